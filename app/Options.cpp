@@ -1,0 +1,28 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
+    CLI::App cli{"Sorvik: an open city with a cat hospital and a side-scrolling shooter"};
+    cli.add_flag("--headless", o.headless, "Run without a window, GPU or audio device");
+    cli.add_option("--scene", o.scene, "Start in this scene instead of the first one");
+    cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", o.seconds, "Stop after S simulated seconds")->check(CLI::PositiveNumber);
+    cli.add_option("--seed", o.seed, "Seed of the game's random source");
+    cli.add_option("--data-dir", o.dataDir, "Folder of saves and preferences (default: $XDG_DATA_HOME/sorvik)");
+    cli.add_option("--time-step", o.timeStep, "Fixed frame time of headless runs, in seconds")
+        ->check(CLI::Range(1e-4, 1.0));
+    cli.add_option("--log-level", o.logLevel, "debug, info, warning, error or off")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+    cli.add_flag("--print-state-hash", o.printStateHash, "Print a hash of every transform when the run ends");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// What the command line asks of a run.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string scene;             // empty: the first scene of the build order
+    std::optional<long> frames;    // stop after this many frames
+    std::optional<double> seconds; // stop after this many simulated seconds
+    std::uint64_t seed = 1;
+    std::string dataDir;           // empty: the per-user default
+    double timeStep = 1.0 / 60.0;  // the fixed frame time of headless runs
+    std::string logLevel = "info";
+    bool printStateHash = false;
+};
+
+// Parses argv; returns the exit code to leave with, or nothing to go on.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

@@ -1,0 +1,99 @@
+#include "app/Run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "content/Content.h"
+#include "platform/app/Application.h"
+#include "platform/backends/NullBackend.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+
+namespace app {
+namespace {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/sorvik";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/sorvik";
+    return "./sorvik-data";
+}
+
+std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;  // FNV-1a
+    return h;
+}
+
+}  // namespace
+
+std::uint64_t StateHash() {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const auto& go : engine::World::Current().Objects()) {
+        const auto* t = go->transform();
+        const engine::Vector3 p = t->Position();
+        const engine::Quaternion q = t->Rotation();
+        const engine::Vector3 s = t->LocalScale();
+        h = Mix(h, go->Name().data(), go->Name().size());
+        h = Mix(h, &p, sizeof p);
+        h = Mix(h, &q, sizeof q);
+        h = Mix(h, &s, sizeof s);
+    }
+    return h;
+}
+
+int Run(const Options& o) {
+    engine::LogLevel level = engine::LogLevel::Info;
+    engine::Log::ParseLevel(o.logLevel, level);
+    engine::Log::SetLevel(level);
+
+    const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        engine::Log::Error("Cannot create the data folder " + dataDir + ": " + ec.message());
+        return 1;
+    }
+    engine::Application::SetPersistentDataPath(dataDir);
+    engine::Random::InitState(o.seed);
+
+    engine::World world;
+    content::RegisterAll();
+
+    std::unique_ptr<engine::Backend> backend;
+    if (!o.headless) engine::Log::Info("The window is not available yet; running headless");
+    backend = std::make_unique<engine::NullBackend>();
+    engine::Application::isHeadless = backend->IsHeadless();
+    if (!backend->Open(engine::BackendConfig{})) return 1;
+    world.AddSystem(backend.get());
+
+    const std::string first = o.scene.empty() ? engine::SceneRegistry::NameOf(0) : o.scene;
+    if (!engine::SceneRegistry::Exists(first)) {
+        std::fprintf(stderr, "No scene named '%s'. Scenes:", first.c_str());
+        for (const auto& n : engine::SceneRegistry::BuildOrder()) std::fprintf(stderr, " \"%s\"", n.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    engine::SceneManager::LoadScene(first);
+
+    const float dt = static_cast<float>(o.timeStep);
+    long frame = 0;
+    while (!engine::Application::QuitRequested() && !backend->QuitRequested()) {
+        world.Frame(dt);
+        ++frame;
+        if (o.frames && frame >= *o.frames) break;
+        if (o.seconds && engine::Time::unscaledTime >= *o.seconds - 1e-6) break;
+    }
+    world.Quit();
+    if (o.printStateHash) std::printf("state-hash %016llx\n", static_cast<unsigned long long>(StateHash()));
+    world.RemoveSystem(backend.get());
+    backend->Close();
+    return 0;
+}
+
+}  // namespace app

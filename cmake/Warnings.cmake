@@ -1,0 +1,5 @@
+# Warnings are errors on our own code; library headers come in as system includes.
+function(sorvik_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+                                           -Woverloaded-virtual -Wno-unused-parameter -Wno-missing-field-initializers -Werror)
+endfunction()

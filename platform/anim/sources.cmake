@@ -1,0 +1,1 @@
+# Sources of platform/anim, relative to platform/.

@@ -1,0 +1,4 @@
+# Sources of platform/backends, relative to platform/.
+list(APPEND BACKEND_SOURCES
+  backends/NullBackend.cpp
+)

@@ -1,0 +1,1 @@
+# Sources of platform/input, relative to platform/.

@@ -1,0 +1,1 @@
+# Sources of platform/kits, relative to platform/.

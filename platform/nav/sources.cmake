@@ -1,0 +1,1 @@
+# Sources of platform/nav, relative to platform/.

@@ -1,0 +1,1 @@
+# Sources of platform/net, relative to platform/.

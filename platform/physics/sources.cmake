@@ -1,0 +1,1 @@
+# Sources of platform/physics, relative to platform/.

@@ -1,0 +1,1 @@
+# Sources of platform/render, relative to platform/.

@@ -1,0 +1,1 @@
+# Sources of platform/save, relative to platform/.

@@ -1,0 +1,1 @@
+# Sources of platform/sdk, relative to platform/.

@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_SOURCES
+  time/Routine.cpp
+  time/RoutineScheduler.cpp
+)

@@ -1,0 +1,1 @@
+# Sources of platform/tween, relative to platform/.

@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_TEST_SOURCES
+  platform/scene/LifecycleTest.cpp
+  platform/scene/SceneLoadTest.cpp
+)
