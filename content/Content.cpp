@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/LookBook.h"
 #include "content/Sandbox.h"
 #include "platform/scene/SceneManager.h"
 
@@ -7,8 +8,9 @@ namespace content {
 
 void RegisterAll() {
     RegisterSandbox();
+    RegisterLookBook();
     // The build order: a scene's build index is its place here.
-    engine::SceneRegistry::SetBuildOrder({"Sandbox"});
+    engine::SceneRegistry::SetBuildOrder({"Sandbox", "Look Book"});
 }
 
 }  // namespace content
