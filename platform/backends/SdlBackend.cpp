@@ -257,10 +257,14 @@ void SdlBackend::OnRender() {
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
 }
 
+bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& w, int& h) const {
+    return gl && gl->ReadPixels(rgba, w, h);
+}
+
 bool SdlBackend::WriteScreenshot(const std::string& path) {
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
-    if (!gl || !gl->ReadPixels(rgba, w, h)) {
+    if (!ReadFrame(rgba, w, h)) {
         Log::Error("[Render] no frame drawn yet; no screenshot written to " + path);
         return false;
     }

@@ -2,6 +2,7 @@
 // The windowed backend: an SDL2 window with an OpenGL 3.3 core context, the sound device, and
 // the translation of SDL's events into the input feed. Offscreen (SDL's offscreen video
 // driver, EGL without a display) it draws the same frames for screenshots, with no sound.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     void OnRender() override;
 
     void SetFullScreen(bool on);
+    // The last drawn frame as RGBA rows from the top; false before the first frame.
+    bool ReadFrame(std::vector<std::uint8_t>& rgba, int& w, int& h) const;
     // Why Open failed, in a few words.
     const std::string& LastError() const { return lastError; }
     // The frame drawn last (for tests and the benchmark).
