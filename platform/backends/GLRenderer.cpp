@@ -4,6 +4,7 @@
 #include <GL/glcorearb.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/backends/UIPainter.h"
@@ -107,26 +108,29 @@ void main() {
 )";
 
 const char* kSkyVS = R"(
+uniform mat4 uInvViewProj;
 out vec2 vNdc;
+out vec3 vDir;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
+    // The view ray through this corner; interpolated, it gives every pixel's ray cheaply.
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vDir = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFS = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 out vec4 oColor;
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-    vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.4)) : mix(uHorizon, uBottom, pow(-dir.y, 0.4));
+    float y = normalize(vDir).y;
+    vec3 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, 0.4)) : mix(uHorizon, uBottom, pow(-y, 0.4));
     oColor = vec4(c, 1.0);
 }
 )";
@@ -290,6 +294,22 @@ bool GLRenderer::Init() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteInstance), reinterpret_cast<void*>(24));
     glVertexAttribDivisor(2, 1);
     glBindVertexArray(0);
+    glGenVertexArrays(1, &mergedVao);
+    glGenBuffers(1, &mergedVbo);
+    glGenBuffers(1, &mergedEbo);
+    glBindVertexArray(mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedEbo);
+    const GLsizei stride = sizeof(MergedVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, uv)));
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, color)));
+    glBindVertexArray(0);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
     glBindTexture(GL_TEXTURE_2D, whiteTexture);
@@ -313,6 +333,9 @@ void GLRenderer::Shutdown() {
     DestroyTarget(scene);
     DestroyTarget(final);
     for (unsigned p : {meshProgram, skyProgram, spriteProgram, postProgram}) glDeleteProgram(p);
+    glDeleteVertexArrays(1, &mergedVao);
+    glDeleteBuffers(1, &mergedVbo);
+    glDeleteBuffers(1, &mergedEbo);
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &spriteVao);
     glDeleteBuffers(1, &instanceVbo);
@@ -440,9 +463,11 @@ void GLRenderer::SetFrameUniforms(const RenderFrame& f) {
     glUniform1i(U(p, "uPointCount"), n);
     for (int i = 0; i < n; ++i) {
         const auto& l = f.pointLights[static_cast<std::size_t>(i)];
-        const std::string idx = "[" + std::to_string(i) + "]";
-        glUniform4f(U(p, ("uPointPos" + idx).c_str()), l.position.x, l.position.y, l.position.z, l.range);
-        glUniform3f(U(p, ("uPointColor" + idx).c_str()), l.color.r, l.color.g, l.color.b);
+        char pos[32], col[32];
+        std::snprintf(pos, sizeof pos, "uPointPos[%d]", i);
+        std::snprintf(col, sizeof col, "uPointColor[%d]", i);
+        glUniform4f(U(p, pos), l.position.x, l.position.y, l.position.z, l.range);
+        glUniform3f(U(p, col), l.color.r, l.color.g, l.color.b);
     }
     glUniform1i(U(p, "uFogMode"), f.fog ? f.fogMode : 0);
     SetVec3(p, "uFogColor", Vector3(f.fogColor));
@@ -465,21 +490,73 @@ void GLRenderer::DrawSky(const RenderFrame& f) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+namespace {
+void AppendInstances(const Mesh& mesh, const std::vector<InstanceData>& instances, std::vector<std::uint32_t>& indices,
+                     auto& vertices) {
+    for (const InstanceData& inst : instances) {
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        const glm::mat3 basis(inst.model);
+        // Normals of a rotated and scaled mesh: rotate, and divide by the squared scale.
+        const Vector3 s2(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1]), glm::dot(basis[2], basis[2]));
+        const Vector3 inv = 1.0f / glm::max(s2, Vector3(1e-8f));
+        for (const Vertex& v : mesh.vertices) {
+            const Vector3 p = Vector3(inst.model * Vector4(v.position, 1.0f));
+            const Vector3 n = basis * (v.normal * inv);
+            vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y},
+                                {inst.color.r, inst.color.g, inst.color.b, inst.color.a}});
+        }
+        for (std::uint32_t i : mesh.indices) indices.push_back(base + i);
+    }
+}
+}  // namespace
+
+void GLRenderer::MergeBatches(const RenderFrame& f) {
+    mergedVertices.clear();
+    mergedIndices.clear();
+    ranges.assign(f.batches.size(), Range{});
+    for (std::size_t i = 0; i < f.batches.size(); ++i) {
+        const DrawBatch& b = f.batches[i];
+        if (!b.mesh || b.instances.empty()) continue;
+        ranges[i].firstIndex = mergedIndices.size();
+        AppendInstances(*b.mesh, b.instances, mergedIndices, mergedVertices);
+        ranges[i].count = mergedIndices.size() - ranges[i].firstIndex;
+        const Mesh& low = Mesh::LowDetail(*b.mesh);
+        if (f.shadows && b.castsShadows && !b.transparent && b.lit && b.mesh->bounds.extents.y > 0.0f) {
+            if (&low == b.mesh) {
+                ranges[i].shadowFirst = ranges[i].firstIndex;
+                ranges[i].shadowCount = ranges[i].count;
+            } else {
+                ranges[i].shadowFirst = mergedIndices.size();
+                AppendInstances(low, b.instances, mergedIndices, mergedVertices);  // a shadow needs no fine shape
+                ranges[i].shadowCount = mergedIndices.size() - ranges[i].shadowFirst;
+            }
+        }
+    }
+    glBindVertexArray(mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedVertices.size() * sizeof(MergedVertex)),
+                 mergedVertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices.size() * sizeof(std::uint32_t)),
+                 mergedIndices.data(), GL_STREAM_DRAW);
+    // The instance matrix attributes read as the identity: the vertices are already placed.
+    for (int c = 0; c < 4; ++c)
+        glVertexAttrib4f(static_cast<GLuint>(3 + c), c == 0 ? 1.0f : 0.0f, c == 1 ? 1.0f : 0.0f, c == 2 ? 1.0f : 0.0f,
+                         c == 3 ? 1.0f : 0.0f);
+}
+
 void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
     const unsigned p = meshProgram;
     glUseProgram(p);
-    for (const DrawBatch& b : f.batches) {
-        if (b.transparent != transparent || !b.mesh || b.instances.empty()) continue;
-        const GpuMesh& g = MeshFor(*b.mesh);
+    glBindVertexArray(mergedVao);
+    for (std::size_t i = 0; i < f.batches.size(); ++i) {
+        const DrawBatch& b = f.batches[i];
+        if (b.transparent != transparent || ranges[i].count == 0) continue;
         glUniform1i(U(p, "uLit"), b.lit ? 1 : 0);
         glUniform1i(U(p, "uTextured"), b.texture ? 1 : 0);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, b.texture ? TextureFor(*b.texture) : whiteTexture);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.instances.size() * sizeof(InstanceData)),
-                     b.instances.data(), GL_STREAM_DRAW);
-        glBindVertexArray(g.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instances.size()));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(ranges[i].firstIndex * sizeof(std::uint32_t)));
     }
 }
 
@@ -495,18 +572,12 @@ void GLRenderer::DrawShadows(const RenderFrame& f) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    for (const DrawBatch& b : f.batches) {
-        // Flat meshes (floors) lie on the ground themselves and cast nothing onto it.
-        if (b.transparent || !b.castsShadows || !b.lit || !b.mesh || b.instances.empty() ||
-            b.mesh->bounds.extents.y <= 0.0f)
-            continue;
-        const GpuMesh& g = MeshFor(*b.mesh);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.instances.size() * sizeof(InstanceData)),
-                     b.instances.data(), GL_STREAM_DRAW);
-        glBindVertexArray(g.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.instances.size()));
-    }
+    // Flat meshes (floors) lie on the ground themselves and cast nothing: they have no range.
+    glBindVertexArray(mergedVao);
+    for (std::size_t i = 0; i < f.batches.size(); ++i)
+        if (ranges[i].shadowCount > 0)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].shadowCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(ranges[i].shadowFirst * sizeof(std::uint32_t)));
     glUniform1i(U(p, "uShadow"), 0);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
@@ -593,9 +664,11 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
     glStencilMask(0xff);
     glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.0f);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The sky covers every pixel, so its frames need no colour clear.
+    const bool sky = f.hasCamera && f.drawSky;
+    glClear((sky ? 0u : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (f.hasCamera) {
-        if (f.drawSky) DrawSky(f);
+        if (sky) DrawSky(f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
@@ -603,6 +676,7 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
         glCullFace(GL_BACK);
         glFrontFace(GL_CCW);
         SetFrameUniforms(f);
+        MergeBatches(f);
         DrawBatches(f, false);
         if (f.shadows) DrawShadows(f);
         glEnable(GL_BLEND);
@@ -632,6 +706,8 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     CollectGarbage();
 }
+
+void GLRenderer::Finish() const { glFinish(); }
 
 bool GLRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
     const Target& out = lastUsedPost ? final : scene;

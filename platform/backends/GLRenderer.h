@@ -28,6 +28,8 @@ public:
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
     // A GL texture for an image, uploaded again when its version changed.
     unsigned TextureFor(const Image& image);
+    // Waits until the GPU has finished every command given so far.
+    void Finish() const;
 
 private:
     struct GpuMesh {
@@ -47,6 +49,10 @@ private:
     void EnsureTarget(Target& t, int w, int h, bool withDepth);
     void DestroyTarget(Target& t);
     void DrawSky(const RenderFrame& f);
+    // Every batch's instances baked into one vertex stream for this frame: software
+    // rasterisers pay per instance, so small meshes are cheaper pre-transformed.
+    void MergeBatches(const RenderFrame& f);
+    void DrawMerged(std::size_t batch);
     void DrawBatches(const RenderFrame& f, bool transparent);
     void DrawShadows(const RenderFrame& f);
     void DrawSprites(const RenderFrame& f);
@@ -55,6 +61,19 @@ private:
     void CollectGarbage();
 
     unsigned meshProgram = 0, shadowProgram = 0, skyProgram = 0, spriteProgram = 0, postProgram = 0;
+    struct MergedVertex {
+        float position[3];
+        float normal[3];
+        float uv[2];
+        float color[4];
+    };
+    struct Range {
+        std::size_t firstIndex = 0, count = 0, shadowFirst = 0, shadowCount = 0;
+    };
+    std::vector<MergedVertex> mergedVertices;
+    std::vector<std::uint32_t> mergedIndices;
+    std::vector<Range> ranges;
+    unsigned mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
     unsigned emptyVao = 0, instanceVbo = 0, spriteVao = 0, spriteVbo = 0, whiteTexture = 0;
     Target scene, final;
     bool lastUsedPost = false;

@@ -257,6 +257,10 @@ void SdlBackend::OnRender() {
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
 }
 
+void SdlBackend::Finish() const {
+    if (gl) gl->Finish();
+}
+
 bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& w, int& h) const {
     return gl && gl->ReadPixels(rgba, w, h);
 }

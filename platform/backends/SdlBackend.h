@@ -38,6 +38,8 @@ public:
     void OnRender() override;
 
     void SetFullScreen(bool on);
+    // Waits for the GPU to finish the frame (benchmarks measure whole frames with it).
+    void Finish() const;
     // The last drawn frame as RGBA rows from the top; false before the first frame.
     bool ReadFrame(std::vector<std::uint8_t>& rgba, int& w, int& h) const;
     // Why Open failed, in a few words.

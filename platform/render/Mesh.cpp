@@ -60,9 +60,8 @@ void Disc(Mesh& m, float y, float radius, bool up, int segments) {
     }
 }
 
-Mesh Build(PrimitiveType type) {
+Mesh Build(PrimitiveType type, int segments, int rings) {
     Mesh m;
-    constexpr int kSegments = 24;
     switch (type) {
     case PrimitiveType::Cube:
         AddQuad(m, {0.5f, 0, 0}, {0, 0, 0.5f}, {0, 0.5f, 0}, Vec3::right);
@@ -78,26 +77,25 @@ Mesh Build(PrimitiveType type) {
     case PrimitiveType::Capsule: {
         // A capsule is a sphere split at the equator with a cylinder between the halves.
         const float half = type == PrimitiveType::Capsule ? 0.5f : 0.0f;
-        std::vector<std::array<float, 4>> rings;
-        constexpr int kRings = 16;
-        for (int i = 0; i <= kRings; ++i) {
-            const float phi = -Mathf::PI / 2 + Mathf::PI * static_cast<float>(i) / kRings;
+        std::vector<std::array<float, 4>> ringList;
+        for (int i = 0; i <= rings; ++i) {
+            const float phi = -Mathf::PI / 2 + Mathf::PI * static_cast<float>(i) / rings;
             const float r = 0.5f * std::cos(phi), y = 0.5f * std::sin(phi);
-            const float offset = i < kRings / 2 ? -half : (i > kRings / 2 ? half : 0.0f);
-            if (i == kRings / 2 && half > 0) {
-                rings.push_back({r, y - half, std::cos(phi), 0});
-                rings.push_back({r, y + half, std::cos(phi), 0});
+            const float offset = i < rings / 2 ? -half : (i > rings / 2 ? half : 0.0f);
+            if (i == rings / 2 && half > 0) {
+                ringList.push_back({r, y - half, std::cos(phi), 0});
+                ringList.push_back({r, y + half, std::cos(phi), 0});
             } else {
-                rings.push_back({r, y + offset, std::cos(phi), std::sin(phi)});
+                ringList.push_back({r, y + offset, std::cos(phi), std::sin(phi)});
             }
         }
-        Lathe(m, rings, kSegments);
+        Lathe(m, ringList, segments);
         break;
     }
     case PrimitiveType::Cylinder:
-        Lathe(m, {{0.5f, -1.0f, 1, 0}, {0.5f, 1.0f, 1, 0}}, kSegments);
-        Disc(m, 1.0f, 0.5f, true, kSegments);
-        Disc(m, -1.0f, 0.5f, false, kSegments);
+        Lathe(m, {{0.5f, -1.0f, 1, 0}, {0.5f, 1.0f, 1, 0}}, segments);
+        Disc(m, 1.0f, 0.5f, true, segments);
+        Disc(m, -1.0f, 0.5f, false, segments);
         break;
     }
     m.RecalculateBounds();
@@ -105,13 +103,27 @@ Mesh Build(PrimitiveType type) {
     return m;
 }
 
+// Full detail first, then the low-detail set in the same order.
+const std::array<Mesh, 12>& Primitives() {
+    static const std::array<Mesh, 12> meshes{
+        Build(PrimitiveType::Sphere, 20, 12), Build(PrimitiveType::Capsule, 20, 12), Build(PrimitiveType::Cylinder, 20, 0),
+        Build(PrimitiveType::Cube, 0, 0),     Build(PrimitiveType::Plane, 0, 0),     Build(PrimitiveType::Quad, 0, 0),
+        Build(PrimitiveType::Sphere, 8, 6),   Build(PrimitiveType::Capsule, 8, 6),   Build(PrimitiveType::Cylinder, 8, 0),
+        Build(PrimitiveType::Cube, 0, 0),     Build(PrimitiveType::Plane, 0, 0),     Build(PrimitiveType::Quad, 0, 0)};
+    return meshes;
+}
+
 }  // namespace
 
 const Mesh& Mesh::Primitive(PrimitiveType type) {
-    static const std::array<Mesh, 6> meshes{Build(PrimitiveType::Sphere), Build(PrimitiveType::Capsule),
-                                            Build(PrimitiveType::Cylinder), Build(PrimitiveType::Cube),
-                                            Build(PrimitiveType::Plane), Build(PrimitiveType::Quad)};
-    return meshes[static_cast<std::size_t>(type)];
+    return Primitives()[static_cast<std::size_t>(type)];
+}
+
+const Mesh& Mesh::LowDetail(const Mesh& mesh) {
+    const auto& all = Primitives();
+    for (std::size_t i = 0; i < 3; ++i)  // round shapes; boxes, planes and quads are already minimal
+        if (&all[i] == &mesh) return all[i + 6];
+    return mesh;
 }
 
 void Mesh::RecalculateBounds() {

@@ -20,6 +20,9 @@ namespace {
 
 using Planes = std::array<Vector4, 6>;
 
+// Below this radius on screen, in pixels, a primitive is drawn with its low-detail mesh.
+constexpr float kLowDetailPixels = 28.0f;
+
 // The six planes of the view volume from the combined matrix, pointing inwards.
 Planes FrustumPlanes(const Matrix4x4& m) {
     const Vector4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
@@ -130,6 +133,8 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
         batchIndex[BatchKey(b.meshId, b.textureId, b.transparent, b.lit, b.castsShadows)] = i;
     }
     const Planes planes = FrustumPlanes(f.projection * f.view);
+    // Half the screen's height in pixels over the view's half height at unit distance.
+    const float pixelsPerUnit = f.projection[1][1] * static_cast<float>(f.height) * 0.5f;
     for (Renderer* r : reg.Renderers()) {
         ++f.stats.renderersSeen;
         GameObject* go = r->gameObject();
@@ -172,7 +177,11 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
             continue;
         }
         const bool castsShadows = r->shadowCastingMode != ShadowCastingMode::Off;
-        for (const auto& part : mr->Parts()) {
+        // Small on screen: the low-detail shapes look the same and cost a fraction.
+        const float depth = Vec3::Dot(wb.center - f.cameraPosition, camForward);
+        const bool low = !cam->orthographic && depth > 0.0f && radius * pixelsPerUnit < kLowDetailPixels * depth;
+        for (const auto& part0 : mr->Parts()) {
+            const MeshRenderer::Part part{low ? &Mesh::LowDetail(*part0.mesh) : part0.mesh, part0.local, part0.slot};
             const Material& m = *r->SlotMaterial(part.slot);
             const Color c = m.color();
             const Image* tex = m.mainTexture();

@@ -211,3 +211,21 @@ TEST_F(RenderCollectorTest, WithoutACameraThereIsNothingToSee) {
     EXPECT_FALSE(frame.hasCamera);
     EXPECT_TRUE(frame.batches.empty());
 }
+
+TEST_F(RenderCollectorTest, RoundShapesSmallOnScreenUseTheirLowDetailMesh) {
+    const Mesh& sphere = Mesh::Primitive(PrimitiveType::Sphere);
+    const Mesh& low = Mesh::LowDetail(sphere);
+    ASSERT_NE(&low, &sphere);
+    EXPECT_LT(low.indices.size(), sphere.indices.size() / 2);
+    EXPECT_EQ(&Mesh::LowDetail(Mesh::Primitive(PrimitiveType::Cube)), &Mesh::Primitive(PrimitiveType::Cube));
+    Primitives::Create(PrimitiveType::Sphere)->transform()->SetPosition({0, 0, 4});
+    Primitives::Create(PrimitiveType::Sphere)->transform()->SetPosition({0, 0, 90});
+    collector.Collect(frame);
+    int near = 0, far = 0;
+    for (const auto& b : frame.batches) {
+        if (b.mesh == &sphere) near += static_cast<int>(b.instances.size());
+        if (b.mesh == &low) far += static_cast<int>(b.instances.size());
+    }
+    EXPECT_EQ(near, 1);
+    EXPECT_EQ(far, 1);
+}
