@@ -9,6 +9,10 @@
 #include <set>
 #include <sstream>
 
+#include "hospital/actors/CharacterStrengthUpgrade.h"
+#include "hospital/actors/MovementSpeedUpgrade.h"
+#include "hospital/actors/NurseMovementSpeedUpgrade.h"
+#include "hospital/actors/PickUpSpeedUpgrade.h"
 #include "platform/core/Log.h"
 
 #ifndef SORVIK_SETTINGS_DIR
@@ -80,6 +84,16 @@ public:
             return Fail(Join(path, key), s.str());
         }
         out = static_cast<float>(value);
+        return true;
+    }
+
+    bool Has(const Json& obj, std::string_view key) const { return obj.contains(std::string(key)); }
+
+    bool Bool(const Json& obj, const std::string& path, std::string_view key, bool& out) {
+        const Json* v = Member(obj, path, key);
+        if (!v) return false;
+        if (!v->is_boolean()) return Fail(Join(path, key), "must be true or false");
+        out = v->get<bool>();
         return true;
     }
 
@@ -162,6 +176,50 @@ constexpr std::initializer_list<Tarvel::Animal::Type> kAnimalTypes = {
 constexpr std::initializer_list<Tarvel::SicknessType> kSicknessTypes = {
     Tarvel::SicknessType::Dirt, Tarvel::SicknessType::Infection, Tarvel::SicknessType::Temperature};
 constexpr std::initializer_list<Tarvel::Currency::Type> kCurrencyTypes = {Tarvel::Currency::Type::Money};
+constexpr std::initializer_list<Tarvel::UpgradeType> kUpgradeTypes = {
+    Tarvel::UpgradeType::PlayerMovementSpeed, Tarvel::UpgradeType::PlayerStrength, Tarvel::UpgradeType::PlayerPickUpTime,
+    Tarvel::UpgradeType::NurseSpeed};
+
+// The fields every stage has; all but the price may be left out.
+bool ReadBaseStage(Reader& r, const Json& e, const std::string& path, Tarvel::Upgrades::BaseUpgradeStage& stage) {
+    if (!r.Int(e, path, "price", stage.price, 0)) return false;
+    if (r.Has(e, "currencyType") && !r.Enum(e, path, "currencyType", stage.currencyType, kCurrencyTypes)) return false;
+    if (r.Has(e, "previewSprite") && !r.String(e, path, "previewSprite", stage.previewSprite)) return false;
+    if (r.Has(e, "isPremium") && !r.Bool(e, path, "isPremium", stage.isPremium)) return false;
+    if (r.Has(e, "premiumPreviewSprite") && !r.String(e, path, "premiumPreviewSprite", stage.premiumPreviewSprite))
+        return false;
+    return true;
+}
+
+// Reads the stages of one upgrade kind with its own fields.
+template <class TUpgrade, class ReadFields>
+std::shared_ptr<Tarvel::Upgrades::BaseUpgrade> ReadStages(Reader& r, const Json& stages, const std::string& path,
+                                                         std::initializer_list<std::string_view> fields,
+                                                         ReadFields readFields) {
+    auto upgrade = std::make_shared<TUpgrade>();
+    for (std::size_t i = 0; i < stages.size() && !r.error; ++i) {
+        const Json& e = stages[i];
+        const std::string stagePath = Index(path, i);
+        if (!e.is_object()) {
+            r.Fail(stagePath, "must be an object");
+            break;
+        }
+        for (const auto& [key, value] : e.items()) {
+            bool known = false;
+            for (std::string_view k : {"price", "currencyType", "previewSprite", "isPremium", "premiumPreviewSprite"})
+                known = known || k == key;
+            for (std::string_view k : fields) known = known || k == key;
+            if (!known) {
+                r.Fail(Join(stagePath, key), "is not a known field");
+                break;
+            }
+        }
+        typename decltype(upgrade->upgrades)::value_type stage;
+        if (!r.error && ReadBaseStage(r, e, stagePath, stage) && readFields(e, stagePath, stage))
+            upgrade->upgrades.push_back(std::move(stage));
+    }
+    return upgrade;
+}
 
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -296,6 +354,80 @@ std::optional<SettingsError> HospitalSettings::ParseAnimals(std::string_view fil
     return std::nullopt;
 }
 
+std::optional<SettingsError> HospitalSettings::ParseUpgrades(std::string_view file, std::string_view text,
+                                                             Tarvel::Upgrades::UpgradesDatabase& out) {
+    namespace U = Tarvel::Upgrades;
+    Reader r(file);
+    const auto root = ParseText(r, text);
+    if (!root || !r.Object(*root, "", {"upgrades"})) return r.error;
+    U::UpgradesDatabase db;
+    std::vector<std::pair<Tarvel::UpgradeType, std::string>> types;
+    const Json* list = r.Array(*root, "", "upgrades", true);
+    for (std::size_t i = 0; list && i < list->size() && !r.error; ++i) {
+        const Json& e = (*list)[i];
+        const std::string path = Index("upgrades", i);
+        Tarvel::UpgradeType type{};
+        std::string title, icon;
+        if (!r.Object(e, path, {"upgradeType", "title", "icon", "stages"}) ||
+            !r.Enum(e, path, "upgradeType", type, kUpgradeTypes) || !r.Unique(types, type, Join(path, "upgradeType")) ||
+            !r.String(e, path, "title", title) || !r.String(e, path, "icon", icon))
+            break;
+        const Json* stages = r.Array(e, path, "stages", true);
+        if (!stages) break;
+        const std::string stagesPath = Join(path, "stages");
+        std::shared_ptr<U::BaseUpgrade> upgrade;
+        switch (type) {
+            case Tarvel::UpgradeType::PlayerMovementSpeed:
+                upgrade = ReadStages<U::MovementSpeedUpgrade>(
+                    r, *stages, stagesPath, {"playerMovementSpeed", "playerAcceleration"},
+                    [&](const Json& s, const std::string& p, U::MovementSpeedStage& st) {
+                        return r.Float(s, p, "playerMovementSpeed", st.playerMovementSpeed, 0.0f) &&
+                               r.Float(s, p, "playerAcceleration", st.playerAcceleration, 0.0f);
+                    });
+                break;
+            case Tarvel::UpgradeType::PlayerStrength:
+                upgrade = ReadStages<U::CharacterStrengthUpgrade>(
+                    r, *stages, stagesPath, {"itemsCapacity", "animalsCapacity"},
+                    [&](const Json& s, const std::string& p, U::CharacterStrengthUpgradeStage& st) {
+                        return r.Int(s, p, "itemsCapacity", st.itemsCapacity, 1) &&
+                               r.Int(s, p, "animalsCapacity", st.animalsCapacity, 1);
+                    });
+                break;
+            case Tarvel::UpgradeType::PlayerPickUpTime:
+                upgrade = ReadStages<U::PickUpSpeedUpgrade>(
+                    r, *stages, stagesPath, {"itemPickUpDuration", "animalPickUpDuration"},
+                    [&](const Json& s, const std::string& p, U::PickUpSpeedStage& st) {
+                        // Left out, a duration keeps the stage's own default.
+                        return (!r.Has(s, "itemPickUpDuration") ||
+                                r.Float(s, p, "itemPickUpDuration", st.itemPickUpDuration, 0.0f)) &&
+                               (!r.Has(s, "animalPickUpDuration") ||
+                                r.Float(s, p, "animalPickUpDuration", st.animalPickUpDuration, 0.0f));
+                    });
+                break;
+            case Tarvel::UpgradeType::NurseSpeed:
+                upgrade = ReadStages<U::NurseMovementSpeedUpgrade>(
+                    r, *stages, stagesPath,
+                    {"nurseMovementSpeed", "nurseAngularSpeed", "nurseAcceleration", "nurseBlendTreeMultiplier"},
+                    [&](const Json& s, const std::string& p, U::NurseMovementSpeedStage& st) {
+                        return r.Float(s, p, "nurseMovementSpeed", st.nurseMovementSpeed, 0.0f) &&
+                               r.Float(s, p, "nurseAngularSpeed", st.nurseAngularSpeed, 0.0f) &&
+                               r.Float(s, p, "nurseAcceleration", st.nurseAcceleration, 0.0f) &&
+                               r.Float(s, p, "nurseBlendTreeMultiplier", st.nurseBlendTreeMultiplier, 0.0f);
+                    });
+                break;
+            case Tarvel::UpgradeType::None: break;  // refused by the type check above
+        }
+        if (!upgrade || r.error) break;
+        upgrade->upgradeType = type;
+        upgrade->title = std::move(title);
+        upgrade->icon = std::move(icon);
+        db.upgrades.push_back(std::move(upgrade));
+    }
+    if (r.error) return r.error;
+    out = std::move(db);
+    return std::nullopt;
+}
+
 std::vector<SettingsError> HospitalSettings::Load(const std::filesystem::path& folder) {
     std::vector<SettingsError> errors;
     auto loadOne = [&](std::string_view name, auto parse, auto& database) {
@@ -312,6 +444,7 @@ std::vector<SettingsError> HospitalSettings::Load(const std::filesystem::path& f
     loadOne(kItemsFile, &HospitalSettings::ParseItems, itemsDatabase);
     loadOne(kSicknessesFile, &HospitalSettings::ParseSicknesses, sicknessDatabase);
     loadOne(kAnimalsFile, &HospitalSettings::ParseAnimals, animalsDatabase);
+    loadOne(kUpgradesFile, &HospitalSettings::ParseUpgrades, upgradesDatabase);
 
     // A sickness whose remedy has no item record could never be cured.
     const auto& sicknesses = sicknessDatabase.sicknesses;

@@ -1,5 +1,5 @@
 #pragma once
-// The hospital's settings assets (levels, items, sicknesses, animals), read from the JSON files of
+// The hospital's settings assets (levels, items, sicknesses, animals, upgrades), read from the JSON files of
 // content/settings/ and checked when the game starts. A bad file is reported with its name, the field
 // and the reason, and leaves its database empty instead of half-filled.
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hospital/actors/UpgradesDatabase.h"
 #include "hospital/core/AnimalsDatabase.h"
 #include "hospital/core/ItemsDatabase.h"
 #include "hospital/core/LevelsDatabase.h"
@@ -28,11 +29,13 @@ public:
     static constexpr std::string_view kItemsFile = "items.json";
     static constexpr std::string_view kSicknessesFile = "sicknesses.json";
     static constexpr std::string_view kAnimalsFile = "animals.json";
+    static constexpr std::string_view kUpgradesFile = "upgrades.json";
 
     Tarvel::LevelSystem::LevelsDatabase levelsDatabase;
     Tarvel::ItemsDatabase itemsDatabase;
     Tarvel::SicknessDatabase sicknessDatabase;
     Tarvel::AnimalsDatabase animalsDatabase;
+    Tarvel::Upgrades::UpgradesDatabase upgradesDatabase;
 
     // Reads every file of the folder; each problem is logged with the "[Settings]: " tag and returned.
     // An empty result means every database loaded.
@@ -50,6 +53,8 @@ public:
                                                         Tarvel::SicknessDatabase& out);
     static std::optional<SettingsError> ParseAnimals(std::string_view file, std::string_view text,
                                                      Tarvel::AnimalsDatabase& out);
+    static std::optional<SettingsError> ParseUpgrades(std::string_view file, std::string_view text,
+                                                      Tarvel::Upgrades::UpgradesDatabase& out);
 };
 
 }  // namespace content

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "content/HospitalSettings.h"
+#include "hospital/actors/CharacterStrengthUpgrade.h"
+#include "hospital/actors/PickUpSpeedUpgrade.h"
 #include "platform/core/Log.h"
 
 using content::HospitalSettings;
@@ -43,6 +45,13 @@ std::optional<SettingsError> ParseInto(const std::string& which, const std::stri
         untouched = db.sicknesses.size() == 1 && db.sicknesses[0].particleHash == 99;
         return e;
     }
+    if (which == "upgrades") {
+        Upgrades::UpgradesDatabase db;
+        db.upgrades.push_back(nullptr);
+        auto e = HospitalSettings::ParseUpgrades("upgrades.json", text, db);
+        untouched = db.upgrades.size() == 1 && !db.upgrades[0];
+        return e;
+    }
     AnimalsDatabase db;
     db.animals.resize(1);
     db.animals[0].rewardAmount = 99;
@@ -75,6 +84,7 @@ TEST_P(BrokenSettingsFile, IsRefusedNamingFileFieldAndReason) {
 }
 
 #define SICK_HEAD R"({"sicknesses": [{"sicknessType": "Dirt", "requiredItem": "Soap", "sicknessParticleObject": "P", )"
+#define UPGRADE(type, stage) R"({"upgrades": [{"upgradeType": ")" type R"(", "title": "T", "icon": "I", "stages": [)" stage "]}]}"
 #define CAT(type, looks) R"({"animalType": ")" type R"(", "templateObject": "T", "carryingHeight": 1, "rewardType": "Money", "rewardAmount": )" looks "}"
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,9 +144,29 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"animals",
                R"({"animals": [{"animalType": "Cat_02", "templateObject": "T", "carryingHeight": 1, "rewardType": "Gold",
                                 "rewardAmount": 5}], "visitorTemplates": ["V"]})",
-               "animals[0].rewardType", "\"Gold\" is not one of Money"}));
+               "animals[0].rewardType", "\"Gold\" is not one of Money"},
+        Broken{"upgrades", UPGRADE("Luck", R"({"price": 0})"), "upgrades[0].upgradeType",
+               "\"Luck\" is not one of PlayerMovementSpeed, PlayerStrength, PlayerPickUpTime, NurseSpeed"},
+        Broken{"upgrades", UPGRADE("None", R"({"price": 0})"), "upgrades[0].upgradeType", "is not one of"},
+        Broken{"upgrades", R"({"upgrades": [{"upgradeType": "NurseSpeed", "title": "T", "icon": "I", "stages": []}]})",
+               "upgrades[0].stages", "at least one entry"},
+        Broken{"upgrades", UPGRADE("PlayerStrength", R"({"price": 0, "itemsCapacity": 3})"),
+               "upgrades[0].stages[0].animalsCapacity", "is missing"},
+        Broken{"upgrades", UPGRADE("PlayerStrength", R"({"price": 0, "itemsCapacity": 0, "animalsCapacity": 1})"),
+               "upgrades[0].stages[0].itemsCapacity", "at least 1"},
+        Broken{"upgrades", UPGRADE("PlayerPickUpTime", R"({"price": 10, "playerMovementSpeed": 3})"),
+               "upgrades[0].stages[0].playerMovementSpeed", "not a known field"},
+        Broken{"upgrades", UPGRADE("PlayerPickUpTime", R"({"price": 10, "isPremium": "yes"})"),
+               "upgrades[0].stages[0].isPremium", "true or false"},
+        Broken{"upgrades", UPGRADE("PlayerMovementSpeed", R"({"playerMovementSpeed": 3, "playerAcceleration": 1})"),
+               "upgrades[0].stages[0].price", "is missing"},
+        Broken{"upgrades",
+               R"({"upgrades": [{"upgradeType": "PlayerPickUpTime", "title": "A", "icon": "I", "stages": [{"price": 0}]},
+                                {"upgradeType": "PlayerPickUpTime", "title": "B", "icon": "I", "stages": [{"price": 0}]}]})",
+               "upgrades[1].upgradeType", "repeats the value of upgrades[0].upgradeType"}));
 
 #undef SICK_HEAD
+#undef UPGRADE
 #undef CAT
 
 class HospitalSettingsFolder : public ::testing::Test {
@@ -147,7 +177,7 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const char* name : {"levels.json", "items.json", "sicknesses.json", "animals.json"})
+        for (const char* name : {"levels.json", "items.json", "sicknesses.json", "animals.json", "upgrades.json"})
             fs::copy_file(kShipped / name, folder / name);
         token = engine::Log::MessageReceived().Add(
             [this](const std::string& text, const std::string&, engine::LogType) { log.push_back(text); });
@@ -205,6 +235,50 @@ TEST(HospitalSettings, ShippedFilesLoadCleanly) {
         EXPECT_EQ(a.RewardType(), Currency::Type::Money);
     }
     EXPECT_FALSE(settings.animalsDatabase.VisitorTemplates().empty());
+
+    const auto& upgrades = settings.upgradesDatabase.Upgrades();
+    ASSERT_EQ(upgrades.size(), 4u);
+    for (UpgradeType type : {UpgradeType::PlayerMovementSpeed, UpgradeType::PlayerStrength, UpgradeType::PlayerPickUpTime,
+                             UpgradeType::NurseSpeed}) {
+        const Upgrades::BaseUpgrade* u = settings.upgradesDatabase.Find(type);
+        ASSERT_NE(u, nullptr) << EnumName(type);
+        ASSERT_GE(u->UpgradesCount(), 2) << EnumName(type);  // something to buy after the starting stage
+        for (int level = 1; level < u->UpgradesCount(); ++level)
+            EXPECT_GT(u->GetUpgradeCost(level), u->GetUpgradeCost(level - 1)) << EnumName(type) << " " << level;
+        EXPECT_EQ(u->GetUpgradeCost(u->UpgradesCount()), -1);
+    }
+    // Each type is read into its own stage kind.
+    auto* strength = dynamic_cast<const Upgrades::CharacterStrengthUpgrade*>(settings.upgradesDatabase.Find(UpgradeType::PlayerStrength));
+    ASSERT_NE(strength, nullptr);
+    EXPECT_GE(strength->GetStage(0)->itemsCapacity, 1);
+    EXPECT_EQ(strength->GetStage(strength->UpgradesCount()), nullptr);
+    auto* pickUp = dynamic_cast<const Upgrades::PickUpSpeedUpgrade*>(settings.upgradesDatabase.Find(UpgradeType::PlayerPickUpTime));
+    ASSERT_NE(pickUp, nullptr);
+    for (int level = 1; level < pickUp->UpgradesCount(); ++level)  // buying makes picking up quicker
+        EXPECT_LT(pickUp->GetStage(level)->itemPickUpDuration, pickUp->GetStage(level - 1)->itemPickUpDuration);
+}
+
+TEST(HospitalSettings, OptionalStageFieldsKeepTheirDefaults) {
+    Upgrades::UpgradesDatabase db;
+    const auto error = HospitalSettings::ParseUpgrades("upgrades.json", R"({"upgrades": [{"upgradeType": "PlayerPickUpTime",
+        "title": "T", "icon": "I", "stages": [{"price": 5}, {"price": 9, "itemPickUpDuration": 0.1, "isPremium": true,
+        "currencyType": "Money", "previewSprite": "P", "premiumPreviewSprite": "Q"}]}]})",
+                                                       db);
+    ASSERT_FALSE(error.has_value()) << error->Message();
+    auto* pickUp = dynamic_cast<const Upgrades::PickUpSpeedUpgrade*>(db.Find(UpgradeType::PlayerPickUpTime));
+    ASSERT_NE(pickUp, nullptr);
+    EXPECT_EQ(pickUp->title, "T");
+    const auto* first = pickUp->GetStage(0);
+    EXPECT_FLOAT_EQ(first->itemPickUpDuration, 0.3f);
+    EXPECT_FLOAT_EQ(first->animalPickUpDuration, 0.3f);
+    EXPECT_FALSE(first->isPremium);
+    EXPECT_EQ(first->price, 5);
+    const auto* second = pickUp->GetStage(1);
+    EXPECT_FLOAT_EQ(second->itemPickUpDuration, 0.1f);
+    EXPECT_FLOAT_EQ(second->animalPickUpDuration, 0.3f);
+    EXPECT_TRUE(second->isPremium);
+    EXPECT_EQ(second->premiumPreviewSprite, "Q");
+    EXPECT_EQ(db.Find(UpgradeType::NurseSpeed), nullptr);
 }
 
 TEST_F(HospitalSettingsFolder, ABadFileIsLoggedAndOnlyItsDatabaseStaysEmpty) {
