@@ -26,7 +26,9 @@ using Json = nlohmann::json;
 std::string Join(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
-std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Index(const std::string& path, std::size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
 
 // Reads fields with their path, keeping the first problem found.
 class Reader {
@@ -65,7 +67,8 @@ public:
         if (!v) return false;
         if (!v->is_number_integer()) return Fail(Join(path, key), "must be a whole number");
         const auto value = v->get<long long>();
-        if (v->is_number_unsigned() && v->get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX))
+        if (v->is_number_unsigned() &&
+            v->get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX))
             return Fail(Join(path, key), "is too large");
         if (value > INT_MAX) return Fail(Join(path, key), "is too large");
         if (value < min) return Fail(Join(path, key), "must be at least " + std::to_string(min));
@@ -111,7 +114,8 @@ public:
     }
 
     template <class E>
-    bool Enum(const Json& obj, const std::string& path, std::string_view key, E& out, std::initializer_list<E> allowed) {
+    bool Enum(const Json& obj, const std::string& path, std::string_view key, E& out,
+              std::initializer_list<E> allowed) {
         const Json* v = Member(obj, path, key);
         if (!v) return false;
         if (!v->is_string()) return Fail(Join(path, key), "must be a string naming one of " + Names(allowed));
@@ -120,7 +124,8 @@ public:
         bool ok = TryParseEnum(text, value);
         bool isAllowed = false;
         for (E a : allowed) isAllowed = isAllowed || a == value;
-        if (!ok || !isAllowed) return Fail(Join(path, key), "\"" + text + "\" is not one of " + Names(allowed));
+        if (!ok || !isAllowed)
+            return Fail(Join(path, key), "\"" + text + "\" is not one of " + Names(allowed));
         out = value;
         return true;
     }
@@ -168,8 +173,8 @@ std::optional<Json> ParseText(Reader& r, std::string_view text) {
     }
 }
 
-constexpr std::initializer_list<Tarvel::Item::Type> kItemTypes = {Tarvel::Item::Type::Soap, Tarvel::Item::Type::Injection,
-                                                                  Tarvel::Item::Type::Pill};
+constexpr std::initializer_list<Tarvel::Item::Type> kItemTypes = {
+    Tarvel::Item::Type::Soap, Tarvel::Item::Type::Injection, Tarvel::Item::Type::Pill};
 constexpr std::initializer_list<Tarvel::Animal::Type> kAnimalTypes = {
     Tarvel::Animal::Type::Cat_01, Tarvel::Animal::Type::Cat_02, Tarvel::Animal::Type::Cat_03,
     Tarvel::Animal::Type::Cat_04, Tarvel::Animal::Type::Cat_05};
@@ -177,25 +182,29 @@ constexpr std::initializer_list<Tarvel::SicknessType> kSicknessTypes = {
     Tarvel::SicknessType::Dirt, Tarvel::SicknessType::Infection, Tarvel::SicknessType::Temperature};
 constexpr std::initializer_list<Tarvel::Currency::Type> kCurrencyTypes = {Tarvel::Currency::Type::Money};
 constexpr std::initializer_list<Tarvel::UpgradeType> kUpgradeTypes = {
-    Tarvel::UpgradeType::PlayerMovementSpeed, Tarvel::UpgradeType::PlayerStrength, Tarvel::UpgradeType::PlayerPickUpTime,
-    Tarvel::UpgradeType::NurseSpeed};
+    Tarvel::UpgradeType::PlayerMovementSpeed, Tarvel::UpgradeType::PlayerStrength,
+    Tarvel::UpgradeType::PlayerPickUpTime, Tarvel::UpgradeType::NurseSpeed};
 
 // The fields every stage has; all but the price may be left out.
-bool ReadBaseStage(Reader& r, const Json& e, const std::string& path, Tarvel::Upgrades::BaseUpgradeStage& stage) {
+bool ReadBaseStage(Reader& r, const Json& e, const std::string& path,
+                   Tarvel::Upgrades::BaseUpgradeStage& stage) {
     if (!r.Int(e, path, "price", stage.price, 0)) return false;
-    if (r.Has(e, "currencyType") && !r.Enum(e, path, "currencyType", stage.currencyType, kCurrencyTypes)) return false;
+    if (r.Has(e, "currencyType") && !r.Enum(e, path, "currencyType", stage.currencyType, kCurrencyTypes))
+        return false;
     if (r.Has(e, "previewSprite") && !r.String(e, path, "previewSprite", stage.previewSprite)) return false;
     if (r.Has(e, "isPremium") && !r.Bool(e, path, "isPremium", stage.isPremium)) return false;
-    if (r.Has(e, "premiumPreviewSprite") && !r.String(e, path, "premiumPreviewSprite", stage.premiumPreviewSprite))
+    if (r.Has(e, "premiumPreviewSprite") &&
+        !r.String(e, path, "premiumPreviewSprite", stage.premiumPreviewSprite))
         return false;
     return true;
 }
 
 // Reads the stages of one upgrade kind with its own fields.
 template <class TUpgrade, class ReadFields>
-std::shared_ptr<Tarvel::Upgrades::BaseUpgrade> ReadStages(Reader& r, const Json& stages, const std::string& path,
-                                                         std::initializer_list<std::string_view> fields,
-                                                         ReadFields readFields) {
+std::shared_ptr<Tarvel::Upgrades::BaseUpgrade> ReadStages(Reader& r, const Json& stages,
+                                                          const std::string& path,
+                                                          std::initializer_list<std::string_view> fields,
+                                                          ReadFields readFields) {
     auto upgrade = std::make_shared<TUpgrade>();
     for (std::size_t i = 0; i < stages.size() && !r.error; ++i) {
         const Json& e = stages[i];
@@ -206,7 +215,8 @@ std::shared_ptr<Tarvel::Upgrades::BaseUpgrade> ReadStages(Reader& r, const Json&
         }
         for (const auto& [key, value] : e.items()) {
             bool known = false;
-            for (std::string_view k : {"price", "currencyType", "previewSprite", "isPremium", "premiumPreviewSprite"})
+            for (std::string_view k :
+                 {"price", "currencyType", "previewSprite", "isPremium", "premiumPreviewSprite"})
                 known = known || k == key;
             for (std::string_view k : fields) known = known || k == key;
             if (!known) {
@@ -271,7 +281,8 @@ std::optional<SettingsError> HospitalSettings::ParseItems(std::string_view file,
         if (r.Object(e, path, {"itemType", "icon", "model", "modelHeight"}) &&
             r.Enum(e, path, "itemType", item.itemType, kItemTypes) &&
             r.Unique(types, item.itemType, Join(path, "itemType")) && r.String(e, path, "icon", item.icon) &&
-            r.String(e, path, "model", item.model.name) && r.Float(e, path, "modelHeight", item.modelHeight, 0.0f))
+            r.String(e, path, "model", item.model.name) &&
+            r.Float(e, path, "modelHeight", item.modelHeight, 0.0f))
             db.items.push_back(std::move(item));
     }
     if (r.error) return r.error;
@@ -291,7 +302,9 @@ std::optional<SettingsError> HospitalSettings::ParseSicknesses(std::string_view 
         const Json& e = (*list)[i];
         const std::string path = Index("sicknesses", i);
         Tarvel::Sickness sickness;
-        if (!r.Object(e, path, {"sicknessType", "requiredItem", "sicknessParticleObject", "sicknessBehavioursOverride"}) ||
+        if (!r.Object(
+                e, path,
+                {"sicknessType", "requiredItem", "sicknessParticleObject", "sicknessBehavioursOverride"}) ||
             !r.Enum(e, path, "sicknessType", sickness.sicknessType, kSicknessTypes) ||
             !r.Unique(types, sickness.sicknessType, Join(path, "sicknessType")) ||
             !r.Enum(e, path, "requiredItem", sickness.requiredItem, kItemTypes) ||
@@ -335,7 +348,8 @@ std::optional<SettingsError> HospitalSettings::ParseAnimals(std::string_view fil
         const Json& e = (*animals)[i];
         const std::string path = Index("animals", i);
         Tarvel::Animal animal;
-        if (r.Object(e, path, {"animalType", "templateObject", "carryingHeight", "rewardType", "rewardAmount"}) &&
+        if (r.Object(e, path,
+                     {"animalType", "templateObject", "carryingHeight", "rewardType", "rewardAmount"}) &&
             r.Enum(e, path, "animalType", animal.animalType, kAnimalTypes) &&
             r.Unique(types, animal.animalType, Join(path, "animalType")) &&
             r.String(e, path, "templateObject", animal.templateObject.name) &&
@@ -347,7 +361,8 @@ std::optional<SettingsError> HospitalSettings::ParseAnimals(std::string_view fil
     const Json* visitors = r.error ? nullptr : r.Array(*root, "", "visitorTemplates", true);
     for (std::size_t i = 0; visitors && i < visitors->size() && !r.error; ++i) {
         engine::Template t;
-        if (r.StringValue((*visitors)[i], Index("visitorTemplates", i), t.name)) db.visitorTemplates.push_back(std::move(t));
+        if (r.StringValue((*visitors)[i], Index("visitorTemplates", i), t.name))
+            db.visitorTemplates.push_back(std::move(t));
     }
     if (r.error) return r.error;
     out = std::move(db);
@@ -369,8 +384,9 @@ std::optional<SettingsError> HospitalSettings::ParseUpgrades(std::string_view fi
         Tarvel::UpgradeType type{};
         std::string title, icon;
         if (!r.Object(e, path, {"upgradeType", "title", "icon", "stages"}) ||
-            !r.Enum(e, path, "upgradeType", type, kUpgradeTypes) || !r.Unique(types, type, Join(path, "upgradeType")) ||
-            !r.String(e, path, "title", title) || !r.String(e, path, "icon", icon))
+            !r.Enum(e, path, "upgradeType", type, kUpgradeTypes) ||
+            !r.Unique(types, type, Join(path, "upgradeType")) || !r.String(e, path, "title", title) ||
+            !r.String(e, path, "icon", icon))
             break;
         const Json* stages = r.Array(e, path, "stages", true);
         if (!stages) break;
@@ -407,7 +423,8 @@ std::optional<SettingsError> HospitalSettings::ParseUpgrades(std::string_view fi
             case Tarvel::UpgradeType::NurseSpeed:
                 upgrade = ReadStages<U::NurseMovementSpeedUpgrade>(
                     r, *stages, stagesPath,
-                    {"nurseMovementSpeed", "nurseAngularSpeed", "nurseAcceleration", "nurseBlendTreeMultiplier"},
+                    {"nurseMovementSpeed", "nurseAngularSpeed", "nurseAcceleration",
+                     "nurseBlendTreeMultiplier"},
                     [&](const Json& s, const std::string& p, U::NurseMovementSpeedStage& st) {
                         return r.Float(s, p, "nurseMovementSpeed", st.nurseMovementSpeed, 0.0f) &&
                                r.Float(s, p, "nurseAngularSpeed", st.nurseAngularSpeed, 0.0f) &&
@@ -415,7 +432,8 @@ std::optional<SettingsError> HospitalSettings::ParseUpgrades(std::string_view fi
                                r.Float(s, p, "nurseBlendTreeMultiplier", st.nurseBlendTreeMultiplier, 0.0f);
                     });
                 break;
-            case Tarvel::UpgradeType::None: break;  // refused by the type check above
+            case Tarvel::UpgradeType::None:
+                break;  // refused by the type check above
         }
         if (!upgrade || r.error) break;
         upgrade->upgradeType = type;
@@ -450,11 +468,12 @@ std::vector<SettingsError> HospitalSettings::Load(const std::filesystem::path& f
     const auto& sicknesses = sicknessDatabase.sicknesses;
     for (std::size_t i = 0; i < sicknesses.size() && !itemsDatabase.items.empty(); ++i) {
         bool found = false;
-        for (const auto& item : itemsDatabase.items) found = found || item.itemType == sicknesses[i].requiredItem;
+        for (const auto& item : itemsDatabase.items)
+            found = found || item.itemType == sicknesses[i].requiredItem;
         if (!found) {
             errors.push_back({std::string(kSicknessesFile), Index("sicknesses", i) + ".requiredItem",
-                              "names " + std::string(Tarvel::EnumName(sicknesses[i].requiredItem)) + ", which " +
-                                  std::string(kItemsFile) + " has no record of"});
+                              "names " + std::string(Tarvel::EnumName(sicknesses[i].requiredItem)) +
+                                  ", which " + std::string(kItemsFile) + " has no record of"});
             sicknessDatabase = {};
             break;
         }
@@ -463,6 +482,8 @@ std::vector<SettingsError> HospitalSettings::Load(const std::filesystem::path& f
     return errors;
 }
 
-std::filesystem::path HospitalSettings::DefaultFolder() { return SORVIK_SETTINGS_DIR; }
+std::filesystem::path HospitalSettings::DefaultFolder() {
+    return SORVIK_SETTINGS_DIR;
+}
 
 }  // namespace content

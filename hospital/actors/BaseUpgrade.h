@@ -26,7 +26,9 @@ public:
     // That stage's price, or -1 beyond the last stage.
     int GetUpgradeCost(int level) const {
         const auto stages = Upgrades();
-        return level >= 0 && level < static_cast<int>(stages.size()) ? stages[static_cast<std::size_t>(level)]->price : -1;
+        return level >= 0 && level < static_cast<int>(stages.size())
+                   ? stages[static_cast<std::size_t>(level)]->price
+                   : -1;
     }
 };
 

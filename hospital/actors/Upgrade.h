@@ -19,7 +19,9 @@ public:
     }
     // The stage at an index, or null beyond the list.
     const TStage* GetStage(int index) const {
-        return index >= 0 && index < static_cast<int>(upgrades.size()) ? &upgrades[static_cast<std::size_t>(index)] : nullptr;
+        return index >= 0 && index < static_cast<int>(upgrades.size())
+                   ? &upgrades[static_cast<std::size_t>(index)]
+                   : nullptr;
     }
 };
 

@@ -4,7 +4,8 @@ namespace Tarvel {
 
 std::string_view EnumName(Currency::Type type) {
     switch (type) {
-        case Currency::Type::Money: return "Money";
+        case Currency::Type::Money:
+            return "Money";
     }
     return "";
 }

@@ -16,8 +16,8 @@ public:
     enum class Type : int { None = -1, Soap = 0, Injection = 1, Pill = 2 };
 
     Type itemType = Type::None;
-    std::string icon;             // name of the icon picture
-    engine::Template model;       // the carried model
+    std::string icon;        // name of the icon picture
+    engine::Template model;  // the carried model
     float modelHeight = 0.0f;
     std::shared_ptr<Tarvel::Pool> pool;  // built at start; shared so records stay copyable
 

@@ -17,8 +17,11 @@ bool IsLive(const engine::Ref<engine::GameObject>& ref) {
 }  // namespace
 
 Pool::Pool(const PoolSettings& settings)
-    : name(settings.name), type(settings.type), singlePoolTemplate(settings.singlePoolTemplate),
-      multiPoolTemplatesList(settings.multiPoolTemplatesList), size(std::max(0, settings.size)),
+    : name(settings.name),
+      type(settings.type),
+      singlePoolTemplate(settings.singlePoolTemplate),
+      multiPoolTemplatesList(settings.multiPoolTemplatesList),
+      size(std::max(0, settings.size)),
       autoSizeIncrement(settings.autoSizeIncrement),
       objectsContainer(settings.objectsContainer ? settings.objectsContainer->gameObject() : nullptr) {
     PoolManager* registry = PoolManager::Instance();
@@ -62,8 +65,9 @@ std::vector<engine::Ref<engine::GameObject>>& Pool::ListOf(int poolIndex) {
 }
 
 const engine::Template& Pool::TemplateOf(int poolIndex) const {
-    return type == PoolType::Single ? singlePoolTemplate
-                                    : multiPoolTemplatesList[static_cast<std::size_t>(poolIndex)].templateObject;
+    return type == PoolType::Single
+               ? singlePoolTemplate
+               : multiPoolTemplatesList[static_cast<std::size_t>(poolIndex)].templateObject;
 }
 
 engine::GameObject* Pool::MakeCopy(const engine::Template& t, const char* nameSuffix) {
@@ -184,12 +188,15 @@ engine::GameObject* Pool::GetHierarchyPooledObject(const engine::Vector3& positi
     return Request(PooledObjectSettings(activateObject, true).SetPosition(position), nullptr);
 }
 
-engine::GameObject* Pool::GetPooledObject(const PooledObjectSettings& settings) { return Request(settings, nullptr); }
+engine::GameObject* Pool::GetPooledObject(const PooledObjectSettings& settings) {
+    return Request(settings, nullptr);
+}
 
 void Pool::ReturnToPoolEverything(bool resetParrent) {
     engine::Transform* container = ObjectsContainer();
     if (!container)
-        if (PoolManager* registry = PoolManager::Instance()) container = registry->ObjectsContainerTransform();
+        if (PoolManager* registry = PoolManager::Instance())
+            container = registry->ObjectsContainerTransform();
     auto takeBack = [&](std::vector<engine::Ref<engine::GameObject>>& list) {
         for (auto& ref : list) {
             if (!IsLive(ref)) continue;  // replaced at the next request that reaches it

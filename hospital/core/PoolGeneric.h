@@ -22,7 +22,9 @@ public:
     // Initialises at once, as the copies' components are needed from the start.
     explicit PoolGeneric(const PoolSettings& settings) : Pool(settings) { Initialize(); }
 
-    T* GetPooledComponent(bool activateObject = true) { return GetPooledComponent(PooledObjectSettings(activateObject, false)); }
+    T* GetPooledComponent(bool activateObject = true) {
+        return GetPooledComponent(PooledObjectSettings(activateObject, false));
+    }
     T* GetPooledComponent(const engine::Vector3& position, bool activateObject = true) {
         return GetPooledComponent(PooledObjectSettings(activateObject, false).SetPosition(position));
     }
@@ -66,10 +68,14 @@ public:
     }
 
     const std::vector<engine::Ref<T>>& PooledComponents() const { return pooledComponents; }
-    const std::vector<std::vector<engine::Ref<T>>>& MultiPooledComponents() const { return multiPooledComponents; }
+    const std::vector<std::vector<engine::Ref<T>>>& MultiPooledComponents() const {
+        return multiPooledComponents;
+    }
 
 protected:
-    void InitGenericSingleObject(engine::GameObject* copy) override { pooledComponents.push_back(Find(copy)); }
+    void InitGenericSingleObject(engine::GameObject* copy) override {
+        pooledComponents.push_back(Find(copy));
+    }
     void InitGenericMultiObject(int poolIndex, engine::GameObject* copy) override {
         if (multiPooledComponents.size() <= static_cast<std::size_t>(poolIndex))
             multiPooledComponents.resize(static_cast<std::size_t>(poolIndex) + 1);
@@ -80,7 +86,8 @@ protected:
         multiPooledComponents.clear();
     }
     void OnObjectReplaced(int poolIndex, int objectIndex, engine::GameObject* copy) override {
-        auto& list = Type() == PoolType::Single ? pooledComponents : multiPooledComponents[static_cast<std::size_t>(poolIndex)];
+        auto& list = Type() == PoolType::Single ? pooledComponents
+                                                : multiPooledComponents[static_cast<std::size_t>(poolIndex)];
         list[static_cast<std::size_t>(objectIndex)] = Find(copy);
     }
 
@@ -88,13 +95,14 @@ private:
     T* Find(engine::GameObject* copy) const {
         T* c = copy->GetComponent<T>();
         if (!c)
-            engine::Log::Error("[Pool Manager] There's no attached component of type: " + PoolTypeName(typeid(T)) +
-                               " on prefab at pool called: " + Name());
+            engine::Log::Error("[Pool Manager] There's no attached component of type: " +
+                               PoolTypeName(typeid(T)) + " on prefab at pool called: " + Name());
         return c;
     }
     T* ComponentAt(int poolIndex, int index) const {
-        const auto& list = Type() == PoolType::Single ? pooledComponents
-                                                      : multiPooledComponents[static_cast<std::size_t>(poolIndex)];
+        const auto& list = Type() == PoolType::Single
+                               ? pooledComponents
+                               : multiPooledComponents[static_cast<std::size_t>(poolIndex)];
         return list[static_cast<std::size_t>(index)].Get();
     }
 

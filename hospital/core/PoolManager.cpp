@@ -26,7 +26,9 @@ std::string PoolTypeName(const std::type_info& type) {
     return text;
 }
 
-PoolManager* PoolManager::Instance() { return InstanceRef().Get(); }
+PoolManager* PoolManager::Instance() {
+    return InstanceRef().Get();
+}
 
 void PoolManager::Awake() {
     if (PoolManager* other = Instance(); other && other != this) {
@@ -74,15 +76,19 @@ Pool* PoolManager::GetPoolByName(std::string_view name) const {
     return nullptr;
 }
 
-bool PoolManager::PoolExists(std::string_view name) const { return poolsDictionary.count(std::string(name)) > 0; }
+bool PoolManager::PoolExists(std::string_view name) const {
+    return poolsDictionary.count(std::string(name)) > 0;
+}
 
-engine::GameObject* PoolManager::SpawnObject(const engine::Template& templateObject, engine::Transform* parent) {
+engine::GameObject* PoolManager::SpawnObject(const engine::Template& templateObject,
+                                             engine::Transform* parent) {
     engine::GameObject* copy = engine::Instantiate(templateObject, parent);
     if (copy) ++spawnedObjectAmount;
     return copy;
 }
 
-engine::GameObject* PoolManager::Spawn(const engine::Template& templateObject, engine::Transform* parent, int& number) {
+engine::GameObject* PoolManager::Spawn(const engine::Template& templateObject, engine::Transform* parent,
+                                       int& number) {
     if (PoolManager* registry = Instance()) {
         engine::GameObject* copy = registry->SpawnObject(templateObject, parent);
         number = registry->spawnedObjectAmount;

@@ -45,8 +45,8 @@ public:
         if (!pool) return nullptr;
         auto* generic = dynamic_cast<PoolGeneric<T>*>(pool);
         if (!generic)
-            engine::Log::Error("[Pool Manager] Could not convert pool with name " + std::string(name) + " to " +
-                               PoolTypeName(typeid(T)));
+            engine::Log::Error("[Pool Manager] Could not convert pool with name " + std::string(name) +
+                               " to " + PoolTypeName(typeid(T)));
         return generic;
     }
     bool PoolExists(std::string_view name) const;
@@ -59,7 +59,8 @@ public:
     bool IsInited() const { return isInited; }
 
     // Copies made without a registry in the scene are numbered by this counter.
-    static engine::GameObject* Spawn(const engine::Template& templateObject, engine::Transform* parent, int& number);
+    static engine::GameObject* Spawn(const engine::Template& templateObject, engine::Transform* parent,
+                                     int& number);
 
 private:
     bool CanRegister(const std::string& name) const;

@@ -34,8 +34,16 @@ struct PooledObjectSettings {
     PooledObjectSettings(bool activate, bool useActiveOnHierarchy)
         : activate(activate), useActiveOnHierarchy(useActiveOnHierarchy) {}
 
-    PooledObjectSettings& SetParrent(engine::Transform* value) { parrent = value; applyParrent = true; return *this; }
-    PooledObjectSettings& SetPosition(const engine::Vector3& value) { position = value; applyPosition = true; return *this; }
+    PooledObjectSettings& SetParrent(engine::Transform* value) {
+        parrent = value;
+        applyParrent = true;
+        return *this;
+    }
+    PooledObjectSettings& SetPosition(const engine::Vector3& value) {
+        position = value;
+        applyPosition = true;
+        return *this;
+    }
     PooledObjectSettings& SetLocalPosition(const engine::Vector3& value) {
         localPosition = value;
         applyLocalPosition = true;
@@ -51,13 +59,21 @@ struct PooledObjectSettings {
         applyLocalEulerRotation = true;
         return *this;
     }
-    PooledObjectSettings& SetRotation(const engine::Quaternion& value) { rotation = value; applyRotation = true; return *this; }
+    PooledObjectSettings& SetRotation(const engine::Quaternion& value) {
+        rotation = value;
+        applyRotation = true;
+        return *this;
+    }
     PooledObjectSettings& SetLocalRotation(const engine::Quaternion& value) {
         localRotation = value;
         applyLocalRotation = true;
         return *this;
     }
-    PooledObjectSettings& SetLocalScale(const engine::Vector3& value) { localScale = value; applyLocalScale = true; return *this; }
+    PooledObjectSettings& SetLocalScale(const engine::Vector3& value) {
+        localScale = value;
+        applyLocalScale = true;
+        return *this;
+    }
 };
 
 }  // namespace Tarvel

@@ -38,7 +38,8 @@ private:
     T* Make() {
         if (brokenTemplate) return nullptr;
         engine::GameObject* parentObject = parent.Get();
-        engine::GameObject* copy = engine::Instantiate(templateObject, parentObject ? parentObject->transform() : nullptr);
+        engine::GameObject* copy =
+            engine::Instantiate(templateObject, parentObject ? parentObject->transform() : nullptr);
         T* c = copy ? copy->GetComponent<T>() : nullptr;
         if (!c) {
             // Reported once: every later copy would fail the same way.

@@ -20,7 +20,7 @@ public:
     struct AnimalBehaviourCase {
         Animal::Type animalType = Animal::Type::Cat_01;
         std::vector<engine::Template> sicknessBehaviours;  // look objects carrying a SicknessBehaviour
-        std::shared_ptr<Tarvel::Pool> pool;               // built at start
+        std::shared_ptr<Tarvel::Pool> pool;                // built at start
     };
 
     SicknessType sicknessType = SicknessType::Dirt;

@@ -4,7 +4,13 @@
 
 namespace Tarvel::Upgrades {
 
-enum class UpgradeType : int { None = -1, PlayerMovementSpeed = 0, PlayerStrength = 1, PlayerPickUpTime = 2, NurseSpeed = 3 };
+enum class UpgradeType : int {
+    None = -1,
+    PlayerMovementSpeed = 0,
+    PlayerStrength = 1,
+    PlayerPickUpTime = 2,
+    NurseSpeed = 3
+};
 
 std::string_view EnumName(UpgradeType type);
 bool TryParseEnum(std::string_view name, UpgradeType& out);

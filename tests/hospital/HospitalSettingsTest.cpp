@@ -83,9 +83,13 @@ TEST_P(BrokenSettingsFile, IsRefusedNamingFileFieldAndReason) {
     EXPECT_NE(message.find(b.field), std::string::npos) << message;
 }
 
-#define SICK_HEAD R"({"sicknesses": [{"sicknessType": "Dirt", "requiredItem": "Soap", "sicknessParticleObject": "P", )"
-#define UPGRADE(type, stage) R"({"upgrades": [{"upgradeType": ")" type R"(", "title": "T", "icon": "I", "stages": [)" stage "]}]}"
-#define CAT(type, looks) R"({"animalType": ")" type R"(", "templateObject": "T", "carryingHeight": 1, "rewardType": "Money", "rewardAmount": )" looks "}"
+#define SICK_HEAD \
+    R"({"sicknesses": [{"sicknessType": "Dirt", "requiredItem": "Soap", "sicknessParticleObject": "P", )"
+#define UPGRADE(type, stage) \
+    R"({"upgrades": [{"upgradeType": ")" type R"(", "title": "T", "icon": "I", "stages": [)" stage "]}]}"
+#define CAT(type, looks)       \
+    R"({"animalType": ")" type \
+    R"(", "templateObject": "T", "carryingHeight": 1, "rewardType": "Money", "rewardAmount": )" looks "}"
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenSettingsFile,
@@ -98,11 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"levels", R"({"levels": [{"id": "0", "levelName": "A"}]})", "levels[0].id", "whole number"},
         Broken{"levels", R"({"levels": [{"id": 1.5, "levelName": "A"}]})", "levels[0].id", "whole number"},
         Broken{"levels", R"({"levels": [{"id": -1, "levelName": "A"}]})", "levels[0].id", "at least 0"},
-        Broken{"levels", R"({"levels": [{"id": 0, "levelName": ""}]})", "levels[0].levelName", "must not be empty"},
-        Broken{"levels", R"({"levels": [{"id": 0, "levelname": "A"}]})", "levels[0].levelname", "not a known field"},
-        Broken{"levels", R"({"levels": [{"id": 0, "levelName": "A"}, {"id": 0, "levelName": "B"}]})", "levels[1].id",
-               "repeats the value of levels[0].id"},
-        Broken{"items", R"({"items": [{"itemType": "Sponge", "icon": "i", "model": "m", "modelHeight": 0.3}]})",
+        Broken{"levels", R"({"levels": [{"id": 0, "levelName": ""}]})", "levels[0].levelName",
+               "must not be empty"},
+        Broken{"levels", R"({"levels": [{"id": 0, "levelname": "A"}]})", "levels[0].levelname",
+               "not a known field"},
+        Broken{"levels", R"({"levels": [{"id": 0, "levelName": "A"}, {"id": 0, "levelName": "B"}]})",
+               "levels[1].id", "repeats the value of levels[0].id"},
+        Broken{"items",
+               R"({"items": [{"itemType": "Sponge", "icon": "i", "model": "m", "modelHeight": 0.3}]})",
                "items[0].itemType", "\"Sponge\" is not one of Soap, Injection, Pill"},
         Broken{"items", R"({"items": [{"itemType": "None", "icon": "i", "model": "m", "modelHeight": 0.3}]})",
                "items[0].itemType", "is not one of"},
@@ -110,60 +117,80 @@ INSTANTIATE_TEST_SUITE_P(
                "items[0].itemType", "must be a string"},
         Broken{"items", R"({"items": [{"itemType": "Soap", "icon": "i", "model": "m", "modelHeight": -1}]})",
                "items[0].modelHeight", "at least 0"},
-        Broken{"items", R"({"items": [{"itemType": "Soap", "icon": "i", "model": "m", "modelHeight": "tall"}]})",
+        Broken{"items",
+               R"({"items": [{"itemType": "Soap", "icon": "i", "model": "m", "modelHeight": "tall"}]})",
                "items[0].modelHeight", "must be a number"},
         Broken{"items",
                R"({"items": [{"itemType": "Pill", "icon": "i", "model": "m", "modelHeight": 1},
                              {"itemType": "Pill", "icon": "j", "model": "n", "modelHeight": 1}]})",
                "items[1].itemType", "repeats the value of items[0].itemType"},
-        Broken{"sicknesses", SICK_HEAD R"("sicknessBehavioursOverride": [{"animalType": "Cat_06", "sicknessBehaviours": ["L"]}]}]})",
-               "sicknesses[0].sicknessBehavioursOverride[0].animalType", "\"Cat_06\" is not one of Cat_01"},
-        Broken{"sicknesses", SICK_HEAD R"("sicknessBehavioursOverride": [{"animalType": "Cat_01", "sicknessBehaviours": []}]}]})",
-               "sicknesses[0].sicknessBehavioursOverride[0].sicknessBehaviours", "at least one entry"},
-        Broken{"sicknesses", SICK_HEAD R"("sicknessBehavioursOverride": [{"animalType": "Cat_01", "sicknessBehaviours": ["L", 3]}]}]})",
-               "sicknesses[0].sicknessBehavioursOverride[0].sicknessBehaviours[1]", "must be a string"},
         Broken{"sicknesses",
-               SICK_HEAD R"("sicknessBehavioursOverride": [{"animalType": "Cat_01", "sicknessBehaviours": ["L"]},
+               SICK_HEAD
+               R"("sicknessBehavioursOverride": [{"animalType": "Cat_06", "sicknessBehaviours": ["L"]}]}]})",
+               "sicknesses[0].sicknessBehavioursOverride[0].animalType", "\"Cat_06\" is not one of Cat_01"},
+        Broken{"sicknesses",
+               SICK_HEAD
+               R"("sicknessBehavioursOverride": [{"animalType": "Cat_01", "sicknessBehaviours": []}]}]})",
+               "sicknesses[0].sicknessBehavioursOverride[0].sicknessBehaviours", "at least one entry"},
+        Broken{
+            "sicknesses",
+            SICK_HEAD
+            R"("sicknessBehavioursOverride": [{"animalType": "Cat_01", "sicknessBehaviours": ["L", 3]}]}]})",
+            "sicknesses[0].sicknessBehavioursOverride[0].sicknessBehaviours[1]", "must be a string"},
+        Broken{"sicknesses",
+               SICK_HEAD
+               R"("sicknessBehavioursOverride": [{"animalType": "Cat_01", "sicknessBehaviours": ["L"]},
                                                            {"animalType": "Cat_01", "sicknessBehaviours": ["M"]}]}]})",
                "sicknesses[0].sicknessBehavioursOverride[1].animalType", "repeats the value"},
-        Broken{"sicknesses", SICK_HEAD R"("sicknessBehavioursOverride": [{"animalType": "Cat_01", "sicknessBehaviours": ["L"]}]},
+        Broken{"sicknesses",
+               SICK_HEAD
+               R"("sicknessBehavioursOverride": [{"animalType": "Cat_01", "sicknessBehaviours": ["L"]}]},
                              {"sicknessType": "Dirt", "requiredItem": "Pill", "sicknessParticleObject": "P",
                               "sicknessBehavioursOverride": [{"animalType": "Cat_01", "sicknessBehaviours": ["L"]}]}]})",
                "sicknesses[1].sicknessType", "repeats the value of sicknesses[0].sicknessType"},
-        Broken{"sicknesses", R"({"sicknesses": [{"sicknessType": "Dirt", "requiredItem": "Soap", "sicknessParticleObject": "P"}]})",
-               "sicknesses[0].sicknessBehavioursOverride", "is missing"},
+        Broken{
+            "sicknesses",
+            R"({"sicknesses": [{"sicknessType": "Dirt", "requiredItem": "Soap", "sicknessParticleObject": "P"}]})",
+            "sicknesses[0].sicknessBehavioursOverride", "is missing"},
         Broken{"sicknesses", R"({"sicknesses": [{"sicknessType": "Fever", "requiredItem": "Soap"}]})",
                "sicknesses[0].sicknessType", "\"Fever\" is not one of Dirt, Infection, Temperature"},
         Broken{"animals", R"({"animals": [)" CAT("Cat_01", "\"10\"") R"(], "visitorTemplates": ["V"]})",
                "animals[0].rewardAmount", "whole number"},
         Broken{"animals", R"({"animals": [)" CAT("Cat_01", "99999999999") R"(], "visitorTemplates": ["V"]})",
                "animals[0].rewardAmount", "too large"},
-        Broken{"animals", R"({"animals": [)" CAT("Cat_01", "10") "," CAT("Cat_01", "20") R"(], "visitorTemplates": ["V"]})",
-               "animals[1].animalType", "repeats the value of animals[0].animalType"},
+        Broken{
+            "animals",
+            R"({"animals": [)" CAT("Cat_01", "10") "," CAT("Cat_01", "20") R"(], "visitorTemplates": ["V"]})",
+            "animals[1].animalType", "repeats the value of animals[0].animalType"},
         Broken{"animals", R"({"animals": [)" CAT("Cat_01", "10") R"(]})", "visitorTemplates", "is missing"},
-        Broken{"animals",
-               R"({"animals": [{"animalType": "Cat_02", "templateObject": "T", "carryingHeight": 1, "rewardType": "Gold",
+        Broken{
+            "animals",
+            R"({"animals": [{"animalType": "Cat_02", "templateObject": "T", "carryingHeight": 1, "rewardType": "Gold",
                                 "rewardAmount": 5}], "visitorTemplates": ["V"]})",
-               "animals[0].rewardType", "\"Gold\" is not one of Money"},
+            "animals[0].rewardType", "\"Gold\" is not one of Money"},
         Broken{"upgrades", UPGRADE("Luck", R"({"price": 0})"), "upgrades[0].upgradeType",
                "\"Luck\" is not one of PlayerMovementSpeed, PlayerStrength, PlayerPickUpTime, NurseSpeed"},
         Broken{"upgrades", UPGRADE("None", R"({"price": 0})"), "upgrades[0].upgradeType", "is not one of"},
-        Broken{"upgrades", R"({"upgrades": [{"upgradeType": "NurseSpeed", "title": "T", "icon": "I", "stages": []}]})",
+        Broken{"upgrades",
+               R"({"upgrades": [{"upgradeType": "NurseSpeed", "title": "T", "icon": "I", "stages": []}]})",
                "upgrades[0].stages", "at least one entry"},
         Broken{"upgrades", UPGRADE("PlayerStrength", R"({"price": 0, "itemsCapacity": 3})"),
                "upgrades[0].stages[0].animalsCapacity", "is missing"},
-        Broken{"upgrades", UPGRADE("PlayerStrength", R"({"price": 0, "itemsCapacity": 0, "animalsCapacity": 1})"),
+        Broken{"upgrades",
+               UPGRADE("PlayerStrength", R"({"price": 0, "itemsCapacity": 0, "animalsCapacity": 1})"),
                "upgrades[0].stages[0].itemsCapacity", "at least 1"},
         Broken{"upgrades", UPGRADE("PlayerPickUpTime", R"({"price": 10, "playerMovementSpeed": 3})"),
                "upgrades[0].stages[0].playerMovementSpeed", "not a known field"},
         Broken{"upgrades", UPGRADE("PlayerPickUpTime", R"({"price": 10, "isPremium": "yes"})"),
                "upgrades[0].stages[0].isPremium", "true or false"},
-        Broken{"upgrades", UPGRADE("PlayerMovementSpeed", R"({"playerMovementSpeed": 3, "playerAcceleration": 1})"),
-               "upgrades[0].stages[0].price", "is missing"},
         Broken{"upgrades",
-               R"({"upgrades": [{"upgradeType": "PlayerPickUpTime", "title": "A", "icon": "I", "stages": [{"price": 0}]},
+               UPGRADE("PlayerMovementSpeed", R"({"playerMovementSpeed": 3, "playerAcceleration": 1})"),
+               "upgrades[0].stages[0].price", "is missing"},
+        Broken{
+            "upgrades",
+            R"({"upgrades": [{"upgradeType": "PlayerPickUpTime", "title": "A", "icon": "I", "stages": [{"price": 0}]},
                                 {"upgradeType": "PlayerPickUpTime", "title": "B", "icon": "I", "stages": [{"price": 0}]}]})",
-               "upgrades[1].upgradeType", "repeats the value of upgrades[0].upgradeType"}));
+            "upgrades[1].upgradeType", "repeats the value of upgrades[0].upgradeType"}));
 
 #undef SICK_HEAD
 #undef UPGRADE
@@ -173,11 +200,12 @@ class HospitalSettingsFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("hospital_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("hospital_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const char* name : {"levels.json", "items.json", "sicknesses.json", "animals.json", "upgrades.json"})
+        for (const char* name :
+             {"levels.json", "items.json", "sicknesses.json", "animals.json", "upgrades.json"})
             fs::copy_file(kShipped / name, folder / name);
         token = engine::Log::MessageReceived().Add(
             [this](const std::string& text, const std::string&, engine::LogType) { log.push_back(text); });
@@ -186,7 +214,9 @@ protected:
         engine::Log::MessageReceived().Remove(token);
         fs::remove_all(folder);
     }
-    void Write(const char* name, const std::string& text) { std::ofstream(folder / name, std::ios::trunc) << text; }
+    void Write(const char* name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::trunc) << text;
+    }
 
     fs::path folder;
     std::vector<std::string> log;
@@ -221,9 +251,10 @@ TEST(HospitalSettings, ShippedFilesLoadCleanly) {
             EXPECT_FALSE(look->sicknessBehaviours.empty());
         }
     }
-    EXPECT_EQ(cures, (std::vector<std::pair<SicknessType, Item::Type>>{{SicknessType::Dirt, Item::Type::Soap},
-                                                                        {SicknessType::Infection, Item::Type::Injection},
-                                                                        {SicknessType::Temperature, Item::Type::Pill}}));
+    EXPECT_EQ(cures, (std::vector<std::pair<SicknessType, Item::Type>>{
+                         {SicknessType::Dirt, Item::Type::Soap},
+                         {SicknessType::Infection, Item::Type::Injection},
+                         {SicknessType::Temperature, Item::Type::Pill}}));
 
     ASSERT_EQ(settings.animalsDatabase.Animals().size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
@@ -238,32 +269,37 @@ TEST(HospitalSettings, ShippedFilesLoadCleanly) {
 
     const auto& upgrades = settings.upgradesDatabase.Upgrades();
     ASSERT_EQ(upgrades.size(), 4u);
-    for (UpgradeType type : {UpgradeType::PlayerMovementSpeed, UpgradeType::PlayerStrength, UpgradeType::PlayerPickUpTime,
-                             UpgradeType::NurseSpeed}) {
+    for (UpgradeType type : {UpgradeType::PlayerMovementSpeed, UpgradeType::PlayerStrength,
+                             UpgradeType::PlayerPickUpTime, UpgradeType::NurseSpeed}) {
         const Upgrades::BaseUpgrade* u = settings.upgradesDatabase.Find(type);
         ASSERT_NE(u, nullptr) << EnumName(type);
         ASSERT_GE(u->UpgradesCount(), 2) << EnumName(type);  // something to buy after the starting stage
         for (int level = 1; level < u->UpgradesCount(); ++level)
-            EXPECT_GT(u->GetUpgradeCost(level), u->GetUpgradeCost(level - 1)) << EnumName(type) << " " << level;
+            EXPECT_GT(u->GetUpgradeCost(level), u->GetUpgradeCost(level - 1))
+                << EnumName(type) << " " << level;
         EXPECT_EQ(u->GetUpgradeCost(u->UpgradesCount()), -1);
     }
     // Each type is read into its own stage kind.
-    auto* strength = dynamic_cast<const Upgrades::CharacterStrengthUpgrade*>(settings.upgradesDatabase.Find(UpgradeType::PlayerStrength));
+    auto* strength = dynamic_cast<const Upgrades::CharacterStrengthUpgrade*>(
+        settings.upgradesDatabase.Find(UpgradeType::PlayerStrength));
     ASSERT_NE(strength, nullptr);
     EXPECT_GE(strength->GetStage(0)->itemsCapacity, 1);
     EXPECT_EQ(strength->GetStage(strength->UpgradesCount()), nullptr);
-    auto* pickUp = dynamic_cast<const Upgrades::PickUpSpeedUpgrade*>(settings.upgradesDatabase.Find(UpgradeType::PlayerPickUpTime));
+    auto* pickUp = dynamic_cast<const Upgrades::PickUpSpeedUpgrade*>(
+        settings.upgradesDatabase.Find(UpgradeType::PlayerPickUpTime));
     ASSERT_NE(pickUp, nullptr);
     for (int level = 1; level < pickUp->UpgradesCount(); ++level)  // buying makes picking up quicker
-        EXPECT_LT(pickUp->GetStage(level)->itemPickUpDuration, pickUp->GetStage(level - 1)->itemPickUpDuration);
+        EXPECT_LT(pickUp->GetStage(level)->itemPickUpDuration,
+                  pickUp->GetStage(level - 1)->itemPickUpDuration);
 }
 
 TEST(HospitalSettings, OptionalStageFieldsKeepTheirDefaults) {
     Upgrades::UpgradesDatabase db;
-    const auto error = HospitalSettings::ParseUpgrades("upgrades.json", R"({"upgrades": [{"upgradeType": "PlayerPickUpTime",
+    const auto error =
+        HospitalSettings::ParseUpgrades("upgrades.json", R"({"upgrades": [{"upgradeType": "PlayerPickUpTime",
         "title": "T", "icon": "I", "stages": [{"price": 5}, {"price": 9, "itemPickUpDuration": 0.1, "isPremium": true,
         "currencyType": "Money", "previewSprite": "P", "premiumPreviewSprite": "Q"}]}]})",
-                                                       db);
+                                        db);
     ASSERT_FALSE(error.has_value()) << error->Message();
     auto* pickUp = dynamic_cast<const Upgrades::PickUpSpeedUpgrade*>(db.Find(UpgradeType::PlayerPickUpTime));
     ASSERT_NE(pickUp, nullptr);
@@ -282,7 +318,8 @@ TEST(HospitalSettings, OptionalStageFieldsKeepTheirDefaults) {
 }
 
 TEST_F(HospitalSettingsFolder, ABadFileIsLoggedAndOnlyItsDatabaseStaysEmpty) {
-    Write("items.json", R"({"items": [{"itemType": "Soap", "icon": "i", "model": "m", "modelHeight": "high"}]})");
+    Write("items.json",
+          R"({"items": [{"itemType": "Soap", "icon": "i", "model": "m", "modelHeight": "high"}]})");
     fs::remove(folder / "levels.json");
     HospitalSettings settings;
     const auto errors = settings.Load(folder);

@@ -37,9 +37,8 @@ protected:
         for (int k = 0; k < 3; ++k)
             engine::Templates::Register("Look" + std::to_string(k),
                                         [k](GameObject& root) { root.AddComponent<Look>()->kind = k; });
-        token = engine::Log::MessageReceived().Add([this](const std::string& text, const std::string&, engine::LogType type) {
-            log.push_back(text);
-        });
+        token = engine::Log::MessageReceived().Add([this](const std::string& text, const std::string&,
+                                                          engine::LogType type) { log.push_back(text); });
         engine::Random::InitState(12345);
     }
     void TearDown() override {
@@ -47,8 +46,8 @@ protected:
         engine::Templates::Clear();
     }
     int Logged(std::string_view part) const {
-        return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                              [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+        return static_cast<int>(std::count_if(
+            log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
     void Frame() { world.Frame(0.02f); }
 
@@ -88,7 +87,7 @@ TEST_F(PoolTest, CopiesAreMadeInactiveAndTheFirstFreeOneIsHandedOut) {
     EXPECT_FALSE(pool.PooledObjects()[1]->ActiveSelf());
     GameObject* second = pool.GetPooledObject();
     EXPECT_EQ(second, pool.PooledObjects()[1].Get());
-    first->SetActive(false);  // given back
+    first->SetActive(false);                   // given back
     EXPECT_EQ(pool.GetPooledObject(), first);  // the first free copy in list order
     EXPECT_EQ(pool.GetPooledObject(), pool.PooledObjects()[2].Get());
     EXPECT_EQ(pool.GetPooledObject(), nullptr);  // full, and not allowed to grow
@@ -105,7 +104,7 @@ TEST_F(PoolTest, AGrowingPoolOfSizeZeroMakesItsFirstCopyAtTheFirstRequest) {
     EXPECT_EQ(a->transform()->Position(), engine::Vector3(1, 2, 3));
     EXPECT_TRUE(a->ActiveSelf());
     EXPECT_EQ(a->transform()->Parent(), nullptr);  // no container: top of the scene
-    GameObject* b = pool.GetPooledObject(false);  // handed out inactive, so it stays free
+    GameObject* b = pool.GetPooledObject(false);   // handed out inactive, so it stays free
     ASSERT_NE(b, nullptr);
     EXPECT_NE(b, a);
     EXPECT_FALSE(b->ActiveSelf());
@@ -194,7 +193,8 @@ TEST_F(PoolTest, TemplateChoiceFollowsTheRunningSumOfWeights) {
         std::vector<Pool::MultiPoolTemplate> templates;
         for (int w : c.weights) templates.emplace_back("Look0", w, false);
         for (const auto& [r, index] : c.drawToIndex)
-            EXPECT_EQ(Pool::FindTemplateIndex(templates, r), index) << "draw " << r << " of " << c.weights.size();
+            EXPECT_EQ(Pool::FindTemplateIndex(templates, r), index)
+                << "draw " << r << " of " << c.weights.size();
     }
 }
 
@@ -215,7 +215,8 @@ TEST_F(PoolTest, MultiTemplatePoolsDrawEachTemplateByItsWeight) {
     for (const Case& c : cases) {
         log.clear();
         std::vector<Pool::MultiPoolTemplate> templates;
-        for (std::size_t k = 0; k < c.weights.size(); ++k) templates.emplace_back("Look" + std::to_string(k), c.weights[k], false);
+        for (std::size_t k = 0; k < c.weights.size(); ++k)
+            templates.emplace_back("Look" + std::to_string(k), c.weights[k], false);
         PoolSettings settings("Looks", templates, 1, true);
         std::array<int, 3> counts{};
         const int draws = 3000;
@@ -239,7 +240,8 @@ TEST_F(PoolTest, MultiTemplatePoolsDrawEachTemplateByItsWeight) {
             }
         }
         for (std::size_t k = 0; k < 3; ++k)
-            EXPECT_NEAR(counts[k] / double(draws), c.expected[k], 0.04) << "template " << k << (c.generic ? " generic" : "");
+            EXPECT_NEAR(counts[k] / double(draws), c.expected[k], 0.04)
+                << "template " << k << (c.generic ? " generic" : "");
         EXPECT_TRUE(log.empty()) << log.front();
     }
 }
@@ -293,7 +295,8 @@ TEST_F(PoolTest, GenericPoolKeepsComponentsInStepWithCopies) {
     EXPECT_TRUE(pool.PooledObjects()[1]->ActiveSelf());  // yet it was handed out
     std::vector<Coin*> visited;
     pool.ForEach([&](Coin* c) { visited.push_back(c); });
-    EXPECT_EQ(visited, (std::vector<Coin*>{pool.PooledComponents()[0].Get(), pool.PooledComponents()[2].Get()}));
+    EXPECT_EQ(visited,
+              (std::vector<Coin*>{pool.PooledComponents()[0].Get(), pool.PooledComponents()[2].Get()}));
 }
 
 TEST_F(PoolTest, GetPooledComponentsTakesFreeCopiesThenMakesTheRest) {
@@ -319,7 +322,8 @@ TEST_F(PoolTest, ReturnToPoolEverythingDeactivatesAndOptionallyReparents) {
         EXPECT_EQ(ref->transform()->Parent(), holder->transform());
     }
     pool.ReturnToPoolEverything(true);
-    for (const auto& ref : pool.PooledObjects()) EXPECT_EQ(ref->transform()->Parent(), container->transform());
+    for (const auto& ref : pool.PooledObjects())
+        EXPECT_EQ(ref->transform()->Parent(), container->transform());
 }
 
 TEST_F(PoolTest, RecalculateWeightsSpreadsWhatTheLockedOnesLeave) {

@@ -22,8 +22,10 @@ static_assert(static_cast<int>(Item::Type::None) == -1 && static_cast<int>(Item:
 static_assert(static_cast<int>(SicknessType::Dirt) == 0 && static_cast<int>(SicknessType::Infection) == 1 &&
               static_cast<int>(SicknessType::Temperature) == 2);
 static_assert(static_cast<int>(Animal::Type::Cat_01) == 0 && static_cast<int>(Animal::Type::Cat_05) == 4);
-static_assert(static_cast<int>(UpgradeType::None) == -1 && static_cast<int>(UpgradeType::PlayerMovementSpeed) == 0 &&
-              static_cast<int>(UpgradeType::PlayerStrength) == 1 && static_cast<int>(UpgradeType::PlayerPickUpTime) == 2 &&
+static_assert(static_cast<int>(UpgradeType::None) == -1 &&
+              static_cast<int>(UpgradeType::PlayerMovementSpeed) == 0 &&
+              static_cast<int>(UpgradeType::PlayerStrength) == 1 &&
+              static_cast<int>(UpgradeType::PlayerPickUpTime) == 2 &&
               static_cast<int>(UpgradeType::NurseSpeed) == 3);
 static_assert(std::is_same_v<SimpleCallback, std::function<void()>>);
 

@@ -66,11 +66,16 @@ protected:
 public:
     static std::string NameOf(Mood m) {
         switch (m) {
-            case Mood::Unset: return "unset";
-            case Mood::Idle: return "idle";
-            case Mood::Walk: return "walk";
-            case Mood::Run: return "run";
-            case Mood::Sleep: return "sleep";
+            case Mood::Unset:
+                return "unset";
+            case Mood::Idle:
+                return "idle";
+            case Mood::Walk:
+                return "walk";
+            case Mood::Run:
+                return "run";
+            case Mood::Sleep:
+                return "sleep";
         }
         return "?";
     }
@@ -119,8 +124,8 @@ TEST_F(StateMachineTest, SetStateLeavesThenEntersAndIgnoresTheCurrentKey) {
     machine.ActiveStateBehaviour()->OnBodyEntered(nullptr);
     machine.ActiveStateBehaviour()->OnBodyLeft(nullptr);  // the default does nothing
     machine.SetState(Mood::Run);
-    EXPECT_EQ(owner.calls, (std::vector<std::string>{"idle.disabled", "walk.activated", "walk.tick", "walk.entered",
-                                                     "walk.disabled", "run.activated"}));
+    EXPECT_EQ(owner.calls, (std::vector<std::string>{"idle.disabled", "walk.activated", "walk.tick",
+                                                     "walk.entered", "walk.disabled", "run.activated"}));
     EXPECT_EQ(machine.CurrentState(), Mood::Run);
 }
 
