@@ -486,4 +486,19 @@ std::filesystem::path HospitalSettings::DefaultFolder() {
     return SORVIK_SETTINGS_DIR;
 }
 
+namespace {
+HospitalSettings& SharedSettings() {
+    static HospitalSettings settings;
+    return settings;
+}
+}  // namespace
+
+const HospitalSettings& HospitalSettings::Shared() {
+    return SharedSettings();
+}
+
+std::vector<SettingsError> HospitalSettings::LoadShared(const std::filesystem::path& folder) {
+    return SharedSettings().Load(folder);
+}
+
 }  // namespace content

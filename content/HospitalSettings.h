@@ -43,6 +43,10 @@ public:
 
     // The folder of the settings shipped with the game.
     static std::filesystem::path DefaultFolder();
+    // The settings the game runs with, read once at start (RegisterAll). Scenes copy the databases they
+    // hand to their controllers, so pools built on the copies die with the scene.
+    static const HospitalSettings& Shared();
+    static std::vector<SettingsError> LoadShared(const std::filesystem::path& folder = DefaultFolder());
 
     // One file's text into its database; the database is only replaced when the text is valid.
     static std::optional<SettingsError> ParseLevels(std::string_view file, std::string_view text,

@@ -225,10 +225,12 @@ protected:
 }  // namespace
 
 TEST(HospitalSettings, ShippedFilesLoadCleanly) {
-    HospitalSettings settings;
-    const auto errors = settings.Load(kShipped);
+    // What the game loads at start: the default folder is the shipped one.
+    EXPECT_TRUE(fs::equivalent(HospitalSettings::DefaultFolder(), kShipped));
+    const auto errors = HospitalSettings::LoadShared();
     for (const auto& e : errors) ADD_FAILURE() << e.Message();
     ASSERT_TRUE(errors.empty());
+    const HospitalSettings& settings = HospitalSettings::Shared();
 
     const auto* first = settings.levelsDatabase.GetLevelByIndex(0);
     ASSERT_NE(first, nullptr);
