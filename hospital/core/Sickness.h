@@ -23,13 +23,13 @@ public:
         std::shared_ptr<Tarvel::Pool> pool;                // built at start
     };
 
-    SicknessType sicknessType = SicknessType::Dirt;
+    Tarvel::SicknessType sicknessType = Tarvel::SicknessType::Dirt;
     Item::Type requiredItem = Item::Type::None;
     std::vector<AnimalBehaviourCase> sicknessBehavioursOverride;
     engine::Template sicknessParticleObject;  // effect played on cure
     int particleHash = 0;                     // set at start
 
-    SicknessType GetSicknessType() const { return sicknessType; }
+    Tarvel::SicknessType SicknessType() const { return sicknessType; }
     Item::Type RequiredItem() const { return requiredItem; }
     int ParticleHash() const { return particleHash; }
     // The first case for that animal type, or null.

@@ -246,10 +246,10 @@ TEST(HospitalSettings, ShippedFilesLoadCleanly) {
 
     std::vector<std::pair<SicknessType, Item::Type>> cures;
     for (const auto& s : settings.sicknessDatabase.Sicknesses()) {
-        cures.emplace_back(s.GetSicknessType(), s.RequiredItem());
+        cures.emplace_back(s.SicknessType(), s.RequiredItem());
         for (int a = 0; a < 5; ++a) {  // every cat type that can be spawned has a look for it
             const auto* look = s.FindCase(static_cast<Animal::Type>(a));
-            ASSERT_NE(look, nullptr) << EnumName(s.GetSicknessType()) << " Cat " << a;
+            ASSERT_NE(look, nullptr) << EnumName(s.SicknessType()) << " Cat " << a;
             EXPECT_FALSE(look->sicknessBehaviours.empty());
         }
     }

@@ -92,6 +92,19 @@ TEST_F(PoolTest, CopiesAreMadeInactiveAndTheFirstFreeOneIsHandedOut) {
     EXPECT_EQ(pool.GetPooledObject(), pool.PooledObjects()[2].Get());
     EXPECT_EQ(pool.GetPooledObject(), nullptr);  // full, and not allowed to grow
     EXPECT_EQ(pool.PooledObjects().size(), 3u);
+
+    // The settings of a pool can be copied and changed for another one.
+    PoolSettings copy(pool);
+    EXPECT_EQ(copy.name, "Coin");
+    EXPECT_EQ(copy.singlePoolTemplate.name, "Coin");
+    EXPECT_EQ(copy.size, 3);
+    EXPECT_FALSE(copy.autoSizeIncrement);
+    EXPECT_EQ(copy.objectsContainer, container->transform());
+    Pool grown(copy.SetName("Coins2").SetSize(1).SetAutoSizeIncrement(true));
+    EXPECT_EQ(grown.Name(), "Coins2");
+    EXPECT_NE(grown.GetPooledObject(), nullptr);
+    EXPECT_NE(grown.GetPooledObject(), nullptr);
+    EXPECT_EQ(grown.PooledObjects().size(), 2u);
 }
 
 TEST_F(PoolTest, AGrowingPoolOfSizeZeroMakesItsFirstCopyAtTheFirstRequest) {
