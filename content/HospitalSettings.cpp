@@ -38,17 +38,25 @@ public:
     std::optional<SettingsError> error;
 
     bool Fail(std::string field, std::string reason) {
-        if (!error) error = SettingsError{file, std::move(field), std::move(reason)};
+        if (!error) {
+            error = SettingsError{file, std::move(field), std::move(reason)};
+        }
         return false;
     }
 
     // An object with exactly the known members (a stray one is most likely a misspelt field).
     bool Object(const Json& j, const std::string& path, std::initializer_list<std::string_view> known) {
-        if (!j.is_object()) return Fail(path, "must be an object");
+        if (!j.is_object()) {
+            return Fail(path, "must be an object");
+        }
         for (const auto& [key, value] : j.items()) {
             bool ok = false;
-            for (std::string_view k : known) ok = ok || k == key;
-            if (!ok) return Fail(Join(path, key), "is not a known field");
+            for (std::string_view k : known) {
+                ok = ok || k == key;
+            }
+            if (!ok) {
+                return Fail(Join(path, key), "is not a known field");
+            }
         }
         return true;
     }
@@ -64,22 +72,35 @@ public:
 
     bool Int(const Json& obj, const std::string& path, std::string_view key, int& out, int min = INT_MIN) {
         const Json* v = Member(obj, path, key);
-        if (!v) return false;
-        if (!v->is_number_integer()) return Fail(Join(path, key), "must be a whole number");
+        if (!v) {
+            return false;
+        }
+        if (!v->is_number_integer()) {
+            return Fail(Join(path, key), "must be a whole number");
+        }
         const auto value = v->get<long long>();
         if (v->is_number_unsigned() &&
-            v->get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX))
+            v->get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) {
             return Fail(Join(path, key), "is too large");
-        if (value > INT_MAX) return Fail(Join(path, key), "is too large");
-        if (value < min) return Fail(Join(path, key), "must be at least " + std::to_string(min));
+        }
+        if (value > INT_MAX) {
+            return Fail(Join(path, key), "is too large");
+        }
+        if (value < min) {
+            return Fail(Join(path, key), "must be at least " + std::to_string(min));
+        }
         out = static_cast<int>(value);
         return true;
     }
 
     bool Float(const Json& obj, const std::string& path, std::string_view key, float& out, float min) {
         const Json* v = Member(obj, path, key);
-        if (!v) return false;
-        if (!v->is_number()) return Fail(Join(path, key), "must be a number");
+        if (!v) {
+            return false;
+        }
+        if (!v->is_number()) {
+            return Fail(Join(path, key), "must be a number");
+        }
         const double value = v->get<double>();
         if (!std::isfinite(value) || value < min) {
             std::ostringstream s;
@@ -94,22 +115,32 @@ public:
 
     bool Bool(const Json& obj, const std::string& path, std::string_view key, bool& out) {
         const Json* v = Member(obj, path, key);
-        if (!v) return false;
-        if (!v->is_boolean()) return Fail(Join(path, key), "must be true or false");
+        if (!v) {
+            return false;
+        }
+        if (!v->is_boolean()) {
+            return Fail(Join(path, key), "must be true or false");
+        }
         out = v->get<bool>();
         return true;
     }
 
     bool String(const Json& obj, const std::string& path, std::string_view key, std::string& out) {
         const Json* v = Member(obj, path, key);
-        if (!v) return false;
+        if (!v) {
+            return false;
+        }
         return StringValue(*v, Join(path, key), out);
     }
 
     bool StringValue(const Json& v, const std::string& path, std::string& out) {
-        if (!v.is_string()) return Fail(path, "must be a string");
+        if (!v.is_string()) {
+            return Fail(path, "must be a string");
+        }
         out = v.get<std::string>();
-        if (out.empty()) return Fail(path, "must not be empty");
+        if (out.empty()) {
+            return Fail(path, "must not be empty");
+        }
         return true;
     }
 
@@ -117,22 +148,31 @@ public:
     bool Enum(const Json& obj, const std::string& path, std::string_view key, E& out,
               std::initializer_list<E> allowed) {
         const Json* v = Member(obj, path, key);
-        if (!v) return false;
-        if (!v->is_string()) return Fail(Join(path, key), "must be a string naming one of " + Names(allowed));
+        if (!v) {
+            return false;
+        }
+        if (!v->is_string()) {
+            return Fail(Join(path, key), "must be a string naming one of " + Names(allowed));
+        }
         const std::string text = v->get<std::string>();
         E value{};
         bool ok = TryParseEnum(text, value);
         bool isAllowed = false;
-        for (E a : allowed) isAllowed = isAllowed || a == value;
-        if (!ok || !isAllowed)
+        for (E a : allowed) {
+            isAllowed = isAllowed || a == value;
+        }
+        if (!ok || !isAllowed) {
             return Fail(Join(path, key), "\"" + text + "\" is not one of " + Names(allowed));
+        }
         out = value;
         return true;
     }
 
     const Json* Array(const Json& obj, const std::string& path, std::string_view key, bool nonEmpty) {
         const Json* v = Member(obj, path, key);
-        if (!v) return nullptr;
+        if (!v) {
+            return nullptr;
+        }
         if (!v->is_array()) {
             Fail(Join(path, key), "must be an array");
             return nullptr;
@@ -147,8 +187,11 @@ public:
     // Remembers a key; a repeated one fails naming where it first appeared.
     template <class K>
     bool Unique(std::vector<std::pair<K, std::string>>& seen, K key, const std::string& path) {
-        for (const auto& [k, where] : seen)
-            if (k == key) return Fail(path, "repeats the value of " + where);
+        for (const auto& [k, where] : seen) {
+            if (k == key) {
+                return Fail(path, "repeats the value of " + where);
+            }
+        }
         seen.emplace_back(key, path);
         return true;
     }
@@ -157,7 +200,9 @@ private:
     template <class E>
     static std::string Names(std::initializer_list<E> allowed) {
         std::string s;
-        for (E a : allowed) s += (s.empty() ? "" : ", ") + std::string(EnumName(a));
+        for (E a : allowed) {
+            s += (s.empty() ? "" : ", ") + std::string(EnumName(a));
+        }
         return s;
     }
 
@@ -188,14 +233,22 @@ constexpr std::initializer_list<Tarvel::UpgradeType> kUpgradeTypes = {
 // The fields every stage has; all but the price may be left out.
 bool ReadBaseStage(Reader& r, const Json& e, const std::string& path,
                    Tarvel::Upgrades::BaseUpgradeStage& stage) {
-    if (!r.Int(e, path, "price", stage.price, 0)) return false;
-    if (r.Has(e, "currencyType") && !r.Enum(e, path, "currencyType", stage.currencyType, kCurrencyTypes))
+    if (!r.Int(e, path, "price", stage.price, 0)) {
         return false;
-    if (r.Has(e, "previewSprite") && !r.String(e, path, "previewSprite", stage.previewSprite)) return false;
-    if (r.Has(e, "isPremium") && !r.Bool(e, path, "isPremium", stage.isPremium)) return false;
+    }
+    if (r.Has(e, "currencyType") && !r.Enum(e, path, "currencyType", stage.currencyType, kCurrencyTypes)) {
+        return false;
+    }
+    if (r.Has(e, "previewSprite") && !r.String(e, path, "previewSprite", stage.previewSprite)) {
+        return false;
+    }
+    if (r.Has(e, "isPremium") && !r.Bool(e, path, "isPremium", stage.isPremium)) {
+        return false;
+    }
     if (r.Has(e, "premiumPreviewSprite") &&
-        !r.String(e, path, "premiumPreviewSprite", stage.premiumPreviewSprite))
+        !r.String(e, path, "premiumPreviewSprite", stage.premiumPreviewSprite)) {
         return false;
+    }
     return true;
 }
 
@@ -216,24 +269,30 @@ std::shared_ptr<Tarvel::Upgrades::BaseUpgrade> ReadStages(Reader& r, const Json&
         for (const auto& [key, value] : e.items()) {
             bool known = false;
             for (std::string_view k :
-                 {"price", "currencyType", "previewSprite", "isPremium", "premiumPreviewSprite"})
+                 {"price", "currencyType", "previewSprite", "isPremium", "premiumPreviewSprite"}) {
                 known = known || k == key;
-            for (std::string_view k : fields) known = known || k == key;
+            }
+            for (std::string_view k : fields) {
+                known = known || k == key;
+            }
             if (!known) {
                 r.Fail(Join(stagePath, key), "is not a known field");
                 break;
             }
         }
         typename decltype(upgrade->upgrades)::value_type stage;
-        if (!r.error && ReadBaseStage(r, e, stagePath, stage) && readFields(e, stagePath, stage))
+        if (!r.error && ReadBaseStage(r, e, stagePath, stage) && readFields(e, stagePath, stage)) {
             upgrade->upgrades.push_back(std::move(stage));
+        }
     }
     return upgrade;
 }
 
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        return false;
+    }
     std::ostringstream s;
     s << in.rdbuf();
     out = s.str();
@@ -249,7 +308,9 @@ std::optional<SettingsError> HospitalSettings::ParseLevels(std::string_view file
                                                            Tarvel::LevelSystem::LevelsDatabase& out) {
     Reader r(file);
     const auto root = ParseText(r, text);
-    if (!root || !r.Object(*root, "", {"levels"})) return r.error;
+    if (!root || !r.Object(*root, "", {"levels"})) {
+        return r.error;
+    }
     Tarvel::LevelSystem::LevelsDatabase db;
     std::vector<std::pair<int, std::string>> ids;
     const Json* levels = r.Array(*root, "", "levels", true);
@@ -258,10 +319,13 @@ std::optional<SettingsError> HospitalSettings::ParseLevels(std::string_view file
         const std::string path = Index("levels", i);
         Tarvel::LevelSystem::LevelData level;
         if (r.Object(e, path, {"id", "levelName"}) && r.Int(e, path, "id", level.id, 0) &&
-            r.Unique(ids, level.id, Join(path, "id")) && r.String(e, path, "levelName", level.levelName))
+            r.Unique(ids, level.id, Join(path, "id")) && r.String(e, path, "levelName", level.levelName)) {
             db.levels.push_back(std::move(level));
+        }
     }
-    if (r.error) return r.error;
+    if (r.error) {
+        return r.error;
+    }
     out = std::move(db);
     return std::nullopt;
 }
@@ -270,7 +334,9 @@ std::optional<SettingsError> HospitalSettings::ParseItems(std::string_view file,
                                                           Tarvel::ItemsDatabase& out) {
     Reader r(file);
     const auto root = ParseText(r, text);
-    if (!root || !r.Object(*root, "", {"items"})) return r.error;
+    if (!root || !r.Object(*root, "", {"items"})) {
+        return r.error;
+    }
     Tarvel::ItemsDatabase db;
     std::vector<std::pair<Tarvel::Item::Type, std::string>> types;
     const Json* items = r.Array(*root, "", "items", true);
@@ -282,10 +348,13 @@ std::optional<SettingsError> HospitalSettings::ParseItems(std::string_view file,
             r.Enum(e, path, "itemType", item.itemType, kItemTypes) &&
             r.Unique(types, item.itemType, Join(path, "itemType")) && r.String(e, path, "icon", item.icon) &&
             r.String(e, path, "model", item.model.name) &&
-            r.Float(e, path, "modelHeight", item.modelHeight, 0.0f))
+            r.Float(e, path, "modelHeight", item.modelHeight, 0.0f)) {
             db.items.push_back(std::move(item));
+        }
     }
-    if (r.error) return r.error;
+    if (r.error) {
+        return r.error;
+    }
     out = std::move(db);
     return std::nullopt;
 }
@@ -294,7 +363,9 @@ std::optional<SettingsError> HospitalSettings::ParseSicknesses(std::string_view 
                                                                Tarvel::SicknessDatabase& out) {
     Reader r(file);
     const auto root = ParseText(r, text);
-    if (!root || !r.Object(*root, "", {"sicknesses"})) return r.error;
+    if (!root || !r.Object(*root, "", {"sicknesses"})) {
+        return r.error;
+    }
     Tarvel::SicknessDatabase db;
     std::vector<std::pair<Tarvel::SicknessType, std::string>> types;
     const Json* list = r.Array(*root, "", "sicknesses", true);
@@ -308,8 +379,9 @@ std::optional<SettingsError> HospitalSettings::ParseSicknesses(std::string_view 
             !r.Enum(e, path, "sicknessType", sickness.sicknessType, kSicknessTypes) ||
             !r.Unique(types, sickness.sicknessType, Join(path, "sicknessType")) ||
             !r.Enum(e, path, "requiredItem", sickness.requiredItem, kItemTypes) ||
-            !r.String(e, path, "sicknessParticleObject", sickness.sicknessParticleObject.name))
+            !r.String(e, path, "sicknessParticleObject", sickness.sicknessParticleObject.name)) {
             break;
+        }
         const std::string casesPath = Join(path, "sicknessBehavioursOverride");
         const Json* cases = r.Array(e, path, "sicknessBehavioursOverride", true);
         std::vector<std::pair<Tarvel::Animal::Type, std::string>> animalTypes;
@@ -319,19 +391,23 @@ std::optional<SettingsError> HospitalSettings::ParseSicknesses(std::string_view 
             Tarvel::Sickness::AnimalBehaviourCase look;
             if (!r.Object(ce, casePath, {"animalType", "sicknessBehaviours"}) ||
                 !r.Enum(ce, casePath, "animalType", look.animalType, kAnimalTypes) ||
-                !r.Unique(animalTypes, look.animalType, Join(casePath, "animalType")))
+                !r.Unique(animalTypes, look.animalType, Join(casePath, "animalType"))) {
                 break;
+            }
             const Json* looks = r.Array(ce, casePath, "sicknessBehaviours", true);
             for (std::size_t l = 0; looks && l < looks->size() && !r.error; ++l) {
                 engine::Template t;
-                if (r.StringValue((*looks)[l], Index(Join(casePath, "sicknessBehaviours"), l), t.name))
+                if (r.StringValue((*looks)[l], Index(Join(casePath, "sicknessBehaviours"), l), t.name)) {
                     look.sicknessBehaviours.push_back(std::move(t));
+                }
             }
             sickness.sicknessBehavioursOverride.push_back(std::move(look));
         }
         db.sicknesses.push_back(std::move(sickness));
     }
-    if (r.error) return r.error;
+    if (r.error) {
+        return r.error;
+    }
     out = std::move(db);
     return std::nullopt;
 }
@@ -340,7 +416,9 @@ std::optional<SettingsError> HospitalSettings::ParseAnimals(std::string_view fil
                                                             Tarvel::AnimalsDatabase& out) {
     Reader r(file);
     const auto root = ParseText(r, text);
-    if (!root || !r.Object(*root, "", {"animals", "visitorTemplates"})) return r.error;
+    if (!root || !r.Object(*root, "", {"animals", "visitorTemplates"})) {
+        return r.error;
+    }
     Tarvel::AnimalsDatabase db;
     std::vector<std::pair<Tarvel::Animal::Type, std::string>> types;
     const Json* animals = r.Array(*root, "", "animals", true);
@@ -355,16 +433,20 @@ std::optional<SettingsError> HospitalSettings::ParseAnimals(std::string_view fil
             r.String(e, path, "templateObject", animal.templateObject.name) &&
             r.Float(e, path, "carryingHeight", animal.carryingHeight, 0.0f) &&
             r.Enum(e, path, "rewardType", animal.rewardType, kCurrencyTypes) &&
-            r.Int(e, path, "rewardAmount", animal.rewardAmount, 0))
+            r.Int(e, path, "rewardAmount", animal.rewardAmount, 0)) {
             db.animals.push_back(std::move(animal));
+        }
     }
     const Json* visitors = r.error ? nullptr : r.Array(*root, "", "visitorTemplates", true);
     for (std::size_t i = 0; visitors && i < visitors->size() && !r.error; ++i) {
         engine::Template t;
-        if (r.StringValue((*visitors)[i], Index("visitorTemplates", i), t.name))
+        if (r.StringValue((*visitors)[i], Index("visitorTemplates", i), t.name)) {
             db.visitorTemplates.push_back(std::move(t));
+        }
     }
-    if (r.error) return r.error;
+    if (r.error) {
+        return r.error;
+    }
     out = std::move(db);
     return std::nullopt;
 }
@@ -374,7 +456,9 @@ std::optional<SettingsError> HospitalSettings::ParseUpgrades(std::string_view fi
     namespace U = Tarvel::Upgrades;
     Reader r(file);
     const auto root = ParseText(r, text);
-    if (!root || !r.Object(*root, "", {"upgrades"})) return r.error;
+    if (!root || !r.Object(*root, "", {"upgrades"})) {
+        return r.error;
+    }
     U::UpgradesDatabase db;
     std::vector<std::pair<Tarvel::UpgradeType, std::string>> types;
     const Json* list = r.Array(*root, "", "upgrades", true);
@@ -386,10 +470,13 @@ std::optional<SettingsError> HospitalSettings::ParseUpgrades(std::string_view fi
         if (!r.Object(e, path, {"upgradeType", "title", "icon", "stages"}) ||
             !r.Enum(e, path, "upgradeType", type, kUpgradeTypes) ||
             !r.Unique(types, type, Join(path, "upgradeType")) || !r.String(e, path, "title", title) ||
-            !r.String(e, path, "icon", icon))
+            !r.String(e, path, "icon", icon)) {
             break;
+        }
         const Json* stages = r.Array(e, path, "stages", true);
-        if (!stages) break;
+        if (!stages) {
+            break;
+        }
         const std::string stagesPath = Join(path, "stages");
         std::shared_ptr<U::BaseUpgrade> upgrade;
         switch (type) {
@@ -435,13 +522,17 @@ std::optional<SettingsError> HospitalSettings::ParseUpgrades(std::string_view fi
             case Tarvel::UpgradeType::None:
                 break;  // refused by the type check above
         }
-        if (!upgrade || r.error) break;
+        if (!upgrade || r.error) {
+            break;
+        }
         upgrade->upgradeType = type;
         upgrade->title = std::move(title);
         upgrade->icon = std::move(icon);
         db.upgrades.push_back(std::move(upgrade));
     }
-    if (r.error) return r.error;
+    if (r.error) {
+        return r.error;
+    }
     out = std::move(db);
     return std::nullopt;
 }
@@ -456,7 +547,9 @@ std::vector<SettingsError> HospitalSettings::Load(const std::filesystem::path& f
             errors.push_back({std::string(name), "", "cannot be read from " + (folder / name).string()});
             return;
         }
-        if (auto error = parse(name, text, database)) errors.push_back(*error);
+        if (auto error = parse(name, text, database)) {
+            errors.push_back(*error);
+        }
     };
     loadOne(kLevelsFile, &HospitalSettings::ParseLevels, levelsDatabase);
     loadOne(kItemsFile, &HospitalSettings::ParseItems, itemsDatabase);
@@ -468,8 +561,9 @@ std::vector<SettingsError> HospitalSettings::Load(const std::filesystem::path& f
     const auto& sicknesses = sicknessDatabase.sicknesses;
     for (std::size_t i = 0; i < sicknesses.size() && !itemsDatabase.items.empty(); ++i) {
         bool found = false;
-        for (const auto& item : itemsDatabase.items)
+        for (const auto& item : itemsDatabase.items) {
             found = found || item.itemType == sicknesses[i].requiredItem;
+        }
         if (!found) {
             errors.push_back({std::string(kSicknessesFile), Index("sicknesses", i) + ".requiredItem",
                               "names " + std::string(Tarvel::EnumName(sicknesses[i].requiredItem)) +
@@ -478,7 +572,9 @@ std::vector<SettingsError> HospitalSettings::Load(const std::filesystem::path& f
             break;
         }
     }
-    for (const auto& e : errors) engine::Log::Error(e.Message());
+    for (const auto& e : errors) {
+        engine::Log::Error(e.Message());
+    }
     return errors;
 }
 

@@ -25,7 +25,9 @@ void BM_PoolRequestWithCopiesInUse(benchmark::State& state) {
     RegisterTemplates();
     const int inUse = static_cast<int>(state.range(0));
     Tarvel::Pool pool(Tarvel::PoolSettings("Note", inUse + 1, true));
-    for (int i = 0; i < inUse; ++i) pool.GetPooledObject();
+    for (int i = 0; i < inUse; ++i) {
+        pool.GetPooledObject();
+    }
     for (auto _ : state) {
         engine::GameObject* copy = pool.GetPooledObject();
         benchmark::DoNotOptimize(copy);
@@ -38,7 +40,8 @@ BENCHMARK(BM_PoolRequestWithCopiesInUse)->Arg(0)->Arg(16)->Arg(256);
 void BM_PoolWeightedRequest(benchmark::State& state) {
     engine::World world;
     RegisterTemplates();
-    Tarvel::Pool pool(Tarvel::PoolSettings("Looks", {{"Look0", 10, false}, {"Look1", 10, false}, {"Look2", 10, false}}, 1, true));
+    Tarvel::Pool pool(Tarvel::PoolSettings(
+        "Looks", {{"Look0", 10, false}, {"Look1", 10, false}, {"Look2", 10, false}}, 1, true));
     for (auto _ : state) {
         engine::GameObject* copy = pool.GetPooledObject();
         benchmark::DoNotOptimize(copy);

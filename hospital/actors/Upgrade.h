@@ -14,7 +14,9 @@ public:
     std::vector<const BaseUpgradeStage*> Upgrades() const override {
         std::vector<const BaseUpgradeStage*> out;
         out.reserve(upgrades.size());
-        for (const TStage& s : upgrades) out.push_back(&s);
+        for (const TStage& s : upgrades) {
+            out.push_back(&s);
+        }
         return out;
     }
     // The stage at an index, or null beyond the list.

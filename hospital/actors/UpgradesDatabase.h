@@ -14,8 +14,11 @@ public:
     const std::vector<std::shared_ptr<BaseUpgrade>>& Upgrades() const { return upgrades; }
     // The first upgrade of that type, or null.
     BaseUpgrade* Find(UpgradeType type) const {
-        for (const auto& u : upgrades)
-            if (u && u->UpgradeType() == type) return u.get();
+        for (const auto& u : upgrades) {
+            if (u && u->UpgradeType() == type) {
+                return u.get();
+            }
+        }
         return nullptr;
     }
 };

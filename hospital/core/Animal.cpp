@@ -15,17 +15,21 @@ constexpr std::array<std::pair<Animal::Type, std::string_view>, 5> kNames{{
 }  // namespace
 
 std::string_view EnumName(Animal::Type type) {
-    for (const auto& [value, name] : kNames)
-        if (value == type) return name;
+    for (const auto& [value, name] : kNames) {
+        if (value == type) {
+            return name;
+        }
+    }
     return "";
 }
 
 bool TryParseEnum(std::string_view name, Animal::Type& out) {
-    for (const auto& [value, text] : kNames)
+    for (const auto& [value, text] : kNames) {
         if (text == name) {
             out = value;
             return true;
         }
+    }
     return false;
 }
 

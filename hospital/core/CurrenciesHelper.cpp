@@ -17,15 +17,18 @@ std::string Fixed(double v, int decimals) {
 }  // namespace
 
 std::string CurrenciesHelper::Format(double value) {
-    if (!std::isfinite(value)) return "0";
+    if (!std::isfinite(value)) {
+        return "0";
+    }
     double v = value;
     std::size_t k = 0;
     // Stop at the last suffix: a bigger amount reads "1500Qa" rather than losing its magnitude.
-    if (value >= 1000.0)
+    if (value >= 1000.0) {
         while (v >= 1000.0 && k + 1 < kSuffixes.size()) {
             v /= 1000.0;
             ++k;
         }
+    }
     const std::string suffix(kSuffixes[k]);
 
     std::string text;
@@ -35,7 +38,9 @@ std::string CurrenciesHelper::Format(double value) {
     }
     if (v >= 10.0) {
         text = Fixed(v, 1);
-        if (text.size() >= 2 && text.ends_with(".0")) text.resize(text.size() - 2);
+        if (text.size() >= 2 && text.ends_with(".0")) {
+            text.resize(text.size() - 2);
+        }
         return text + suffix;
     }
     text = Fixed(v, 2);
@@ -43,10 +48,14 @@ std::string CurrenciesHelper::Format(double value) {
         text.pop_back();
         if (text.ends_with('0')) {
             text.pop_back();
-            if (text.ends_with('.')) text.pop_back();
+            if (text.ends_with('.')) {
+                text.pop_back();
+            }
         }
     }
-    if (text == "-0") text = "0";  // a tiny negative amount rounds to zero, not "minus zero"
+    if (text == "-0") {
+        text = "0";  // a tiny negative amount rounds to zero, not "minus zero"
+    }
     return text + suffix;
 }
 

@@ -14,17 +14,21 @@ constexpr std::array<std::pair<Item::Type, std::string_view>, 4> kNames{{
 }  // namespace
 
 std::string_view EnumName(Item::Type type) {
-    for (const auto& [value, name] : kNames)
-        if (value == type) return name;
+    for (const auto& [value, name] : kNames) {
+        if (value == type) {
+            return name;
+        }
+    }
     return "";
 }
 
 bool TryParseEnum(std::string_view name, Item::Type& out) {
-    for (const auto& [value, text] : kNames)
+    for (const auto& [value, text] : kNames) {
         if (text == name) {
             out = value;
             return true;
         }
+    }
     return false;
 }
 

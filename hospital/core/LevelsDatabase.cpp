@@ -11,7 +11,9 @@ const LevelData* LevelsDatabase::GetLevelByIndex(int index) const {
         return nullptr;
     }
     const int count = static_cast<int>(levels.size());
-    if (index >= 0 && index < count) return &levels[static_cast<std::size_t>(index)];
+    if (index >= 0 && index < count) {
+        return &levels[static_cast<std::size_t>(index)];
+    }
     return &levels[static_cast<std::size_t>(engine::Random::Range(0, count))];
 }
 

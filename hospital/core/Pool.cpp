@@ -34,18 +34,23 @@ engine::Transform* Pool::ObjectsContainer() const {
 }
 
 void Pool::Initialize() {
-    if (inited) return;
+    if (inited) {
+        return;
+    }
     if (type == PoolType::Single) {
         pooledObjects.clear();
         if (!singlePoolTemplate || !engine::Templates::Exists(singlePoolTemplate.name)) {
             // Logged once: a pool without a template cannot hand out objects, and repeating the line
             // at every request would flood the error reports.
-            if (!missingTemplateReported)
+            if (!missingTemplateReported) {
                 engine::Log::Error("[Pool Manager] There's no attached prefab at pool: \"" + name + "\"");
+            }
             missingTemplateReported = true;
             return;
         }
-        for (int i = 0; i < size; ++i) AddCopy(0, " ");
+        for (int i = 0; i < size; ++i) {
+            AddCopy(0, " ");
+        }
     } else {
         multiPooledObjects.assign(multiPoolTemplatesList.size(), {});
         for (std::size_t t = 0; t < multiPoolTemplatesList.size(); ++t) {
@@ -54,7 +59,9 @@ void Pool::Initialize() {
                 engine::Log::Error("[Pool Manager] There's no attached prefab at pool: \"" + name + "\"");
                 continue;
             }
-            for (int i = 0; i < size; ++i) AddCopy(static_cast<int>(t), " ");
+            for (int i = 0; i < size; ++i) {
+                AddCopy(static_cast<int>(t), " ");
+            }
         }
     }
     inited = true;
@@ -71,10 +78,14 @@ const engine::Template& Pool::TemplateOf(int poolIndex) const {
 }
 
 engine::GameObject* Pool::MakeCopy(const engine::Template& t, const char* nameSuffix) {
-    if (!t || !engine::Templates::Exists(t.name)) return nullptr;
+    if (!t || !engine::Templates::Exists(t.name)) {
+        return nullptr;
+    }
     int number = 0;
     engine::GameObject* copy = PoolManager::Spawn(t, ObjectsContainer(), number);
-    if (!copy) return nullptr;
+    if (!copy) {
+        return nullptr;
+    }
     copy->SetName(copy->Name() + nameSuffix + std::to_string(number));
     copy->SetActive(false);
     return copy;
@@ -82,31 +93,40 @@ engine::GameObject* Pool::MakeCopy(const engine::Template& t, const char* nameSu
 
 int Pool::AddCopy(int poolIndex, const char* nameSuffix) {
     engine::GameObject* copy = MakeCopy(TemplateOf(poolIndex), nameSuffix);
-    if (!copy) return -1;
+    if (!copy) {
+        return -1;
+    }
     auto& list = ListOf(poolIndex);
     list.emplace_back(copy);
-    if (type == PoolType::Single)
+    if (type == PoolType::Single) {
         InitGenericSingleObject(copy);
-    else
+    } else {
         InitGenericMultiObject(poolIndex, copy);
+    }
     return static_cast<int>(list.size()) - 1;
 }
 
 engine::GameObject* Pool::LiveCopy(int poolIndex, int index) {
     auto& list = ListOf(poolIndex);
     auto& ref = list[static_cast<std::size_t>(index)];
-    if (IsLive(ref)) return ref.Get();
+    if (IsLive(ref)) {
+        return ref.Get();
+    }
     const engine::Template& t = TemplateOf(poolIndex);
     engine::Log::Warning("[Pool Manager] Destroyed pool object located: " + t.name);
     engine::GameObject* copy = MakeCopy(t, " ");
     ref = copy;
-    if (copy) OnObjectReplaced(poolIndex, index, copy);
+    if (copy) {
+        OnObjectReplaced(poolIndex, index, copy);
+    }
     return copy;
 }
 
 int Pool::WeightsSum(const std::vector<MultiPoolTemplate>& templates) {
     long long sum = 0;
-    for (const auto& t : templates) sum += std::max(0, t.weight);
+    for (const auto& t : templates) {
+        sum += std::max(0, t.weight);
+    }
     return static_cast<int>(std::min<long long>(sum, 1 << 30));
 }
 
@@ -114,7 +134,9 @@ int Pool::FindTemplateIndex(const std::vector<MultiPoolTemplate>& templates, int
     long long running = 0;
     for (std::size_t i = 0; i < templates.size(); ++i) {
         running += std::max(0, templates[i].weight);
-        if (running >= r) return static_cast<int>(i);
+        if (running >= r) {
+            return static_cast<int>(i);
+        }
     }
     return -1;
 }
@@ -123,7 +145,9 @@ int Pool::ChooseTemplate() {
     const int total = WeightsSum(multiPoolTemplatesList);
     const int r = engine::Random::Range(1, total + 1);  // 1 to total inclusive; 1 when total is 0
     const int index = FindTemplateIndex(multiPoolTemplatesList, r);
-    if (index >= 0) return index;
+    if (index >= 0) {
+        return index;
+    }
     engine::Log::Error("[Pool Manager] Random value(" + std::to_string(r) +
                        ") is out of weights sum range at pool: \"" + name + "\"");
     return 0;
@@ -131,20 +155,40 @@ int Pool::ChooseTemplate() {
 
 void Pool::SetUp(engine::GameObject* copy, const PooledObjectSettings& s) {
     engine::Transform* t = copy->transform();
-    if (s.applyParrent) t->SetParent(s.parrent);
-    if (s.applyPosition) t->SetPosition(s.position);
-    if (s.applyLocalPosition) t->SetLocalPosition(s.localPosition);
-    if (s.applyEulerRotation) t->SetEulerAngles(s.eulerRotation);
-    if (s.applyLocalEulerRotation) t->SetLocalEulerAngles(s.localEulerRotation);
-    if (s.applyRotation) t->SetRotation(s.rotation);
-    if (s.applyLocalRotation) t->SetLocalRotation(s.localRotation);
-    if (s.applyLocalScale) t->SetLocalScale(s.localScale);
+    if (s.applyParrent) {
+        t->SetParent(s.parrent);
+    }
+    if (s.applyPosition) {
+        t->SetPosition(s.position);
+    }
+    if (s.applyLocalPosition) {
+        t->SetLocalPosition(s.localPosition);
+    }
+    if (s.applyEulerRotation) {
+        t->SetEulerAngles(s.eulerRotation);
+    }
+    if (s.applyLocalEulerRotation) {
+        t->SetLocalEulerAngles(s.localEulerRotation);
+    }
+    if (s.applyRotation) {
+        t->SetRotation(s.rotation);
+    }
+    if (s.applyLocalRotation) {
+        t->SetLocalRotation(s.localRotation);
+    }
+    if (s.applyLocalScale) {
+        t->SetLocalScale(s.localScale);
+    }
     copy->SetActive(s.activate);
 }
 
 engine::GameObject* Pool::Request(const PooledObjectSettings& settings, Slot* where) {
-    if (!inited) Initialize();
-    if (!inited) return nullptr;
+    if (!inited) {
+        Initialize();
+    }
+    if (!inited) {
+        return nullptr;
+    }
     int poolIndex = 0;
     if (type == PoolType::Multi) {
         if (multiPoolTemplatesList.empty()) {
@@ -156,19 +200,31 @@ engine::GameObject* Pool::Request(const PooledObjectSettings& settings, Slot* wh
     auto& list = ListOf(poolIndex);
     for (std::size_t i = 0; i < list.size(); ++i) {
         engine::GameObject* copy = LiveCopy(poolIndex, static_cast<int>(i));
-        if (!copy) continue;
+        if (!copy) {
+            continue;
+        }
         const bool inUse = settings.useActiveOnHierarchy ? copy->ActiveInHierarchy() : copy->ActiveSelf();
-        if (inUse) continue;
+        if (inUse) {
+            continue;
+        }
         SetUp(copy, settings);
-        if (where) *where = {poolIndex, static_cast<int>(i)};
+        if (where) {
+            *where = {poolIndex, static_cast<int>(i)};
+        }
         return copy;
     }
-    if (!autoSizeIncrement) return nullptr;
+    if (!autoSizeIncrement) {
+        return nullptr;
+    }
     const int index = AddCopy(poolIndex, " e");
-    if (index < 0) return nullptr;
+    if (index < 0) {
+        return nullptr;
+    }
     engine::GameObject* copy = ListOf(poolIndex)[static_cast<std::size_t>(index)].Get();
     SetUp(copy, settings);
-    if (where) *where = {poolIndex, index};
+    if (where) {
+        *where = {poolIndex, index};
+    }
     return copy;
 }
 
@@ -194,38 +250,53 @@ engine::GameObject* Pool::GetPooledObject(const PooledObjectSettings& settings) 
 
 void Pool::ReturnToPoolEverything(bool resetParrent) {
     engine::Transform* container = ObjectsContainer();
-    if (!container)
-        if (PoolManager* registry = PoolManager::Instance())
+    if (!container) {
+        if (PoolManager* registry = PoolManager::Instance()) {
             container = registry->ObjectsContainerTransform();
+        }
+    }
     auto takeBack = [&](std::vector<engine::Ref<engine::GameObject>>& list) {
         for (auto& ref : list) {
-            if (!IsLive(ref)) continue;  // replaced at the next request that reaches it
+            if (!IsLive(ref)) {
+                continue;  // replaced at the next request that reaches it
+            }
             engine::GameObject* copy = ref.Get();
-            if (resetParrent) copy->transform()->SetParent(container);
+            if (resetParrent) {
+                copy->transform()->SetParent(container);
+            }
             copy->SetActive(false);
         }
     };
     takeBack(pooledObjects);
-    for (auto& list : multiPooledObjects) takeBack(list);
+    for (auto& list : multiPooledObjects) {
+        takeBack(list);
+    }
 }
 
 void Pool::RecalculateWeights() {
     int locked = 0;
     int unlockedCount = 0;
     for (const auto& t : multiPoolTemplatesList) {
-        if (t.isWeightLocked)
+        if (t.isWeightLocked) {
             locked += std::max(0, t.weight);
-        else
+        } else {
             ++unlockedCount;
+        }
     }
-    if (unlockedCount == 0) return;  // nothing to spread over
+    if (unlockedCount == 0) {
+        return;  // nothing to spread over
+    }
     const int rest = std::max(0, 100 - locked);
     const int share = rest / unlockedCount;
     int remainder = rest % unlockedCount;
     for (auto& t : multiPoolTemplatesList) {
-        if (t.isWeightLocked) continue;
+        if (t.isWeightLocked) {
+            continue;
+        }
         t.weight = share + (remainder > 0 ? 1 : 0);
-        if (remainder > 0) --remainder;
+        if (remainder > 0) {
+            --remainder;
+        }
     }
 }
 

@@ -30,41 +30,65 @@ public:
     }
     T* GetPooledComponent(const PooledObjectSettings& settings) {
         Slot where;
-        if (!Request(settings, &where)) return nullptr;
+        if (!Request(settings, &where)) {
+            return nullptr;
+        }
         return ComponentAt(where.poolIndex, where.index);
     }
     // amount components: free copies first in list order, then new copies whatever the growth setting.
     std::vector<T*> GetPooledComponents(int amount, bool activateObject = true) {
         std::vector<T*> out;
-        if (amount <= 0) return out;
-        if (Type() == PoolType::Multi) {
-            for (int i = 0; i < amount; ++i)
-                if (T* c = GetPooledComponent(activateObject)) out.push_back(c);
+        if (amount <= 0) {
             return out;
         }
-        if (!Inited()) Initialize();
-        if (!Inited()) return out;
+        if (Type() == PoolType::Multi) {
+            for (int i = 0; i < amount; ++i) {
+                if (T* c = GetPooledComponent(activateObject)) {
+                    out.push_back(c);
+                }
+            }
+            return out;
+        }
+        if (!Inited()) {
+            Initialize();
+        }
+        if (!Inited()) {
+            return out;
+        }
         for (std::size_t i = 0; i < PooledObjects().size() && static_cast<int>(out.size()) < amount; ++i) {
             engine::GameObject* copy = LiveCopy(0, static_cast<int>(i));
-            if (!copy || copy->ActiveSelf()) continue;
+            if (!copy || copy->ActiveSelf()) {
+                continue;
+            }
             copy->SetActive(activateObject);
-            if (T* c = ComponentAt(0, static_cast<int>(i))) out.push_back(c);
+            if (T* c = ComponentAt(0, static_cast<int>(i))) {
+                out.push_back(c);
+            }
         }
         while (static_cast<int>(out.size()) < amount) {
             const int index = AddCopy(0, " e");
-            if (index < 0) break;
+            if (index < 0) {
+                break;
+            }
             PooledObjects()[static_cast<std::size_t>(index)]->SetActive(activateObject);
             T* c = ComponentAt(0, index);
-            if (!c) break;  // copies of this template have no T; more would not help
+            if (!c) {
+                break;  // copies of this template have no T; more would not help
+            }
             out.push_back(c);
         }
         return out;
     }
     // Every component of a single-template pool, in list order.
     void ForEach(const std::function<void(T*)>& callback) {
-        if (!Inited()) Initialize();
-        for (const auto& c : pooledComponents)
-            if (T* t = c.Get()) callback(t);
+        if (!Inited()) {
+            Initialize();
+        }
+        for (const auto& c : pooledComponents) {
+            if (T* t = c.Get()) {
+                callback(t);
+            }
+        }
     }
 
     const std::vector<engine::Ref<T>>& PooledComponents() const { return pooledComponents; }
@@ -77,8 +101,9 @@ protected:
         pooledComponents.push_back(Find(copy));
     }
     void InitGenericMultiObject(int poolIndex, engine::GameObject* copy) override {
-        if (multiPooledComponents.size() <= static_cast<std::size_t>(poolIndex))
+        if (multiPooledComponents.size() <= static_cast<std::size_t>(poolIndex)) {
             multiPooledComponents.resize(static_cast<std::size_t>(poolIndex) + 1);
+        }
         multiPooledComponents[static_cast<std::size_t>(poolIndex)].push_back(Find(copy));
     }
     void OnPoolCleared() override {
@@ -94,9 +119,10 @@ protected:
 private:
     T* Find(engine::GameObject* copy) const {
         T* c = copy->GetComponent<T>();
-        if (!c)
+        if (!c) {
             engine::Log::Error("[Pool Manager] There's no attached component of type: " +
                                PoolTypeName(typeid(T)) + " on prefab at pool called: " + Name());
+        }
         return c;
     }
     T* ComponentAt(int poolIndex, int index) const {

@@ -39,17 +39,25 @@ void PoolManager::Awake() {
 }
 
 void PoolManager::OnDestroy() {
-    if (Instance() == this) InstanceRef().Reset();
+    if (Instance() == this) {
+        InstanceRef().Reset();
+    }
 }
 
 void PoolManager::Initialise() {
-    if (isInited) return;
+    if (isInited) {
+        return;
+    }
     isInited = true;
-    for (const PoolSettings& settings : poolsList) AddPool(settings);
+    for (const PoolSettings& settings : poolsList) {
+        AddPool(settings);
+    }
 }
 
 bool PoolManager::CanRegister(const std::string& name) const {
-    if (!poolsDictionary.count(name)) return true;
+    if (!poolsDictionary.count(name)) {
+        return true;
+    }
     engine::Log::Error("[Pool Manager] Adding a new pool failed. Name \"" + name + "\" already exists.");
     return false;
 }
@@ -62,7 +70,9 @@ void PoolManager::Register(std::unique_ptr<Pool> pool) {
 }
 
 Pool* PoolManager::AddPool(const PoolSettings& poolSettings) {
-    if (!CanRegister(poolSettings.name)) return nullptr;
+    if (!CanRegister(poolSettings.name)) {
+        return nullptr;
+    }
     auto pool = std::make_unique<Pool>(poolSettings);
     Pool* raw = pool.get();
     Register(std::move(pool));
@@ -71,7 +81,9 @@ Pool* PoolManager::AddPool(const PoolSettings& poolSettings) {
 
 Pool* PoolManager::GetPoolByName(std::string_view name) const {
     auto it = poolsDictionary.find(std::string(name));
-    if (it != poolsDictionary.end()) return it->second;
+    if (it != poolsDictionary.end()) {
+        return it->second;
+    }
     engine::Log::Error("[Pool Manager] Pool with name \"" + std::string(name) + "\" isn't registered!");
     return nullptr;
 }
@@ -83,7 +95,9 @@ bool PoolManager::PoolExists(std::string_view name) const {
 engine::GameObject* PoolManager::SpawnObject(const engine::Template& templateObject,
                                              engine::Transform* parent) {
     engine::GameObject* copy = engine::Instantiate(templateObject, parent);
-    if (copy) ++spawnedObjectAmount;
+    if (copy) {
+        ++spawnedObjectAmount;
+    }
     return copy;
 }
 
@@ -95,14 +109,18 @@ engine::GameObject* PoolManager::Spawn(const engine::Template& templateObject, e
         return copy;
     }
     engine::GameObject* copy = engine::Instantiate(templateObject, parent);
-    if (copy) ++UnregisteredCounter();
+    if (copy) {
+        ++UnregisteredCounter();
+    }
     number = UnregisteredCounter();
     return copy;
 }
 
 void PoolManager::Unload() {
     // With the reset, copies parented under level objects come home before the level scene goes.
-    for (const auto& pool : pools) pool->ReturnToPoolEverything(true);
+    for (const auto& pool : pools) {
+        pool->ReturnToPoolEverything(true);
+    }
 }
 
 }  // namespace Tarvel

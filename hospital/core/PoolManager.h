@@ -32,7 +32,9 @@ public:
     Pool* AddPool(const PoolSettings& poolSettings);
     template <class T>
     PoolGeneric<T>* AddGenericPool(const PoolSettings& poolSettings) {
-        if (!CanRegister(poolSettings.name)) return nullptr;
+        if (!CanRegister(poolSettings.name)) {
+            return nullptr;
+        }
         auto pool = std::make_unique<PoolGeneric<T>>(poolSettings);
         auto* raw = pool.get();
         Register(std::move(pool));
@@ -42,11 +44,14 @@ public:
     template <class T>
     PoolGeneric<T>* GetGenericPool(std::string_view name) const {
         Pool* pool = GetPoolByName(name);
-        if (!pool) return nullptr;
+        if (!pool) {
+            return nullptr;
+        }
         auto* generic = dynamic_cast<PoolGeneric<T>*>(pool);
-        if (!generic)
+        if (!generic) {
             engine::Log::Error("[Pool Manager] Could not convert pool with name " + std::string(name) +
                                " to " + PoolTypeName(typeid(T)));
+        }
         return generic;
     }
     bool PoolExists(std::string_view name) const;

@@ -16,16 +16,23 @@ class RuntimeGenericPool {
 public:
     RuntimeGenericPool(engine::Template templateObject, int maxCount, engine::Transform* parent)
         : templateObject(std::move(templateObject)), parent(parent ? parent->gameObject() : nullptr) {
-        for (int i = 0; i < maxCount; ++i)
-            if (T* c = Make()) c->gameObject()->SetActive(false);
+        for (int i = 0; i < maxCount; ++i) {
+            if (T* c = Make()) {
+                c->gameObject()->SetActive(false);
+            }
+        }
     }
 
     // The first component whose object is inactive, activated; else a new active copy's.
     T* GetComponent() {
         for (std::size_t i = 0; i < pooledComponents.size(); ++i) {
             T* c = pooledComponents[i].Get();
-            if (!c || c->gameObject()->IsDestroyPending()) continue;  // destroyed from outside: skipped
-            if (c->gameObject()->ActiveSelf()) continue;
+            if (!c || c->gameObject()->IsDestroyPending()) {
+                continue;  // destroyed from outside: skipped
+            }
+            if (c->gameObject()->ActiveSelf()) {
+                continue;
+            }
             c->gameObject()->SetActive(true);
             return c;
         }
@@ -36,7 +43,9 @@ public:
 
 private:
     T* Make() {
-        if (brokenTemplate) return nullptr;
+        if (brokenTemplate) {
+            return nullptr;
+        }
         engine::GameObject* parentObject = parent.Get();
         engine::GameObject* copy =
             engine::Instantiate(templateObject, parentObject ? parentObject->transform() : nullptr);

@@ -3,8 +3,11 @@
 namespace Tarvel {
 
 const Sickness::AnimalBehaviourCase* Sickness::FindCase(Animal::Type animalType) const {
-    for (const auto& c : sicknessBehavioursOverride)
-        if (c.animalType == animalType) return &c;
+    for (const auto& c : sicknessBehavioursOverride) {
+        if (c.animalType == animalType) {
+            return &c;
+        }
+    }
     return nullptr;
 }
 

@@ -46,14 +46,18 @@ public:
     }
 
     void SetState(T state) {
-        if (activeStateBehaviour && state == currentState) return;
+        if (activeStateBehaviour && state == currentState) {
+            return;
+        }
         if (leaving) {
             engine::Log::Error("[State Machine]: State " + KeyText(state) +
                                " requested while leaving a state; the request is ignored.");
             return;
         }
         BaseStateBehaviour* next = GetState(state);
-        if (!next) return;
+        if (!next) {
+            return;
+        }
         if (activeStateBehaviour) {
             leaving = true;
             activeStateBehaviour->OnStateDisabled();
@@ -76,7 +80,9 @@ public:
 protected:
     // Takes ownership; a key registered twice keeps its first state object.
     void RegisterState(std::unique_ptr<BaseStateBehaviour> stateBehaviour, T state) {
-        if (!stateBehaviour) return;
+        if (!stateBehaviour) {
+            return;
+        }
         if (stateBehavioursLink.count(state)) {
             engine::Log::Error("[State Machine]: State " + KeyText(state) + " is registered twice!");
             return;

@@ -205,8 +205,9 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         for (const char* name :
-             {"levels.json", "items.json", "sicknesses.json", "animals.json", "upgrades.json"})
+             {"levels.json", "items.json", "sicknesses.json", "animals.json", "upgrades.json"}) {
             fs::copy_file(kShipped / name, folder / name);
+        }
         token = engine::Log::MessageReceived().Add(
             [this](const std::string& text, const std::string&, engine::LogType) { log.push_back(text); });
     }
@@ -228,7 +229,9 @@ TEST(HospitalSettings, ShippedFilesLoadCleanly) {
     // What the game loads at start: the default folder is the shipped one.
     EXPECT_TRUE(fs::equivalent(HospitalSettings::DefaultFolder(), kShipped));
     const auto errors = HospitalSettings::LoadShared();
-    for (const auto& e : errors) ADD_FAILURE() << e.Message();
+    for (const auto& e : errors) {
+        ADD_FAILURE() << e.Message();
+    }
     ASSERT_TRUE(errors.empty());
     const HospitalSettings& settings = HospitalSettings::Shared();
 
@@ -276,9 +279,10 @@ TEST(HospitalSettings, ShippedFilesLoadCleanly) {
         const Upgrades::BaseUpgrade* u = settings.upgradesDatabase.Find(type);
         ASSERT_NE(u, nullptr) << EnumName(type);
         ASSERT_GE(u->UpgradesCount(), 2) << EnumName(type);  // something to buy after the starting stage
-        for (int level = 1; level < u->UpgradesCount(); ++level)
+        for (int level = 1; level < u->UpgradesCount(); ++level) {
             EXPECT_GT(u->GetUpgradeCost(level), u->GetUpgradeCost(level - 1))
                 << EnumName(type) << " " << level;
+        }
         EXPECT_EQ(u->GetUpgradeCost(u->UpgradesCount()), -1);
     }
     // Each type is read into its own stage kind.
@@ -290,9 +294,10 @@ TEST(HospitalSettings, ShippedFilesLoadCleanly) {
     auto* pickUp = dynamic_cast<const Upgrades::PickUpSpeedUpgrade*>(
         settings.upgradesDatabase.Find(UpgradeType::PlayerPickUpTime));
     ASSERT_NE(pickUp, nullptr);
-    for (int level = 1; level < pickUp->UpgradesCount(); ++level)  // buying makes picking up quicker
+    for (int level = 1; level < pickUp->UpgradesCount(); ++level) {  // buying makes picking up quicker
         EXPECT_LT(pickUp->GetStage(level)->itemPickUpDuration,
                   pickUp->GetStage(level - 1)->itemPickUpDuration);
+    }
 }
 
 TEST(HospitalSettings, OptionalStageFieldsKeepTheirDefaults) {

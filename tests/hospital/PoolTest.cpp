@@ -32,11 +32,14 @@ protected:
         engine::Templates::Register("Plain", [](GameObject&) {});
         // Every other copy lacks the component, to show the component list stays in step with the copies.
         engine::Templates::Register("Patchy", [this](GameObject& root) {
-            if (patchyBuilds++ % 2 == 0) root.AddComponent<Coin>();
+            if (patchyBuilds++ % 2 == 0) {
+                root.AddComponent<Coin>();
+            }
         });
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
             engine::Templates::Register("Look" + std::to_string(k),
                                         [k](GameObject& root) { root.AddComponent<Look>()->kind = k; });
+        }
         token = engine::Log::MessageReceived().Add([this](const std::string& text, const std::string&,
                                                           engine::LogType type) { log.push_back(text); });
         engine::Random::InitState(12345);
@@ -60,7 +63,9 @@ protected:
 std::vector<Pool::MultiPoolTemplate> Weights(std::initializer_list<int> weights, bool withTemplates = true) {
     std::vector<Pool::MultiPoolTemplate> out;
     int k = 0;
-    for (int w : weights) out.emplace_back(withTemplates ? "Look" + std::to_string(k++) : "", w, false);
+    for (int w : weights) {
+        out.emplace_back(withTemplates ? "Look" + std::to_string(k++) : "", w, false);
+    }
     return out;
 }
 }  // namespace
@@ -182,7 +187,9 @@ TEST_F(PoolTest, APoolWithoutAUsableTemplateReportsOnceAndHandsOutNothing) {
     for (const char* name : {"", "NoSuchTemplate"}) {
         log.clear();
         Pool pool(PoolSettings("Broken", engine::Template(name), 2, true));
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(pool.GetPooledObject(), nullptr);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(pool.GetPooledObject(), nullptr);
+        }
         EXPECT_EQ(Logged("[Pool Manager] There's no attached prefab at pool: \"Broken\""), 1) << name;
         EXPECT_EQ(log.size(), 1u) << name;
         EXPECT_FALSE(pool.Inited());
@@ -204,10 +211,13 @@ TEST_F(PoolTest, TemplateChoiceFollowsTheRunningSumOfWeights) {
     };
     for (const Case& c : cases) {
         std::vector<Pool::MultiPoolTemplate> templates;
-        for (int w : c.weights) templates.emplace_back("Look0", w, false);
-        for (const auto& [r, index] : c.drawToIndex)
+        for (int w : c.weights) {
+            templates.emplace_back("Look0", w, false);
+        }
+        for (const auto& [r, index] : c.drawToIndex) {
             EXPECT_EQ(Pool::FindTemplateIndex(templates, r), index)
                 << "draw " << r << " of " << c.weights.size();
+        }
     }
 }
 
@@ -228,8 +238,9 @@ TEST_F(PoolTest, MultiTemplatePoolsDrawEachTemplateByItsWeight) {
     for (const Case& c : cases) {
         log.clear();
         std::vector<Pool::MultiPoolTemplate> templates;
-        for (std::size_t k = 0; k < c.weights.size(); ++k)
+        for (std::size_t k = 0; k < c.weights.size(); ++k) {
             templates.emplace_back("Look" + std::to_string(k), c.weights[k], false);
+        }
         PoolSettings settings("Looks", templates, 1, true);
         std::array<int, 3> counts{};
         const int draws = 3000;
@@ -242,7 +253,9 @@ TEST_F(PoolTest, MultiTemplatePoolsDrawEachTemplateByItsWeight) {
                 look->gameObject()->SetActive(false);
             }
             // Returned copies are reused: one copy per template is enough.
-            for (const auto& list : pool.MultiPooledObjects()) EXPECT_EQ(list.size(), 1u);
+            for (const auto& list : pool.MultiPooledObjects()) {
+                EXPECT_EQ(list.size(), 1u);
+            }
         } else {
             Pool pool(settings);
             for (int i = 0; i < draws; ++i) {
@@ -252,9 +265,10 @@ TEST_F(PoolTest, MultiTemplatePoolsDrawEachTemplateByItsWeight) {
                 go->SetActive(false);
             }
         }
-        for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t k = 0; k < 3; ++k) {
             EXPECT_NEAR(counts[k] / double(draws), c.expected[k], 0.04)
                 << "template " << k << (c.generic ? " generic" : "");
+        }
         EXPECT_TRUE(log.empty()) << log.front();
     }
 }
@@ -278,12 +292,13 @@ TEST_F(PoolTest, AMultiTemplateRecordWithoutATemplateIsReportedAndSkipped) {
     EXPECT_EQ(pool.MultiPooledObjects()[0].size(), 2u);
     EXPECT_TRUE(pool.MultiPooledObjects()[1].empty());
     int handedOut = 0;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 40; ++i) {
         if (GameObject* go = pool.GetPooledObject()) {
             EXPECT_EQ(go->GetComponent<Look>()->kind, 0);
             go->SetActive(false);
             ++handedOut;
         }
+    }
     EXPECT_GT(handedOut, 0);
     EXPECT_LT(handedOut, 40);  // draws of the empty record give nothing
 }
@@ -320,7 +335,9 @@ TEST_F(PoolTest, GetPooledComponentsTakesFreeCopiesThenMakesTheRest) {
     EXPECT_EQ(got[0], pool.PooledComponents()[1].Get());
     EXPECT_EQ(got[1], pool.PooledComponents()[2].Get());
     EXPECT_EQ(pool.PooledObjects().size(), 6u);  // grown although growth is off
-    for (Coin* c : got) EXPECT_TRUE(c->gameObject()->ActiveSelf());
+    for (Coin* c : got) {
+        EXPECT_TRUE(c->gameObject()->ActiveSelf());
+    }
     EXPECT_TRUE(pool.GetPooledComponents(0).empty());
 }
 
@@ -328,15 +345,18 @@ TEST_F(PoolTest, ReturnToPoolEverythingDeactivatesAndOptionallyReparents) {
     GameObject* container = GameObject::Create("Container");
     GameObject* holder = GameObject::Create("Holder");
     Pool pool(PoolSettings("Coin", 2, true, container->transform()));
-    for (int i = 0; i < 3; ++i) pool.GetPooledObject()->transform()->SetParent(holder->transform());
+    for (int i = 0; i < 3; ++i) {
+        pool.GetPooledObject()->transform()->SetParent(holder->transform());
+    }
     pool.ReturnToPoolEverything(false);
     for (const auto& ref : pool.PooledObjects()) {
         EXPECT_FALSE(ref->ActiveSelf());
         EXPECT_EQ(ref->transform()->Parent(), holder->transform());
     }
     pool.ReturnToPoolEverything(true);
-    for (const auto& ref : pool.PooledObjects())
+    for (const auto& ref : pool.PooledObjects()) {
         EXPECT_EQ(ref->transform()->Parent(), container->transform());
+    }
 }
 
 TEST_F(PoolTest, RecalculateWeightsSpreadsWhatTheLockedOnesLeave) {
@@ -352,11 +372,15 @@ TEST_F(PoolTest, RecalculateWeightsSpreadsWhatTheLockedOnesLeave) {
     };
     for (const Case& c : cases) {
         std::vector<Pool::MultiPoolTemplate> templates;
-        for (const auto& [w, locked] : c.before) templates.emplace_back("Look0", w, locked);
+        for (const auto& [w, locked] : c.before) {
+            templates.emplace_back("Look0", w, locked);
+        }
         Pool pool(PoolSettings("Looks", templates, 0, true));
         pool.RecalculateWeights();
         std::vector<int> after;
-        for (const auto& t : pool.MultiPoolTemplatesList()) after.push_back(t.weight);
+        for (const auto& t : pool.MultiPoolTemplatesList()) {
+            after.push_back(t.weight);
+        }
         EXPECT_EQ(after, c.after);
     }
 }

@@ -75,12 +75,13 @@ TEST(LevelsDatabase, InRangeIndexPicksThatLevelOtherwiseAnyLevelAtRandom) {
     }
     engine::Random::InitState(7);
     std::set<std::string> seen;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 200; ++i) {
         for (int index : {-1, 3, 1000}) {
             const auto* level = db.GetLevelByIndex(index);
             ASSERT_NE(level, nullptr);
             seen.insert(level->levelName);
         }
+    }
     EXPECT_EQ(seen, (std::set<std::string>{"A", "B", "C"}));  // every level can be drawn
 }
 

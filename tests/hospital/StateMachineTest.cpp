@@ -28,11 +28,15 @@ public:
     void OnStateRegistered() override { Record("registered"); }
     void OnStateActivated() override {
         Record("activated");
-        if (onActivated) onActivated();
+        if (onActivated) {
+            onActivated();
+        }
     }
     void OnStateDisabled() override {
         Record("disabled");
-        if (onDisabled) onDisabled();
+        if (onDisabled) {
+            onDisabled();
+        }
     }
     void OnBodyEntered(engine::Collider*) override { Record("entered"); }
     void Tick() override { Record("tick"); }
@@ -54,8 +58,12 @@ public:
 protected:
     void RegisterStates() override {
         std::vector<Mood> keys = order;
-        if (includeUnset) keys.insert(keys.begin(), Mood::Unset);
-        if (registerWalkTwice) keys.push_back(Mood::Walk);
+        if (includeUnset) {
+            keys.insert(keys.begin(), Mood::Unset);
+        }
+        if (registerWalkTwice) {
+            keys.push_back(Mood::Walk);
+        }
         for (Mood key : keys) {
             auto state = std::make_unique<RecordingState>(this, NameOf(key));
             made.push_back(state.get());
