@@ -208,8 +208,8 @@ struct NavMeshBuilder::Impl {
             if (mx[0] < c.bmin[0] || mn[0] > c.bmax[0] || mx[2] < c.bmin[2] || mn[2] > c.bmax[2]) continue;
             rcMarkBoxArea(&ctx, mn, mx, RC_NULL_AREA, *w.chf);
         }
-        if (!rcBuildDistanceField(&ctx, *w.chf)) return;
-        if (!rcBuildRegions(&ctx, *w.chf, c.borderSize, c.minRegionArea, c.mergeRegionArea)) return;
+        // Layer partitioning: no distance field, and tidier polygons than the monotone kind.
+        if (!rcBuildLayerRegions(&ctx, *w.chf, c.borderSize, c.minRegionArea)) return;
         w.cset = rcAllocContourSet();
         if (!w.cset || !rcBuildContours(&ctx, *w.chf, c.maxSimplificationError, c.maxEdgeLen, *w.cset)) return;
         if (w.cset->nconts == 0) return;

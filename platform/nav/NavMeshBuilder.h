@@ -19,7 +19,7 @@ struct NavMeshBuildSettings {
     float agentSlope = 45.0f;  // degrees
     float cellSize = 0.2f;
     float cellHeight = 0.1f;
-    int tileSize = 64;           // cells per tile side
+    int tileSize = 48;           // cells per tile side
     float minRegionArea = 1.0f;  // m²: smaller islands are dropped
 };
 
