@@ -161,17 +161,29 @@ struct NavMeshBuilder::Impl {
         if (tris.empty()) return;
         const int ntris = static_cast<int>(tris.size() / 3);
         const int nverts = static_cast<int>(geo.vertices.size() / 3);
-        // Slope decides walkability; triangles of blocking-only sources stay unwalkable.
+        // Slope decides walkability. Blocking-only triangles are rasterized after the step-over filter,
+        // which would otherwise turn a low blocker's top into ground.
         rcMarkWalkableTriangles(&ctx, c.walkableSlopeAngle, geo.vertices.data(), nverts, tris.data(), ntris, areas.data());
+        std::vector<int> blockTris;
         {
-            std::size_t k = 0;
+            std::size_t k = 0, kept = 0;
             for (std::size_t t = 0; t < nt; ++t) {
                 if (triMaxX[t] < c.bmin[0] || triMinX[t] > c.bmax[0] || triMaxZ[t] < c.bmin[2] || triMinZ[t] > c.bmax[2])
                     continue;
-                if (!geo.walkable[t]) areas[k] = RC_NULL_AREA;
+                if (geo.walkable[t]) {
+                    std::copy_n(tris.begin() + static_cast<std::ptrdiff_t>(k * 3), 3, tris.begin() + static_cast<std::ptrdiff_t>(kept * 3));
+                    areas[kept++] = areas[k];
+                } else {
+                    blockTris.insert(blockTris.end(), tris.begin() + static_cast<std::ptrdiff_t>(k * 3),
+                                     tris.begin() + static_cast<std::ptrdiff_t>(k * 3 + 3));
+                }
                 ++k;
             }
+            tris.resize(kept * 3);
+            areas.resize(kept);
         }
+        const int nWalk = static_cast<int>(areas.size());
+        const std::vector<unsigned char> blockAreas(blockTris.size() / 3, RC_NULL_AREA);
 
         struct Scratch {
             rcHeightfield* hf = nullptr;
@@ -189,10 +201,14 @@ struct NavMeshBuilder::Impl {
         } w;
         w.hf = rcAllocHeightfield();
         if (!w.hf || !rcCreateHeightfield(&ctx, *w.hf, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) return;
-        if (!rcRasterizeTriangles(&ctx, geo.vertices.data(), nverts, tris.data(), areas.data(), ntris, *w.hf,
-                                  c.walkableClimb))
+        if (nWalk > 0 && !rcRasterizeTriangles(&ctx, geo.vertices.data(), nverts, tris.data(), areas.data(), nWalk,
+                                               *w.hf, c.walkableClimb))
             return;
         rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *w.hf);
+        if (!blockTris.empty() &&
+            !rcRasterizeTriangles(&ctx, geo.vertices.data(), nverts, blockTris.data(), blockAreas.data(),
+                                  static_cast<int>(blockAreas.size()), *w.hf, c.walkableClimb))
+            return;
         rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *w.hf);
         rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *w.hf);
         w.chf = rcAllocCompactHeightfield();

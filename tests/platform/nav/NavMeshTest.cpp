@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshController.h"
 #include "platform/nav/NavMeshObstacle.h"
+#include "platform/nav/NavMeshSource.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavMeshWorld.h"
 #include "platform/physics/BoxCollider.h"
@@ -290,4 +292,46 @@ TEST_F(NavMeshTest, TenThousandStepsGiveTheSameStateTwice) {
     };
     const auto first = run();
     EXPECT_EQ(first, run());
+}
+
+// What each kind of object under the surface does to the mesh, seen from a probe on the floor
+// where the object stands and from one on its top.
+TEST_F(NavMeshTest, SourcesDecideWhatIsGroundAndWhatBlocks) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject*)> mark;  // applied to a 3 x 0.3 x 3 block standing at (5, 0, 5)
+        bool floorUnderIt;                      // the floor beneath is walkable
+        bool topWalkable;
+    };
+    const Case cases[] = {
+        {"plain collider: blocks, and its low top is walkable", [](GameObject*) {}, false, true},
+        {"blocking only", [](GameObject* g) { g->AddComponent<NavMeshSource>()->walkable = false; }, false, false},
+        {"left out", [](GameObject* g) { g->AddComponent<NavMeshSource>()->ignoreFromBuild = true; }, true, false},
+        {"trigger", [](GameObject* g) { g->GetComponent<BoxCollider>()->isTrigger = true; }, true, false},
+        {"dynamic body", [](GameObject* g) { g->AddComponent<Rigidbody>()->useGravity = false; }, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        Level level;
+        auto* block = AddBox(level.root, "block", {5, 0.15f, 5}, {3, 0.3f, 3});
+        c.mark(block);
+        ASSERT_TRUE(level.surface->BuildNavMesh());
+        NavMeshHit hit;
+        const bool any = NavMesh::SamplePosition({5, 0.15f, 5}, hit, 0.4f);
+        const bool sampled = any && std::fabs(hit.position.x - 5) < 0.05f && std::fabs(hit.position.z - 5) < 0.05f;
+        EXPECT_EQ(sampled && hit.position.y > 0.2f, c.topWalkable) << hit.position.y;
+        EXPECT_EQ(sampled && hit.position.y < 0.15f, c.floorUnderIt) << hit.position.y;
+    }
+    // A carved obstacle with no collider at all.
+    World w;
+    Level level;
+    auto* carve = GameObject::Create("carve", level.root->transform());
+    carve->transform()->SetPosition({-5, 1, 5});
+    carve->AddComponent<NavMeshObstacle>()->size = {2, 2, 2};
+    ASSERT_TRUE(level.surface->BuildNavMesh());
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({-5, 0, 5}, hit, 0.5f));
+    ASSERT_TRUE(NavMesh::SamplePosition({-5, 0, 8}, hit, 0.4f));
+    EXPECT_NEAR(hit.position.z, 8.0f, 0.05f);
 }
