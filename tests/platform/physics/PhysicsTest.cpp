@@ -230,3 +230,32 @@ TEST_F(PhysicsTest, BodyStateIsTheSameOnTwoRuns) {
     const auto a = run();
     EXPECT_EQ(a, run());
 }
+
+TEST_F(PhysicsTest, ForcesAtAPointSpinAndBlastsPushAway) {
+    auto* a = Ball("a", {0, 0, 0}, 0.5f, true);
+    auto* rb = a->GetComponent<Rigidbody>();
+    rb->useGravity = false;
+    Step();
+    // Off-centre impulse: the body moves along it and turns about the axis it was hit around.
+    rb->AddForceAtPosition({0, 0, 1}, {0.5f, 0, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(rb->Velocity().z, 1.0f, 1e-4f);
+    EXPECT_LT(rb->AngularVelocity().y, -0.1f);  // +z pushed at +x turns it about -y
+    EXPECT_NEAR(rb->AngularVelocity().x, 0.0f, 1e-4f);
+
+    auto* b = Ball("b", {10, 0, 0}, 0.5f, true);
+    auto* rb2 = b->GetComponent<Rigidbody>();
+    rb2->useGravity = false;
+    Step();
+    rb2->AddExplosionForce(10.0f, {8, 0, 0}, 5.0f, 0.0f, ForceMode::Impulse);
+    EXPECT_NEAR(rb2->Velocity().x, 10.0f * (1.0f - 2.0f / 5.0f), 1e-3f);
+    const Vector3 before = rb2->Velocity();
+    rb2->AddExplosionForce(10.0f, {30, 0, 0}, 5.0f, 0.0f, ForceMode::Impulse);  // out of reach
+    EXPECT_EQ(rb2->Velocity(), before);
+
+    // Without collision detection a body falls through the floor.
+    Box("floor", {0, -3, 0}, {40, 1, 40});
+    auto* ghost = Ball("ghost", {-10, 0, 0}, 0.5f, true);
+    ghost->GetComponent<Rigidbody>()->detectCollisions = false;
+    Step(60);
+    EXPECT_LT(ghost->transform()->Position().y, -4.0f);
+}
