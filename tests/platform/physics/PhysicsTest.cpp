@@ -259,3 +259,13 @@ TEST_F(PhysicsTest, ForcesAtAPointSpinAndBlastsPushAway) {
     Step(60);
     EXPECT_LT(ghost->transform()->Position().y, -4.0f);
 }
+
+TEST_F(PhysicsTest, FastBodiesDoNotTunnelThroughThinWalls) {
+    Box("wall", {0, 0, 5}, {10, 10, 0.1f});
+    auto* bullet = Ball("bullet", {0, 0, 0}, 0.1f, true);
+    auto* rb = bullet->GetComponent<Rigidbody>();
+    rb->useGravity = false;
+    rb->SetVelocity({0, 0, 300});  // 6 m per step
+    Step(10);
+    EXPECT_LT(bullet->transform()->Position().z, 5.0f);
+}
