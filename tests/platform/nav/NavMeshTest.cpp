@@ -236,6 +236,20 @@ TEST_F(NavMeshTest, AnAgentFollowsATransformItsOwnerMoves) {
     EXPECT_NEAR(other->transform()->Position().x, 5.0f, 0.05f);
 }
 
+TEST_F(NavMeshTest, AFullCrowdGrowsAndKeepsEveryone) {
+    Level level;
+    ASSERT_TRUE(level.surface->BuildNavMesh());
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 150; ++i) {
+        agents.push_back(Walker("a", {-9.0f + 0.12f * static_cast<float>(i), 0, -8.0f + static_cast<float>(i % 3)}));
+        agents.back()->radius = 0.05f;
+    }
+    agents[0]->SetDestination({-8, 0, 8});
+    Frame();
+    EXPECT_EQ(world.Get<NavMeshWorld>().AgentsOnMesh(), 150);
+    EXPECT_GT(Until([&] { return Arrived(agents[0]); }), 0);
+}
+
 TEST_F(NavMeshTest, StoppedAndDisabledAgentsStandStill) {
     Level level;
     ASSERT_TRUE(level.surface->BuildNavMesh());

@@ -130,6 +130,18 @@ TEST_F(PhysicsTest, AFallingBodyHitsTheFloorOnceAtItsImpactSpeed) {
     EXPECT_EQ(log, (std::vector<std::string>{"floor hit:ball", "ball hit:floor"}));
     // Dropped from 5 m: about sqrt(2 g h) = 9.9 m/s when it lands.
     EXPECT_NEAR(rec->lastSpeed, 9.9f, 0.6f);
+    EXPECT_LT(rec->last.relativeVelocity.y, -9.0f);  // this side's velocity minus the floor's
+    EXPECT_EQ(rec->last.gameObject, floor);
+    EXPECT_EQ(rec->last.rigidbody, nullptr);
+    ASSERT_GT(rec->last.ContactCount(), 0);
+    const ContactPoint& cp = rec->last.contacts[0];
+    EXPECT_GT(cp.normal.y, 0.9f);  // from the floor towards the ball
+    EXPECT_NEAR(cp.point.y, 0.0f, 0.3f);
+    EXPECT_EQ(cp.thisCollider, ball->GetComponent<SphereCollider>());
+    const Collision& seenByFloor = floor->GetComponent<ContactLog>()->last;
+    EXPECT_EQ(seenByFloor.rigidbody, ball->GetComponent<Rigidbody>());
+    ASSERT_GT(seenByFloor.ContactCount(), 0);
+    EXPECT_LT(seenByFloor.contacts[0].normal.y, -0.9f);
     EXPECT_NEAR(ball->transform()->Position().y, 0.5f, 0.05f);
     EXPECT_LT(Vec3::Magnitude(ball->GetComponent<Rigidbody>()->Velocity()), 0.1f);
 }
