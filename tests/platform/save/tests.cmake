@@ -1,4 +1,5 @@
 list(APPEND PLATFORM_TEST_SOURCES
   platform/save/StringHashTest.cpp
   platform/save/NrbfTest.cpp
+  platform/save/SaveControllerTest.cpp
 )
