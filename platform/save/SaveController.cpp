@@ -170,7 +170,9 @@ void SaveController::Load(float time) {
                        " The game starts with an empty store.");
         }
     }
-    s.store.saveObjectsList = s.store.saveObjects;
+    s.store.saveObjectsList.clear();
+    for (auto& c : s.store.saveObjects)
+        if (c) s.store.saveObjectsList.push_back(c);  // a null slot has nothing to restore
     for (auto& c : s.store.saveObjectsList) c->Restored = false;
     s.store.Time = time;
     s.store.lastFlushTime = time;
