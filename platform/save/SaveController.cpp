@@ -238,8 +238,13 @@ void SaveController::Save() {
         return;  // stays marked
     }
     const std::string path = FilePath();
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    static std::string madeFolder;  // the folder is made once, not at every save
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder != madeFolder) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        madeFolder = folder;
+    }
     s.required = false;
     s.writer.Submit(path, std::move(bytes), [](bool ok, const std::string& why) {
         if (ok) {

@@ -55,7 +55,7 @@ TEST_F(SaveControllerTest, SavedObjectsComeBackInTheNextRunAsJsonNamedAfterTheir
     EXPECT_EQ(SaveController::GetSaveObject<ZonesSave>("level"), level);  // the same live object
     level->live = 4;
     level->speed = 0.1f;
-    level->label = "Café €";
+    level->label = "Café € \"q\"\n\x01";
     level->ZoneSaves = {{1, true}, {2, false}};
     level->tables = {3, -5};
 
@@ -72,7 +72,7 @@ TEST_F(SaveControllerTest, SavedObjectsComeBackInTheNextRunAsJsonNamedAfterTheir
     ASSERT_EQ(stored.saveObjects.size(), 1u);
     EXPECT_EQ(stored.saveObjects[0]->hash, StringHash(std::string_view("level")));
     EXPECT_EQ(stored.saveObjects[0]->json,
-              "{\"CurrentLevelID\":4,\"speed\":0.1,\"label\":\"Café €\",\"ZoneSaves\":[{\"id\":1,\"isOpened\":true},"
+              "{\"CurrentLevelID\":4,\"speed\":0.1,\"label\":\"Café € \\\"q\\\"\\n\\u0001\",\"ZoneSaves\":[{\"id\":1,\"isOpened\":true},"
               "{\"id\":2,\"isOpened\":false}],\"tables\":[3,-5]}");
 
     SaveController::Shutdown();
@@ -82,7 +82,7 @@ TEST_F(SaveControllerTest, SavedObjectsComeBackInTheNextRunAsJsonNamedAfterTheir
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->CurrentLevelID, 4);
     EXPECT_EQ(again->speed, 0.1f);
-    EXPECT_EQ(again->label, "Café €");
+    EXPECT_EQ(again->label, "Café € \"q\"\n\x01");
     ASSERT_EQ(again->ZoneSaves.size(), 2u);
     EXPECT_TRUE(again->ZoneSaves[0].isOpened);
     EXPECT_EQ(again->tables, (std::vector<std::int32_t>{3, -5}));
