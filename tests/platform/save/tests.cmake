@@ -3,4 +3,5 @@ list(APPEND PLATFORM_TEST_SOURCES
   platform/save/NrbfTest.cpp
   platform/save/SaveControllerTest.cpp
   platform/save/SaveFileDamageTest.cpp
+  platform/save/SaveToolTest.cpp
 )
