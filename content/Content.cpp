@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/HospitalSettings.h"
 #include "content/LookBook.h"
 #include "content/Sandbox.h"
 #include "platform/scene/SceneManager.h"
@@ -7,6 +8,8 @@
 namespace content {
 
 void RegisterAll() {
+    // Settings are checked at start, so a broken file shows in the log before anything uses it.
+    HospitalSettings::LoadShared();
     RegisterSandbox();
     RegisterLookBook();
     // The build order: a scene's build index is its place here.
