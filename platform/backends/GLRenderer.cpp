@@ -484,8 +484,10 @@ void GLRenderer::DrawSky(const RenderFrame& f) {
     SetVec3(skyProgram, "uTop", Vector3(f.skyTop));
     SetVec3(skyProgram, "uHorizon", Vector3(f.skyHorizon));
     SetVec3(skyProgram, "uBottom", Vector3(f.skyBottom));
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -548,15 +550,22 @@ void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
     const unsigned p = meshProgram;
     glUseProgram(p);
     glBindVertexArray(mergedVao);
-    for (std::size_t i = 0; i < f.batches.size(); ++i) {
-        const DrawBatch& b = f.batches[i];
-        if (b.transparent != transparent || ranges[i].count == 0) continue;
-        glUniform1i(U(p, "uLit"), b.lit ? 1 : 0);
-        glUniform1i(U(p, "uTextured"), b.texture ? 1 : 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, b.texture ? TextureFor(*b.texture) : whiteTexture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(ranges[i].firstIndex * sizeof(std::uint32_t)));
+    // Opaque: shapes first and flat floors last, so that hidden floor pixels fail the depth
+    // test before they are shaded (software rasterisers spend most of a frame shading).
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < f.batches.size(); ++i) {
+            const DrawBatch& b = f.batches[i];
+            if (b.transparent != transparent || ranges[i].count == 0) continue;
+            const bool flat = b.mesh->bounds.extents.y <= 0.0f;
+            if (!transparent && flat != (pass == 1)) continue;
+            if (transparent && pass == 1) continue;
+            glUniform1i(U(p, "uLit"), b.lit ? 1 : 0);
+            glUniform1i(U(p, "uTextured"), b.texture ? 1 : 0);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, b.texture ? TextureFor(*b.texture) : whiteTexture);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(ranges[i].firstIndex * sizeof(std::uint32_t)));
+        }
     }
 }
 
@@ -668,7 +677,6 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
     const bool sky = f.hasCamera && f.drawSky;
     glClear((sky ? 0u : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (f.hasCamera) {
-        if (sky) DrawSky(f);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
@@ -678,6 +686,14 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
         SetFrameUniforms(f);
         MergeBatches(f);
         DrawBatches(f, false);
+        // The sky goes behind what is drawn: only the pixels still at the far plane get it.
+        if (sky) {
+            DrawSky(f);
+            glEnable(GL_DEPTH_TEST);
+            glDepthMask(GL_TRUE);
+            glEnable(GL_CULL_FACE);
+            SetFrameUniforms(f);
+        }
         if (f.shadows) DrawShadows(f);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

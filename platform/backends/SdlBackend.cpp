@@ -13,6 +13,7 @@
 #include "platform/backends/UIPainter.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputFeed.h"
+#include "platform/render/Display.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/World.h"
 
@@ -100,10 +101,12 @@ bool SdlBackend::Open(const BackendConfig& config) {
     }
     if (audioDevice == 0) AudioOutput::SetDeviceOpen(false);
     if (!options.offscreen) SDL_StartTextInput();
+    Display::SetWindowed(true);
     return true;
 }
 
 void SdlBackend::Close() {
+    if (window) Display::SetWindowed(false);
     if (audioDevice) {
         SDL_CloseAudioDevice(audioDevice);
         audioDevice = 0;
@@ -140,7 +143,19 @@ void SdlBackend::SetFullScreen(bool on) {
     UpdateSize();
 }
 
-void SdlBackend::OnFrameBegin() { PumpEvents(); }
+void SdlBackend::OnFrameBegin() {
+    if (auto r = Display::TakeRequest(); r && window) {
+        // A window takes the size; full screen keeps the desktop's mode, so the refresh rate
+        // stays the display's and Screen reports what is true.
+        auto* w = static_cast<SDL_Window*>(window);
+        SDL_SetWindowFullscreen(w, 0);
+        SDL_SetWindowSize(w, r->resolution.width, r->resolution.height);
+        if (r->fullScreen && !options.offscreen) SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        Screen::fullScreen = r->fullScreen && !options.offscreen;
+        UpdateSize();
+    }
+    PumpEvents();
+}
 
 void SdlBackend::PumpEvents() {
     if (!window) return;

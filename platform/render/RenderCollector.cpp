@@ -210,8 +210,15 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
     std::erase_if(f.batches, [](const DrawBatch& b) { return b.instances.empty(); });
     std::stable_partition(f.batches.begin(), f.batches.end(), [](const DrawBatch& b) { return !b.transparent; });
     for (auto& b : f.batches) {
-        if (!b.transparent) continue;
         const Vector3 cp = f.cameraPosition;
+        if (!b.transparent) {
+            // Near to far: what is in front hides the rest before it costs any shading.
+            if (b.instances.size() > 1)
+                std::sort(b.instances.begin(), b.instances.end(), [&](const InstanceData& x, const InstanceData& y) {
+                    return Vec3::SqrMagnitude(Vector3(x.model[3]) - cp) < Vec3::SqrMagnitude(Vector3(y.model[3]) - cp);
+                });
+            continue;
+        }
         std::sort(b.instances.begin(), b.instances.end(), [&](const InstanceData& x, const InstanceData& y) {
             return Vec3::SqrMagnitude(Vector3(x.model[3]) - cp) > Vec3::SqrMagnitude(Vector3(y.model[3]) - cp);
         });

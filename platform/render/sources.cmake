@@ -1,6 +1,7 @@
 # Sources of platform/render, relative to platform/.
 list(APPEND PLATFORM_SOURCES
   render/Camera.cpp
+  render/Display.cpp
   render/Light.cpp
   render/Material.cpp
   render/Mesh.cpp

@@ -2,6 +2,7 @@
 
 #include "platform/app/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Display.h"
 #include "platform/scene/World.h"
 
 using namespace engine;
@@ -84,4 +85,18 @@ TEST_F(CameraTest, TheMainCameraIsTheActiveOneTaggedMainCamera) {
     main->SetEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
     (void)other;
+}
+
+TEST_F(CameraTest, HeadlessResolutionChangesReachScreenAndTheProjection) {
+    Display::SetResolution(800, 480, true, 30);
+    EXPECT_EQ(Screen::width, 800);
+    EXPECT_EQ(Screen::height, 480);
+    EXPECT_TRUE(Screen::fullScreen);
+    EXPECT_EQ(Display::currentResolution().refreshRate, 30);
+    Camera* cam = MakeCamera({0, 0, 0}, {0, 0, 0});
+    EXPECT_NEAR(cam->WorldToScreenPoint({0, 0, 5}).x, 400.0f, 1e-3f);
+    Display::SetResolution(0, 480, false);  // refused, with a log line
+    EXPECT_EQ(Screen::width, 800);
+    Screen::fullScreen = false;
+    Screen::refreshRate = 60;
 }

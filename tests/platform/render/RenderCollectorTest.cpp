@@ -112,7 +112,14 @@ TEST_F(RenderCollectorTest, BatchesByMeshTextureAndBlendWithOpaqueFirst) {
         }
         if (b.mesh == &Mesh::Primitive(PrimitiveType::Cube) && !b.texture && !b.transparent) {
             EXPECT_EQ(b.instances.size(), 100u);
-            EXPECT_FLOAT_EQ(b.instances[42].color.r, 0.42f);
+            // Each instance keeps its own object's colour, whatever the draw order.
+            for (const auto& inst : b.instances) {
+                const int i = static_cast<int>(std::lround(inst.model[3].x + 5.0f + (inst.model[3].y + 5.0f) * 10.0f));
+                EXPECT_NEAR(inst.color.r, static_cast<float>(i) / 100.0f, 1e-6f);
+            }
+            // Opaque instances run near to far.
+            for (std::size_t k = 1; k < b.instances.size(); ++k)
+                EXPECT_LE(glm::length(Vector3(b.instances[k - 1].model[3])), glm::length(Vector3(b.instances[k].model[3])) + 1e-4f);
         }
     }
     // See-through things are drawn far to near.
