@@ -119,3 +119,9 @@ TEST(LookBookRunTest, WithoutADisplayTheWindowedGameSaysSoAndExits) {
     EXPECT_NE(r.err.find("--autoplay"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
+
+TEST(LookBookRunTest, AScreenshotThatCannotBeWrittenFailsTheRunWithAReason) {
+    const RunResult r = RunGame("", "--headless --scene 'Look Book' --screenshot /nonexistent-folder/shot.png");
+    EXPECT_EQ(r.code, 4);
+    EXPECT_NE(r.err.find("cannot write the screenshot /nonexistent-folder/shot.png"), std::string::npos) << r.err;
+}
