@@ -7,6 +7,7 @@
 #include "platform/app/Screen.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImageEffects.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/World.h"
 
@@ -89,7 +90,61 @@ int DrawScenario() {
     return 0;
 }
 
+// Each colour effect on a flat grey view, read back at the centre and a corner.
+int EffectsScenario() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    World world;
+    SdlBackend backend(SdlBackendOptions{true, false});
+    if (!backend.Open(BackendConfig{200, 200, false, "test"})) return 10;
+    world.AddSystem(&backend);
+    GameObject* cam = GameObject::Create("cam");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.5f, 0.5f, 0.5f, 1);
+    auto* bcg = cam->AddComponent<BrightnessContrastGamma>();
+    auto* vignette = cam->AddComponent<Vignette>();
+    auto* filter = cam->AddComponent<ColorFilter>();
+    const struct {
+        bool bcg, vignette, filter;
+        int centre[3];  // expected, within 6
+        bool darkCorner;
+    } cases[] = {
+        {false, false, false, {128, 128, 128}, false},
+        {true, false, false, {204, 204, 204}, false},  // brightness +0.3
+        {false, true, false, {128, 128, 128}, true},
+        {false, false, true, {147, 0, 0}, false},  // all the way to red: luminance times the colour
+    };
+    int step = 20;
+    for (const auto& c : cases) {
+        bcg->SetEnabled(c.bcg);
+        bcg->brightness = 0.3f;
+        vignette->SetEnabled(c.vignette);
+        vignette->intensity = 1.0f;
+        filter->SetEnabled(c.filter);
+        filter->color = Color(1, 0, 0, 1);
+        filter->amount = 1.0f;
+        world.Frame(0.02f);
+        std::vector<std::uint8_t> px;
+        int w = 0, h = 0;
+        if (!backend.ReadFrame(px, w, h)) return step;
+        const std::uint8_t* mid = &px[static_cast<std::size_t>((100 * w + 100) * 4)];
+        const std::uint8_t* corner = &px[static_cast<std::size_t>((1 * w + 1) * 4)];
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(mid[i] - c.centre[i]) > 6) return step + 1;
+        if (c.darkCorner != (corner[0] + 40 < mid[0])) return step + 2;
+        step += 10;
+    }
+    world.RemoveSystem(&backend);
+    backend.Close();
+    return 0;
+}
+
 }  // namespace
+
+TEST(SdlBackendTest, ColourEffectsChangeThePicture) {
+    EXPECT_EXIT(_exit(EffectsScenario()), ::testing::ExitedWithCode(0), "");
+}
 
 TEST(SdlBackendTest, FocusLossPausesAndRegainingResumes) {
     EXPECT_EXIT(_exit(FocusScenario()), ::testing::ExitedWithCode(0), "");
