@@ -140,17 +140,19 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
     UIRenderSource::Set([&hud]() -> const UIDrawData* { return &hud; });
     for (int i = 0; i < 3; ++i) world.Frame(1.0f / 60.0f);  // uploads and first-use costs
     backend.Finish();
-    double collect = 0, submit = 0;
+    double collect = 0, submit = 0, merge = 0;
     for (auto _ : state) {
         world.Frame(1.0f / 60.0f);
         backend.Finish();
         collect += backend.LastCollectMs();
         submit += backend.LastSubmitMs();
+        merge += backend.LastMergeMs();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
     state.counters["collect_ms"] = collect / n;
-    state.counters["submit_ms"] = submit / n;
+    state.counters["submit_ms"] = submit / n;  // merge plus the GL calls, until they return
+    state.counters["merge_ms"] = merge / n;
     state.counters["instances"] = backend.LastFrame().stats.instances;
     state.counters["batches"] = backend.LastFrame().stats.batches;
     UIRenderSource::Clear();

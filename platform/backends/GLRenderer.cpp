@@ -3,6 +3,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -684,7 +685,9 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
         glCullFace(GL_BACK);
         glFrontFace(GL_CCW);
         SetFrameUniforms(f);
+        const auto t0 = std::chrono::steady_clock::now();
         MergeBatches(f);
+        mergeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         DrawBatches(f, false);
         // The sky goes behind what is drawn: only the pixels still at the far plane get it.
         if (sky) {

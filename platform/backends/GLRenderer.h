@@ -28,6 +28,8 @@ public:
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
     // A GL texture for an image, uploaded again when its version changed.
     unsigned TextureFor(const Image& image);
+    // Milliseconds the last frame spent baking its batches into the vertex stream.
+    double LastMergeMs() const { return mergeMs; }
     // Waits until the GPU has finished every command given so far.
     void Finish() const;
 
@@ -81,6 +83,7 @@ private:
     std::unordered_map<std::uint32_t, GpuTexture> textures;
     std::uint64_t frameNumber = 0;
     bool ready = false;
+    double mergeMs = 0;
 };
 
 }  // namespace engine

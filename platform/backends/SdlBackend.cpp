@@ -272,6 +272,8 @@ void SdlBackend::OnRender() {
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
 }
 
+double SdlBackend::LastMergeMs() const { return gl ? gl->LastMergeMs() : 0.0; }
+
 void SdlBackend::Finish() const {
     if (gl) gl->Finish();
 }

@@ -49,6 +49,7 @@ public:
     // Milliseconds of CPU spent collecting and submitting the last frame.
     double LastCollectMs() const { return collectMs; }
     double LastSubmitMs() const { return submitMs; }
+    double LastMergeMs() const;
 
 private:
     void PumpEvents();
