@@ -11,6 +11,7 @@
 #include "platform/backends/NullBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/ScenarioPlayer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
@@ -72,6 +73,17 @@ int Run(const Options& o) {
     if (!backend->Open(engine::BackendConfig{})) return 1;
     world.AddSystem(backend.get());
 
+    engine::ScenarioPlayer* scenario = nullptr;
+    if (!o.script.empty()) {
+        scenario = &world.Get<engine::ScenarioPlayer>();
+        std::string error;
+        if (!scenario->Load(o.script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        scenario->SetBackend(backend.get());
+    }
+
     const std::string first = o.scene.empty() ? engine::SceneRegistry::NameOf(0) : o.scene;
     if (!engine::SceneRegistry::Exists(first)) {
         std::fprintf(stderr, "No scene named '%s'. Scenes:", first.c_str());
@@ -93,6 +105,10 @@ int Run(const Options& o) {
     if (o.printStateHash) std::printf("state-hash %016llx\n", static_cast<unsigned long long>(StateHash()));
     world.RemoveSystem(backend.get());
     backend->Close();
+    if (scenario && scenario->Failed()) {
+        std::fprintf(stderr, "%s\n", scenario->Error().c_str());
+        return 3;
+    }
     return 0;
 }
 
