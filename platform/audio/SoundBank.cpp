@@ -78,12 +78,13 @@ std::vector<float> Synthesize(std::string_view name) {
     if (name == "siren") {
         // Two seconds of a wail from 650 Hz to 1300 Hz and back: one full cycle, so it loops seamlessly.
         auto s = std::vector<float>(static_cast<std::size_t>(2.0f * kRate));
-        float phase = 0;
+        // 1950 whole cycles in all; the phase is kept in double so that it really ends where it began.
+        double phase = 0;
         for (std::size_t i = 0; i < s.size(); ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            const float hz = 975.0f - 325.0f * std::cos(kTwoPi * t / 2.0f);
-            phase += kTwoPi * hz / kRate;
-            s[i] = 0.35f * (std::sin(phase) + 0.2f * std::sin(3.0f * phase));
+            const double t = static_cast<double>(i) / kRate;
+            s[i] = static_cast<float>(0.35 * (std::sin(phase) + 0.2 * std::sin(3.0 * phase)));
+            const double hz = 975.0 - 325.0 * std::cos(2.0 * Mathf::PI * t / 2.0);
+            phase += 2.0 * Mathf::PI * hz / kRate;
         }
         return s;
     }
