@@ -16,9 +16,14 @@ AudioSystem::~AudioSystem() { AudioMixer::Instance().StopAll(); }
 void AudioSystem::OnFrameBegin() {
     auto& mixer = AudioMixer::Instance();
     mixer.SetMasterVolume(std::clamp(AudioListener::volume, 0.0f, 1.0f));
-    mixer.SetMasterPaused(AudioListener::pause);
+    mixer.SetMasterPaused(AudioListener::pause || applicationPaused);
     // Sound runs on real time: slowing the game down does not slow the clips.
     if (!AudioOutput::DeviceOpen()) mixer.Advance(Time::unscaledDeltaTime);
+}
+
+void AudioSystem::OnApplicationPause(bool paused) {
+    applicationPaused = paused;
+    AudioMixer::Instance().SetMasterPaused(AudioListener::pause || applicationPaused);
 }
 
 void AudioSystem::OnLateUpdate() {

@@ -271,6 +271,17 @@ void InputSystemAdvance() {
     s.smoothV = Smooth(s.smoothV, RawV(), dt);
 }
 
+// Losing the window lets go of everything: the releases would never arrive otherwise.
+void InputSystemReleaseAll() {
+    auto& s = S();
+    for (int k = 1; k < kKeyCount; ++k)
+        if (s.held[static_cast<std::size_t>(k)]) s.keyEvents.push_back({static_cast<KeyCode>(k), false});
+    for (const auto& t : s.touches)
+        if (!t.ended) s.touchEvents.push_back({t.externalId, TouchPhase::Canceled, {t.touch.position.x,
+                                               static_cast<float>(Screen::height) - t.touch.position.y}});
+    s.pad.fill(0.0f);
+}
+
 // ---- reads ---------------------------------------------------------------------------------
 
 int Input::touchCount() {

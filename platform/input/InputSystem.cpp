@@ -6,6 +6,7 @@
 namespace engine {
 
 void InputSystemAdvance();  // Input.cpp
+void InputSystemReleaseAll();
 
 InputSystem::InputSystem() {
     order = kOrder;
@@ -14,6 +15,10 @@ InputSystem::InputSystem() {
 InputSystem::~InputSystem() = default;
 
 void InputSystem::OnFrameBegin() { InputSystemAdvance(); }
+
+void InputSystem::OnApplicationPause(bool paused) {
+    if (paused) InputSystemReleaseAll();
+}
 
 void InputSystem::Ensure() {
     if (World* w = World::TryCurrent(); w && !w->Find<InputSystem>()) w->Get<InputSystem>();

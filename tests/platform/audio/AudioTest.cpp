@@ -134,6 +134,10 @@ TEST_F(AudioTest, SourceFieldsReachTheMixAndPlayOnAwakeStartsOnEnable) {
     AudioListener::volume = 0.5f;
     Frame();
     EXPECT_NEAR(Mix(1)[0], 0.125f, 1e-6f);
+    world.SetApplicationPause(true);  // the game's sound holds while paused
+    EXPECT_EQ(Mix(1)[0], 0.0f);
+    world.SetApplicationPause(false);
+    EXPECT_NEAR(Mix(1)[0], 0.125f, 1e-6f);
     src->Stop();
     EXPECT_FALSE(src->isPlaying());
     EXPECT_EQ(Mix(1)[0], 0.0f);

@@ -184,6 +184,27 @@ TEST_F(InputTest, UnknownAxesLogOnceAndReadZeroAndVirtualAxesServeOnScreenContro
     EXPECT_EQ(Input::acceleration(), Vector3(0.1f, -0.2f, -0.9f));
 }
 
+TEST_F(InputTest, PausingLetsGoOfKeysFingersAndSticks) {
+    InputFeed::KeyDown(KeyCode::W);
+    InputFeed::Touch(1, TouchPhase::Began, 50, 50);
+    InputFeed::GamepadConnected(true);
+    InputFeed::Gamepad(GamepadAxis::LeftX, 1);
+    Frame();
+    ASSERT_TRUE(Input::GetKey(KeyCode::W));
+    world.SetApplicationPause(true);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0.0f);
+    world.SetApplicationPause(false);
+    InputFeed::KeyUp(KeyCode::W);  // the late release changes nothing
+    Frame();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::W));
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST(KeyNamesTest, NamesRoundTripAndCommonSpellingsWork) {
     for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k)
         EXPECT_EQ(KeyFromName(KeyName(static_cast<KeyCode>(k))), static_cast<KeyCode>(k)) << KeyName(static_cast<KeyCode>(k));

@@ -11,6 +11,7 @@
 #include "platform/ui/SpriteBank.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIBuilder.h"
 #include "platform/ui/UISystem.h"
 #include "tests/platform/ui/UIFixture.h"
 
@@ -350,6 +351,44 @@ TEST_F(UITest, WorldCanvasesProjectThroughTheCameraHookAndDrawUnderScreenCanvase
     ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(icon), {1450, 350}, nullptr, local));
     EXPECT_NEAR(local.x, 0.5f, 1e-5f);
     EXPECT_NEAR(local.y, 0.5f, 1e-5f);
+}
+
+TEST_F(UITest, BuiltControlsWorkWhenClickedAndDraggedWhereTheyShow) {
+    Canvas* hud = UIBuilder::CreateCanvas("Hud", 1);
+    Screen::width = 1280;
+    Screen::height = 720;
+    Button* button = UIBuilder::CreateButton(hud->gameObject(), "Buy", "Buy");
+    UIBuilder::Place(button->gameObject(), {0.5f, 0.5f}, {0, 200}, {200, 64});
+    Slider* slider = UIBuilder::CreateSlider(hud->gameObject(), "Focus");
+    Toggle* toggle = UIBuilder::CreateToggle(hud->gameObject(), "Sound", "Sound");
+    UIBuilder::Place(toggle->gameObject(), {0.5f, 0.5f}, {0, -200}, {220, 40});
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    Frame();
+    auto centre = [](Component* c) {
+        Rect r;
+        EXPECT_TRUE(RectOf(c->gameObject())->ScreenRect(r));
+        return r.center();
+    };
+    Click(centre(button));
+    EXPECT_EQ(clicks, 1);
+    Click(centre(toggle));  // on the label: still the toggle
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_FALSE(toggle->graphic->Enabled());
+    Rect bar;
+    ASSERT_TRUE(RectOf(slider->gameObject())->ScreenRect(bar));
+    Press({bar.x + bar.width * 0.1f, bar.center().y});
+    MoveTo({bar.x + bar.width * 0.75f, bar.center().y});
+    Release({bar.x + bar.width * 0.75f, bar.center().y});
+    EXPECT_NEAR(slider->value(), 0.75f, 1e-4f);
+    // The label is drawn over its button, inside it.
+    const auto& cmds = UISystem::Get().DrawData().commands;
+    auto label = std::find_if(cmds.begin(), cmds.end(), [](const UIDrawCommand& c) { return c.text == "Buy"; });
+    ASSERT_NE(label, cmds.end());
+    const Rect b = [&] { Rect r; RectOf(button->gameObject())->ScreenRect(r); return r; }();
+    EXPECT_FLOAT_EQ(label->rect.x, b.x);
+    EXPECT_FLOAT_EQ(label->rect.w, b.width);
+    EXPECT_GT(label->fontSize, 20.0f);
 }
 
 }  // namespace
