@@ -13,15 +13,34 @@ RectTransform* ParentRectOf(const GameObject* go) {
     return nullptr;
 }
 
+}  // namespace
+
+void RootLayout(const Canvas& c, const RectTransform& rt, Rect& local, RectFrame& frame) {
+    const Vector2 size = c.Size();
+    local = {-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y};
+    if (c.IsWorldSpace()) {
+        frame = {{0, 0}, {1, 1}};  // a world canvas's space starts at its pivot
+        return;
+    }
+    // A screen canvas's space starts at the screen's bottom left; its Transform puts its pivot on
+    // the screen in pixels, so that its elements' world positions are screen positions.
+    frame = {rt.pivot * size, {1, 1}};
+    const float f = c.scaleFactor();
+    Transform* t = c.transform();
+    const Vector3 at{rt.pivot * size * f, 0.0f};
+    if (t->LocalPosition() != at) t->SetLocalPosition(at);
+    if (t->LocalScale() != Vector3(f)) t->SetLocalScale(Vector3(f));
+    if (t->LocalRotation() != Quat::identity) t->SetLocalRotation(Quat::identity);
+}
+
+namespace {
+
 // The element's own rectangle, its mapping into canvas space and its root canvas.
 bool Resolve(const RectTransform& rt, Rect& local, RectFrame& frame, Canvas*& canvas) {
     GameObject* go = rt.gameObject();
     if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) {
         canvas = c;
-        const Vector2 size = c->Size();
-        local = {-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y};
-        // A screen canvas's space starts at the screen's bottom left; a world canvas's at its pivot.
-        frame = {c->IsWorldSpace() ? Vector2{0, 0} : rt.pivot * size, {1, 1}};
+        RootLayout(*c, rt, local, frame);
         return true;
     }
     RectTransform* parent = ParentRectOf(go);
@@ -45,7 +64,21 @@ void RectTransform::Layout(const RectTransform& c, const Rect& parent, Rect& loc
     const Vector2 aMin = parent.min() + c.anchorMin * parent.size();
     const Vector2 aMax = parent.min() + c.anchorMax * parent.size();
     const Vector2 size = (aMax - aMin) + c.sizeDelta;
-    const Vector2 pivotAt = aMin + (aMax - aMin) * c.pivot + c.anchoredPosition;
+    const Vector2 anchorRef = aMin + (aMax - aMin) * c.pivot;
+    // Someone moved the Transform since the last layout (or placed it before the first one).
+    auto& self = const_cast<RectTransform&>(c);
+    Transform* t = c.transform();
+    const Vector3 lp = t->LocalPosition();
+    const Vector2 now{lp.x, lp.y};
+    if (c.hasWritten && now != c.written) {
+        self.anchoredPosition += now - c.written;
+    } else if (!c.hasWritten && now != Vector2{0, 0}) {
+        self.anchoredPosition = now - anchorRef;
+    }
+    const Vector2 pivotAt = anchorRef + c.anchoredPosition;
+    if (!c.hasWritten || now != pivotAt) t->SetLocalPosition({pivotAt, lp.z});
+    c.written = pivotAt;
+    c.hasWritten = true;
     local = {-c.pivot.x * size.x, -c.pivot.y * size.y, size.x, size.y};
     const Vector3 s = c.transform()->LocalScale();
     toParent = {pivotAt, {s.x, s.y}};

@@ -3,6 +3,10 @@
 // a pivot (fraction of its own size), an anchored position (pivot relative to the anchors) and a
 // size delta (size beyond the anchors' span). The object's local scale scales it about its pivot.
 // Canvas space has its origin at the bottom left of a screen canvas, at the pivot of a world one.
+// The object's Transform follows the layout: its local position is the pivot in the parent's
+// space, and a screen canvas's root sits at the screen's centre scaled by the scale factor, so a
+// screen element's world position is its pivot in screen pixels. Moving the Transform (a tween)
+// moves the anchored position by as much.
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
@@ -57,9 +61,17 @@ public:
     void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
     void SetSizeWithCurrentAnchors(int axis, float size);
 
-    // The layout of a child inside a parent rectangle (parent space, pivot at its origin).
+    // The layout of a child inside a parent rectangle (parent space, pivot at its origin); takes
+    // up any move of the child's Transform and writes the resulting pivot back into it.
     static void Layout(const RectTransform& child, const Rect& parent, Rect& local, RectFrame& toParent);
+
+private:
+    mutable Vector2 written{0, 0};  // the local position the layout last gave the Transform
+    mutable bool hasWritten = false;
 };
+
+// The rectangle and canvas-space mapping of a root canvas (placing a screen canvas's Transform).
+void RootLayout(const Canvas& canvas, const RectTransform& rt, Rect& local, RectFrame& frame);
 
 // The element's RectTransform, added if missing.
 RectTransform* RectOf(GameObject* go);

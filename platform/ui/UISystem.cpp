@@ -95,9 +95,7 @@ const std::vector<UIHitTarget>& UISystem::Build() {
         GameObject* go = c->gameObject();
         auto* rt = RectOf(go);
         Inherited in;
-        const Vector2 size = c->Size();
-        in.local = {-rt->pivot.x * size.x, -rt->pivot.y * size.y, size.x, size.y};
-        in.frame = {c->IsWorldSpace() ? Vector2{0, 0} : rt->pivot * size, {1, 1}};
+        RootLayout(*c, *rt, in.local, in.frame);
         Walk w{c, &drawData, &targets};
         Visit(w, go, in);
     }

@@ -105,6 +105,35 @@ TEST_F(UITest, ScalerAndScreenToLocalPointAgree) {
     EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(nullptr, rt), Vector2(100, 100));
 }
 
+TEST_F(UITest, TransformsFollowTheLayoutAndMovingThemMovesTheElement) {
+    canvasObject->AddComponent<CanvasScaler>()->scaleFactor = 2;
+    GameObject* go = GameObject::Create("Badge", canvasObject->transform());
+    auto* rt = RectOf(go);
+    rt->anchoredPosition = {10, 20};
+    rt->sizeDelta = {30, 30};
+    Frame();
+    // A screen element's world position is its pivot in screen pixels.
+    EXPECT_EQ(go->transform()->Position(), Vector3(420, 340, 0));
+    EXPECT_EQ(go->transform()->LocalPosition(), Vector3(10, 20, 0));
+    // A tween moving the Transform in screen pixels moves the element.
+    go->transform()->SetPosition({100, 100, 0});
+    Frame();
+    EXPECT_EQ(rt->anchoredPosition, Vector2(-150, -100));
+    Rect r;
+    ASSERT_TRUE(rt->ScreenRect(r));
+    EXPECT_EQ(r.center(), Vector2(100, 100));
+    // Anchored position and Transform moves add up.
+    rt->anchoredPosition += Vector2(5, 0);
+    go->transform()->SetLocalPosition(go->transform()->LocalPosition() + Vector3(0, 5, 0));
+    ASSERT_TRUE(rt->ScreenRect(r));
+    EXPECT_EQ(r.center(), Vector2(110, 110));
+    // Placed by its Transform before any layout: the anchored position is taken from it.
+    GameObject* placed = GameObject::Create("Placed", canvasObject->transform());
+    placed->transform()->SetLocalPosition({-40, 0, 0});
+    EXPECT_EQ(RectOf(placed)->rect().width, 100.0f);
+    EXPECT_EQ(RectOf(placed)->anchoredPosition, Vector2(-40, 0));
+}
+
 TEST_F(UITest, PointerEventsComeInOrderDownDragUpClickWithScreenPositions) {
     std::vector<std::string> log;
     Panel("Pad", {100, 100}, {200, 200})->gameObject()->AddComponent<Recorder>()->log = &log;
