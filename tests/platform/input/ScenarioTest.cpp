@@ -18,6 +18,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UIBuilder.h"
+#include "platform/ui/UISystem.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 
 using namespace engine;
 
@@ -166,6 +171,31 @@ TEST_F(ScenarioTest, DebugCommandsAndStateFailUntilTheGameRegistersThem) {
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
     EXPECT_TRUE(q.Failed());
     EXPECT_NE(q.Error().find("test.txt:3: give Gems 1: no currency Gems"), std::string::npos) << q.Error();
+}
+
+TEST_F(ScenarioTest, TheNullBackendRunsAScreenWithSoundWithoutDisplayOrDevice) {
+    NullBackend backend;
+    ASSERT_TRUE(backend.Open({}));
+    world.AddSystem(&backend);
+    ui::Canvas* canvas = ui::UIBuilder::CreateCanvas("Menu");
+    ui::Button* play = ui::UIBuilder::CreateButton(canvas->gameObject(), "Play", "Play");
+    auto* speaker = canvas->gameObject()->AddComponent<AudioSource>();
+    bool playingAtClick = false;
+    play->onClick.AddListener([&] {
+        speaker->PlayOneShot(SoundBank::Get("click"));
+        playingAtClick = speaker->isPlaying();
+    });
+    auto& p = Play("wait 0.1\ntap Play\nwait 0.1\nquit\n");
+    p.SetBackend(&backend);
+    Run(p);
+    world.RemoveSystem(&backend);
+    EXPECT_FALSE(p.Failed()) << p.Error();
+    EXPECT_FALSE(AudioOutput::DeviceOpen());
+    EXPECT_TRUE(playingAtClick);
+    EXPECT_FALSE(speaker->isPlaying());  // the 30 ms click is over, silently
+    const auto& cmds = ui::UISystem::Get().DrawData().commands;
+    EXPECT_TRUE(std::any_of(cmds.begin(), cmds.end(), [](const UIDrawCommand& c) { return c.text == "Play"; }));
+    EXPECT_TRUE(Application::QuitRequested());
 }
 
 TEST_F(ScenarioTest, ScreenshotsNeedABackendThatDraws) {
