@@ -91,9 +91,9 @@ float Stick(GamepadAxis a, float sign) {
     const float v = S().pad[static_cast<std::size_t>(a)] * sign;
     return std::fabs(v) <= kStickDeadZone ? 0.0f : Mathf::Clamp(v, -1.0f, 1.0f);
 }
-// The game's vertical axis points up; the stick reports down as positive, as SDL does.
+// The feed gives sticks with +y up, as the game's vertical axis reads (the backend flips SDL's).
 float StickH() { return Stick(GamepadAxis::LeftX, 1.0f); }
-float StickV() { return Stick(GamepadAxis::LeftY, -1.0f); }
+float StickV() { return Stick(GamepadAxis::LeftY, 1.0f); }
 
 float Larger(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
 

@@ -155,7 +155,7 @@ GameObject* ScenarioPlayer::Player() const {
 void ScenarioPlayer::SetStick(float x, float z) {
     InputFeed::GamepadConnected(true);
     InputFeed::Gamepad(GamepadAxis::LeftX, x);
-    InputFeed::Gamepad(GamepadAxis::LeftY, -z);  // the stick reports up as negative
+    InputFeed::Gamepad(GamepadAxis::LeftY, z);  // pushed away moves forward
 }
 
 void ScenarioPlayer::OnFrameBegin() {

@@ -77,12 +77,12 @@ TEST_F(InputTest, KeyboardAxesAreSmoothedAndSnapOnReversalWhileRawAxesAreNot) {
 
 TEST_F(InputTest, GamepadStickFeedsTheSameAxesWithADeadZone) {
     struct Case {
-        float x, y;  // as the pad reports them: y down positive
+        float x, y;  // as the feed gives them: y up positive
         float horizontal, vertical;
     };
     const Case cases[] = {
-        {0.0f, -0.8f, 0.0f, 0.8f},   // pushed up
-        {0.6f, 0.3f, 0.6f, -0.3f},
+        {0.0f, 0.8f, 0.0f, 0.8f},    // pushed away
+        {0.6f, -0.3f, 0.6f, -0.3f},
         {0.05f, -0.09f, 0.0f, 0.0f},  // inside the dead zone
         {1.5f, 0.0f, 1.0f, 0.0f},    // clamped
     };
