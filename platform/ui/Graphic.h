@@ -13,7 +13,7 @@ struct GraphicPlacement {
     UIRect window;          // pixels, origin top left
     float pixelScale = 1;   // screen pixels per unit of the element's own space (vertical)
     float alpha = 1;        // canvas groups' alpha
-    float rotation = 0;     // degrees, clockwise on the screen
+    float rotation = 0;     // degrees counter-clockwise on the screen, as a Transform turns about z
 };
 
 class Graphic : public Component {

@@ -47,7 +47,7 @@ void Visit(const Walk& w, GameObject* go, Inherited in) {
         RectTransform::Layout(*rt, in.local, local, toParent);
         in.frame = {in.frame.Apply(toParent.offset), in.frame.scale * toParent.scale};
         in.local = local;
-        in.rotation -= Quat::EulerAngles(go->transform()->LocalRotation()).z;
+        in.rotation += Quat::EulerAngles(go->transform()->LocalRotation()).z;
     }
     if (auto* g = go->GetComponent<CanvasGroup>(); g && g->Enabled()) {
         if (g->ignoreParentGroups) {

@@ -313,6 +313,7 @@ TEST_F(UITest, DrawDataIsBackToFrontInWindowPixelsWithGroupAlphaAndFills) {
     ring->fillAmount = 0.25f;
     ring->fillOrigin = Image::Top;
     ring->fillClockwise = false;
+    ring->transform()->SetLocalEulerAngles({0, 0, 30});  // turned counter-clockwise
     Text* label = Element("Label", {10, 10}, {200, 30})->AddComponent<Text>();
     label->text = "1.5K";
     label->fontSize = 20;
@@ -333,6 +334,8 @@ TEST_F(UITest, DrawDataIsBackToFrontInWindowPixelsWithGroupAlphaAndFills) {
     EXPECT_FLOAT_EQ(cmds[1].fillAmount, 0.25f);
     EXPECT_EQ(cmds[1].fillOrigin, 2);
     EXPECT_FALSE(cmds[1].fillClockwise);
+    EXPECT_NEAR(cmds[1].rotation, 30.0f, 1e-3f);
+    EXPECT_EQ(cmds[0].rotation, 0.0f);
     EXPECT_EQ(cmds[2].kind, UIDrawCommand::Kind::Text);
     EXPECT_EQ(cmds[2].text, "1.5K");
     EXPECT_TRUE(cmds[2].bold);
