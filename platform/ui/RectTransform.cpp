@@ -188,4 +188,11 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const void*, const RectTransfor
     return s;
 }
 
+Vector2 RectTransformUtility::WorldToScreenPoint(const void* cam, const Vector3& world) {
+    if (!cam) return {world.x, world.y};
+    Vector2 s{0, 0};
+    Canvas::ProjectWorld(world, s);
+    return s;
+}
+
 }  // namespace engine::ui

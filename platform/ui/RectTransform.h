@@ -85,6 +85,9 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const void* cam = nullptr);
     // Where a canvas element's pivot shows on the screen.
     static Vector2 WorldToScreenPoint(const void* cam, const RectTransform* rect);
+    // A world position on the screen: screen elements' world positions are already screen pixels
+    // (no camera); with a camera the point goes through the canvas camera hook.
+    static Vector2 WorldToScreenPoint(const void* cam, const Vector3& world);
 };
 
 }  // namespace engine::ui

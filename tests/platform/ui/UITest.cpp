@@ -115,6 +115,7 @@ TEST_F(UITest, TransformsFollowTheLayoutAndMovingThemMovesTheElement) {
     // A screen element's world position is its pivot in screen pixels.
     EXPECT_EQ(go->transform()->Position(), Vector3(420, 340, 0));
     EXPECT_EQ(go->transform()->LocalPosition(), Vector3(10, 20, 0));
+    EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(nullptr, go->transform()->Position()), Vector2(420, 340));
     // A tween moving the Transform in screen pixels moves the element.
     go->transform()->SetPosition({100, 100, 0});
     Frame();
