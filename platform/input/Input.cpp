@@ -49,6 +49,7 @@ struct State {
     std::vector<TouchEvent> touchEvents;
     Vector2 mouseWindow{0, 0};
     bool mouseSeen = false;
+    bool mouseKnown = false;  // a position had arrived before this frame
     float wheelPending = 0;
     std::array<float, kAxisCount> pad{};
     bool padConnected = false;
@@ -261,7 +262,9 @@ void InputSystemAdvance() {
     s.keyEvents.clear();
     s.mousePrev = s.mouseScreen;
     s.mouseScreen = ToScreen(s.mouseWindow);
-    s.mouseDelta = s.mouseScreen - s.mousePrev;
+    // The first position the mouse reports is where it is, not a motion from the corner.
+    s.mouseDelta = s.mouseKnown ? s.mouseScreen - s.mousePrev : Vector2{0, 0};
+    s.mouseKnown = s.mouseSeen;
     s.wheel = s.wheelPending;
     s.wheelPending = 0;
     s.text = std::move(s.textPending);

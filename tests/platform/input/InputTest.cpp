@@ -116,6 +116,7 @@ TEST_F(InputTest, TheMouseIsOneTouchInScreenSpaceWithPhases) {
     EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 500));  // origin bottom left
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::mousePosition(), Vector3(100, 500, 0));
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);  // appearing is not moving
     Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
     InputFeed::MouseMove(130, 90);
