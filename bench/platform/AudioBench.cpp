@@ -14,8 +14,10 @@ void BM_MixBuffer(benchmark::State& state) {
     auto& mixer = AudioMixer::Instance();
     mixer.StopAll();
     auto siren = SoundBank::Get("siren");
-    for (int i = 0; i < state.range(0); ++i) mixer.Play(siren, 0.1f, 1.0f + 0.01f * static_cast<float>(i), true);
-    std::vector<float> buf(1024 * AudioOutput::kChannels);
+    for (int i = 0; i < state.range(0); ++i) {
+        mixer.Play(siren, 0.1f, 1.0f + 0.01f * static_cast<float>(i), true);
+    }
+    std::vector<float> buf(std::size_t{1024} * AudioOutput::kChannels);
     for (auto _ : state) {
         AudioOutput::Mix(buf.data(), 1024);
         benchmark::DoNotOptimize(buf.data());

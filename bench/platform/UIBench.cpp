@@ -19,12 +19,17 @@ using engine::ui::Image;
 void BuildHud(int sceneObjects) {
     Screen::width = 1280;
     Screen::height = 720;
-    for (int i = 0; i < sceneObjects; ++i) GameObject::Create("Prop" + std::to_string(i));
+    for (int i = 0; i < sceneObjects; ++i) {
+        GameObject::Create("Prop" + std::to_string(i));
+    }
     Canvas* canvas = UIBuilder::CreateCanvas("Hud");
     GameObject* root = canvas->gameObject();
     for (int i = 0; i < 40; ++i) {
         Button* b = UIBuilder::CreateButton(root, "Button" + std::to_string(i), "Buy " + std::to_string(i));
-        UIBuilder::Place(b->gameObject(), {0, 0}, {20.0f + 150.0f * (i % 8), 20.0f + 80.0f * (i / 8)}, {140, 60});
+        const int column = i % 8, row = i / 8;  // a grid of eight columns
+        UIBuilder::Place(b->gameObject(), {0, 0},
+                         {20.0f + 150.0f * static_cast<float>(column), 20.0f + 80.0f * static_cast<float>(row)},
+                         {140, 60});
     }
     for (int i = 0; i < 10; ++i) {
         Slider* s = UIBuilder::CreateSlider(root, "Slider" + std::to_string(i));
@@ -34,7 +39,8 @@ void BuildHud(int sceneObjects) {
     }
     const char* icons[] = {"coin", "soap", "syringe", "pill", "lock", "heart", "arrow", "star"};
     for (int i = 0; i < 100; ++i) {
-        Image* img = UIBuilder::CreateImage(root, "Icon" + std::to_string(i), {1, 1, 1, 1}, SpriteBank::Get(icons[i % 8]));
+        Image* img = UIBuilder::CreateImage(root, "Icon" + std::to_string(i), {1, 1, 1, 1},
+                                            SpriteBank::Get(icons[i % 8]));
         img->type = Image::Type::Filled;
         img->fillAmount = static_cast<float>(i % 10) / 10.0f + 0.05f;
         UIBuilder::Place(img->gameObject(), {0.5f, 0.5f}, {-500.0f + 10.0f * i, 0}, {48, 48});
@@ -59,7 +65,9 @@ void BM_UIRaycast(benchmark::State& state) {
     World world;
     BuildHud(2000);
     auto& ui = UISystem::Get();
-    for (auto _ : state) benchmark::DoNotOptimize(ui.Raycast({640, 360}));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ui.Raycast({640, 360}));
+    }
 }
 BENCHMARK(BM_UIRaycast)->Unit(benchmark::kMicrosecond);
 

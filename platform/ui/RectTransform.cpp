@@ -8,8 +8,11 @@ namespace engine::ui {
 namespace {
 
 RectTransform* ParentRectOf(const GameObject* go) {
-    for (Transform* t = go->transform()->Parent(); t; t = t->Parent())
-        if (auto* r = t->gameObject()->GetComponent<RectTransform>()) return r;
+    for (Transform* t = go->transform()->Parent(); t; t = t->Parent()) {
+        if (auto* r = t->gameObject()->GetComponent<RectTransform>()) {
+            return r;
+        }
+    }
     return nullptr;
 }
 
@@ -28,9 +31,15 @@ void RootLayout(const Canvas& c, const RectTransform& rt, Rect& local, RectFrame
     const float f = c.scaleFactor();
     Transform* t = c.transform();
     const Vector3 at{rt.pivot * size * f, 0.0f};
-    if (t->LocalPosition() != at) t->SetLocalPosition(at);
-    if (t->LocalScale() != Vector3(f)) t->SetLocalScale(Vector3(f));
-    if (t->LocalRotation() != Quat::identity) t->SetLocalRotation(Quat::identity);
+    if (t->LocalPosition() != at) {
+        t->SetLocalPosition(at);
+    }
+    if (t->LocalScale() != Vector3(f)) {
+        t->SetLocalScale(Vector3(f));
+    }
+    if (t->LocalRotation() != Quat::identity) {
+        t->SetLocalRotation(Quat::identity);
+    }
 }
 
 namespace {
@@ -76,7 +85,9 @@ void RectTransform::Layout(const RectTransform& c, const Rect& parent, Rect& loc
         self.anchoredPosition = now - anchorRef;
     }
     const Vector2 pivotAt = anchorRef + c.anchoredPosition;
-    if (!c.hasWritten || now != pivotAt) t->SetLocalPosition({pivotAt, lp.z});
+    if (!c.hasWritten || now != pivotAt) {
+        t->SetLocalPosition({pivotAt, lp.z});
+    }
     c.written = pivotAt;
     c.hasWritten = true;
     local = {-c.pivot.x * size.x, -c.pivot.y * size.y, size.x, size.y};
@@ -85,8 +96,12 @@ void RectTransform::Layout(const RectTransform& c, const Rect& parent, Rect& loc
 }
 
 RectTransform* RectOf(GameObject* go) {
-    if (!go) return nullptr;
-    if (auto* r = go->GetComponent<RectTransform>()) return r;
+    if (!go) {
+        return nullptr;
+    }
+    if (auto* r = go->GetComponent<RectTransform>()) {
+        return r;
+    }
     return go->AddComponent<RectTransform>();
 }
 
@@ -120,12 +135,17 @@ bool RectTransform::ScreenRect(Rect& out) const {
     Rect local;
     RectFrame frame;
     Canvas* canvas = nullptr;
-    if (!Resolve(*this, local, frame, canvas)) return false;
-    const Vector2 corners[4] = {local.min(), {local.x + local.width, local.y}, local.max(), {local.x, local.y + local.height}};
+    if (!Resolve(*this, local, frame, canvas)) {
+        return false;
+    }
+    const Vector2 corners[4] = {
+        local.min(), {local.x + local.width, local.y}, local.max(), {local.x, local.y + local.height}};
     Vector2 lo{Mathf::Infinity, Mathf::Infinity}, hi{-Mathf::Infinity, -Mathf::Infinity};
     for (const auto& c : corners) {
         Vector2 s;
-        if (!canvas->CanvasToScreen(frame.Apply(c), s)) return false;
+        if (!canvas->CanvasToScreen(frame.Apply(c), s)) {
+            return false;
+        }
         lo = glm::min(lo, s);
         hi = glm::max(hi, s);
     }
@@ -137,18 +157,25 @@ bool RectTransform::ScreenPosition(Vector2& out) const {
     Rect local;
     RectFrame frame;
     Canvas* canvas = nullptr;
-    if (!Resolve(*this, local, frame, canvas)) return false;
+    if (!Resolve(*this, local, frame, canvas)) {
+        return false;
+    }
     return canvas->CanvasToScreen(frame.Apply({0, 0}), out);
 }
 
 Canvas* RectTransform::GetCanvas() const {
     Canvas* found = nullptr;
-    for (Transform* t = gameObject()->transform(); t; t = t->Parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+    for (Transform* t = gameObject()->transform(); t; t = t->Parent()) {
+        if (auto* c = t->gameObject()->GetComponent<Canvas>()) {
+            found = c;
+        }
+    }
     return found;
 }
 
-RectTransform* RectTransform::ParentRect() const { return ParentRectOf(gameObject()); }
+RectTransform* RectTransform::ParentRect() const {
+    return ParentRectOf(gameObject());
+}
 
 void RectTransform::Stretch() {
     anchorMin = {0, 0};
@@ -160,7 +187,9 @@ void RectTransform::Stretch() {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const int a = std::clamp(axis, 0, 1);
     Rect parent;
-    if (auto* p = ParentRect()) parent = p->rect();
+    if (auto* p = ParentRect()) {
+        parent = p->rect();
+    }
     const float span = (anchorMax[a] - anchorMin[a]) * parent.size()[a];
     sizeDelta[a] = size - span;
 }
@@ -168,28 +197,39 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
                                                               const void*, Vector2& localPoint) {
     localPoint = {0, 0};
-    if (!rect) return false;
+    if (!rect) {
+        return false;
+    }
     Canvas* canvas = rect->GetCanvas();
-    if (!canvas) return false;
+    if (!canvas) {
+        return false;
+    }
     Vector2 cp;
-    if (!canvas->ScreenToCanvas(screenPoint, cp)) return false;
+    if (!canvas->ScreenToCanvas(screenPoint, cp)) {
+        return false;
+    }
     localPoint = rect->CanvasFrame().Unapply(cp);
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const void* cam) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                                        const void* cam) {
     Vector2 local;
     return ScreenPointToLocalPointInRectangle(rect, screenPoint, cam, local) && rect->rect().Contains(local);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const void*, const RectTransform* rect) {
     Vector2 s{0, 0};
-    if (rect) rect->ScreenPosition(s);
+    if (rect) {
+        rect->ScreenPosition(s);
+    }
     return s;
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const void* cam, const Vector3& world) {
-    if (!cam) return {world.x, world.y};
+    if (!cam) {
+        return {world.x, world.y};
+    }
     Vector2 s{0, 0};
     Canvas::ProjectWorld(world, s);
     return s;

@@ -29,7 +29,8 @@ struct RectFrame {
     Vector2 scale{1, 1};
     Vector2 Apply(Vector2 p) const { return offset + scale * p; }
     Vector2 Unapply(Vector2 p) const {
-        return {scale.x != 0 ? (p.x - offset.x) / scale.x : 0.0f, scale.y != 0 ? (p.y - offset.y) / scale.y : 0.0f};
+        return {scale.x != 0 ? (p.x - offset.x) / scale.x : 0.0f,
+                scale.y != 0 ? (p.y - offset.y) / scale.y : 0.0f};
     }
 };
 
@@ -58,7 +59,10 @@ public:
 
     // Stretch to the parent's whole rectangle.
     void Stretch();
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
     void SetSizeWithCurrentAnchors(int axis, float size);
 
     // The layout of a child inside a parent rectangle (parent space, pivot at its origin); takes
@@ -80,9 +84,10 @@ class RectTransformUtility {
 public:
     // The screen point in the rectangle's own space (its pivot is the origin). `cam` is accepted
     // for the calling convention; world canvases project through the canvas's camera hooks.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const void* cam,
-                                                   Vector2& localPoint);
-    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const void* cam = nullptr);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
+                                                   const void* cam, Vector2& localPoint);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                             const void* cam = nullptr);
     // Where a canvas element's pivot shows on the screen.
     static Vector2 WorldToScreenPoint(const void* cam, const RectTransform* rect);
     // A world position on the screen: screen elements' world positions are already screen pixels

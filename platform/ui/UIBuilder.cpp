@@ -30,15 +30,16 @@ GameObject* UIBuilder::CreateObject(GameObject* parent, const std::string& name)
     return go;
 }
 
-Image* UIBuilder::CreateImage(GameObject* parent, const std::string& name, Color color, const engine::Image* sprite) {
+Image* UIBuilder::CreateImage(GameObject* parent, const std::string& name, Color color,
+                              const engine::Image* sprite) {
     auto* img = CreateObject(parent, name)->AddComponent<Image>();
     img->color = color;
     img->sprite = sprite;
     return img;
 }
 
-Text* UIBuilder::CreateText(GameObject* parent, const std::string& name, const std::string& text, int fontSize,
-                            Color color, UITextAlign align) {
+Text* UIBuilder::CreateText(GameObject* parent, const std::string& name, const std::string& text,
+                            int fontSize, Color color, UITextAlign align) {
     auto* t = CreateObject(parent, name)->AddComponent<Text>();
     t->text = text;
     t->fontSize = fontSize;
@@ -47,7 +48,8 @@ Text* UIBuilder::CreateText(GameObject* parent, const std::string& name, const s
     return t;
 }
 
-Button* UIBuilder::CreateButton(GameObject* parent, const std::string& name, const std::string& label, Color color) {
+Button* UIBuilder::CreateButton(GameObject* parent, const std::string& name, const std::string& label,
+                                Color color) {
     Image* bg = CreateImage(parent, name, color, SpriteBank::Get("rounded"));
     RectOf(bg->gameObject())->sizeDelta = {200, 64};
     auto* button = bg->gameObject()->AddComponent<Button>();
@@ -91,7 +93,8 @@ Toggle* UIBuilder::CreateToggle(GameObject* parent, const std::string& name, con
     auto* toggle = root->AddComponent<Toggle>();
     Image* box = CreateImage(root, "Background", {1, 1, 1, 1}, SpriteBank::Get("rounded"));
     Place(box->gameObject(), {0, 0.5f}, {0, 0}, {40, 40});
-    Image* check = CreateImage(box->gameObject(), "Checkmark", {0.3f, 0.75f, 0.4f, 1}, SpriteBank::Get("circle"));
+    Image* check =
+        CreateImage(box->gameObject(), "Checkmark", {0.3f, 0.75f, 0.4f, 1}, SpriteBank::Get("circle"));
     check->raycastTarget = false;
     Place(check->gameObject(), {0.5f, 0.5f}, {0, 0}, {24, 24});
     toggle->targetGraphic = box;

@@ -23,13 +23,15 @@ public:
     static GameObject* CreateObject(GameObject* parent, const std::string& name);
     static Image* CreateImage(GameObject* parent, const std::string& name, Color color,
                               const engine::Image* sprite = nullptr);
-    static Text* CreateText(GameObject* parent, const std::string& name, const std::string& text, int fontSize,
-                            Color color = {0.15f, 0.15f, 0.2f, 1}, UITextAlign align = UITextAlign::MiddleCenter);
+    static Text* CreateText(GameObject* parent, const std::string& name, const std::string& text,
+                            int fontSize, Color color = {0.15f, 0.15f, 0.2f, 1},
+                            UITextAlign align = UITextAlign::MiddleCenter);
     // A rounded button with a centred label (its child "Text").
     static Button* CreateButton(GameObject* parent, const std::string& name, const std::string& label,
                                 Color color = {1.0f, 0.62f, 0.25f, 1});
     // A bar with "Fill Area/Fill" and "Handle Slide Area/Handle", 0..1.
-    static Slider* CreateSlider(GameObject* parent, const std::string& name, Color fill = {0.35f, 0.75f, 0.45f, 1});
+    static Slider* CreateSlider(GameObject* parent, const std::string& name,
+                                Color fill = {0.35f, 0.75f, 0.45f, 1});
     // A box with "Background/Checkmark" and a "Label" to its right.
     static Toggle* CreateToggle(GameObject* parent, const std::string& name, const std::string& label);
 };

@@ -29,13 +29,17 @@ protected:
     Result Play(const std::string& script, const std::string& args = "--scene Sandbox --seconds 30") {
         const auto file = dir / "scenario.txt";
         std::ofstream(file) << script;
-        const std::string cmd = std::string(SORVIK_BINARY) + " --headless --data-dir " + (dir / "data").string() +
-                                " --script " + file.string() + " " + args + " 2>&1";
+        const std::string cmd = std::string(SORVIK_BINARY) + " --headless --data-dir " +
+                                (dir / "data").string() + " --script " + file.string() + " " + args + " 2>&1";
         Result r;
         FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return r;
+        if (!p) {
+            return r;
+        }
         std::array<char, 4096> buf{};
-        while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+        while (std::fgets(buf.data(), buf.size(), p)) {
+            r.out += buf.data();
+        }
         const int status = ::pclose(p);
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return r;
@@ -44,8 +48,9 @@ protected:
 };
 
 TEST_F(ScriptRun, AScriptPlaysToItsQuitHeadless) {
-    const Result r = Play("# a short visit\nwait 0.5\nkey Space for 0.2\nmove 0.5 -1 for 0.3\ntimescale 2\nwait 1\nquit\n",
-                          "--scene Sandbox --seconds 30 --print-state-hash");
+    const Result r =
+        Play("# a short visit\nwait 0.5\nkey Space for 0.2\nmove 0.5 -1 for 0.3\ntimescale 2\nwait 1\nquit\n",
+             "--scene Sandbox --seconds 30 --print-state-hash");
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("state-hash "), std::string::npos) << r.out;
 }
@@ -58,10 +63,12 @@ TEST_F(ScriptRun, BadScriptsAndStepsThatCannotBeDoneEndTheRunNamingTheLine) {
     };
     const Case cases[] = {
         {"wait 1\nfly 3\n", 2, "scenario.txt:2: unknown step \"fly\""},
-        {"wait 0.2\ntap StartButton\n", 3, "scenario.txt:2: tap StartButton: no active UI element named \"StartButton\""},
+        {"wait 0.2\ntap StartButton\n", 3,
+         "scenario.txt:2: tap StartButton: no active UI element named \"StartButton\""},
         {"give Money 100\n", 3, "scenario.txt:1: give Money 100: no debug command \"give\""},
         {"state out.json\n", 3, "scenario.txt:1: state out.json: no state to write"},
-        {"screenshot shot.png\n", 3, "scenario.txt:1: screenshot shot.png: the headless backend draws nothing"},
+        {"screenshot shot.png\n", 3,
+         "scenario.txt:1: screenshot shot.png: the headless backend draws nothing"},
     };
     for (const auto& c : cases) {
         const Result r = Play(c.script);

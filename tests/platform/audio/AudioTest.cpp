@@ -50,7 +50,9 @@ TEST_F(AudioTest, MixSumsVoicesScaledByVolumeIntoBothChannelsAndClamps) {
     mixer.Play(Clip({0.1f, -0.2f}), 1.0f, 1.0f, false);
     auto out = Mix(4);
     const std::vector<float> expected = {0.35f, 0.35f, 0.05f, 0.05f, 0.25f, 0.25f, 0.25f, 0.25f};
-    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], expected[i], 1e-6f) << i;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        EXPECT_NEAR(out[i], expected[i], 1e-6f) << i;
+    }
     EXPECT_EQ(mixer.VoiceCount(), 0);  // both clips ran out
     EXPECT_FALSE(mixer.IsPlaying(a));
 
@@ -67,13 +69,17 @@ TEST_F(AudioTest, PitchResamplesLinearlyAndLoopsWrap) {
     mixer.Play(Clip({0.0f, 0.4f, 0.8f}), 1.0f, 0.5f, false);
     auto out = Mix(6);
     const float half[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 0.4f};  // the last one fades towards the end
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(out[static_cast<std::size_t>(2 * i)], half[i], 1e-6f) << i;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(out[static_cast<std::size_t>(2 * i)], half[i], 1e-6f) << i;
+    }
 
     mixer.StopAll();
     const auto id = mixer.Play(Clip({0.1f, 0.2f, 0.3f}), 1.0f, 1.0f, true);
     out = Mix(7);
     const float looped[] = {0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f};
-    for (int i = 0; i < 7; ++i) EXPECT_NEAR(out[static_cast<std::size_t>(2 * i)], looped[i], 1e-6f) << i;
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_NEAR(out[static_cast<std::size_t>(2 * i)], looped[i], 1e-6f) << i;
+    }
     EXPECT_TRUE(mixer.IsPlaying(id));
     mixer.SetPaused(id, true);
     EXPECT_EQ(Mix(2), std::vector<float>(4, 0.0f));
@@ -98,13 +104,17 @@ TEST_F(AudioTest, SourcesKeepTheirTimingWithoutADevice) {
     Time::timeScale = 0;
     src->PlayOneShot(Clip(std::vector<float>(4800, 0.1f)));  // a tenth of a second
     EXPECT_TRUE(src->isPlaying());
-    for (int i = 0; i < 6; ++i) Frame();
+    for (int i = 0; i < 6; ++i) {
+        Frame();
+    }
     EXPECT_FALSE(src->isPlaying());
     Time::timeScale = 1;
 
     src->loop = true;
     src->Play();
-    for (int i = 0; i < 90; ++i) Frame();
+    for (int i = 0; i < 90; ++i) {
+        Frame();
+    }
     EXPECT_TRUE(src->isPlaying());
     go->SetActive(false);  // disabling stops it
     EXPECT_FALSE(src->isPlaying());
@@ -159,8 +169,11 @@ TEST_F(AudioTest, MixingOnAnotherThreadWhileTheGameStartsAndStopsVoicesIsSafe) {
         std::vector<float> buf(512);
         while (run) {
             AudioOutput::Mix(buf.data(), 256);
-            for (float v : buf)
-                if (!(v >= -1.0f && v <= 1.0f)) ADD_FAILURE() << "sample out of range";
+            for (float v : buf) {
+                if (!(v >= -1.0f && v <= 1.0f)) {
+                    ADD_FAILURE() << "sample out of range";
+                }
+            }
             ++mixes;
         }
     });
@@ -168,10 +181,16 @@ TEST_F(AudioTest, MixingOnAnotherThreadWhileTheGameStartsAndStopsVoicesIsSafe) {
     auto coin = SoundBank::Get("coin");
     for (int i = 0; i < 2000; ++i) {
         const auto id = mixer.Play(coin, 1.0f, 1.0f + 0.001f * static_cast<float>(i % 7), i % 3 == 0);
-        if (i % 2) mixer.Stop(id);
-        if (i % 100 == 0) mixer.StopAll();
+        if (i % 2) {
+            mixer.Stop(id);
+        }
+        if (i % 100 == 0) {
+            mixer.StopAll();
+        }
     }
-    while (mixes < 5) std::this_thread::yield();
+    while (mixes < 5) {
+        std::this_thread::yield();
+    }
     run = false;
     device.join();
     mixer.StopAll();
@@ -186,7 +205,9 @@ TEST(SoundBankTest, EveryNamedSoundIsShortAudibleBoundedAndStable) {
         EXPECT_GT(clip->length(), 0.01f) << name;
         EXPECT_LE(clip->length(), 2.0f) << name;
         float peak = 0;
-        for (float s : clip->samples) peak = std::max(peak, std::fabs(s));
+        for (float s : clip->samples) {
+            peak = std::max(peak, std::fabs(s));
+        }
         EXPECT_GT(peak, 0.1f) << name << " is inaudible";
         EXPECT_LE(peak, 1.0f) << name;
     }

@@ -55,10 +55,14 @@ TEST_F(InputTest, KeysAreDownForOneFrameHeldUntilReleasedAndUpForOneFrame) {
 
 TEST_F(InputTest, KeyboardAxesAreSmoothedAndSnapOnReversalWhileRawAxesAreNot) {
     InputFeed::KeyDown(KeyCode::D);
-    for (int i = 0; i < 10; ++i) Frame();
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+    }
     EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.5f, 1e-4f);  // 3 units a second for 1/6 s
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 1.0f);
-    for (int i = 0; i < 20; ++i) Frame();
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+    }
     EXPECT_EQ(Input::GetAxis("Horizontal"), 1.0f);
     InputFeed::KeyUp(KeyCode::D);
     InputFeed::KeyDown(KeyCode::LeftArrow);
@@ -66,7 +70,9 @@ TEST_F(InputTest, KeyboardAxesAreSmoothedAndSnapOnReversalWhileRawAxesAreNot) {
     // Reversal starts from 0, not from +1.
     EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.05f, 1e-4f);
     InputFeed::KeyUp(KeyCode::LeftArrow);
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
 
     InputFeed::KeyDown(KeyCode::W);
@@ -81,10 +87,10 @@ TEST_F(InputTest, GamepadStickFeedsTheSameAxesWithADeadZone) {
         float horizontal, vertical;
     };
     const Case cases[] = {
-        {0.0f, 0.8f, 0.0f, 0.8f},    // pushed away
+        {0.0f, 0.8f, 0.0f, 0.8f},  // pushed away
         {0.6f, -0.3f, 0.6f, -0.3f},
         {0.05f, -0.09f, 0.0f, 0.0f},  // inside the dead zone
-        {1.5f, 0.0f, 1.0f, 0.0f},    // clamped
+        {1.5f, 0.0f, 1.0f, 0.0f},     // clamped
     };
     InputFeed::GamepadConnected(true);
     for (const auto& c : cases) {
@@ -103,7 +109,9 @@ TEST_F(InputTest, GamepadStickFeedsTheSameAxesWithADeadZone) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -0.3f);  // the keys have only reached 0.05
     InputFeed::GamepadConnected(false);
     InputFeed::KeyUp(KeyCode::D);
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
 }
 
@@ -172,9 +180,13 @@ TEST_F(InputTest, FingersGetSmallIdsAndATapWithinOneFrameShowsBothPhases) {
 
 TEST_F(InputTest, UnknownAxesLogOnceAndReadZeroAndVirtualAxesServeOnScreenControls) {
     std::vector<std::string> errors;
-    Log::MessageReceived().Add([&](const std::string& text, const std::string&, LogType type) {
-        if (type == LogType::Error) errors.push_back(text);
-    }, this);
+    Log::MessageReceived().Add(
+        [&](const std::string& text, const std::string&, LogType type) {
+            if (type == LogType::Error) {
+                errors.push_back(text);
+            }
+        },
+        this);
     EXPECT_EQ(Input::GetAxis("HorizontalJoystick"), 0.0f);
     EXPECT_EQ(Input::GetAxis("HorizontalJoystick"), 0.0f);
     EXPECT_EQ(errors.size(), 1u);
@@ -207,8 +219,10 @@ TEST_F(InputTest, PausingLetsGoOfKeysFingersAndSticks) {
 }
 
 TEST(KeyNamesTest, NamesRoundTripAndCommonSpellingsWork) {
-    for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k)
-        EXPECT_EQ(KeyFromName(KeyName(static_cast<KeyCode>(k))), static_cast<KeyCode>(k)) << KeyName(static_cast<KeyCode>(k));
+    for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {
+        EXPECT_EQ(KeyFromName(KeyName(static_cast<KeyCode>(k))), static_cast<KeyCode>(k))
+            << KeyName(static_cast<KeyCode>(k));
+    }
     EXPECT_EQ(KeyFromName("space"), KeyCode::Space);
     EXPECT_EQ(KeyFromName("Enter"), KeyCode::Return);
     EXPECT_EQ(KeyFromName("1"), KeyCode::Alpha1);

@@ -8,6 +8,9 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/backends/NullBackend.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/Input.h"
@@ -20,9 +23,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIBuilder.h"
 #include "platform/ui/UISystem.h"
-#include "platform/audio/AudioOutput.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/SoundBank.h"
 
 using namespace engine;
 
@@ -37,8 +37,12 @@ public:
     void Update() override {
         const Vector3 move{Input::GetAxisRaw("Horizontal"), 0, Input::GetAxisRaw("Vertical")};
         transform()->SetPosition(transform()->Position() + move * 5.0f * Time::deltaTime);
-        if (Input::GetKeyDown(KeyCode::Space)) spaceDownTimes.push_back(Time::unscaledTime);
-        if (Input::GetKey(KeyCode::Space)) ++spaceHeldFrames;
+        if (Input::GetKeyDown(KeyCode::Space)) {
+            spaceDownTimes.push_back(Time::unscaledTime);
+        }
+        if (Input::GetKey(KeyCode::Space)) {
+            ++spaceHeldFrames;
+        }
         horizontal.push_back(Input::GetAxisRaw("Horizontal"));
     }
 };
@@ -69,7 +73,9 @@ protected:
     }
     // Runs until the script ends or fails, or the frame budget runs out.
     void Run(ScenarioPlayer& p, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames && !p.Finished(); ++i) world.Frame(1.0f / 60.0f);
+        for (int i = 0; i < maxFrames && !p.Finished(); ++i) {
+            world.Frame(1.0f / 60.0f);
+        }
         world.Frame(1.0f / 60.0f);  // let the last input land
     }
     World world;
@@ -102,7 +108,8 @@ TEST_F(ScenarioTest, BadLinesAreRefusedWithTheirLineNumber) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     std::string error;
-    ASSERT_TRUE(p.Parse("wait 1 # a comment\n\n  tap Play\ngoto Desk within 2.5\nkey space for 0.5\n", error, "ok"));
+    ASSERT_TRUE(
+        p.Parse("wait 1 # a comment\n\n  tap Play\ngoto Desk within 2.5\nkey space for 0.5\n", error, "ok"));
     ASSERT_EQ(p.Steps().size(), 4u);
     EXPECT_EQ(p.Steps()[1].line, 3);
     EXPECT_FLOAT_EQ(p.Steps()[2].within, 2.5f);
@@ -137,7 +144,8 @@ TEST_F(ScenarioTest, GotoSteersThePlayerToTheNamedObject) {
     auto& q = Play("wait 0.1\ngoto Nowhere\n");
     Run(q);
     EXPECT_TRUE(q.Failed());
-    EXPECT_NE(q.Error().find("test.txt:2: goto Nowhere: no active object named \"Nowhere\""), std::string::npos)
+    EXPECT_NE(q.Error().find("test.txt:2: goto Nowhere: no active object named \"Nowhere\""),
+              std::string::npos)
         << q.Error();
     EXPECT_TRUE(Application::QuitRequested());
 }
@@ -147,18 +155,20 @@ TEST_F(ScenarioTest, DebugCommandsAndStateFailUntilTheGameRegistersThem) {
     Run(p);
     EXPECT_FLOAT_EQ(Time::timeScale, 2.0f);  // built in
     EXPECT_TRUE(p.Failed());
-    EXPECT_NE(p.Error().find("test.txt:2: give Money 500: no debug command \"give\""), std::string::npos) << p.Error();
+    EXPECT_NE(p.Error().find("test.txt:2: give Money 500: no debug command \"give\""), std::string::npos)
+        << p.Error();
 
     Application::ClearQuit();
     int money = 0;
-    DebugCommands::Register("give", "give CURRENCY N", [&](const std::vector<std::string>& args, std::string& error) {
-        if (args[0] != "Money") {
-            error = "no currency " + args[0];
-            return false;
-        }
-        money += std::stoi(args[1]);
-        return true;
-    });
+    DebugCommands::Register("give", "give CURRENCY N",
+                            [&](const std::vector<std::string>& args, std::string& error) {
+                                if (args[0] != "Money") {
+                                    error = "no currency " + args[0];
+                                    return false;
+                                }
+                                money += std::stoi(args[1]);
+                                return true;
+                            });
     DebugCommands::SetStateProvider([&] { return "{\"money\":" + std::to_string(money) + "}"; });
     const auto file = (dir / "state.json").string();
     auto& q = Play("give Money 500\nstate " + file + "\ngive Gems 1\n");
@@ -194,7 +204,8 @@ TEST_F(ScenarioTest, TheNullBackendRunsAScreenWithSoundWithoutDisplayOrDevice) {
     EXPECT_TRUE(playingAtClick);
     EXPECT_FALSE(speaker->isPlaying());  // the 30 ms click is over, silently
     const auto& cmds = ui::UISystem::Get().DrawData().commands;
-    EXPECT_TRUE(std::any_of(cmds.begin(), cmds.end(), [](const UIDrawCommand& c) { return c.text == "Play"; }));
+    EXPECT_TRUE(
+        std::any_of(cmds.begin(), cmds.end(), [](const UIDrawCommand& c) { return c.text == "Play"; }));
     EXPECT_TRUE(Application::QuitRequested());
 }
 
@@ -225,11 +236,14 @@ TEST_F(ScenarioTest, ATapAndADragDoWhatTheSameMouseAndTouchEventsDo) {
         GameObject* volume = GameObject::Create("Volume", canvas->transform());
         ui::RectOf(volume)->sizeDelta = {400, 20};
         volume->AddComponent<ui::Image>();
-        volume->AddComponent<ui::Slider>()->onValueChanged.AddListener([&](float v) { scripted.push_back(v); });
+        volume->AddComponent<ui::Slider>()->onValueChanged.AddListener(
+            [&](float v) { scripted.push_back(v); });
         auto& p = scriptedWorld.Get<ScenarioPlayer>();
         std::string error;
         ASSERT_TRUE(p.Parse("wait 0.1\ntap Play\ndrag 0.25 0.5 0.75 0.5 for 0.5\nwait 0.1\n", error));
-        for (int i = 0; i < 200 && !p.Finished(); ++i) scriptedWorld.Frame(1.0f / 60.0f);
+        for (int i = 0; i < 200 && !p.Finished(); ++i) {
+            scriptedWorld.Frame(1.0f / 60.0f);
+        }
         scriptedWorld.Frame(1.0f / 60.0f);
         EXPECT_FALSE(p.Failed()) << p.Error();
     }
@@ -250,7 +264,9 @@ TEST_F(ScenarioTest, ATapAndADragDoWhatTheSameMouseAndTouchEventsDo) {
         volume->AddComponent<ui::Image>();
         volume->AddComponent<ui::Slider>()->onValueChanged.AddListener([&](float v) { fed.push_back(v); });
         auto frame = [&] { fedWorld.Frame(1.0f / 60.0f); };
-        for (int i = 0; i < 6; ++i) frame();
+        for (int i = 0; i < 6; ++i) {
+            frame();
+        }
         InputFeed::MouseMove(400, 150);
         InputFeed::MouseButton(0, true, 400, 150);
         frame();
@@ -262,14 +278,18 @@ TEST_F(ScenarioTest, ATapAndADragDoWhatTheSameMouseAndTouchEventsDo) {
             frame();
         }
         InputFeed::Touch(3, TouchPhase::Ended, 600, 300);
-        for (int i = 0; i < 7; ++i) frame();
+        for (int i = 0; i < 7; ++i) {
+            frame();
+        }
     }
     EXPECT_EQ(scriptedClicks, 1);
     EXPECT_EQ(fedClicks, 1);
     ASSERT_FALSE(fed.empty());
     EXPECT_FLOAT_EQ(fed.back(), 1.0f);
     ASSERT_EQ(scripted.size(), fed.size());
-    for (std::size_t i = 0; i < fed.size(); ++i) EXPECT_NEAR(scripted[i], fed[i], 1e-4f) << i;
+    for (std::size_t i = 0; i < fed.size(); ++i) {
+        EXPECT_NEAR(scripted[i], fed[i], 1e-4f) << i;
+    }
 }
 
 }  // namespace

@@ -12,12 +12,15 @@ namespace {
 // The opaque pixels of a sprite, thresholded: what a player who cannot tell colours apart sees.
 std::vector<bool> Mask(const engine::Image& img) {
     std::vector<bool> m(static_cast<std::size_t>(img.width * img.height));
-    for (std::size_t i = 0; i < m.size(); ++i) m[i] = img.rgba[i * 4 + 3] >= 128;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        m[i] = img.rgba[i * 4 + 3] >= 128;
+    }
     return m;
 }
 
 TEST(SpriteBankTest, IconsAreMadeOnceAndDifferInOutlineNotOnlyColour) {
-    const std::vector<std::string> icons = {"coin", "soap", "syringe", "pill", "lock", "heart", "arrow", "star", "stars"};
+    const std::vector<std::string> icons = {"coin",  "soap",  "syringe", "pill", "lock",
+                                            "heart", "arrow", "star",    "stars"};
     std::vector<std::vector<bool>> masks;
     for (const auto& name : icons) {
         const engine::Image* img = SpriteBank::Get(name);
@@ -34,15 +37,17 @@ TEST(SpriteBankTest, IconsAreMadeOnceAndDifferInOutlineNotOnlyColour) {
         masks.push_back(std::move(m));
     }
     // Any two icons disagree on a good share of their silhouettes (intersection over union).
-    for (std::size_t a = 0; a < masks.size(); ++a)
+    for (std::size_t a = 0; a < masks.size(); ++a) {
         for (std::size_t b = a + 1; b < masks.size(); ++b) {
             long both = 0, either = 0;
             for (std::size_t i = 0; i < masks[a].size(); ++i) {
                 both += masks[a][i] && masks[b][i];
                 either += masks[a][i] || masks[b][i];
             }
-            EXPECT_LT(static_cast<double>(both) / static_cast<double>(either), 0.8) << icons[a] << " vs " << icons[b];
+            EXPECT_LT(static_cast<double>(both) / static_cast<double>(either), 0.8)
+                << icons[a] << " vs " << icons[b];
         }
+    }
 }
 
 TEST(SpriteBankTest, ShapesHaveTheirGeometryAndUnknownNamesAreRefused) {
@@ -50,9 +55,14 @@ TEST(SpriteBankTest, ShapesHaveTheirGeometryAndUnknownNamesAreRefused) {
     const engine::Image* circle = SpriteBank::Get("circle");
     ASSERT_TRUE(ring && circle);
     const int c = SpriteBank::kSize / 2;
-    auto alpha = [](const engine::Image* img, int x, int y) { return img->rgba[static_cast<std::size_t>((y * img->width + x) * 4 + 3)]; };
-    EXPECT_EQ(alpha(ring, c, c), 0);        // a ring's middle is open
-    EXPECT_EQ(alpha(circle, c, c), 255);    // a circle's is not
+    auto alpha = [](const engine::Image* img, int x, int y) {
+        return img->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img->width) +
+                          static_cast<std::size_t>(x)) *
+                             4 +
+                         3];
+    };
+    EXPECT_EQ(alpha(ring, c, c), 0);         // a ring's middle is open
+    EXPECT_EQ(alpha(circle, c, c), 255);     // a circle's is not
     EXPECT_EQ(alpha(ring, c + 51, c), 255);  // on the band
     EXPECT_EQ(SpriteBank::Get("unicorn"), nullptr);
     const engine::Image* white = SpriteBank::White();

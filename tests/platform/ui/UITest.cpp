@@ -19,8 +19,13 @@ namespace uitest {
 namespace {
 
 // Writes down every pointer event it hears, with the position it carried.
-class Recorder : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
-                 public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class Recorder : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
 public:
     std::vector<std::string>* log = nullptr;
     std::vector<Vector2> positions;
@@ -44,11 +49,11 @@ TEST_F(UITest, RectsFollowAnchorsPivotAndSizeInsideTheirParent) {
         Rect expected;  // screen space
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {110, 120, 100, 50}},           // bottom left of the parent
+        {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {110, 120, 100, 50}},  // bottom left of the parent
         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40}, {180, 180, 40, 40}},  // centred
-        {{1, 1}, {1, 1}, {1, 1}, {-5, -5}, {20, 10}, {275, 285, 20, 10}},             // top right, inset
-        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {110, 110, 180, 180}},     // stretched with a margin
-        {{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 10}, {0, 30}, {100, 210, 200, 30}},     // stretched across
+        {{1, 1}, {1, 1}, {1, 1}, {-5, -5}, {20, 10}, {275, 285, 20, 10}},                  // top right, inset
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {110, 110, 180, 180}},  // stretched with a margin
+        {{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 10}, {0, 30}, {100, 210, 200, 30}},  // stretched across
     };
     GameObject* parent = Element("Parent", {100, 100}, {200, 200});
     for (const auto& c : cases) {
@@ -115,7 +120,8 @@ TEST_F(UITest, TransformsFollowTheLayoutAndMovingThemMovesTheElement) {
     // A screen element's world position is its pivot in screen pixels.
     EXPECT_EQ(go->transform()->Position(), Vector3(420, 340, 0));
     EXPECT_EQ(go->transform()->LocalPosition(), Vector3(10, 20, 0));
-    EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(nullptr, go->transform()->Position()), Vector2(420, 340));
+    EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(nullptr, go->transform()->Position()),
+              Vector2(420, 340));
     // A tween moving the Transform in screen pixels moves the element.
     go->transform()->SetPosition({100, 100, 0});
     Frame();
@@ -144,8 +150,8 @@ TEST_F(UITest, PointerEventsComeInOrderDownDragUpClickWithScreenPositions) {
     MoveTo({180, 160});
     MoveTo({200, 170});
     Release({200, 170});
-    const std::vector<std::string> expected = {"Pad:down", "Pad:begin", "Pad:drag", "Pad:drag", "Pad:up", "Pad:click",
-                                               "Pad:end"};
+    const std::vector<std::string> expected = {"Pad:down", "Pad:begin", "Pad:drag", "Pad:drag",
+                                               "Pad:up",   "Pad:click", "Pad:end"};
     EXPECT_EQ(log, expected);
     ASSERT_EQ(rec->positions.size(), expected.size());
     EXPECT_EQ(rec->positions[0], Vector2(150, 150));
@@ -186,17 +192,26 @@ TEST_F(UITest, HitTestingTakesTheFrontMostElementAndCanvasGroupsCanLetPointersTh
         {"only the back is here", [] {}, {120, 120}, "Back:click"},
         {"label bubbles to its panel", [] {}, {165, 165}, "Front:click"},
         {"group without raycasts lets it through",
-         [&] { front->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, {200, 200}, "Back:click"},
-        {"target off", [&] {
+         [&] { front->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         {200, 200},
+         "Back:click"},
+        {"target off",
+         [&] {
              front->GetComponent<CanvasGroup>()->blocksRaycasts = true;
              front->raycastTarget = false;
              label->GetComponent<Text>()->raycastTarget = false;
-         }, {200, 200}, "Back:click"},
-        {"inactive element is not hit", [&] {
+         },
+         {200, 200},
+         "Back:click"},
+        {"inactive element is not hit",
+         [&] {
              front->raycastTarget = true;
              front->gameObject()->SetActive(false);
-         }, {200, 200}, "Back:click"},
-        {"a canvas of higher order is in front", [&] {
+         },
+         {200, 200},
+         "Back:click"},
+        {"a canvas of higher order is in front",
+         [&] {
              front->gameObject()->SetActive(true);
              overlay = GameObject::Create("Overlay");
              overlay->AddComponent<Canvas>()->sortingOrder = 5;
@@ -204,8 +219,12 @@ TEST_F(UITest, HitTestingTakesTheFrontMostElementAndCanvasGroupsCanLetPointersTh
              RectOf(cover)->sizeDelta = {800, 600};
              cover->AddComponent<Image>();
              recorder(cover);
-         }, {200, 200}, "Cover:click"},
-        {"a lower order is behind", [&] { overlay->GetComponent<Canvas>()->sortingOrder = -5; }, {200, 200},
+         },
+         {200, 200},
+         "Cover:click"},
+        {"a lower order is behind",
+         [&] { overlay->GetComponent<Canvas>()->sortingOrder = -5; },
+         {200, 200},
          "Front:click"},
     };
     for (const auto& c : cases) {
@@ -213,8 +232,11 @@ TEST_F(UITest, HitTestingTakesTheFrontMostElementAndCanvasGroupsCanLetPointersTh
         log.clear();
         Click(c.at);
         std::string clicks;
-        for (const auto& l : log)
-            if (l.ends_with(":click")) clicks += l;
+        for (const auto& l : log) {
+            if (l.ends_with(":click")) {
+                clicks += l;
+            }
+        }
         EXPECT_EQ(clicks, c.expected) << c.what;
     }
 }
@@ -361,7 +383,8 @@ TEST_F(UITest, WorldCanvasesProjectThroughTheCameraHookAndDrawUnderScreenCanvase
     icon->AddComponent<Image>()->color = {1, 0, 0, 1};
     Panel("Hud", {0, 0}, {50, 50});
     Frame();
-    ASSERT_EQ(UISystem::Get().DrawData().commands.size(), 1u);  // no camera yet: the world canvas is not drawn
+    ASSERT_EQ(UISystem::Get().DrawData().commands.size(),
+              1u);  // no camera yet: the world canvas is not drawn
 
     // A stand-in camera: 100 pixels per metre, world origin at the screen's centre.
     Canvas::SetCameraProjection(
@@ -381,7 +404,8 @@ TEST_F(UITest, WorldCanvasesProjectThroughTheCameraHookAndDrawUnderScreenCanvase
     EXPECT_FLOAT_EQ(cmds[0].rect.x, 1300.0f);
     EXPECT_FLOAT_EQ(cmds[0].rect.w, 200.0f);
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(icon), {1450, 350}, nullptr, local));
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(RectOf(icon), {1450, 350}, nullptr, local));
     EXPECT_NEAR(local.x, 0.5f, 1e-5f);
     EXPECT_NEAR(local.y, 0.5f, 1e-5f);
 }
@@ -416,9 +440,14 @@ TEST_F(UITest, BuiltControlsWorkWhenClickedAndDraggedWhereTheyShow) {
     EXPECT_NEAR(slider->value(), 0.75f, 1e-4f);
     // The label is drawn over its button, inside it.
     const auto& cmds = UISystem::Get().DrawData().commands;
-    auto label = std::find_if(cmds.begin(), cmds.end(), [](const UIDrawCommand& c) { return c.text == "Buy"; });
+    auto label =
+        std::find_if(cmds.begin(), cmds.end(), [](const UIDrawCommand& c) { return c.text == "Buy"; });
     ASSERT_NE(label, cmds.end());
-    const Rect b = [&] { Rect r; RectOf(button->gameObject())->ScreenRect(r); return r; }();
+    const Rect b = [&] {
+        Rect r;
+        RectOf(button->gameObject())->ScreenRect(r);
+        return r;
+    }();
     EXPECT_FLOAT_EQ(label->rect.x, b.x);
     EXPECT_FLOAT_EQ(label->rect.w, b.width);
     EXPECT_GT(label->fontSize, 20.0f);
