@@ -12,6 +12,7 @@
 #include "platform/input/DebugCommands.h"
 #include "platform/input/KeyNames.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 
@@ -271,16 +272,26 @@ bool ScenarioPlayer::Step(ScenarioStep& s, bool first) {
         }
         case V::Tap: {
             if (phase == 0) {
-                GameObject* go = GameObject::Find(s.name);
-                auto* rt = go ? go->GetComponent<ui::RectTransform>() : nullptr;
+                // The first active UI element of that name that shows on the screen; a 3D object
+                // of the same name does not count.
                 ui::Rect r;
-                if (!rt) {
-                    Fail(s, go ? "\"" + s.name + "\" is not a UI element"
-                               : "no active UI element named \"" + s.name + "\"");
-                    return true;
+                bool named = false, shown = false;
+                for (ui::RectTransform* rt : FindObjectsOfType<ui::RectTransform>()) {
+                    if (rt->gameObject()->Name() != s.name) {
+                        continue;
+                    }
+                    named = true;
+                    if (rt->ScreenRect(r) && r.center().x >= 0 && r.center().y >= 0 &&
+                        r.center().x <= static_cast<float>(Screen::width) &&
+                        r.center().y <= static_cast<float>(Screen::height)) {
+                        shown = true;
+                        break;
+                    }
                 }
-                if (!rt->ScreenRect(r)) {
-                    Fail(s, "\"" + s.name + "\" is not on the screen");
+                if (!shown) {
+                    Fail(s, named                      ? "\"" + s.name + "\" is not on the screen"
+                            : GameObject::Find(s.name) ? "\"" + s.name + "\" is not a UI element"
+                                                       : "no active UI element named \"" + s.name + "\"");
                     return true;
                 }
                 const Vector2 c = r.center();

@@ -209,6 +209,37 @@ TEST_F(ScenarioTest, TheNullBackendRunsAScreenWithSoundWithoutDisplayOrDevice) {
     EXPECT_TRUE(Application::QuitRequested());
 }
 
+TEST_F(ScenarioTest, TapFindsTheUIElementOfThatNameOnTheScreen) {
+    ui::Canvas* canvas = ui::UIBuilder::CreateCanvas("Hud");
+    GameObject::Create("Shop");  // a 3D object of the same name, made first
+    ui::Button* shop = ui::UIBuilder::CreateButton(canvas->gameObject(), "Shop", "Shop");
+    ui::Button* away = ui::UIBuilder::CreateButton(canvas->gameObject(), "Away", "Away");
+    ui::UIBuilder::Place(away->gameObject(), {0.5f, 0.5f}, {5000, 0}, {100, 40});
+    GameObject::Create("Tree");
+    int clicks = 0;
+    shop->onClick.AddListener([&] { ++clicks; });
+    struct Case {
+        const char* script;
+        const char* error;  // empty: it works
+    };
+    const Case cases[] = {
+        {"tap Shop\n", ""},
+        {"tap Away\n", "tap Away: \"Away\" is not on the screen"},
+        {"tap Tree\n", "tap Tree: \"Tree\" is not a UI element"},
+        {"tap Nothing\n", "tap Nothing: no active UI element named \"Nothing\""},
+    };
+    for (const auto& c : cases) {
+        Application::ClearQuit();
+        auto& p = Play(c.script);
+        Run(p);
+        EXPECT_EQ(p.Failed(), *c.error != 0) << c.script << p.Error();
+        if (*c.error) {
+            EXPECT_NE(p.Error().find(c.error), std::string::npos) << p.Error();
+        }
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScenarioTest, ScreenshotsNeedABackendThatDraws) {
     NullBackend backend;
     backend.Open({});
