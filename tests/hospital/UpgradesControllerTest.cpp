@@ -280,6 +280,14 @@ TEST_F(UpgradesControllerTest, AnUpgradeOutlivingItsSceneKeepsNoLinkIntoTheStore
     EXPECT_EQ(speed->Save(), nullptr);
     EXPECT_EQ(speed->UpgradeLevel(), 0);
     world = std::make_unique<engine::World>();
+
+    // Started without a store, the upgrades still advance in memory and say that nothing is saved.
+    log.clear();
+    auto fresh = FourUpgrades();
+    Start(fresh);
+    EXPECT_EQ(Logged("its progress will not be saved"), 4);
+    EXPECT_TRUE(UpgradesController::UnlockNextStageForFree(fresh[0].get()));
+    EXPECT_EQ(fresh[0]->UpgradeLevel(), 1);
 }
 
 }  // namespace
