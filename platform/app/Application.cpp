@@ -102,8 +102,8 @@ bool Launch(const std::string& program, const std::string& url, std::string& why
 
 const std::string& Application::persistentDataPath() { return gDataPath; }
 void Application::SetPersistentDataPath(std::string path) {
-    gDataPath = std::move(path);
-    gDataPathSet = true;
+    gDataPathSet = !path.empty();
+    gDataPath = gDataPathSet ? std::move(path) : std::string(".");
 }
 bool Application::HasPersistentDataPath() { return gDataPathSet; }
 std::string Application::version() { return SORVIK_VERSION; }

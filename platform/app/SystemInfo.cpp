@@ -69,9 +69,7 @@ int SystemInfo::systemMemorySize() {
         int mb = 0;
         const char* end = env + std::char_traits<char>::length(env);
         if (auto r = std::from_chars(env, end, mb); r.ec == std::errc() && r.ptr == end && mb > 0) return mb;
-        static bool told = false;
-        if (!told) Log::Warning("[SystemInfo] Ignoring SORVIK_SYSTEM_MEMORY_MB: not a positive whole number of megabytes");
-        told = true;
+        Log::Warning("[SystemInfo] Ignoring SORVIK_SYSTEM_MEMORY_MB: not a positive whole number of megabytes");
     }
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long size = sysconf(_SC_PAGESIZE);

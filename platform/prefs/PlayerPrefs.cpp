@@ -256,9 +256,17 @@ void WriteFailed(Store& s, std::string_view verb, std::string_view key, int rc) 
             return;
         }
     }
+    // One line per spell of trouble: while the file is behind, every later write is retried
+    // with all values, and the first line already says so.
+    if (s.behind) return;
     s.behind = true;
-    Log::Error(std::string(kTag) + "Could not save while " + what + " in " + s.path + ": " + why +
-               "; the value is kept for this run and saving is retried");
+    Log::Error(std::string(kTag) + "Could not write to " + s.path + " while " + what + ": " + why +
+               "; the values are kept for this run and writing is retried at every change and Save()");
+}
+
+void CaughtUp(Store& s) {
+    s.behind = false;
+    Log::Info(std::string(kTag) + "Writing to " + s.path + " works again; every value is saved");
 }
 
 using Writer = int (*)(Store&, std::string_view, const Value*);
@@ -268,7 +276,7 @@ void Persist(Store& s, std::string_view verb, std::string_view key, Writer write
     int rc;
     if (s.behind) {
         rc = Rewrite(s);
-        if (rc == SQLITE_OK) s.behind = false;
+        if (rc == SQLITE_OK) CaughtUp(s);
     } else {
         rc = write(s, key, v);
     }
@@ -426,7 +434,7 @@ void PlayerPrefs::Save() {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     Store& s = Ready();
     if (s.behind) {
-        if (const int rc = Rewrite(s); rc == SQLITE_OK) s.behind = false;
+        if (const int rc = Rewrite(s); rc == SQLITE_OK) CaughtUp(s);
         else WriteFailed(s, "saving", {}, rc);
     }
     if (s.db) sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
