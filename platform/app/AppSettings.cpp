@@ -199,10 +199,19 @@ AppSettings AppSettings::Load(std::string_view dir) {
 }
 
 const AppSettings& AppSettings::Current() {
-    if (!Slot()) Slot() = Load(DataDir());
-    return *Slot();
+    if (!Slot()) Reload();
+    static const AppSettings defaults;
+    // Still empty only while loading: a log listener asked during the load's own log lines.
+    return Slot() ? *Slot() : defaults;
 }
 void AppSettings::SetCurrent(AppSettings settings) { Slot() = std::move(settings); }
-void AppSettings::Reload() { Slot() = Load(DataDir()); }
+void AppSettings::Reload() {
+    static bool loading = false;
+    if (loading) return;
+    loading = true;
+    AppSettings loaded = Load(DataDir());
+    loading = false;
+    Slot() = std::move(loaded);
+}
 
 }  // namespace engine
