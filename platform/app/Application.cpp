@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/app/Trace.h"
 #include "platform/core/Log.h"
 
 #ifndef SORVIK_VERSION
@@ -158,10 +159,12 @@ bool Application::OpenURL(std::string_view url) {
     }
     const std::string address(url);
     if (gUrlHandler) {
+        Trace::Event("urlOpened", {{"url", address}, {"launched", false}});
         gUrlHandler(address);
         return true;
     }
     if (isHeadless) {
+        Trace::Event("urlOpened", {{"url", address}, {"launched", false}});
         Log::Info("[Application] Headless run: not opening " + address);
         return true;
     }
@@ -170,6 +173,7 @@ bool Application::OpenURL(std::string_view url) {
         Log::Warning("[Application] Could not start " + urlLauncher + " to open " + address + ": " + why);
         return false;
     }
+    Trace::Event("urlOpened", {{"url", address}, {"launched", true}});
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/app/SystemInfo.h"
 #include "platform/app/SystemLanguage.h"
+#include "platform/app/Trace.h"
 #include "tests/platform/app/TestDir.h"
 
 namespace {
@@ -181,12 +182,20 @@ TEST_F(OpenUrlTest, MissingLauncherOrHeadlessRunLaunchesNothing) {
         EXPECT_FALSE(Application::OpenURL("https://example.com/"));
         EXPECT_EQ(log.Problems("Could not start /nonexistent/sorvik-launcher"), 1);
     }
-    // Headless: the same launcher is never tried; the address is only logged.
+    // Headless: the same launcher is never tried; the address is only logged and traced.
     Application::isHeadless = true;
+    TestDir dir;
+    ASSERT_TRUE(Trace::Open(dir / "trace.jsonl"));
     LogCapture log;
     EXPECT_TRUE(Application::OpenURL("https://example.com/"));
-    EXPECT_EQ(log.Problems(""), 0);
+    EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));
+    Trace::Close();
+    EXPECT_EQ(log.Problems(""), 1);
     EXPECT_TRUE(log.Mentions("not opening https://example.com/"));
+    const std::string trace = ReadAll(dir / "trace.jsonl");
+    EXPECT_NE(trace.find(R"("event":"urlOpened","url":"https://example.com/","launched":false)"), std::string::npos)
+        << trace;
+    EXPECT_EQ(trace.find("passwd"), std::string::npos);
 }
 
 std::optional<long> MemTotalMb() {
