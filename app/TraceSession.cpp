@@ -11,11 +11,16 @@ namespace {
 
 const char* LevelName(engine::LogType type) {
     switch (type) {
-        case engine::LogType::Error: return "error";
-        case engine::LogType::Assert: return "assert";
-        case engine::LogType::Warning: return "warning";
-        case engine::LogType::Exception: return "exception";
-        case engine::LogType::Log: return "info";
+        case engine::LogType::Error:
+            return "error";
+        case engine::LogType::Assert:
+            return "assert";
+        case engine::LogType::Warning:
+            return "warning";
+        case engine::LogType::Exception:
+            return "exception";
+        case engine::LogType::Log:
+            return "info";
     }
     return "info";
 }
@@ -25,13 +30,16 @@ std::string Redacted(const std::string& text) {
     const std::string& secret = engine::AppSettings::Current().smtpPassword;
     if (secret.empty() || text.find(secret) == std::string::npos) return text;
     std::string out = text;
-    for (std::size_t at = 0; (at = out.find(secret, at)) != std::string::npos; at += 3) out.replace(at, secret.size(), "***");
+    for (std::size_t at = 0; (at = out.find(secret, at)) != std::string::npos; at += 3)
+        out.replace(at, secret.size(), "***");
     return out;
 }
 
 }  // namespace
 
-TraceSession::~TraceSession() { Close(); }
+TraceSession::~TraceSession() {
+    Close();
+}
 
 bool TraceSession::Open(const std::string& path) {
     Close();
@@ -45,9 +53,10 @@ bool TraceSession::Open(const std::string& path) {
     loadedToken = engine::SceneManager::SceneLoaded().Add(
         [](engine::Scene* scene, engine::LoadSceneMode mode) {
             if (!scene) return;
-            engine::Trace::Event("sceneLoaded", {{"scene", scene->Name()},
-                                                 {"buildIndex", scene->BuildIndex()},
-                                                 {"mode", mode == engine::LoadSceneMode::Additive ? "additive" : "single"}});
+            engine::Trace::Event("sceneLoaded",
+                                 {{"scene", scene->Name()},
+                                  {"buildIndex", scene->BuildIndex()},
+                                  {"mode", mode == engine::LoadSceneMode::Additive ? "additive" : "single"}});
         },
         this);
     unloadedToken = engine::SceneManager::SceneUnloaded().Add(

@@ -37,8 +37,8 @@ using Check = std::string (*)(const std::string&);
 std::string CheckAddress(const std::string& v) {
     if (v.empty()) return {};
     const auto at = v.find('@');
-    if (at == std::string::npos || at == 0 || at + 1 == v.size() || v.find('@', at + 1) != std::string::npos ||
-        HasControlOrSpace(v))
+    if (at == std::string::npos || at == 0 || at + 1 == v.size() ||
+        v.find('@', at + 1) != std::string::npos || HasControlOrSpace(v))
         return "not a mail address (name@host)";
     return {};
 }
@@ -50,7 +50,9 @@ std::string CheckUrl(const std::string& v) {
     if (!Application::IsOpenableUrl(v)) return "not an http or https address";
     return {};
 }
-std::string CheckAny(const std::string&) { return {}; }
+std::string CheckAny(const std::string&) {
+    return {};
+}
 
 struct StringField {
     const char* name;
@@ -102,7 +104,8 @@ std::optional<std::string> ReadFile(const std::string& path) {
     }
     const auto size = fs::file_size(path, ec);
     if (ec || size > kMaxFileSize) {
-        Log::Warning(std::string(kTag) + path + ": " + (ec ? "cannot be read (" + ec.message() + ")" : "larger than 1 MB") +
+        Log::Warning(std::string(kTag) + path + ": " +
+                     (ec ? "cannot be read (" + ec.message() + ")" : "larger than 1 MB") +
                      "; using the defaults for every field");
         return std::nullopt;
     }
@@ -123,7 +126,8 @@ void Apply(const Json& root, const std::string& path, AppSettings& out) {
         if (key == kPortField) {
             if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 65535)
                 Complain(path, key, "expected a whole number from 1 to 65535");
-            else out.smtpPort = value.get<int>();
+            else
+                out.smtpPort = value.get<int>();
             continue;
         }
         const StringField* field = nullptr;
@@ -183,8 +187,11 @@ AppSettings AppSettings::Load(std::string_view dir) {
         if (auto text = ReadFile(path)) {
             try {
                 const Json root = Json::parse(*text);
-                if (root.is_object()) Apply(root, path, out);
-                else Log::Warning(std::string(kTag) + path + ": expected a JSON object; using the defaults for every field");
+                if (root.is_object())
+                    Apply(root, path, out);
+                else
+                    Log::Warning(std::string(kTag) + path +
+                                 ": expected a JSON object; using the defaults for every field");
             } catch (const Json::parse_error& e) {
                 std::size_t line = 0, column = 0;
                 LineAndColumn(*text, e.byte, line, column);
@@ -194,7 +201,8 @@ AppSettings AppSettings::Load(std::string_view dir) {
             }
         }
     }
-    if (const char* env = std::getenv(std::string(kPasswordVariable).c_str()); env && *env) out.smtpPassword = env;
+    if (const char* env = std::getenv(std::string(kPasswordVariable).c_str()); env && *env)
+        out.smtpPassword = env;
     return out;
 }
 
@@ -204,7 +212,9 @@ const AppSettings& AppSettings::Current() {
     // Still empty only while loading: a log listener asked during the load's own log lines.
     return Slot() ? *Slot() : defaults;
 }
-void AppSettings::SetCurrent(AppSettings settings) { Slot() = std::move(settings); }
+void AppSettings::SetCurrent(AppSettings settings) {
+    Slot() = std::move(settings);
+}
 void AppSettings::Reload() {
     static bool loading = false;
     if (loading) return;

@@ -101,14 +101,22 @@ bool Launch(const std::string& program, const std::string& url, std::string& why
 
 }  // namespace
 
-const std::string& Application::persistentDataPath() { return gDataPath; }
+const std::string& Application::persistentDataPath() {
+    return gDataPath;
+}
 void Application::SetPersistentDataPath(std::string path) {
     gDataPathSet = !path.empty();
     gDataPath = gDataPathSet ? std::move(path) : std::string(".");
 }
-bool Application::HasPersistentDataPath() { return gDataPathSet; }
-std::string Application::version() { return SORVIK_VERSION; }
-std::string Application::identifier() { return "com.sorvik.game"; }
+bool Application::HasPersistentDataPath() {
+    return gDataPathSet;
+}
+std::string Application::version() {
+    return SORVIK_VERSION;
+}
+std::string Application::identifier() {
+    return "com.sorvik.game";
+}
 
 SystemLanguage Application::systemLanguage() {
     // POSIX order for messages; gettext's LANGUAGE list wins unless the locale is plain C.
@@ -118,7 +126,8 @@ SystemLanguage Application::systemLanguage() {
             locale = v;
             break;
         }
-    if (locale.empty() || locale == "C" || locale == "POSIX" || StartsWithNoCase(locale, "c.")) return SystemLanguage::Unknown;
+    if (locale.empty() || locale == "C" || locale == "POSIX" || StartsWithNoCase(locale, "c."))
+        return SystemLanguage::Unknown;
     if (const char* list = std::getenv("LANGUAGE"); list && *list) {
         std::string_view rest = list;
         while (!rest.empty()) {
@@ -134,9 +143,12 @@ SystemLanguage Application::systemLanguage() {
 bool Application::IsOpenableUrl(std::string_view url) {
     if (url.size() > kMaxUrlLength) return false;
     std::size_t start;
-    if (StartsWithNoCase(url, "https://")) start = 8;
-    else if (StartsWithNoCase(url, "http://")) start = 7;
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        start = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        start = 7;
+    else
+        return false;
     for (const char c : url) {
         const auto u = static_cast<unsigned char>(c);
         if (u <= 0x20 || u >= 0x7f) return false;  // spaces, controls and raw non-ASCII bytes
@@ -145,11 +157,14 @@ bool Application::IsOpenableUrl(std::string_view url) {
     const std::size_t at = authority.rfind('@');
     const std::string_view hostPort = at == std::string_view::npos ? authority : authority.substr(at + 1);
     if (hostPort.empty()) return false;
-    const std::string_view host = hostPort.front() == '[' ? hostPort : hostPort.substr(0, hostPort.rfind(':'));
+    const std::string_view host =
+        hostPort.front() == '[' ? hostPort : hostPort.substr(0, hostPort.rfind(':'));
     return !host.empty();
 }
 
-void Application::SetUrlHandler(UrlHandler handler) { gUrlHandler = std::move(handler); }
+void Application::SetUrlHandler(UrlHandler handler) {
+    gUrlHandler = std::move(handler);
+}
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
@@ -177,8 +192,14 @@ bool Application::OpenURL(std::string_view url) {
     return true;
 }
 
-void Application::Quit() { gQuit = true; }
-bool Application::QuitRequested() { return gQuit; }
-void Application::ClearQuit() { gQuit = false; }
+void Application::Quit() {
+    gQuit = true;
+}
+bool Application::QuitRequested() {
+    return gQuit;
+}
+void Application::ClearQuit() {
+    gQuit = false;
+}
 
 }  // namespace engine

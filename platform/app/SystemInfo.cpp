@@ -17,15 +17,16 @@ std::string ReadLine(const char* path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     if (!in || !std::getline(in, line)) return {};
-    while (!line.empty() && (line.back() == '\0' || line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
+    while (!line.empty() &&
+           (line.back() == '\0' || line.back() == ' ' || line.back() == '\r' || line.back() == '\t'))
         line.pop_back();
     return line;
 }
 
 // Firmware tables carry placeholders when the maker left them empty.
 bool Meaningful(const std::string& s) {
-    return !s.empty() && s != "To be filled by O.E.M." && s != "System Product Name" && s != "Default string" &&
-           s != "System manufacturer";
+    return !s.empty() && s != "To be filled by O.E.M." && s != "System Product Name" &&
+           s != "Default string" && s != "System manufacturer";
 }
 
 std::string OsReleaseName() {
@@ -58,7 +59,8 @@ std::string SystemInfo::deviceModel() {
 std::string SystemInfo::operatingSystem() {
     utsname u{};
     const bool haveKernel = uname(&u) == 0;
-    const std::string kernel = haveKernel ? std::string(u.sysname) + " " + u.release + " " + u.machine : "Linux";
+    const std::string kernel =
+        haveKernel ? std::string(u.sysname) + " " + u.release + " " + u.machine : "Linux";
     const std::string name = OsReleaseName();
     return name.empty() ? kernel : name + " (" + kernel + ")";
 }
@@ -69,7 +71,8 @@ int SystemInfo::systemMemorySize() {
         int mb = 0;
         const char* end = env + std::char_traits<char>::length(env);
         if (auto r = std::from_chars(env, end, mb); r.ec == std::errc() && r.ptr == end && mb > 0) return mb;
-        Log::Warning("[SystemInfo] Ignoring SORVIK_SYSTEM_MEMORY_MB: not a positive whole number of megabytes");
+        Log::Warning(
+            "[SystemInfo] Ignoring SORVIK_SYSTEM_MEMORY_MB: not a positive whole number of megabytes");
     }
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long size = sysconf(_SC_PAGESIZE);

@@ -15,8 +15,8 @@ namespace {
 
 std::mutex gMutex;
 std::FILE* gFile = nullptr;
-std::string gLine;                   // reused, so a steady trace does not allocate per event
-std::vector<std::string> gQueued;    // bodies of events from other threads, without the clock
+std::string gLine;                 // reused, so a steady trace does not allocate per event
+std::vector<std::string> gQueued;  // bodies of events from other threads, without the clock
 const std::thread::id gMainThread = std::this_thread::get_id();
 
 constexpr std::string_view kReserved[] = {"time", "unscaledTime", "frame", "event"};
@@ -50,7 +50,8 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
     const unsigned char c = b(i);
     std::size_t n;
     unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
     else if (c >= 0xE0 && c <= 0xEF) {
         n = 3;
         if (c == 0xE0) lo = 0xA0;
@@ -86,13 +87,27 @@ void AppendBody(std::string& out, std::string_view kind, std::initializer_list<T
         }
         out += ':';
         switch (f.kind) {
-            case TraceField::Kind::Int: AppendNumber(out, f.i); break;
-            case TraceField::Kind::Unsigned: AppendNumber(out, f.u); break;
-            case TraceField::Kind::Double: AppendReal(out, f.d); break;
-            case TraceField::Kind::Float: AppendReal(out, f.f); break;
-            case TraceField::Kind::Bool: out += f.b ? "true" : "false"; break;
-            case TraceField::Kind::String: Trace::AppendJsonString(out, f.s); break;
-            case TraceField::Kind::Null: out += "null"; break;
+            case TraceField::Kind::Int:
+                AppendNumber(out, f.i);
+                break;
+            case TraceField::Kind::Unsigned:
+                AppendNumber(out, f.u);
+                break;
+            case TraceField::Kind::Double:
+                AppendReal(out, f.d);
+                break;
+            case TraceField::Kind::Float:
+                AppendReal(out, f.f);
+                break;
+            case TraceField::Kind::Bool:
+                out += f.b ? "true" : "false";
+                break;
+            case TraceField::Kind::String:
+                Trace::AppendJsonString(out, f.s);
+                break;
+            case TraceField::Kind::Null:
+                out += "null";
+                break;
         }
     }
     out += "}\n";
@@ -193,16 +208,32 @@ void Trace::AppendJsonString(std::string& out, std::string_view text) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
-                case '\b': out += "\\b"; break;
-                case '\f': out += "\\f"; break;
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
                 default:
-                    if (c < 0x20 || c == 0x7f) AppendHex4(out, c);
-                    else out += static_cast<char>(c);
+                    if (c < 0x20 || c == 0x7f)
+                        AppendHex4(out, c);
+                    else
+                        out += static_cast<char>(c);
             }
             ++i;
             continue;

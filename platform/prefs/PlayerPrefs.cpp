@@ -60,7 +60,8 @@ bool IsDamage(int rc) {
         case SQLITE_FORMAT:
         case SQLITE_ERROR:  // a table of ours with the wrong shape
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -77,7 +78,9 @@ void CloseDb(Store& s) {
     s.db = nullptr;
 }
 
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 // Runs a statement without parameters that yields one text column; collects the rows.
 int QueryText(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
@@ -143,8 +146,9 @@ OpenResult TryOpen(Store& s, std::string& why) {
         CloseDb(s);
         return OpenResult::Damaged;
     }
-    if ((rc = Exec(s.db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
-                         "type INTEGER NOT NULL, value) WITHOUT ROWID")) != SQLITE_OK)
+    if ((rc = Exec(s.db,
+                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+                   "type INTEGER NOT NULL, value) WITHOUT ROWID")) != SQLITE_OK)
         return fail(rc);
 
     struct Prep {
@@ -152,8 +156,9 @@ OpenResult TryOpen(Store& s, std::string& why) {
         const char* sql;
     };
     const Prep preps[] = {
-        {&s.upsert, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&s.upsert,
+         "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
         {&s.erase, "DELETE FROM prefs WHERE key = ?1"},
         {&s.eraseAll, "DELETE FROM prefs"},
     };
@@ -189,7 +194,8 @@ bool SetAside(const std::string& path, std::string& aside, std::string& why) {
     const std::string base = path + ".damaged-" + Stamp();
     std::error_code ec;
     aside = base;
-    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n)
+        aside = base + "-" + std::to_string(n);
     fs::rename(path, aside, ec);
     if (ec) {
         why = ec.message();
@@ -216,8 +222,10 @@ int WriteValue(Store& s, std::string_view key, const Value& v) {
     sqlite3_stmt* st = s.upsert;
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(st, 2, static_cast<int>(v.index()));
-    if (const int* i = std::get_if<int>(&v)) sqlite3_bind_int(st, 3, *i);
-    else if (const float* f = std::get_if<float>(&v)) sqlite3_bind_double(st, 3, *f);
+    if (const int* i = std::get_if<int>(&v))
+        sqlite3_bind_int(st, 3, *i);
+    else if (const float* f = std::get_if<float>(&v))
+        sqlite3_bind_double(st, 3, *f);
     else {
         const auto& t = std::get<std::string>(v);
         sqlite3_bind_text(st, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
@@ -233,7 +241,8 @@ int Rewrite(Store& s) {
     int rc = Exec(s.db, "BEGIN IMMEDIATE");
     if (rc != SQLITE_OK) return rc;
     rc = Run(s.eraseAll);
-    for (auto it = s.values.begin(); rc == SQLITE_OK && it != s.values.end(); ++it) rc = WriteValue(s, it->first, it->second);
+    for (auto it = s.values.begin(); rc == SQLITE_OK && it != s.values.end(); ++it)
+        rc = WriteValue(s, it->first, it->second);
     if (rc == SQLITE_OK) rc = Exec(s.db, "COMMIT");
     if (rc != SQLITE_OK) Exec(s.db, "ROLLBACK");
     return rc;
@@ -247,8 +256,8 @@ void WriteFailed(Store& s, std::string_view verb, std::string_view key, int rc) 
     const std::string why = Describe(s.db, rc);
     if (IsDamage(rc) && (rc & 0xff) != SQLITE_ERROR) {
         auto keep = std::move(s.values);
-        Log::Warning(std::string(kTag) + "The preferences file " + s.path + " was damaged while " + what + " (" +
-                     why + ")");
+        Log::Warning(std::string(kTag) + "The preferences file " + s.path + " was damaged while " + what +
+                     " (" + why + ")");
         OpenLocked(s, s.lastDir);
         s.values = std::move(keep);
         if (s.db && Rewrite(s) == SQLITE_OK) {
@@ -321,8 +330,10 @@ bool OpenLocked(Store& s, std::string_view dir) {
 Store& Ready() {
     Store& s = S();
     if (!s.attempted) {
-        if (!s.lastDir.empty()) OpenLocked(s, s.lastDir);
-        else if (Application::HasPersistentDataPath()) OpenLocked(s, Application::persistentDataPath());
+        if (!s.lastDir.empty())
+            OpenLocked(s, s.lastDir);
+        else if (Application::HasPersistentDataPath())
+            OpenLocked(s, Application::persistentDataPath());
         else {
             s.attempted = true;  // no data folder (a unit test): memory only, nothing on disk
             Log::Debug(std::string(kTag) + "No data folder set; preferences are kept in memory");
@@ -337,19 +348,25 @@ const T* Find(Store& s, std::string_view key) {
     return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-int WriteOne(Store& s, std::string_view key, const Value* v) { return WriteValue(s, key, *v); }
+int WriteOne(Store& s, std::string_view key, const Value* v) {
+    return WriteValue(s, key, *v);
+}
 int EraseOne(Store& s, std::string_view key, const Value*) {
     sqlite3_bind_text(s.erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     return Run(s.erase);
 }
-int EraseAll(Store& s, std::string_view, const Value*) { return Run(s.eraseAll); }
+int EraseAll(Store& s, std::string_view, const Value*) {
+    return Run(s.eraseAll);
+}
 
 void Set(std::string_view key, Value v) {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     Store& s = Ready();
     auto it = s.values.find(key);
-    if (it == s.values.end()) it = s.values.emplace(std::string(key), std::move(v)).first;
-    else it->second = std::move(v);
+    if (it == s.values.end())
+        it = s.values.emplace(std::string(key), std::move(v)).first;
+    else
+        it->second = std::move(v);
     Persist(s, "saving", key, WriteOne, &it->second);
 }
 
@@ -384,8 +401,12 @@ std::string PlayerPrefs::Path() {
     return S().db ? S().path : std::string();
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, Value(std::in_place_type<int>, value)); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, Value(std::in_place_type<float>, value)); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Set(key, Value(std::in_place_type<int>, value));
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Set(key, Value(std::in_place_type<float>, value));
+}
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Set(key, Value(std::in_place_type<std::string>, value));
 }
@@ -434,8 +455,10 @@ void PlayerPrefs::Save() {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     Store& s = Ready();
     if (s.behind) {
-        if (const int rc = Rewrite(s); rc == SQLITE_OK) CaughtUp(s);
-        else WriteFailed(s, "saving", {}, rc);
+        if (const int rc = Rewrite(s); rc == SQLITE_OK)
+            CaughtUp(s);
+        else
+            WriteFailed(s, "saving", {}, rc);
     }
     if (s.db) sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }

@@ -1,6 +1,6 @@
 // The game's --trace option, end to end: what a headless run writes, and what it keeps out.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,7 +29,9 @@ struct Dir {
     }
 };
 
-void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void Write(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 // Runs the game with the given environment additions; returns its exit code.
 int RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env) {
@@ -64,8 +66,9 @@ TEST(TraceRunTest, RunTracesSceneLoadsAndWarningsButNotTheSecret) {
     Write(dir.path / "settings.json", R"({"smtpPort": "x"})");
     const fs::path trace = dir.path / "run.jsonl";
     // A password that happens to occur in a log line must not be copied into the trace.
-    const int code = RunGame({"--headless", "--frames", "5", "--data-dir", dir.path.string(), "--trace", trace.string()},
-                             {"SORVIK_SMTP_PASSWORD=is damaged"});
+    const int code =
+        RunGame({"--headless", "--frames", "5", "--data-dir", dir.path.string(), "--trace", trace.string()},
+                {"SORVIK_SMTP_PASSWORD=is damaged"});
     ASSERT_EQ(code, 0);
 
     const auto lines = ReadTrace(trace);
@@ -74,7 +77,8 @@ TEST(TraceRunTest, RunTracesSceneLoadsAndWarningsButNotTheSecret) {
     double lastTime = 0;
     for (const Json& l : lines) {
         SCOPED_TRACE(l.dump());
-        ASSERT_TRUE(l.contains("time") && l.contains("unscaledTime") && l.contains("frame") && l.contains("event"));
+        ASSERT_TRUE(l.contains("time") && l.contains("unscaledTime") && l.contains("frame") &&
+                    l.contains("event"));
         EXPECT_GE(l["time"].get<double>(), lastTime);  // written in the order things happened
         lastTime = l["time"].get<double>();
         if (l["event"] == "sceneLoaded") {

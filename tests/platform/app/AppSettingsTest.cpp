@@ -26,8 +26,10 @@ protected:
         ::unsetenv(kVar);
     }
     void TearDown() override {
-        if (saved) ::setenv(kVar, saved->c_str(), 1);
-        else ::unsetenv(kVar);
+        if (saved)
+            ::setenv(kVar, saved->c_str(), 1);
+        else
+            ::unsetenv(kVar);
     }
     std::string File() const { return dir / std::string(AppSettings::kFileName); }
     AppSettings LoadText(const std::string& text) {
@@ -41,9 +43,10 @@ protected:
 
 bool SameAs(const AppSettings& a, const AppSettings& b) {
     return a.reportAddress == b.reportAddress && a.smtpHost == b.smtpHost && a.smtpPort == b.smtpPort &&
-           a.smtpUser == b.smtpUser && a.smtpPassword == b.smtpPassword && a.firstProbeUrl == b.firstProbeUrl &&
-           a.secondProbeUrl == b.secondProbeUrl && a.storePageUrl == b.storePageUrl &&
-           a.promotedStorePageUrl == b.promotedStorePageUrl && a.privacyPageUrl == b.privacyPageUrl;
+           a.smtpUser == b.smtpUser && a.smtpPassword == b.smtpPassword &&
+           a.firstProbeUrl == b.firstProbeUrl && a.secondProbeUrl == b.secondProbeUrl &&
+           a.storePageUrl == b.storePageUrl && a.promotedStorePageUrl == b.promotedStorePageUrl &&
+           a.privacyPageUrl == b.privacyPageUrl;
 }
 
 TEST_F(AppSettingsTest, MissingFileGivesDefaultsQuietly) {
@@ -91,7 +94,8 @@ TEST_F(AppSettingsTest, HelpersForUserAndStorePage) {
     s.reportAddress = "errors@sorvik.example";
     EXPECT_EQ(s.SmtpUser(), "errors@sorvik.example");  // no user of its own: the report address
     s.storePageUrl = "https://store.sorvik.example/details?lang=en";
-    EXPECT_EQ(s.StorePageFor("com.sorvik.game"), "https://store.sorvik.example/details?lang=en&id=com.sorvik.game");
+    EXPECT_EQ(s.StorePageFor("com.sorvik.game"),
+              "https://store.sorvik.example/details?lang=en&id=com.sorvik.game");
     EXPECT_EQ(s.StorePageFor("a b&c"), "https://store.sorvik.example/details?lang=en&id=a%20b%26c");
 }
 

@@ -28,13 +28,26 @@ TEST(SystemLanguageTest, LocaleNamesMapToTheGamesNames) {
         const char* locale;
         const char* name;
     } cases[] = {
-        {"en_US.UTF-8", "English"},   {"ru_RU.UTF-8", "Russian"},        {"RU", "Russian"},
-        {"de-AT", "German"},          {"pt_BR.ISO-8859-1", "Portuguese"}, {"uk_UA.UTF-8", "Ukrainian"},
-        {"zh_CN.UTF-8", "ChineseSimplified"}, {"zh_TW", "ChineseTraditional"}, {"zh_HK.Big5", "ChineseTraditional"},
-        {"zh", "Chinese"},            {"sr_RS@latin", "SerboCroatian"},  {"hr_HR", "SerboCroatian"},
-        {"nb_NO.UTF-8", "Norwegian"}, {"iw_IL", "Hebrew"},               {"hy_AM.UTF-8", "Unknown"},
-        {"C", "Unknown"},             {"POSIX", "Unknown"},              {"", "Unknown"},
-        {"e", "Unknown"},             {"@euro", "Unknown"},
+        {"en_US.UTF-8", "English"},
+        {"ru_RU.UTF-8", "Russian"},
+        {"RU", "Russian"},
+        {"de-AT", "German"},
+        {"pt_BR.ISO-8859-1", "Portuguese"},
+        {"uk_UA.UTF-8", "Ukrainian"},
+        {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"zh_TW", "ChineseTraditional"},
+        {"zh_HK.Big5", "ChineseTraditional"},
+        {"zh", "Chinese"},
+        {"sr_RS@latin", "SerboCroatian"},
+        {"hr_HR", "SerboCroatian"},
+        {"nb_NO.UTF-8", "Norwegian"},
+        {"iw_IL", "Hebrew"},
+        {"hy_AM.UTF-8", "Unknown"},
+        {"C", "Unknown"},
+        {"POSIX", "Unknown"},
+        {"", "Unknown"},
+        {"e", "Unknown"},
+        {"@euro", "Unknown"},
     };
     for (const auto& c : cases) EXPECT_EQ(LanguageName(LanguageFromLocale(c.locale)), c.name) << c.locale;
 }
@@ -53,8 +66,10 @@ public:
     void Set(const char* language, const char* all, const char* messages, const char* lang) {
         const char* values[] = {language, all, messages, lang};
         for (int i = 0; i < 4; ++i) {
-            if (values[i]) ::setenv(kNames[i], values[i], 1);
-            else ::unsetenv(kNames[i]);
+            if (values[i])
+                ::setenv(kNames[i], values[i], 1);
+            else
+                ::unsetenv(kNames[i]);
         }
     }
 
@@ -71,7 +86,7 @@ TEST(SystemLanguageTest, EnvironmentPrecedence) {
         {nullptr, nullptr, "fr_FR.UTF-8", "ru_RU.UTF-8", "French"},
         {nullptr, "es_ES.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "Spanish"},
         {"xx:de:en", nullptr, nullptr, "ru_RU.UTF-8", "German"},  // the first known entry of the list
-        {"de", "C", nullptr, "ru_RU.UTF-8", "Unknown"},            // a C locale ignores the list
+        {"de", "C", nullptr, "ru_RU.UTF-8", "Unknown"},           // a C locale ignores the list
         {"de", nullptr, nullptr, nullptr, "Unknown"},
         {nullptr, nullptr, nullptr, nullptr, "Unknown"},
         {nullptr, "", nullptr, "it_IT", "Italian"},  // empty variables do not count
@@ -80,7 +95,8 @@ TEST(SystemLanguageTest, EnvironmentPrecedence) {
     for (const auto& c : cases) {
         env.Set(c.language, c.all, c.messages, c.lang);
         EXPECT_EQ(LanguageName(Application::systemLanguage()), c.expected)
-            << (c.language ? c.language : "-") << " " << (c.all ? c.all : "-") << " " << (c.lang ? c.lang : "-");
+            << (c.language ? c.language : "-") << " " << (c.all ? c.all : "-") << " "
+            << (c.lang ? c.lang : "-");
     }
 }
 
@@ -161,10 +177,12 @@ TEST_F(OpenUrlTest, LauncherGetsTheAddressAsOneArgumentWithoutAShell) {
     TestDir dir;
     const std::string out = dir / "argv.txt";
     const std::string script = dir / "launcher";
-    WriteAll(script, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + out + ".tmp' && mv '" + out + ".tmp' '" + out + "'\n");
+    WriteAll(script, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + out + ".tmp' && mv '" + out + ".tmp' '" +
+                         out + "'\n");
     ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
     const std::string pwned = dir / "pwned";
-    const std::string url = "https://example.com/?a=$(touch${IFS}" + pwned + ")&b=`touch${IFS}" + pwned + "`;x'\"";
+    const std::string url =
+        "https://example.com/?a=$(touch${IFS}" + pwned + ")&b=`touch${IFS}" + pwned + "`;x'\"";
 
     Application::isHeadless = false;
     Application::urlLauncher = script;
@@ -193,7 +211,8 @@ TEST_F(OpenUrlTest, MissingLauncherOrHeadlessRunLaunchesNothing) {
     EXPECT_EQ(log.Problems(""), 1);
     EXPECT_TRUE(log.Mentions("not opening https://example.com/"));
     const std::string trace = ReadAll(dir / "trace.jsonl");
-    EXPECT_NE(trace.find(R"("event":"urlOpened","url":"https://example.com/","launched":false)"), std::string::npos)
+    EXPECT_NE(trace.find(R"("event":"urlOpened","url":"https://example.com/","launched":false)"),
+              std::string::npos)
         << trace;
     EXPECT_EQ(trace.find("passwd"), std::string::npos);
 }
@@ -210,7 +229,8 @@ std::optional<long> MemTotalMb() {
 
 TEST(SystemInfoTest, MachineFacts) {
     EXPECT_FALSE(SystemInfo::deviceModel().empty());
-    EXPECT_NE(SystemInfo::operatingSystem().find("Linux"), std::string::npos) << SystemInfo::operatingSystem();
+    EXPECT_NE(SystemInfo::operatingSystem().find("Linux"), std::string::npos)
+        << SystemInfo::operatingSystem();
     const char* saved = std::getenv("SORVIK_SYSTEM_MEMORY_MB");
     const std::string keep = saved ? saved : "";
     ::unsetenv("SORVIK_SYSTEM_MEMORY_MB");
@@ -227,11 +247,8 @@ TEST(SystemInfoTest, MachineFacts) {
         int expected;  // 0: the real size
         bool warned;
     } cases[] = {
-        {"3500", 0, 3500, false},
-        {"3501", 0, 3501, false},
-        {"lots", 0, 0, true},
-        {"-5", 0, 0, true},
-        {"2000", 7600, 7600, false},
+        {"3500", 0, 3500, false}, {"3501", 0, 3501, false},    {"lots", 0, 0, true},
+        {"-5", 0, 0, true},       {"2000", 7600, 7600, false},
     };
     for (const auto& c : cases) {
         ::setenv("SORVIK_SYSTEM_MEMORY_MB", c.env, 1);
@@ -241,8 +258,10 @@ TEST(SystemInfoTest, MachineFacts) {
         EXPECT_EQ(log.Problems("SORVIK_SYSTEM_MEMORY_MB"), c.warned ? 1 : 0) << c.env;
     }
     SystemInfo::systemMemorySizeOverride = 0;
-    if (saved) ::setenv("SORVIK_SYSTEM_MEMORY_MB", keep.c_str(), 1);
-    else ::unsetenv("SORVIK_SYSTEM_MEMORY_MB");
+    if (saved)
+        ::setenv("SORVIK_SYSTEM_MEMORY_MB", keep.c_str(), 1);
+    else
+        ::unsetenv("SORVIK_SYSTEM_MEMORY_MB");
 }
 
 }  // namespace

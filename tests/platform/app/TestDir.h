@@ -44,7 +44,9 @@ struct LogCapture {
     std::vector<Message> messages;
     LogCapture() {
         token = engine::Log::MessageReceived().Add(
-            [this](const std::string& text, const std::string&, engine::LogType type) { messages.push_back({text, type}); });
+            [this](const std::string& text, const std::string&, engine::LogType type) {
+                messages.push_back({text, type});
+            });
     }
     ~LogCapture() { engine::Log::MessageReceived().Remove(token); }
     // Messages of warning level or above containing `needle`.

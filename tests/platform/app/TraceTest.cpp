@@ -15,7 +15,8 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // The runtime's hook interface; g++'s packages ship the library but not this header.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*,
+                                                                             std::size_t),
                                                          void (*free_hook)(const volatile void*));
 #endif
 
@@ -57,12 +58,14 @@ TEST(TraceJsonTest, AnyTextBecomesAValidJsonString) {
         {"\xf4\x90\x80\x80", fffd + fffd + fffd + fffd},  // past U+10FFFF
         {"\x80 lone continuation", fffd + " lone continuation"},
         {"\xe2\x80\xa8\xe2\x80\xa9", "\xe2\x80\xa8\xe2\x80\xa9"},
-        {"\xf0\x9f\x90\xb1\xf4\x8f\xbf\xbf", "\xf0\x9f\x90\xb1\xf4\x8f\xbf\xbf"},  // the highest code point is fine
+        {"\xf0\x9f\x90\xb1\xf4\x8f\xbf\xbf",
+         "\xf0\x9f\x90\xb1\xf4\x8f\xbf\xbf"},  // the highest code point is fine
     };
     for (const auto& c : cases) {
         const std::string json = Escaped(c.input);
         SCOPED_TRACE(json);
-        for (const char ch : json) EXPECT_GE(static_cast<unsigned char>(ch), 0x20u) << "raw control character";
+        for (const char ch : json)
+            EXPECT_GE(static_cast<unsigned char>(ch), 0x20u) << "raw control character";
         EXPECT_EQ(json.find("\xe2\x80\xa8"), std::string::npos);  // escaped: some readers end lines on it
         EXPECT_EQ(Json::parse(json).get<std::string>(), c.decoded);
     }
@@ -156,7 +159,8 @@ TEST_F(TraceFileTest, OneLinePerEventWithTheClockAndTypedFields) {
     EXPECT_TRUE(a["none"].is_null());
     EXPECT_EQ(a["_time"], 99);  // a field cannot hide the clock or the kind
     EXPECT_EQ(a["_event"], "mine");
-    EXPECT_EQ(lines[1], Json::parse(R"({"time":12.5,"unscaledTime":0.016666668,"frame":751,"event":"sceneLoaded"})"));
+    EXPECT_EQ(lines[1],
+              Json::parse(R"({"time":12.5,"unscaledTime":0.016666668,"frame":751,"event":"sceneLoaded"})"));
 
     // Opening again starts a new file.
     ASSERT_TRUE(Trace::Open(path));
@@ -215,18 +219,24 @@ TEST_F(TraceFileTest, ClosedTraceCostsNoAllocation) {
 #if defined(__SANITIZE_ADDRESS__)
     const std::string name = "a name long enough not to fit in a small string buffer";
     // The counter sees allocations at all ...
-    EXPECT_GT(CountAllocations([&] { std::string copy = name; EXPECT_EQ(copy.size(), name.size()); }), 0);
+    EXPECT_GT(CountAllocations([&] {
+                  std::string copy = name;
+                  EXPECT_EQ(copy.size(), name.size());
+              }),
+              0);
     // ... and a closed trace makes none.
     EXPECT_EQ(CountAllocations([&] {
                   for (int i = 0; i < 1000; ++i)
-                      Trace::Event("moneyCollected", {{"amount", i}, {"name", name}, {"note", "text"}, {"rate", 0.5}});
+                      Trace::Event("moneyCollected",
+                                   {{"amount", i}, {"name", name}, {"note", "text"}, {"rate", 0.5}});
               }),
               0);
     // An open one reuses its line buffer once warmed up.
     ASSERT_TRUE(Trace::Open(path));
     Trace::Event("warmUp", {{"name", name}});
     EXPECT_EQ(CountAllocations([&] {
-                  for (int i = 0; i < 100; ++i) Trace::Event("moneyCollected", {{"amount", i}, {"name", name}});
+                  for (int i = 0; i < 100; ++i)
+                      Trace::Event("moneyCollected", {{"amount", i}, {"name", name}});
               }),
               0);
     Trace::Close();

@@ -51,9 +51,12 @@ struct Case {
 };
 
 void Put(const Case& c) {
-    if (auto* i = std::get_if<int>(&c.value)) PlayerPrefs::SetInt(c.key, *i);
-    else if (auto* f = std::get_if<float>(&c.value)) PlayerPrefs::SetFloat(c.key, *f);
-    else PlayerPrefs::SetString(c.key, std::get<std::string>(c.value));
+    if (auto* i = std::get_if<int>(&c.value))
+        PlayerPrefs::SetInt(c.key, *i);
+    else if (auto* f = std::get_if<float>(&c.value))
+        PlayerPrefs::SetFloat(c.key, *f);
+    else
+        PlayerPrefs::SetString(c.key, std::get<std::string>(c.value));
 }
 
 void ExpectStored(const Case& c) {
@@ -174,7 +177,8 @@ TEST_F(PlayerPrefsTest, WriteThatReturnedSurvivesSigkill) {
 // Builds a real store with enough rows to span many pages and closes it cleanly.
 std::string MakeStore(const std::string& dir) {
     PlayerPrefs::Open(dir);
-    for (int i = 0; i < 40; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(1500, 'a' + i % 26));
+    for (int i = 0; i < 40; ++i)
+        PlayerPrefs::SetString("key" + std::to_string(i), std::string(1500, 'a' + i % 26));
     PlayerPrefs::SetInt("player_money", 777);
     PlayerPrefs::Close();
     return ReadAll((fs::path(dir) / std::string(PlayerPrefs::kFileName)).string());
@@ -187,7 +191,8 @@ struct Damage {
 
 TEST_F(PlayerPrefsTest, DamagedFileIsSetAsideAndDefaultsApply) {
     const Damage damages[] = {
-        {"not a database", [](const std::string&) { return std::string("this is a text file, not a database\n"); }},
+        {"not a database",
+         [](const std::string&) { return std::string("this is a text file, not a database\n"); }},
         {"pages overwritten",
          [](const std::string& good) {
              std::string bad = good;
@@ -277,7 +282,8 @@ TEST_F(PlayerPrefsTest, RefusedWriteIsKeptAndSavedLater) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "bit 1: no log line, 2: value lost in memory, 4: later write lost, 8: Save failed";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "bit 1: no log line, 2: value lost in memory, 4: later write lost, 8: Save failed";
     ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
     EXPECT_EQ(PlayerPrefs::GetString("big").size(), 256u * 1024);
     EXPECT_EQ(PlayerPrefs::GetInt("player_money"), 2);
