@@ -26,8 +26,11 @@ void Complain(const std::string& file, std::string_view field, std::string_view 
 }
 
 bool HasControlOrSpace(std::string_view s) {
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return true;
+    for (const char c : s) {
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -35,19 +38,26 @@ bool HasControlOrSpace(std::string_view s) {
 using Check = std::string (*)(const std::string&);
 
 std::string CheckAddress(const std::string& v) {
-    if (v.empty()) return {};
+    if (v.empty()) {
+        return {};
+    }
     const auto at = v.find('@');
     if (at == std::string::npos || at == 0 || at + 1 == v.size() ||
-        v.find('@', at + 1) != std::string::npos || HasControlOrSpace(v))
+        v.find('@', at + 1) != std::string::npos || HasControlOrSpace(v)) {
         return "not a mail address (name@host)";
+    }
     return {};
 }
 std::string CheckHost(const std::string& v) {
-    if (HasControlOrSpace(v) || v.find('/') != std::string::npos) return "not a host name";
+    if (HasControlOrSpace(v) || v.find('/') != std::string::npos) {
+        return "not a host name";
+    }
     return {};
 }
 std::string CheckUrl(const std::string& v) {
-    if (!Application::IsOpenableUrl(v)) return "not an http or https address";
+    if (!Application::IsOpenableUrl(v)) {
+        return "not an http or https address";
+    }
     return {};
 }
 std::string CheckAny(const std::string&) {
@@ -76,9 +86,13 @@ constexpr const char* kPortField = "smtpPort";
 std::string ParseReason(const Json::parse_error& e) {
     std::string what = e.what();
     const auto start = what.find("syntax error");
-    if (start == std::string::npos) return "syntax error";
+    if (start == std::string::npos) {
+        return "syntax error";
+    }
     what = what.substr(start);
-    if (const auto cut = what.find("; last read"); cut != std::string::npos) what.resize(cut);
+    if (const auto cut = what.find("; last read"); cut != std::string::npos) {
+        what.resize(cut);
+    }
     return what;
 }
 
@@ -124,17 +138,26 @@ void Apply(const Json& root, const std::string& path, AppSettings& out) {
         const std::string& key = it.key();
         const Json& value = it.value();
         if (key == kPortField) {
-            if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 65535)
+            if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 65535) {
                 Complain(path, key, "expected a whole number from 1 to 65535");
-            else
+            } else {
                 out.smtpPort = value.get<int>();
+            }
             continue;
         }
         const StringField* field = nullptr;
-        for (const auto& f : kStringFields)
-            if (key == f.name) field = &f;
+        for (const auto& f : kStringFields) {
+            if (key == f.name) {
+                field = &f;
+            }
+        }
         if (!field) {
-            Log::Warning(std::string(kTag) + path + ": unknown field \"" + key + "\" is ignored");
+            std::string line(kTag);
+            line += path;
+            line += ": unknown field \"";
+            line += key;
+            line += "\" is ignored";
+            Log::Warning(line);
             continue;
         }
         if (!value.is_string()) {
@@ -187,11 +210,12 @@ AppSettings AppSettings::Load(std::string_view dir) {
         if (auto text = ReadFile(path)) {
             try {
                 const Json root = Json::parse(*text);
-                if (root.is_object())
+                if (root.is_object()) {
                     Apply(root, path, out);
-                else
+                } else {
                     Log::Warning(std::string(kTag) + path +
                                  ": expected a JSON object; using the defaults for every field");
+                }
             } catch (const Json::parse_error& e) {
                 std::size_t line = 0, column = 0;
                 LineAndColumn(*text, e.byte, line, column);
@@ -201,13 +225,16 @@ AppSettings AppSettings::Load(std::string_view dir) {
             }
         }
     }
-    if (const char* env = std::getenv(std::string(kPasswordVariable).c_str()); env && *env)
+    if (const char* env = std::getenv(std::string(kPasswordVariable).c_str()); env && *env) {
         out.smtpPassword = env;
+    }
     return out;
 }
 
 const AppSettings& AppSettings::Current() {
-    if (!Slot()) Reload();
+    if (!Slot()) {
+        Reload();
+    }
     static const AppSettings defaults;
     // Still empty only while loading: a log listener asked during the load's own log lines.
     return Slot() ? *Slot() : defaults;
@@ -217,7 +244,9 @@ void AppSettings::SetCurrent(AppSettings settings) {
 }
 void AppSettings::Reload() {
     static bool loading = false;
-    if (loading) return;
+    if (loading) {
+        return;
+    }
     loading = true;
     AppSettings loaded = Load(DataDir());
     loading = false;

@@ -91,15 +91,20 @@ constexpr Code kCodes[] = {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     return out;
 }
 
 }  // namespace
 
 std::string_view LanguageName(SystemLanguage language) {
-    for (const auto& n : kNames)
-        if (n.language == language) return n.name;
+    for (const auto& n : kNames) {
+        if (n.language == language) {
+            return n.name;
+        }
+    }
     return "Unknown";
 }
 
@@ -111,13 +116,19 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
     const std::string lang = Lower(head.substr(0, sep));
     const std::string region = sep == std::string_view::npos ? std::string() : Lower(head.substr(sep + 1));
     if (lang == "zh") {
-        if (region == "cn" || region == "sg" || region == "hans") return SystemLanguage::ChineseSimplified;
-        if (region == "tw" || region == "hk" || region == "mo" || region == "hant")
+        if (region == "cn" || region == "sg" || region == "hans") {
+            return SystemLanguage::ChineseSimplified;
+        }
+        if (region == "tw" || region == "hk" || region == "mo" || region == "hant") {
             return SystemLanguage::ChineseTraditional;
+        }
         return SystemLanguage::Chinese;
     }
-    for (const auto& c : kCodes)
-        if (c.code == lang) return c.language;
+    for (const auto& c : kCodes) {
+        if (c.code == lang) {
+            return c.language;
+        }
+    }
     return SystemLanguage::Unknown;
 }
 

@@ -21,7 +21,9 @@ struct Dir {
     fs::path path;
     Dir() {
         std::string pattern = (fs::temp_directory_path() / "sorvik-trace-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) path = made;
+        if (char* made = ::mkdtemp(pattern.data())) {
+            path = made;
+        }
     }
     ~Dir() {
         std::error_code ec;
@@ -37,9 +39,13 @@ void Write(const fs::path& file, const std::string& text) {
 int RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        for (const auto& e : env) ::putenv(const_cast<char*>(e.c_str()));
+        for (const auto& e : env) {
+            ::putenv(const_cast<char*>(e.c_str()));
+        }
         std::vector<char*> argv{const_cast<char*>(SORVIK_BINARY)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const auto& a : args) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
         argv.push_back(nullptr);
         const int devnull = ::open("/dev/null", O_WRONLY);
         ::dup2(devnull, STDERR_FILENO);
@@ -55,7 +61,9 @@ std::vector<Json> ReadTrace(const fs::path& file) {
     std::ifstream in(file);
     std::vector<Json> out;
     std::string line;
-    while (std::getline(in, line)) out.push_back(Json::parse(line));
+    while (std::getline(in, line)) {
+        out.push_back(Json::parse(line));
+    }
     return out;
 }
 

@@ -22,14 +22,17 @@ using testing_support::WriteAll;
 class AppSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const char* v = std::getenv(kVar)) saved = v;
+        if (const char* v = std::getenv(kVar)) {
+            saved = v;
+        }
         ::unsetenv(kVar);
     }
     void TearDown() override {
-        if (saved)
+        if (saved) {
             ::setenv(kVar, saved->c_str(), 1);
-        else
+        } else {
             ::unsetenv(kVar);
+        }
     }
     std::string File() const { return dir / std::string(AppSettings::kFileName); }
     AppSettings LoadText(const std::string& text) {
@@ -124,7 +127,9 @@ TEST_F(AppSettingsTest, BrokenFieldFallsBackAlone) {
         // A good field beside the bad one is kept.
         std::string text = c.json;
         text.insert(1, R"("smtpHost": "mail.sorvik.example", )");
-        if (std::string(c.field) == "smtpHost") text = c.json;
+        if (std::string(c.field) == "smtpHost") {
+            text = c.json;
+        }
         LogCapture log;
         const AppSettings s = LoadText(text);
         ASSERT_EQ(log.Problems(""), 1);
@@ -133,7 +138,9 @@ TEST_F(AppSettingsTest, BrokenFieldFallsBackAlone) {
         EXPECT_NE(line.find(std::string("\"") + c.field + "\""), std::string::npos) << line;
         EXPECT_NE(line.find(c.reason), std::string::npos) << line;
         AppSettings expected;
-        if (std::string(c.field) != "smtpHost") expected.smtpHost = "mail.sorvik.example";
+        if (std::string(c.field) != "smtpHost") {
+            expected.smtpHost = "mail.sorvik.example";
+        }
         EXPECT_TRUE(SameAs(s, expected));
         EXPECT_EQ(ReadAll(File()), text);
     }

@@ -49,27 +49,37 @@ TEST(SystemLanguageTest, LocaleNamesMapToTheGamesNames) {
         {"e", "Unknown"},
         {"@euro", "Unknown"},
     };
-    for (const auto& c : cases) EXPECT_EQ(LanguageName(LanguageFromLocale(c.locale)), c.name) << c.locale;
+    for (const auto& c : cases) {
+        EXPECT_EQ(LanguageName(LanguageFromLocale(c.locale)), c.name) << c.locale;
+    }
 }
 
 // Sets the locale variables for one case and puts the old values back.
 class LocaleEnv {
 public:
     LocaleEnv() {
-        for (auto* n : kNames)
-            if (const char* v = std::getenv(n)) saved.emplace_back(n, v);
+        for (auto* n : kNames) {
+            if (const char* v = std::getenv(n)) {
+                saved.emplace_back(n, v);
+            }
+        }
     }
     ~LocaleEnv() {
-        for (auto* n : kNames) ::unsetenv(n);
-        for (auto& [n, v] : saved) ::setenv(n.c_str(), v.c_str(), 1);
+        for (auto* n : kNames) {
+            ::unsetenv(n);
+        }
+        for (auto& [n, v] : saved) {
+            ::setenv(n.c_str(), v.c_str(), 1);
+        }
     }
     void Set(const char* language, const char* all, const char* messages, const char* lang) {
         const char* values[] = {language, all, messages, lang};
         for (int i = 0; i < 4; ++i) {
-            if (values[i])
+            if (values[i]) {
                 ::setenv(kNames[i], values[i], 1);
-            else
+            } else {
                 ::unsetenv(kNames[i]);
+            }
         }
     }
 
@@ -165,7 +175,9 @@ TEST_F(OpenUrlTest, OnlyHttpAndHttpsAddressesAreHandedOn) {
 
 bool WaitForFile(const std::string& path) {
     for (int i = 0; i < 500; ++i) {
-        if (::access(path.c_str(), F_OK) == 0) return true;
+        if (::access(path.c_str(), F_OK) == 0) {
+            return true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -222,8 +234,11 @@ std::optional<long> MemTotalMb() {
     std::string name;
     long kb = 0;
     std::string unit;
-    while (in >> name >> kb >> unit)
-        if (name == "MemTotal:") return kb / 1024;
+    while (in >> name >> kb >> unit) {
+        if (name == "MemTotal:") {
+            return kb / 1024;
+        }
+    }
     return std::nullopt;
 }
 
@@ -236,7 +251,7 @@ TEST(SystemInfoTest, MachineFacts) {
     ::unsetenv("SORVIK_SYSTEM_MEMORY_MB");
     const int real = SystemInfo::systemMemorySize();
     if (auto total = MemTotalMb()) {
-        EXPECT_NEAR(real, *total, *total / 50 + 1);
+        EXPECT_NEAR(real, *total, static_cast<double>(*total) / 50 + 1);
     }
     EXPECT_GT(real, 0);
 
@@ -258,10 +273,11 @@ TEST(SystemInfoTest, MachineFacts) {
         EXPECT_EQ(log.Problems("SORVIK_SYSTEM_MEMORY_MB"), c.warned ? 1 : 0) << c.env;
     }
     SystemInfo::systemMemorySizeOverride = 0;
-    if (saved)
+    if (saved) {
         ::setenv("SORVIK_SYSTEM_MEMORY_MB", keep.c_str(), 1);
-    else
+    } else {
         ::unsetenv("SORVIK_SYSTEM_MEMORY_MB");
+    }
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ std::string Escaped(std::string_view text) {
 TEST(TraceJsonTest, AnyTextBecomesAValidJsonString) {
     const std::string fffd = "\xEF\xBF\xBD";
     std::string controls;
-    for (int c = 0; c < 0x20; ++c) controls += static_cast<char>(c);
+    for (int c = 0; c < 0x20; ++c) {
+        controls += static_cast<char>(c);
+    }
     controls += '\x7f';
     const struct {
         std::string input;
@@ -64,8 +66,9 @@ TEST(TraceJsonTest, AnyTextBecomesAValidJsonString) {
     for (const auto& c : cases) {
         const std::string json = Escaped(c.input);
         SCOPED_TRACE(json);
-        for (const char ch : json)
+        for (const char ch : json) {
             EXPECT_GE(static_cast<unsigned char>(ch), 0x20u) << "raw control character";
+        }
         EXPECT_EQ(json.find("\xe2\x80\xa8"), std::string::npos);  // escaped: some readers end lines on it
         EXPECT_EQ(Json::parse(json).get<std::string>(), c.decoded);
     }
@@ -77,9 +80,11 @@ TEST(TraceJsonTest, AnyTextBecomesAValidJsonString) {
     std::mt19937 rng(1234);
     for (int round = 0; round < 3000; ++round) {
         std::string bytes(rng() % 24, '\0');
-        for (char& b : bytes) b = static_cast<char>(rng() % 4 == 0 ? 0x80 + rng() % 0x80 : rng() % 256);
+        for (char& b : bytes) {
+            b = static_cast<char>(rng() % 4 == 0 ? 0x80 + rng() % 0x80 : rng() % 256);
+        }
         const std::string json = Escaped(bytes);
-        EXPECT_NO_THROW(Json::parse(json)) << json;
+        EXPECT_TRUE(Json::accept(json)) << json;
     }
 }
 
@@ -99,7 +104,9 @@ protected:
         std::vector<Json> out;
         std::istringstream in(ReadAll(path));
         std::string line;
-        while (std::getline(in, line)) out.push_back(Json::parse(line));
+        while (std::getline(in, line)) {
+            out.push_back(Json::parse(line));
+        }
         return out;
     }
     TestDir dir;

@@ -35,10 +35,12 @@ protected:
     std::string DbPath() const { return dir / std::string(PlayerPrefs::kFileName); }
     std::vector<fs::path> SetAside() const {
         std::vector<fs::path> out;
-        for (const auto& e : fs::directory_iterator(dir.path))
+        for (const auto& e : fs::directory_iterator(dir.path)) {
             if (e.path().filename().string().find(".damaged-") != std::string::npos &&
-                e.path().filename().string().find("-wal") == std::string::npos)
+                e.path().filename().string().find("-wal") == std::string::npos) {
                 out.push_back(e.path());
+            }
+        }
         return out;
     }
     TestDir dir;
@@ -51,12 +53,13 @@ struct Case {
 };
 
 void Put(const Case& c) {
-    if (auto* i = std::get_if<int>(&c.value))
+    if (auto* i = std::get_if<int>(&c.value)) {
         PlayerPrefs::SetInt(c.key, *i);
-    else if (auto* f = std::get_if<float>(&c.value))
+    } else if (auto* f = std::get_if<float>(&c.value)) {
         PlayerPrefs::SetFloat(c.key, *f);
-    else
+    } else {
         PlayerPrefs::SetString(c.key, std::get<std::string>(c.value));
+    }
 }
 
 void ExpectStored(const Case& c) {
@@ -100,12 +103,18 @@ const std::vector<Case>& Cases() {
 
 TEST_F(PlayerPrefsTest, ValuesAndTypesSurviveReopening) {
     ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
-    for (const auto& c : Cases()) Put(c);
-    for (const auto& c : Cases()) ExpectStored(c);
+    for (const auto& c : Cases()) {
+        Put(c);
+    }
+    for (const auto& c : Cases()) {
+        ExpectStored(c);
+    }
 
     PlayerPrefs::Close();
     ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
-    for (const auto& c : Cases()) ExpectStored(c);
+    for (const auto& c : Cases()) {
+        ExpectStored(c);
+    }
 
     // A key changes type when written with another one, and that sticks too.
     PlayerPrefs::SetString("player_money", "rich");
@@ -121,7 +130,9 @@ TEST_F(PlayerPrefsTest, ValuesAndTypesSurviveReopening) {
 
 TEST_F(PlayerPrefsTest, DeletionsSurviveReopening) {
     ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
-    for (const auto& c : Cases()) Put(c);
+    for (const auto& c : Cases()) {
+        Put(c);
+    }
     PlayerPrefs::DeleteKey("tenth");
     PlayerPrefs::DeleteKey("not there");  // nothing to do, nothing logged
     PlayerPrefs::Close();
@@ -134,7 +145,9 @@ TEST_F(PlayerPrefsTest, DeletionsSurviveReopening) {
     PlayerPrefs::SetInt("after wipe", 5);
     PlayerPrefs::Close();
     ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
-    for (const auto& c : Cases()) EXPECT_FALSE(PlayerPrefs::HasKey(c.key)) << c.key;
+    for (const auto& c : Cases()) {
+        EXPECT_FALSE(PlayerPrefs::HasKey(c.key)) << c.key;
+    }
     EXPECT_EQ(PlayerPrefs::GetInt("after wipe"), 5);
 }
 
@@ -149,12 +162,18 @@ TEST_F(PlayerPrefsTest, WriteThatReturnedSurvivesSigkill) {
         PlayerPrefs::Open(dir.path.string());
         PlayerPrefs::SetString("Color", "RealisticCar01_Body_Red");
         PlayerPrefs::SetFloat("volume", 0.75f);
-        for (int i = 1; i <= 100; ++i) PlayerPrefs::SetInt("player_money", i * 10);
+        for (int i = 1; i <= 100; ++i) {
+            PlayerPrefs::SetInt("player_money", i * 10);
+        }
         PlayerPrefs::DeleteKey("Color");
         PlayerPrefs::SetInt("last", 1);
         const char done = 'k';
-        if (::write(fds[1], &done, 1) != 1) ::_exit(3);
-        for (;;) ::pause();
+        if (::write(fds[1], &done, 1) != 1) {
+            ::_exit(3);
+        }
+        for (;;) {
+            ::pause();
+        }
     }
     ::close(fds[1]);
     char got = 0;
@@ -177,8 +196,9 @@ TEST_F(PlayerPrefsTest, WriteThatReturnedSurvivesSigkill) {
 // Builds a real store with enough rows to span many pages and closes it cleanly.
 std::string MakeStore(const std::string& dir) {
     PlayerPrefs::Open(dir);
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 40; ++i) {
         PlayerPrefs::SetString("key" + std::to_string(i), std::string(1500, 'a' + i % 26));
+    }
     PlayerPrefs::SetInt("player_money", 777);
     PlayerPrefs::Close();
     return ReadAll((fs::path(dir) / std::string(PlayerPrefs::kFileName)).string());
@@ -196,7 +216,9 @@ TEST_F(PlayerPrefsTest, DamagedFileIsSetAsideAndDefaultsApply) {
         {"pages overwritten",
          [](const std::string& good) {
              std::string bad = good;
-             for (std::size_t i = 4096; i < bad.size() && i < 4096 * 4; ++i) bad[i] = '\xff';
+             for (std::size_t i = 4096; i < bad.size() && i < std::size_t{4096} * 4; ++i) {
+                 bad[i] = '\xff';
+             }
              return bad;
          }},
         {"cut short", [](const std::string& good) { return good.substr(0, good.size() / 3); }},
@@ -219,9 +241,12 @@ TEST_F(PlayerPrefsTest, DamagedFileIsSetAsideAndDefaultsApply) {
 
         // The damaged bytes are kept under a new name that the log line gives.
         std::vector<fs::path> aside;
-        for (const auto& e : fs::directory_iterator(local.path))
-            if (e.path().filename().string().rfind(std::string(PlayerPrefs::kFileName) + ".damaged-", 0) == 0)
+        for (const auto& e : fs::directory_iterator(local.path)) {
+            if (e.path().filename().string().rfind(std::string(PlayerPrefs::kFileName) + ".damaged-", 0) ==
+                0) {
                 aside.push_back(e.path());
+            }
+        }
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ReadAll(aside[0].string()), bad);
         EXPECT_TRUE(log.Mentions(aside[0].string()));
@@ -246,7 +271,9 @@ TEST_F(PlayerPrefsTest, SecondDamageInTheSameSecondGetsItsOwnName) {
     const auto aside = SetAside();
     ASSERT_EQ(aside.size(), 2u);
     std::set<std::string> contents;
-    for (const auto& p : aside) contents.insert(ReadAll(p.string()));
+    for (const auto& p : aside) {
+        contents.insert(ReadAll(p.string()));
+    }
     EXPECT_EQ(contents, (std::set<std::string>{"garbage 0", "garbage 1"}));
 }
 
@@ -262,21 +289,29 @@ TEST_F(PlayerPrefsTest, RefusedWriteIsKeptAndSavedLater) {
         rlimit old{};
         ::getrlimit(RLIMIT_FSIZE, &old);
         rlimit tight = old;
-        tight.rlim_cur = 64 * 1024;
+        tight.rlim_cur = rlim_t{64} * 1024;
         ::setrlimit(RLIMIT_FSIZE, &tight);
         int failed = 0;
         {
             LogCapture log;
-            PlayerPrefs::SetString("big", std::string(256 * 1024, 'b'));
-            if (log.Problems("Could not write") != 1) failed |= 1;
-            if (PlayerPrefs::GetString("big").size() != 256 * 1024) failed |= 2;
+            PlayerPrefs::SetString("big", std::string(std::size_t{256} * 1024, 'b'));
+            if (log.Problems("Could not write") != 1) {
+                failed |= 1;
+            }
+            if (PlayerPrefs::GetString("big").size() != std::size_t{256} * 1024) {
+                failed |= 2;
+            }
             PlayerPrefs::SetInt("player_money", 2);  // later writes are still taken
-            if (PlayerPrefs::GetInt("player_money") != 2) failed |= 4;
+            if (PlayerPrefs::GetInt("player_money") != 2) {
+                failed |= 4;
+            }
         }
         ::setrlimit(RLIMIT_FSIZE, &old);
         LogCapture log;
         PlayerPrefs::Save();
-        if (log.Problems("") != 0) failed |= 8;
+        if (log.Problems("") != 0) {
+            failed |= 8;
+        }
         ::_exit(failed);  // no Close: what Save wrote must already be on disk
     }
     int status = 0;
