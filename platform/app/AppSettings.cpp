@@ -173,6 +173,22 @@ void Apply(const Json& root, const std::string& path, AppSettings& out) {
     }
 }
 
+// The password is taken all the same; the owner is told how to keep it to themselves.
+void WarnIfSecretIsExposed(const std::string& path, const AppSettings& s) {
+    if (s.smtpPassword.empty()) {
+        return;
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::perms p = fs::status(path, ec).permissions();
+    if (ec || (p & (fs::perms::group_read | fs::perms::others_read)) == fs::perms::none) {
+        return;
+    }
+    Log::Warning(
+        std::string(kTag) + path + ": field \"smtpPassword\": the file can be read by other users; " +
+        "make it private (chmod 600) or set " + std::string(AppSettings::kPasswordVariable) + " instead");
+}
+
 std::string_view DataDir() {
     return Application::HasPersistentDataPath() ? std::string_view(Application::persistentDataPath())
                                                 : std::string_view();
@@ -212,6 +228,7 @@ AppSettings AppSettings::Load(std::string_view dir) {
                 const Json root = Json::parse(*text);
                 if (root.is_object()) {
                     Apply(root, path, out);
+                    WarnIfSecretIsExposed(path, out);
                 } else {
                     Log::Warning(std::string(kTag) + path +
                                  ": expected a JSON object; using the defaults for every field");

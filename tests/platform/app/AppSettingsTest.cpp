@@ -17,6 +17,7 @@ using testing_support::LogCapture;
 using testing_support::ReadAll;
 using testing_support::TestDir;
 using testing_support::WriteAll;
+namespace fs = std::filesystem;
 
 // Keeps the password variable out of the way of each test, and puts it back afterwards.
 class AppSettingsTest : public ::testing::Test {
@@ -37,6 +38,9 @@ protected:
     std::string File() const { return dir / std::string(AppSettings::kFileName); }
     AppSettings LoadText(const std::string& text) {
         WriteAll(File(), text);
+        // As a file holding a password should be; the test below tries the other modes.
+        std::filesystem::permissions(
+            File(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         return AppSettings::Load(dir.path.string());
     }
     static constexpr const char* kVar = "SORVIK_SMTP_PASSWORD";
@@ -90,6 +94,31 @@ TEST_F(AppSettingsTest, EveryFieldIsRead) {
     // The environment wins over the file for the password.
     ::setenv(kVar, "from the environment", 1);
     EXPECT_EQ(AppSettings::Load(dir.path.string()).smtpPassword, "from the environment");
+}
+
+TEST_F(AppSettingsTest, PasswordInAFileOthersCanReadIsPointedOut) {
+    const struct {
+        const char* json;
+        fs::perms mode;
+        int warnings;
+    } cases[] = {
+        {R"({"smtpPassword": "p"})", fs::perms::owner_read | fs::perms::owner_write, 0},
+        {R"({"smtpPassword": "p"})", fs::perms::owner_read | fs::perms::group_read, 1},
+        {R"({"smtpPassword": "p"})", fs::perms::owner_read | fs::perms::others_read, 1},
+        {R"({"smtpPort": 25})", fs::perms::owner_read | fs::perms::others_read, 0},  // nothing secret in it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        WriteAll(File(), c.json);
+        fs::permissions(File(), c.mode);
+        LogCapture log;
+        const AppSettings s = AppSettings::Load(dir.path.string());
+        EXPECT_EQ(log.Problems("chmod 600"), c.warnings);
+        EXPECT_EQ(log.Problems(""), c.warnings);
+        EXPECT_EQ(s.smtpPassword, std::string(c.json).find("smtpPassword") != std::string::npos ? "p" : "");
+        EXPECT_FALSE(log.Mentions("\"p\""));
+        fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    }
 }
 
 TEST_F(AppSettingsTest, HelpersForUserAndStorePage) {
