@@ -17,6 +17,7 @@ struct Options {
     std::string logLevel = "info";
     bool printStateHash = false;
     std::string script;            // a scenario to play through the input path
+    std::string trace;             // empty: no trace file
 };
 
 // Parses argv; returns the exit code to leave with, or nothing to go on.
