@@ -21,6 +21,8 @@ struct Options {
     bool fullscreen = false;
     std::string screenshot;  // write this PNG of frame screenshotFrame, then stop
     long screenshotFrame = 3;
+    std::string script;            // a scenario to play through the input path
+    std::string trace;             // empty: no trace file
 };
 
 // Parses argv; returns the exit code to leave with, or nothing to go on.

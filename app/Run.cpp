@@ -8,12 +8,17 @@
 #include <memory>
 #include <thread>
 
+#include "app/TraceSession.h"
 #include "content/Content.h"
+#include "platform/app/AppSettings.h"
+#include "platform/app/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/backends/NullBackend.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/ScenarioPlayer.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/app/Screen.h"
@@ -64,6 +69,13 @@ int Run(const Options& o) {
         return 1;
     }
     engine::Application::SetPersistentDataPath(dataDir);
+    // The trace opens first so that problems with the settings or preferences are in it.
+    TraceSession trace;
+    if (!o.trace.empty() && !trace.Open(o.trace)) {
+        return 1;
+    }
+    engine::AppSettings::Reload();
+    engine::PlayerPrefs::Open(dataDir);
     engine::Random::InitState(o.seed);
 
     engine::World world;
@@ -89,9 +101,20 @@ int Run(const Options& o) {
                      "No display could be opened (%s): run with --headless, or --autoplay to watch a scripted "
                      "playthrough without a window.\n",
                      sdl ? sdl->LastError().c_str() : "no window");
-        return 3;
+        return 5;
     }
     world.AddSystem(backend.get());
+
+    engine::ScenarioPlayer* scenario = nullptr;
+    if (!o.script.empty()) {
+        scenario = &world.Get<engine::ScenarioPlayer>();
+        std::string error;
+        if (!scenario->Load(o.script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        scenario->SetBackend(backend.get());
+    }
 
     const std::string first = o.scene.empty() ? engine::SceneRegistry::NameOf(0) : o.scene;
     if (!engine::SceneRegistry::Exists(first)) {
@@ -122,6 +145,7 @@ int Run(const Options& o) {
             last = now;
         }
         world.Frame(dt);
+        engine::Trace::DispatchQueued();
         ++frame;
         if (!o.screenshot.empty() && frame == o.screenshotFrame) {
             if (!backend->WriteScreenshot(o.screenshot)) exitCode = 4;
@@ -134,6 +158,11 @@ int Run(const Options& o) {
     if (o.printStateHash) std::printf("state-hash %016llx\n", static_cast<unsigned long long>(StateHash()));
     world.RemoveSystem(backend.get());
     backend->Close();
+    engine::PlayerPrefs::Close();
+    if (scenario && scenario->Failed()) {
+        std::fprintf(stderr, "%s\n", scenario->Error().c_str());
+        return 3;
+    }
     return exitCode;
 }
 

@@ -11,11 +11,11 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/UIRenderSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UIDrawData.h"
+#include "platform/ui/SpriteBank.h"
+#include "platform/ui/UIBuilder.h"
 
 namespace content {
 namespace {
@@ -63,79 +63,67 @@ const Image& Coin() {
     return img;
 }
 
-// The UI sample: a title, a button, a progress bar, a radial timer and a coin counter, drawn
-// straight as UI commands to show what the painter does.
-class LookBookOverlay final : public Component {
-public:
-    void OnEnable() override {
-        UIRenderSource::Set([this]() -> const UIDrawData* { return &data; });
-    }
-    void OnDisable() override { UIRenderSource::Clear(); }
-    void LateUpdate() override {
-        data.Clear();
-        const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
-        const float u = h / 720.0f;  // the layout is made for 720 lines
-        auto rect = [&](UIRect r, Color c, float radius, float outline = 0) {
-            UIDrawCommand cmd;
-            cmd.kind = UIDrawCommand::Kind::Rect;
-            cmd.rect = r;
-            cmd.color = c;
-            cmd.cornerRadius = radius;
-            cmd.outline = outline;
-            data.commands.push_back(cmd);
-        };
-        auto text = [&](UIRect r, const char* s, float size, Color c, UITextAlign align, bool bold) {
-            UIDrawCommand cmd;
-            cmd.kind = UIDrawCommand::Kind::Text;
-            cmd.rect = r;
-            cmd.text = s;
-            cmd.fontSize = size;
-            cmd.color = c;
-            cmd.align = align;
-            cmd.bold = bold;
-            data.commands.push_back(cmd);
-        };
-        auto image = [&](UIRect r, const Image* img, UIFillMethod fill, float amount, Color c = Color(1)) {
-            UIDrawCommand cmd;
-            cmd.kind = UIDrawCommand::Kind::Image;
-            cmd.rect = r;
-            cmd.image = img;
-            cmd.fill = fill;
-            cmd.fillAmount = amount;
-            cmd.fillOrigin = fill == UIFillMethod::Radial360 ? 2 : 0;
-            cmd.color = c;
-            data.commands.push_back(cmd);
-        };
-        // Title label, top left.
-        rect({24 * u, 20 * u, 300 * u, 64 * u}, Hex(0xFFFFFF, 0.85f), 18 * u);
-        text({24 * u, 20 * u, 300 * u, 64 * u}, "Look Book", 38 * u, Hex(0x3A4A6B), UITextAlign::MiddleCenter, true);
-        // Coin counter, top right.
-        rect({w - 234 * u, 20 * u, 210 * u, 64 * u}, Hex(0x3A4A6B, 0.8f), 32 * u);
-        image({w - 226 * u, 26 * u, 52 * u, 52 * u}, &Coin(), UIFillMethod::None, 1);
-        text({w - 166 * u, 20 * u, 132 * u, 64 * u}, "1.5K", 36 * u, Hex(0xFFFFFF), UITextAlign::MiddleCenter, true);
-        // Progress bar and radial timer, bottom left.
-        rect({24 * u, h - 72 * u, 320 * u, 36 * u}, Hex(0xFFFFFF, 0.9f), 18 * u);
-        static const Image bar = MakeImage("Bar", 4, [](int, int, int) { return Hex(0x7BD88F); });
-        image({30 * u, h - 66 * u, 308 * u * 0.7f, 24 * u}, &bar, UIFillMethod::None, 1);
-        rect({24 * u, h - 72 * u, 320 * u, 36 * u}, Hex(0x3A4A6B), 18 * u, 3 * u);
-        static const Image disc = MakeImage("Disc", 64, [](int x, int y, int s) {
-            const float dx = static_cast<float>(x) / static_cast<float>(s) - 0.5f;
-            const float dy = static_cast<float>(y) / static_cast<float>(s) - 0.5f;
-            return dx * dx + dy * dy < 0.24f ? Hex(0xFF8FB1) : Color(0, 0, 0, 0);
-        });
-        image({364 * u, h - 96 * u, 80 * u, 80 * u}, &disc, UIFillMethod::Radial360, 0.65f);
-        // Button, bottom right.
-        rect({w - 264 * u, h - 104 * u, 240 * u, 80 * u}, Hex(0xFFB347), 24 * u);
-        rect({w - 264 * u, h - 104 * u, 240 * u, 80 * u}, Hex(0xFFFFFF), 24 * u, 4 * u);
-        text({w - 264 * u, h - 104 * u, 240 * u, 80 * u}, "PLAY", 40 * u, Hex(0xFFFFFF), UITextAlign::MiddleCenter, true);
-        // A caption for the stage, bottom centre.
-        text({0, h - 40 * u, w, 30 * u}, "primitives - materials - lights - particles - icons", 20 * u,
-             Hex(0x3A4A6B), UITextAlign::MiddleCenter, false);
+// The UI sample, made of the UI's own components: a title label, a coin counter, a slider, a
+// toggle, a radial timer, a row of the procedural icons and a button.
+void BuildOverlay() {
+    using ui::Button;
+    using ui::Canvas;
+    using ui::Slider;
+    using ui::SpriteBank;
+    using ui::Text;
+    using ui::Toggle;
+    using ui::UIBuilder;
+    using UIImage = ui::Image;
+    Canvas* canvas = UIBuilder::CreateCanvas("Canvas");
+    GameObject* root = canvas->gameObject();
+    const Color ink = Hex(0x3A4A6B);
+
+    UIImage* title = UIBuilder::CreateImage(root, "Title", Hex(0xFFFFFF, 0.9f));
+    title->cornerRadius = 18;
+    UIBuilder::Place(title->gameObject(), {0, 1}, {24, -20}, {300, 64});
+    Text* titleText = UIBuilder::CreateText(title->gameObject(), "Title Text", "Look Book", 38, ink);
+    titleText->bold = true;
+    UIBuilder::Place(titleText->gameObject(), {0.5f, 0.5f}, {0, 0}, {300, 64});
+
+    UIImage* counter = UIBuilder::CreateImage(root, "Money", Hex(0x3A4A6B, 0.85f));
+    counter->cornerRadius = 32;
+    UIBuilder::Place(counter->gameObject(), {1, 1}, {-24, -20}, {210, 64});
+    UIImage* coin = UIBuilder::CreateImage(counter->gameObject(), "Coin", Color(1), SpriteBank::Get("coin"));
+    UIBuilder::Place(coin->gameObject(), {0, 0.5f}, {8, 0}, {52, 52});
+    Text* money = UIBuilder::CreateText(counter->gameObject(), "Money Text", "1.5K", 36, Hex(0xFFFFFF));
+    money->bold = true;
+    UIBuilder::Place(money->gameObject(), {1, 0.5f}, {-10, 0}, {130, 64});
+
+    Slider* slider = UIBuilder::CreateSlider(root, "Volume", Hex(0x7BD88F));
+    UIBuilder::Place(slider->gameObject(), {0, 0}, {24, 36}, {320, 36});
+    slider->SetValue(0.7f);
+    Toggle* toggle = UIBuilder::CreateToggle(root, "Sound", "Sound");
+    UIBuilder::Place(toggle->gameObject(), {0, 0}, {24, 90}, {160, 40});
+    toggle->SetIsOn(true);
+
+    UIImage* timer = UIBuilder::CreateImage(root, "Timer", Hex(0xFF8FB1), SpriteBank::Get("circle"));
+    timer->type = UIImage::Type::Filled;
+    timer->fillMethod = UIImage::FillMethod::Radial360;
+    timer->fillOrigin = UIImage::Top;
+    timer->fillAmount = 0.65f;
+    UIBuilder::Place(timer->gameObject(), {0, 0}, {354, 26}, {60, 60});
+
+    // The procedural icons in a row along the bottom.
+    const char* icons[] = {"coin", "soap", "syringe", "pill", "lock", "heart", "arrow", "stars"};
+    for (int i = 0; i < 8; ++i) {
+        UIImage* icon = UIBuilder::CreateImage(root, std::string("Icon ") + icons[i], Color(1), SpriteBank::Get(icons[i]));
+        UIBuilder::Place(icon->gameObject(), {0.5f, 0}, {-196.0f + 56.0f * static_cast<float>(i), 24}, {48, 48});
     }
 
-private:
-    UIDrawData data;
-};
+    Button* play = UIBuilder::CreateButton(root, "Play", "PLAY", Hex(0xFFB347));
+    UIBuilder::Place(play->gameObject(), {1, 0}, {-24, 24}, {240, 80});
+    if (auto* label = play->gameObject()->transform()->Find("Text"))
+        if (auto* t = label->gameObject()->GetComponent<Text>()) {
+            t->fontSize = 40;
+            t->bold = true;
+            t->color = Hex(0xFFFFFF);
+        }
+}
 
 // Turns its object slowly, so that a moving frame shows lighting on every side.
 class Spin final : public Component {
@@ -293,7 +281,7 @@ void BuildStage() {
     GameObject* icon = GameObject::Create("Coin Icon");
     icon->transform()->SetPosition({5.5f, 3.4f, 6});
     auto* sprite = icon->AddComponent<SpriteRenderer>();
-    sprite->sprite = &Coin();
+    sprite->sprite = ui::SpriteBank::Get("coin") ? ui::SpriteBank::Get("coin") : &Coin();
     sprite->size = {1.2f, 1.2f};
 
     // An unlit, glowing material on a ring of small spheres.
@@ -304,7 +292,7 @@ void BuildStage() {
         dot->transform()->SetLocalScale({0.4f, 0.4f, 0.4f});
     }
 
-    GameObject::Create("Overlay")->AddComponent<LookBookOverlay>();
+    BuildOverlay();
 }
 
 }  // namespace

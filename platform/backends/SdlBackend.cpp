@@ -16,6 +16,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -265,6 +266,9 @@ void SdlBackend::OnRender() {
     if (!window || !gl) return;
     const auto t0 = std::chrono::steady_clock::now();
     collector.Collect(frame);
+    // Without a registered source, the UI system's draw data is the frame's UI.
+    if (!frame.ui)
+        if (auto* uiSystem = World::Current().Find<ui::UISystem>()) frame.ui = &uiSystem->DrawData();
     collectMs = MsSince(t0);
     const auto t1 = std::chrono::steady_clock::now();
     gl->Draw(frame, width, height, ui.get());

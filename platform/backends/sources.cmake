@@ -1,6 +1,5 @@
 # Sources of platform/backends, relative to platform/.
 list(APPEND BACKEND_SOURCES
-  backends/ContractStubs.cpp
   backends/GLRenderer.cpp
   backends/NullBackend.cpp
   backends/SdlBackend.cpp

@@ -114,7 +114,7 @@ TEST(LookBookRunTest, NullBackendRunsTheScenesWithoutDisplayOrSound) {
 
 TEST(LookBookRunTest, WithoutADisplayTheWindowedGameSaysSoAndExits) {
     const RunResult r = RunGame("SDL_VIDEODRIVER=x11", "--scene 'Look Book' --frames 5");
-    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.code, 5);
     EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("--autoplay"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
