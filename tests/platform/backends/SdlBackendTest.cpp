@@ -9,7 +9,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ImageEffects.h"
 #include "platform/render/Primitives.h"
+#include "platform/input/ScenarioPlayer.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 
 using namespace engine;
 
@@ -140,7 +146,97 @@ int EffectsScenario() {
     return 0;
 }
 
+// A button and a slider; returns the clicks and the slider's last value through the pointers.
+void BuildControls(int* clicks, float* value) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    GameObject* play = GameObject::Create("Play", canvas->transform());
+    ui::RectOf(play)->anchoredPosition = {0, 150};
+    ui::RectOf(play)->sizeDelta = {160, 60};
+    play->AddComponent<ui::Image>();
+    play->AddComponent<ui::Button>()->onClick.AddListener([clicks] { ++*clicks; });
+    GameObject* volume = GameObject::Create("Volume", canvas->transform());
+    ui::RectOf(volume)->sizeDelta = {400, 20};
+    volume->AddComponent<ui::Image>();
+    volume->AddComponent<ui::Slider>()->onValueChanged.AddListener([value](float v) { *value = v; });
+}
+
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void PushFinger(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+// A click on the button and a finger dragged along the slider, once as SDL events through the
+// window backend and once as a scenario script: both must end the same.
+int SdlEventsMatchTheScenario() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    int sdlClicks = 0, scriptClicks = 0;
+    float sdlValue = -1, scriptValue = -1;
+    {
+        World world;
+        SdlBackend backend(SdlBackendOptions{true, false});
+        if (!backend.Open(BackendConfig{800, 600, false, "test"})) return 10;
+        world.AddSystem(&backend);
+        BuildControls(&sdlClicks, &sdlValue);
+        auto frame = [&] { world.Frame(1.0f / 60.0f); };
+        for (int i = 0; i < 6; ++i) frame();
+        PushMouse(SDL_MOUSEMOTION, 400, 150);
+        PushMouse(SDL_MOUSEBUTTONDOWN, 400, 150);
+        frame();
+        PushMouse(SDL_MOUSEBUTTONUP, 400, 150);
+        PushFinger(SDL_FINGERDOWN, 0.25f, 0.5f);
+        frame();
+        for (int i = 1; i <= 30; ++i) {
+            PushFinger(SDL_FINGERMOTION, 0.25f + 0.5f * static_cast<float>(i) / 30.0f, 0.5f);
+            frame();
+        }
+        PushFinger(SDL_FINGERUP, 0.75f, 0.5f);
+        for (int i = 0; i < 6; ++i) frame();
+        world.RemoveSystem(&backend);
+        backend.Close();
+    }
+    {
+        World world;
+        Screen::width = 800;
+        Screen::height = 600;
+        BuildControls(&scriptClicks, &scriptValue);
+        auto& p = world.Get<ScenarioPlayer>();
+        std::string error;
+        if (!p.Parse("wait 0.1\ntap Play\ndrag 0.25 0.5 0.75 0.5 for 0.5\nwait 0.1\n", error)) return 20;
+        for (int i = 0; i < 200 && !p.Finished(); ++i) world.Frame(1.0f / 60.0f);
+        world.Frame(1.0f / 60.0f);
+        if (p.Failed()) return 21;
+    }
+    if (sdlClicks != 1) return 30;
+    if (scriptClicks != 1) return 31;
+    if (sdlValue < 0.6f) return 32;  // dragged three quarters across a bar centred on the screen
+    if (std::fabs(sdlValue - scriptValue) > 0.03f) return 33;
+    return 0;
+}
+
 }  // namespace
+
+TEST(SdlBackendTest, ClickAndDragAsSdlEventsEndAsTheSameScenarioDoes) {
+    EXPECT_EXIT(_exit(SdlEventsMatchTheScenario()), ::testing::ExitedWithCode(0), "");
+}
 
 TEST(SdlBackendTest, ColourEffectsChangeThePicture) {
     EXPECT_EXIT(_exit(EffectsScenario()), ::testing::ExitedWithCode(0), "");
