@@ -24,11 +24,7 @@ const char* kMeshVS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
-layout(location = 3) in vec4 iM0;
-layout(location = 4) in vec4 iM1;
-layout(location = 5) in vec4 iM2;
-layout(location = 6) in vec4 iM3;
-layout(location = 7) in vec4 iColor;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform int uShadow;
 uniform vec3 uSunDir;
@@ -38,21 +34,19 @@ out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
-    mat4 m = mat4(iM0, iM1, iM2, iM3);
-    vec4 w = m * vec4(aPos, 1.0);
-    // Normals of a scaled and rotated mesh: rotate, and divide by the squared scale.
-    vec3 s2 = vec3(dot(iM0.xyz, iM0.xyz), dot(iM1.xyz, iM1.xyz), dot(iM2.xyz, iM2.xyz));
-    vNormal = mat3(m) * (aNormal / max(s2, vec3(1e-8)));
+    // Vertices arrive in world space: the batches are baked on the CPU each frame.
+    vec3 w = aPos;
     if (uShadow == 1) {
         // Flatten onto the ground plane along the sun's direction.
         float h = max(w.y - uPlaneY, 0.0);
-        w.xyz = w.xyz - uSunDir * (h / uSunDir.y);
+        w = w - uSunDir * (h / uSunDir.y);
         w.y = uPlaneY + 0.01;
     }
-    vWorld = w.xyz;
+    vWorld = w;
+    vNormal = aNormal;
     vUV = aUV;
-    vColor = iColor;
-    gl_Position = uViewProj * w;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
 
@@ -280,7 +274,6 @@ bool GLRenderer::Init() {
     postProgram = Link(kSkyVS, kPostFS);
     if (!meshProgram || !skyProgram || !spriteProgram || !postProgram) return false;
     glGenVertexArrays(1, &emptyVao);
-    glGenBuffers(1, &instanceVbo);
     glGenVertexArrays(1, &spriteVao);
     glGenBuffers(1, &spriteVbo);
     glBindVertexArray(spriteVao);
@@ -308,8 +301,8 @@ bool GLRenderer::Init() {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, uv)));
-    glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, color)));
     glBindVertexArray(0);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
@@ -323,12 +316,6 @@ bool GLRenderer::Init() {
 
 void GLRenderer::Shutdown() {
     if (!ready) return;
-    for (auto& [id, m] : meshes) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ebo);
-    }
-    meshes.clear();
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
     textures.clear();
     DestroyTarget(scene);
@@ -339,43 +326,9 @@ void GLRenderer::Shutdown() {
     glDeleteBuffers(1, &mergedEbo);
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &spriteVao);
-    glDeleteBuffers(1, &instanceVbo);
     glDeleteBuffers(1, &spriteVbo);
     glDeleteTextures(1, &whiteTexture);
     ready = false;
-}
-
-const GLRenderer::GpuMesh& GLRenderer::MeshFor(const Mesh& mesh) {
-    auto [it, added] = meshes.try_emplace(mesh.id);
-    GpuMesh& g = it->second;
-    if (!added) return g;
-    glGenVertexArrays(1, &g.vao);
-    glGenBuffers(1, &g.vbo);
-    glGenBuffers(1, &g.ebo);
-    glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
-    // The per-instance attributes read the one shared instance buffer.
-    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-    for (int i = 0; i < 5; ++i) {
-        glEnableVertexAttribArray(static_cast<GLuint>(3 + i));
-        glVertexAttribPointer(static_cast<GLuint>(3 + i), 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                              reinterpret_cast<void*>(static_cast<std::size_t>(i) * 16));
-        glVertexAttribDivisor(static_cast<GLuint>(3 + i), 1);
-    }
-    glBindVertexArray(0);
-    g.count = static_cast<int>(mesh.indices.size());
-    return g;
 }
 
 unsigned GLRenderer::TextureFor(const Image& image) {
@@ -541,10 +494,6 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
                  mergedVertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices.size() * sizeof(std::uint32_t)),
                  mergedIndices.data(), GL_STREAM_DRAW);
-    // The instance matrix attributes read as the identity: the vertices are already placed.
-    for (int c = 0; c < 4; ++c)
-        glVertexAttrib4f(static_cast<GLuint>(3 + c), c == 0 ? 1.0f : 0.0f, c == 1 ? 1.0f : 0.0f, c == 2 ? 1.0f : 0.0f,
-                         c == 3 ? 1.0f : 0.0f);
 }
 
 void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {

@@ -1,6 +1,6 @@
 #pragma once
 // Draws a RenderFrame with OpenGL 3.3 core, keeping to what OpenGL ES 3 also has: the sky,
-// instanced meshes with sun, point lights and fog, planar shadows, billboards and the colour
+// batched meshes with sun, point lights and fog, planar shadows, billboards and the colour
 // effects, into an offscreen target that also serves screenshots.
 #include <cstdint>
 #include <string>
@@ -34,10 +34,6 @@ public:
     void Finish() const;
 
 private:
-    struct GpuMesh {
-        unsigned vao = 0, vbo = 0, ebo = 0;
-        int count = 0;
-    };
     struct Target {
         unsigned fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
@@ -47,7 +43,6 @@ private:
         std::uint32_t version = 0;
         std::uint64_t lastUsed = 0;
     };
-    const GpuMesh& MeshFor(const Mesh& mesh);
     void EnsureTarget(Target& t, int w, int h, bool withDepth);
     void DestroyTarget(Target& t);
     void DrawSky(const RenderFrame& f);
@@ -76,10 +71,9 @@ private:
     std::vector<std::uint32_t> mergedIndices;
     std::vector<Range> ranges;
     unsigned mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
-    unsigned emptyVao = 0, instanceVbo = 0, spriteVao = 0, spriteVbo = 0, whiteTexture = 0;
+    unsigned emptyVao = 0, spriteVao = 0, spriteVbo = 0, whiteTexture = 0;
     Target scene, final;
     bool lastUsedPost = false;
-    std::unordered_map<std::uint32_t, GpuMesh> meshes;
     std::unordered_map<std::uint32_t, GpuTexture> textures;
     std::uint64_t frameNumber = 0;
     bool ready = false;
