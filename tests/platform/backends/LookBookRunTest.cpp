@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -20,8 +22,13 @@ struct RunResult {
 // Runs the game binary with a clean environment for the display and sound. The GL driver
 // keeps a few allocations past shutdown, so leak checks are off in the child only.
 RunResult RunGame(const std::string& env, const std::string& args) {
-    const std::string dir = ::testing::TempDir();
-    const std::string errFile = dir + "/sorvik-stderr.txt";
+    // Tests run in parallel processes: every run gets its own folder.
+    static int runs = 0;
+    const std::string dir = ::testing::TempDir() + "/lookbook-" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                            std::to_string(getpid()) + "-" + std::to_string(++runs);
+    std::filesystem::create_directories(dir);
+    const std::string errFile = dir + "/stderr.txt";
     const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
                             "ASAN_OPTIONS=detect_leaks=0 " + env + " '" SORVIK_BINARY "' --data-dir '" + dir +
                             "/data' " + args + " 2>'" + errFile + "' >/dev/null";
@@ -59,7 +66,7 @@ std::string Describe(const unsigned char* c) {
 }  // namespace
 
 TEST(LookBookRunTest, HeadlessScreenshotShowsSkyLitBoxButtonAndLabel) {
-    const std::string png = ::testing::TempDir() + "/look-book.png";
+    const std::string png = ::testing::TempDir() + "/look-book-" + std::to_string(getpid()) + ".png";
     std::remove(png.c_str());
     const RunResult r = RunGame("", "--headless --scene 'Look Book' --screenshot '" + png + "' --screenshot-frame 5");
     ASSERT_EQ(r.code, 0) << r.err;

@@ -83,7 +83,7 @@ int DrawScenario() {
     Primitives::Create(PrimitiveType::Cube, "cube", red)->transform()->SetPosition({0, 0, 3});
     world.Frame(0.02f);
     if (backend.LastFrame().stats.instances != 1) return 11;
-    const std::string path = std::string(::testing::TempDir()) + "/draw.png";
+    const std::string path = std::string(::testing::TempDir()) + "/draw-" + std::to_string(getpid()) + ".png";
     if (!backend.WriteScreenshot(path)) return 12;
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
