@@ -81,6 +81,8 @@ bool SdlBackend::Open(const BackendConfig& config) {
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(w), &mode) == 0 && mode.refresh_rate > 0)
         Screen::refreshRate = mode.refresh_rate;
+    if (float ddpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+        Screen::dpi = ddpi;
     Screen::fullScreen = config.fullscreen && !options.offscreen;
 
     if (options.audio && !options.offscreen) {

@@ -141,6 +141,33 @@ int EffectsScenario() {
         if (c.darkCorner != (corner[0] + 40 < mid[0])) return step + 2;
         step += 10;
     }
+    // Depth of field: a red cube near the camera, focus far behind it; its edge bleeds into the
+    // background once blurred, and stays sharp without the effect.
+    bcg->SetEnabled(false);
+    vignette->SetEnabled(false);
+    filter->SetEnabled(false);
+    auto red = Material::Create("Red", Color(1, 0, 0, 1));
+    red->lit = false;
+    GameObject* cube = Primitives::Create(PrimitiveType::Cube, "cube", red);
+    cube->transform()->SetPosition({0, 0, 3});
+    auto* dof = cam->AddComponent<DepthOfField>();
+    dof->focusDistance = 60;
+    dof->focusRange = 1;
+    dof->maxBlur = 1;
+    auto edgeRed = [&](bool blurred) {
+        dof->SetEnabled(blurred);
+        world.Frame(0.02f);
+        std::vector<std::uint8_t> px;
+        int w = 0, h = 0;
+        backend.ReadFrame(px, w, h);
+        // The first background pixel right of the cube's edge on the middle row.
+        int x = 100;
+        while (x < w - 1 && px[static_cast<std::size_t>((100 * w + x) * 4)] > 200) ++x;
+        return static_cast<int>(px[static_cast<std::size_t>((100 * w + x + 1) * 4)]);
+    };
+    const int sharp = edgeRed(false), soft = edgeRed(true);
+    if (sharp > 140) return 60;  // grey background: 128
+    if (soft <= sharp + 5) return 61;
     world.RemoveSystem(&backend);
     backend.Close();
     return 0;
