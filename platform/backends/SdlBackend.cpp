@@ -33,7 +33,9 @@ float AxisValue(Sint16 v) { return std::clamp(static_cast<float>(v) / 32767.0f, 
 
 }  // namespace
 
-SdlBackend::SdlBackend(SdlBackendOptions o) : options(o) { order = 1000; }  // after every other system
+// First: the frame's window events must reach the input system before it advances its states.
+// Drawing needs no later slot, as every system finishes its frame work before OnRender.
+SdlBackend::SdlBackend(SdlBackendOptions o) : options(o) { order = -300; }
 
 SdlBackend::~SdlBackend() { Close(); }
 
