@@ -1,1 +1,6 @@
 # Sources of platform/sdk, relative to platform/.
+list(APPEND PLATFORM_SOURCES
+  sdk/AdSdk.cpp
+  sdk/BannerView.cpp
+  sdk/TrackingAuthorization.cpp
+)

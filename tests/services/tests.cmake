@@ -1,0 +1,5 @@
+list(APPEND GAME_TEST_SOURCES
+  services/AdsTest.cpp
+  services/AdCallersTest.cpp
+  services/ConsentTest.cpp
+)
