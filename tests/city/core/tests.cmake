@@ -1,0 +1,4 @@
+list(APPEND GAME_TEST_SOURCES
+  city/core/GlobalEventTest.cpp
+  city/core/WalletTest.cpp
+)
