@@ -1,0 +1,115 @@
+#include "platform/save/SaveWriter.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace engine {
+
+SaveWriter::~SaveWriter() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    if (thread.joinable()) thread.join();
+}
+
+void SaveWriter::Submit(std::string path, std::vector<std::uint8_t> bytes, Done done) {
+    {
+        std::lock_guard lock(mutex);
+        if (queued) {
+            queued->path = std::move(path);
+            queued->bytes = std::move(bytes);
+        } else {
+            queued = Job{std::move(path), std::move(bytes), {}};
+        }
+        if (done) queued->done.push_back(std::move(done));
+        if (!thread.joinable()) thread = std::thread([this] { Loop(); });
+    }
+    wake.notify_all();
+}
+
+void SaveWriter::Wait() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return !queued && !running; });
+}
+
+void SaveWriter::Loop() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return stopping || queued; });
+        if (!queued) return;  // stopping with nothing left to write
+        Job job = std::move(*queued);
+        queued.reset();
+        running = true;
+        lock.unlock();
+        std::string error;
+        const bool ok = WriteAtomically(job.path, job.bytes, error);
+        for (auto& d : job.done) d(ok, error);
+        lock.lock();
+        running = false;
+        idle.notify_all();
+    }
+}
+
+namespace {
+
+std::string Reason(const char* step, const std::string& path) {
+    return std::string(step) + " " + path + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+bool SaveWriter::WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Reason("cannot create", temp);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = Reason("cannot write", temp);
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        error = Reason("cannot sync", temp);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = Reason("cannot close", temp);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        error = Reason("cannot rename over", path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename is durable only once the folder's entry is on disk.
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        error = Reason("cannot open folder", folder);
+        return false;
+    }
+    const bool synced = ::fsync(dir) == 0;
+    if (!synced) error = Reason("cannot sync folder", folder);
+    ::close(dir);
+    return synced;
+}
+
+}  // namespace engine
