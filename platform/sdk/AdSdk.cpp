@@ -97,7 +97,7 @@ bool AdSdkSettings::Apply(std::string_view text, std::string& error) {
     return true;
 }
 
-AdSdk::AdSdk() {
+AdSdk::AdSdk() : view(std::make_unique<AdSdkView>(*this)) {
     if (const char* env = std::getenv("SORVIK_ADS"); env && *env) {
         std::string error;
         if (!settings.Apply(env, error)) Log::Warning("[Ads]: SORVIK_ADS ignored from the bad part on: " + error);
@@ -212,6 +212,7 @@ void AdSdk::OnUpdate() {
         }
     }
     StepPage(dt);
+    view->Sync();
     Deliver();
 }
 

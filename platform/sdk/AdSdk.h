@@ -13,6 +13,7 @@
 #include "platform/scene/System.h"
 #include "platform/sdk/AdTypes.h"
 #include "platform/sdk/BannerView.h"
+#include "platform/sdk/AdSdkView.h"
 
 namespace engine {
 
@@ -119,7 +120,8 @@ private:
     std::unique_ptr<Page> page;
     std::vector<Delivery> queue;
     int nextId = 1;
-    std::mt19937 rng{20240607u};  // own stream: ad fill never shifts the game's random numbers
+    std::mt19937 rng{20240607u};
+    std::unique_ptr<AdSdkView> view;  // own stream: ad fill never shifts the game's random numbers
 };
 
 }  // namespace engine
