@@ -16,6 +16,7 @@ struct Options {
     double timeStep = 1.0 / 60.0;  // the fixed frame time of headless runs
     std::string logLevel = "info";
     bool printStateHash = false;
+    std::string trace;             // empty: no trace file
 };
 
 // Parses argv; returns the exit code to leave with, or nothing to go on.
