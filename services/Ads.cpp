@@ -1,5 +1,7 @@
 #include "services/Ads.h"
 
+#include "platform/app/SystemInfo.h"
+#include "platform/app/Trace.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
@@ -32,6 +34,11 @@ void Ads::ApplyConsent(bool accepted) {
     sdk.SetCcpaStatus(accepted ? engine::CcpaStatus::OptInSale : engine::CcpaStatus::Unknown);
 }
 
+void Ads::Note(AdKind kind, const std::string& what) {
+    engine::Trace::Event("ad", {{"kind", engine::ToString(kind)}, {"what", what}});
+    Activity.Invoke(kind, what);
+}
+
 bool Ads::ConsentAccepted() { return engine::PlayerPrefs::GetInt("GDRP", 0) == 1; }
 
 void Ads::Awake() {
@@ -52,7 +59,7 @@ void Ads::Start() {
     engine::AdSdk& sdk = Sdk();
     ApplyConsent(ConsentAccepted());
     sdk.SetEventsOnMainThread(true);
-    sdk.SetLoadingMode(LoadingModeFor(engine::AdSdk::SystemMemoryMb()));
+    sdk.SetLoadingMode(LoadingModeFor(engine::SystemInfo::systemMemorySize()));
     engine::Ref<Ads> self(this);
     engine::World::Current().Get<engine::TrackingAuthorization>().Request([self](engine::TrackingStatus) {
         // Whatever the answer, the mediation manager is built.
@@ -96,11 +103,11 @@ void Ads::OnDestroy() {
 bool Ads::Ready(AdKind kind) const { return adsManager && adsManager->IsReady(kind); }
 
 void Ads::ShowAdsInterstitial(std::function<void()> callback) {
-    Activity.Invoke(AdKind::Interstitial, "requested");
+    Note(AdKind::Interstitial, "requested");
     if (startAds) {
         // Another ad is in progress: the caller goes on at once rather than losing its continuation.
         engine::Log::Info("[Ads]: an ad is already in progress; the interstitial is skipped");
-        Activity.Invoke(AdKind::Interstitial, "skipped");
+        Note(AdKind::Interstitial, "skipped");
         if (callback) callback();
         return;
     }
@@ -116,11 +123,11 @@ void Ads::ShowAdsInterstitial(std::function<void()> callback) {
 }
 
 void Ads::ShowAdsReward(std::function<void()> callback) {
-    Activity.Invoke(AdKind::Rewarded, "requested");
+    Note(AdKind::Rewarded, "requested");
     if (startAds) {
         // A reward is granted only for an ad watched to the end, so this one is refused outright.
         engine::Log::Info("[Ads]: an ad is already in progress; the rewarded ad is refused");
-        Activity.Invoke(AdKind::Rewarded, "refused");
+        Note(AdKind::Rewarded, "refused");
         return;
     }
     startAds = true;
@@ -139,7 +146,7 @@ void Ads::CloseLoad() {
     startAds = false;
     endShowEvent = nullptr;
     SetShown(loadRewardPanel, false);
-    Activity.Invoke(AdKind::Rewarded, "cancelled");
+    Note(AdKind::Rewarded, "cancelled");
 }
 
 void Ads::OnLoaded(AdKind kind) {
@@ -181,7 +188,7 @@ void Ads::ShowInterstitial() {
         return;
     }
     showing.push_back(std::move(s));
-    Activity.Invoke(AdKind::Interstitial, "shown");
+    Note(AdKind::Interstitial, "shown");
 }
 
 void Ads::ShowReward() {
@@ -201,7 +208,7 @@ void Ads::ShowReward() {
         return;
     }
     showing.push_back(std::move(s));
-    Activity.Invoke(AdKind::Rewarded, "shown");
+    Note(AdKind::Rewarded, "shown");
 }
 
 Ads::Showing* Ads::Find(int id) {
@@ -238,7 +245,7 @@ void Ads::Finish(std::size_t index, bool failed) {
         showAds = false;
         Unfreeze();
     }
-    Activity.Invoke(s.kind, failed ? "failed" : "closed");
+    Note(s.kind, failed ? "failed" : "closed");
     // State is settled first: the callback may well ask for the next ad.
     const bool call = s.kind == AdKind::Interstitial || (s.completed && !failed);
     if (call && s.callback) s.callback();

@@ -46,7 +46,8 @@ public:
     static bool ConsentAccepted();
     static engine::AdLoadingMode LoadingModeFor(int systemMemoryMb);
 
-    // Raised for the trace and for tests: "requested", "shown", "closed", "failed", "refused".
+    // What the service does, also written to the trace: "requested", "shown", "closed", "failed",
+    // "skipped", "refused", "cancelled".
     static inline engine::Event<engine::AdKind, const std::string&> Activity;
 
     void Awake() override;
@@ -69,6 +70,7 @@ private:
         float openedAt = 0.0f;  // unscaled time
         bool freezes = false;   // still holds the game at time scale 0
     };
+    static void Note(engine::AdKind kind, const std::string& what);
     void Freeze();
     void Unfreeze();
     void OnClosed(engine::AdKind kind, int id);

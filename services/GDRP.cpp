@@ -1,5 +1,6 @@
 #include "services/GDRP.h"
 
+#include "platform/app/AppSettings.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -35,7 +36,7 @@ void GDRP::AcceptGDRP() {
 
 void GDRP::StartGame() { engine::SceneManager::LoadScene("DepiStart"); }
 
-void GDRP::Private() { OpenPage(privacyPolicyUrl, "the privacy policy"); }
+void GDRP::Private() { OpenPage(engine::AppSettings::Current().privacyPageUrl, "the privacy policy"); }
 
 void GDRP::Close() { SetShown(closeGamePanel, true); }
 

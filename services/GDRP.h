@@ -1,8 +1,6 @@
 #pragma once
 // The consent screen of the first scene. A player who has accepted once goes straight on to
 // "DepiStart"; otherwise the panel asks, and only an accept is passed on as consent.
-#include <string>
-
 #include "platform/scene/Component.h"
 
 class GDRP : public engine::Component {
@@ -11,7 +9,6 @@ public:
 
     engine::Ref<engine::GameObject> gdrpPanel;
     engine::Ref<engine::GameObject> closeGamePanel;
-    std::string privacyPolicyUrl;  // a setting
 
     void Start() override;
     void AcceptGDRP();

@@ -1,5 +1,6 @@
 #include "services/OpenPage.h"
 
+#include "platform/app/Application.h"
 #include "platform/core/Log.h"
 
 void OpenPage(const std::string& url, std::string_view what) {
@@ -7,6 +8,5 @@ void OpenPage(const std::string& url, std::string_view what) {
         engine::Log::Warning("[Ads]: no address is set for " + std::string(what));
         return;
     }
-    // The desktop build has no browser hand-off yet: the address is logged for the player.
-    engine::Log::Info("[Ads]: open " + std::string(what) + " at " + url);
+    engine::Application::OpenURL(url);  // refuses anything but http(s), with a log line
 }

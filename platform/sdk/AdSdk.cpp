@@ -1,7 +1,5 @@
 #include "platform/sdk/AdSdk.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -105,12 +103,6 @@ AdSdk::AdSdk() : view(std::make_unique<AdSdkView>(*this)) {
 }
 
 AdSdk::~AdSdk() = default;
-
-int AdSdk::SystemMemoryMb() {
-    const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
-    if (pages <= 0 || size <= 0) return 0;
-    return static_cast<int>(static_cast<long long>(pages) * size / (1024 * 1024));
-}
 
 void AdSdk::Initialize() {
     if (initialized) return;

@@ -79,9 +79,6 @@ public:
     // The page's close button. False (and nothing happens) while it is not shown.
     bool PressClose();
 
-    // The player's system memory, for choosing a loading mode.
-    static int SystemMemoryMb();
-
     Event<AdKind> Loaded;
     Event<AdKind> LoadFailed;
     Event<AdKind, int> Shown;

@@ -8,13 +8,13 @@
 #include "platform/sdk/AdSdk.h"
 #include "platform/time/Time.h"
 #include "services/Ads.h"
+#include "tests/city/core/TempDataDir.h"
 
 class AdsRig : public ::testing::Test {
 protected:
     static constexpr float kStep = 0.05f;
 
     void SetUp() override {
-        engine::PlayerPrefs::DeleteAll();
         GlobalEvent::ClearAll();
         sdk = &world.Get<engine::AdSdk>();
         sdk->settings = engine::AdSdkSettings{};
@@ -56,6 +56,7 @@ protected:
         world.Frame(kStep);
     }
 
+    TempDataDir data;
     engine::World world;
     engine::AdSdk* sdk = nullptr;
     Ads* ads = nullptr;

@@ -1,5 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
   services/AdsTest.cpp
   services/AdCallersTest.cpp
+  services/CatAdTest.cpp
   services/ConsentTest.cpp
 )

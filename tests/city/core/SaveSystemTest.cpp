@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
+#include "tests/city/core/TempDataDir.h"
 
 namespace {
 
@@ -48,12 +49,6 @@ std::vector<std::uint8_t> DotNetPlayerData(std::string_view cls = "PlayerData", 
 class SaveSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("sorvik-savesystem-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Application::SetPersistentDataPath(dir.string());
         engine::Log::MessageReceived().Add([this](const std::string& text, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error) errors.push_back(text);
             lines.push_back(text);
@@ -61,7 +56,6 @@ protected:
     }
     void TearDown() override {
         engine::Log::MessageReceived().RemoveOwner(this);
-        std::filesystem::remove_all(dir);
     }
     SaveSystem* Make() { return engine::GameObject::Create("SaveSystem")->AddComponent<SaveSystem>(); }
     void WriteFile(const std::vector<std::uint8_t>& bytes) {
@@ -73,8 +67,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
+    TempDataDir data;
     engine::World world;
-    std::filesystem::path dir;
     std::vector<std::string> errors, lines;
 };
 
@@ -181,9 +175,9 @@ TEST_F(SaveSystemTest, AFailedWriteKeepsTheOldFile) {
     SaveSystem* s = Make();
     ASSERT_TRUE(s->Save());
     const auto before = ReadFile();
-    engine::Application::SetPersistentDataPath((dir / "no" / "such" / "folder").string());
+    engine::Application::SetPersistentDataPath((data.path / "no" / "such" / "folder").string());
     EXPECT_FALSE(s->Save());
     EXPECT_EQ(errors.size(), 1u);
-    engine::Application::SetPersistentDataPath(dir.string());
+    engine::Application::SetPersistentDataPath(data.path.string());
     EXPECT_EQ(ReadFile(), before);
 }

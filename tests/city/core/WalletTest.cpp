@@ -5,17 +5,18 @@
 #include "city/core/GlobalEvent.h"
 #include "city/core/Wallet.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "tests/city/core/TempDataDir.h"
 
 namespace {
 
 class WalletTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::DeleteAll();
         GlobalEvent::ClearAll();
         GlobalEvent::updateWallet.Add([this] { ++updates; });
     }
     void TearDown() override { GlobalEvent::ClearAll(); }
+    TempDataDir data;
     int updates = 0;
 };
 
