@@ -1,1 +1,4 @@
 # Sources of platform/anim, relative to platform/.
+list(APPEND PLATFORM_SOURCES
+  anim/AnimationCurve.cpp
+)
