@@ -75,7 +75,11 @@ TweenCase& TweenCase::SetTweenType(TweenType type) {
     auto* s = t->Live(*this);
     const int i = static_cast<int>(type);
     if (!s || i < 0 || i > 2 || s->type == type) return *this;
-    s->type = type;  // the old list's entry no longer matches and is dropped
+    // The old list's entry no longer matches; a just-made one is dropped at once so it does not
+    // count against that list's capacity.
+    auto& old = t->lists[static_cast<int>(s->type)];
+    if (t->running != static_cast<int>(s->type) && !old.empty() && old.back().index == index - 1) old.pop_back();
+    s->type = type;
     s->createdTick = Tween::Tick(type);
     t->Push(index - 1, type);
     return *this;
@@ -132,16 +136,16 @@ std::int64_t Tween::Tick(TweenType type) {
 }
 
 void Tween::Push(std::uint32_t index, TweenType type) {
-    auto& list = lists[static_cast<int>(type)];
+    lists[static_cast<int>(type)].push_back(Entry{index, slots[index].generation});
+}
+
+void Tween::CheckCapacity(int list, std::size_t live) {
     const int caps[3] = {settings.updateCapacity, settings.fixedCapacity, settings.lateCapacity};
-    const int i = static_cast<int>(type);
-    if (list.size() >= static_cast<std::size_t>(caps[i]) && !warned[i]) {
-        warned[i] = true;
-        if (settings.logWarnings)
-            Log::Warning(std::string("[Tween] The ") + kListNames[i] + " tween list is over its capacity of " +
-                         std::to_string(caps[i]) + ": growing it. Raise the capacity at start-up.");
-    }
-    list.push_back(Entry{index, slots[index].generation});
+    if (warned[list] || live <= static_cast<std::size_t>(caps[list])) return;
+    warned[list] = true;
+    if (settings.logWarnings)
+        Log::Warning(std::string("[Tween] The ") + kListNames[list] + " tween list is over its capacity of " +
+                     std::to_string(caps[list]) + ": growing it. Raise the capacity at start-up.");
 }
 
 TweenCase Tween::Make(Kind kind, float duration, const Object* owner, Slot*& out) {
@@ -316,6 +320,7 @@ TweenCase Tween::DoRotate(Transform* t, const Quaternion& rotation, float durati
     if (s) {
         s->qa = t->Rotation();
         s->qb = glm::normalize(rotation);
+        PrepareTurn(*s);
     }
     return c;
 }
@@ -336,6 +341,7 @@ TweenCase Tween::DoLocalRotate(Transform* t, const Quaternion& localRotation, fl
     if (s) {
         s->qa = t->LocalRotation();
         s->qb = glm::normalize(localRotation);
+        PrepareTurn(*s);
     }
     return c;
 }
@@ -422,6 +428,27 @@ TweenCase Tween::MoveAxes(Transform* t, const Vector3& target, std::uint8_t axes
     return c;
 }
 
+void Tween::PrepareTurn(Slot& s) {
+    float c = glm::dot(s.qa, s.qb);
+    if (c < 0.0f) {  // the short way round
+        s.qb = -s.qb;
+        c = -c;
+    }
+    if (c > 0.9995f) {
+        s.angle = 0.0f;  // nearly the same rotation: a normalised lerp is exact enough
+        return;
+    }
+    s.angle = std::acos(c);
+    s.invSin = 1.0f / std::sin(s.angle);
+}
+
+namespace {
+Quaternion Turn(const Quaternion& a, const Quaternion& b, float angle, float invSin, float t) {
+    if (angle == 0.0f) return glm::normalize(a * (1.0f - t) + b * t);
+    return a * (std::sin((1.0f - t) * angle) * invSin) + b * (std::sin(t * angle) * invSin);
+}
+}  // namespace
+
 // ---- stepping -----------------------------------------------------------------------------
 
 void Tween::OnUpdate() { Run(TweenType::Update); }
@@ -433,27 +460,30 @@ void Tween::Run(TweenType type) {
     const std::int64_t tick = Tick(type);
     const float scaled = type == TweenType::FixedUpdate ? Time::fixedDeltaTime : Time::deltaTime;
     const float unscaled = type == TweenType::FixedUpdate ? Time::fixedDeltaTime : Time::unscaledDeltaTime;
-    // Tweens made while the list runs wait for its next pass.
+    running = static_cast<int>(type);
+    // Tweens made while the list runs wait for its next pass. Finished entries are squeezed out as
+    // we go, in place: no allocation once the list has its capacity.
     const std::size_t n = list.size();
+    std::size_t out = 0, liveBefore = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Entry e = list[i];
         Slot& s = slots[e.index];
-        if (!s.live || s.generation != e.generation || s.type != type || s.createdTick == tick) continue;
-        Step(e.index, s.unscaled ? unscaled : scaled);
-    }
-    // Compact in place: no allocation once the list has its capacity.
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const Entry e = list[i];
-        const Slot& s = slots[e.index];
+        if (!s.live || s.generation != e.generation || s.type != type) continue;
+        ++liveBefore;
+        if (s.createdTick != tick) Step(e.index, s.unscaled ? unscaled : scaled);
         if (s.live && s.generation == e.generation && s.type == type) list[out++] = e;
     }
+    for (std::size_t i = n; i < list.size(); ++i) list[out++] = list[i];
     list.resize(out);
+    running = -1;
+    // Judged on what the pass found, so a tween just moved to another list does not count here.
+    CheckCapacity(static_cast<int>(type), liveBefore);
 }
 
 void Tween::Step(std::uint32_t index, float dt) {
     Slot& s = slots[index];
-    if (s.hasOwner && !ObjectTable::Resolve(s.owner)) {
+    Object* owner = nullptr;
+    if (s.hasOwner && !(owner = ObjectTable::Resolve(s.owner))) {
         Release(index);  // the owner is gone: stop without a word
         return;
     }
@@ -467,7 +497,7 @@ void Tween::Step(std::uint32_t index, float dt) {
         done = run >= s.duration;
         const float t = done ? 1.0f : run / s.duration;
         const float eased = s.hasCurve ? s.curve.Evaluate(t) : Ease::Interpolate(t, s.ease);
-        Apply(s, eased, done);
+        Apply(s, owner, eased, done);
     }
     if (!done || !s.live) return;  // a setter may have killed it
     SimpleCallback complete = std::move(s.onComplete);
@@ -475,7 +505,7 @@ void Tween::Step(std::uint32_t index, float dt) {
     if (complete) complete();
 }
 
-void Tween::Apply(Slot& s, float e, bool last) {
+void Tween::Apply(Slot& s, Object* owner, float e, bool last) {
     if (s.kind == Kind::Call) return;
     if (s.kind == Kind::Float) {
         if (s.setFloat) s.setFloat(Mathf::LerpUnclamped(s.a.x, s.b.x, e));
@@ -485,9 +515,8 @@ void Tween::Apply(Slot& s, float e, bool last) {
         if (s.setVector) s.setVector(Vec3::LerpUnclamped(s.a, s.b, e));
         return;
     }
-    auto* go = static_cast<GameObject*>(ObjectTable::Resolve(s.owner));
-    if (!go) return;
-    Transform* t = go->transform();
+    // Transform tweens are always owned by the transform's object, resolved by the caller.
+    Transform* t = static_cast<GameObject*>(owner)->transform();
     switch (s.kind) {
         case Kind::Move: t->SetPosition(Vec3::LerpUnclamped(s.a, s.b, e)); break;
         case Kind::MoveAxes:
@@ -498,8 +527,8 @@ void Tween::Apply(Slot& s, float e, bool last) {
         case Kind::ScaleAxes:
             t->SetLocalScale(WithAxes(t->LocalScale(), Vec3::LerpUnclamped(s.a, s.b, e), s.axes));
             break;
-        case Kind::Rotate: t->SetRotation(Quat::SlerpUnclamped(s.qa, s.qb, e)); break;
-        case Kind::LocalRotate: t->SetLocalRotation(Quat::SlerpUnclamped(s.qa, s.qb, e)); break;
+        case Kind::Rotate: t->SetRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e)); break;
+        case Kind::LocalRotate: t->SetLocalRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e)); break;
         case Kind::RotateEuler: t->SetEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e)); break;
         case Kind::LocalRotateEuler: t->SetLocalEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e)); break;
         case Kind::Bezier: t->SetPosition(last ? s.b : BezierPoint(s.a, s.b, s.up, s.side, e)); break;

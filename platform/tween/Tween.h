@@ -21,6 +21,7 @@
 namespace engine {
 
 class Transform;
+class GameObject;
 
 // Start-up capacities of the lists; past them a list grows and logs a warning once.
 struct TweenSettings {
@@ -125,6 +126,7 @@ private:
         Vector3 a{0}, b{0};
         Quaternion qa{1, 0, 0, 0}, qb{1, 0, 0, 0};
         float up = 0, side = 0;
+        float angle = 0, invSin = 0;  // of the turn from qa to qb, worked out once
         std::function<void(float)> setFloat;
         std::function<void(const Vector3&)> setVector;
         SimpleCallback onComplete;
@@ -142,10 +144,12 @@ private:
     static TweenCase MakeTransform(Kind kind, Transform* transform, float duration, Slot*& out);
     static TweenCase MoveAxes(Transform* transform, const Vector3& target, std::uint8_t axes, float duration);
     void Push(std::uint32_t index, TweenType type);
+    void CheckCapacity(int list, std::size_t live);
     void Release(std::uint32_t index);
     void Run(TweenType type);
     void Step(std::uint32_t index, float dt);
-    void Apply(Slot& s, float eased, bool last);
+    void Apply(Slot& s, Object* owner, float eased, bool last);
+    static void PrepareTurn(Slot& s);
     static std::int64_t Tick(TweenType type);
 
     static inline std::uint32_t nextSerial = 1;
@@ -155,6 +159,7 @@ private:
     std::vector<std::uint32_t> freeSlots;
     std::vector<Entry> lists[3];
     bool warned[3] = {false, false, false};
+    int running = -1;  // the list being stepped
 };
 
 }  // namespace engine
