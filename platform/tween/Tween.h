@@ -5,6 +5,7 @@
 // stops silently. Scaled time unless a case asks for unscaled.
 //
 //   Tween::DoMove(transform(), target, 0.3f).SetEasing(Ease::Type::SineOut).OnComplete([this] { Land(); });
+#include <concepts>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -92,6 +93,44 @@ public:
     static TweenCase DoFade(const FloatAccess& alpha, float to, float duration);
     static TweenCase DoFillAmount(const FloatAccess& fill, float to, float duration);
     static TweenCase DoAnchoredPosition(const Vector3Access& anchored, const Vector3& to, float duration);
+
+    // UI elements directly: anything with an `alpha` (a canvas group), a `color` (an image),
+    // a `fillAmount` (a filled image) or an `anchoredPosition` (a rect transform). The element
+    // is the tween's owner.
+    template <class G>
+        requires std::derived_from<G, Object> && requires(G& g) { { g.alpha } -> std::convertible_to<float>; }
+    static TweenCase DoFade(G* group, float to, float duration) {
+        if (!group) return DoFade(FloatAccess{}, to, duration);
+        return DoFloat(group->alpha, to, duration, [group](float v) { group->alpha = v; }, group);
+    }
+    template <class G>
+        requires std::derived_from<G, Object> && requires(G& g) { { g.color.a } -> std::convertible_to<float>; } &&
+                 (!requires(G& g) { g.alpha; })
+    static TweenCase DoFade(G* graphic, float to, float duration) {
+        if (!graphic) return DoFade(FloatAccess{}, to, duration);
+        return DoFloat(graphic->color.a, to, duration, [graphic](float v) { graphic->color.a = v; }, graphic);
+    }
+    template <class G>
+        requires std::derived_from<G, Object> && requires(G& g) { { g.fillAmount } -> std::convertible_to<float>; }
+    static TweenCase DoFillAmount(G* image, float to, float duration) {
+        if (!image) return DoFillAmount(FloatAccess{}, to, duration);
+        return DoFloat(image->fillAmount, to, duration, [image](float v) { image->fillAmount = v; }, image);
+    }
+    template <class R>
+        requires std::derived_from<R, Object> && requires(R& r) { r.anchoredPosition.x; r.anchoredPosition.y; }
+    static TweenCase DoAnchoredPosition(R* rect, const Vector3& to, float duration) {
+        if (!rect) return DoAnchoredPosition(Vector3Access{}, to, duration);
+        const Vector3 from(rect->anchoredPosition.x, rect->anchoredPosition.y, to.z);
+        return DoVector3(from, to, duration, [rect](const Vector3& v) {
+            rect->anchoredPosition.x = v.x;
+            rect->anchoredPosition.y = v.y;
+        }, rect);
+    }
+    template <class R>
+        requires std::derived_from<R, Object> && requires(R& r) { r.anchoredPosition.x; r.anchoredPosition.y; }
+    static TweenCase DoAnchoredPosition(R* rect, const Vector2& to, float duration) {
+        return DoAnchoredPosition(rect, Vector3(to, 0.0f), duration);
+    }
 
     // Running tweens of one list (delays included).
     int ActiveCount(TweenType type) const;

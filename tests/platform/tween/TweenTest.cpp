@@ -31,6 +31,17 @@ public:
     }
 };
 
+// Stand-ins with the fields of an image and a rect transform.
+class FillImage final : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    float fillAmount = 0.0f;
+};
+class Rect final : public Component {
+public:
+    Vector2 anchoredPosition{0, -1500};
+};
+
 // Records the order of hooks so that list placement can be checked.
 class Probe final : public Component {
 public:
@@ -193,6 +204,30 @@ TEST_F(TweenTest, TweensOfADestroyedOwnerStopSilently) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(flyer->transform()->Position(), Vector3(2, 0, 2));
     EXPECT_EQ(Tween::Instance().ActiveCount(TweenType::Update), 0);
+}
+
+TEST_F(TweenTest, UIElementsFadeFillAndSlide) {
+    GameObject* page = GameObject::Create("page");
+    auto* group = page->AddComponent<Group>();
+    auto* image = page->AddComponent<FillImage>();
+    auto* panel = page->AddComponent<Rect>();
+    group->alpha = 0.0f;
+    Tween::DoFade(group, 0.6f, 0.4f);
+    Tween::DoFade(image, 0.0f, 0.4f).SetEasing(Ease::Type::QuintIn);
+    Tween::DoFillAmount(image, 1.0f, 0.4f);
+    Tween::DoAnchoredPosition(panel, Vector2(0, 0), 0.4f).SetEasing(Ease::Type::SineOut);
+    Frames(2);
+    EXPECT_NEAR(group->alpha, 0.3f, 1e-5f);
+    EXPECT_NEAR(image->fillAmount, 0.5f, 1e-5f);
+    EXPECT_NEAR(image->color.a, 1.0f - 0.03125f, 1e-5f);
+    EXPECT_NEAR(panel->anchoredPosition.y, -1500.0f * (1.0f - 0.7071068f), 1e-2f);
+    Frames(2);
+    EXPECT_EQ(group->alpha, 0.6f);
+    EXPECT_EQ(image->color.a, 0.0f);
+    EXPECT_EQ(image->fillAmount, 1.0f);
+    EXPECT_EQ(panel->anchoredPosition, Vector2(0, 0));
+    // A missing element is refused with a log line, not a crash.
+    EXPECT_FALSE(Tween::DoFade(static_cast<Group*>(nullptr), 1.0f, 0.1f));
 }
 
 TEST_F(TweenTest, TransformTweensReachTheirTargets) {
