@@ -1,6 +1,8 @@
 #include "services/MyAd.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/GameObject.h"
 
 void MyAd::Start() {
     StartAd = engine::PlayerPrefs::GetString(kKey, "");
@@ -8,7 +10,8 @@ void MyAd::Start() {
 }
 
 void MyAd::func1() {
-    if (engine::Component* a = animator.Get()) a->SetEnabled(true);
+    engine::GameObject* promo = MyAdsTrue.Get();
+    if (engine::Animator* a = promo ? promo->GetComponent<engine::Animator>() : nullptr) a->SetEnabled(true);
 }
 
 void MyAd::ad() {

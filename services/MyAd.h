@@ -12,9 +12,8 @@ public:
     static constexpr const char* kKey = "myADcxcvbzfd";
 
     std::string StartAd;
-    engine::Ref<engine::GameObject> MyAdsTrue;  // the promotion object
-    // The promotion object's animation, disabled until the promotion starts.
-    engine::Ref<engine::Component> animator;
+    // The promotion object; its animator is disabled until the promotion starts.
+    engine::Ref<engine::GameObject> MyAdsTrue;
 
     void Start() override;
     void func1();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "city/core/Wallet.h"
+#include "platform/anim/Animator.h"
 #include "services/AdsBanner.h"
 #include "services/AdsReward.h"
 #include "tests/services/AdsRig.h"
@@ -105,19 +106,14 @@ TEST_F(AdsRig, BannerHiddenDuringMiniGamesWhileEnabled) {
     EXPECT_TRUE(GlobalEvent::startGame.Empty());
 }
 
-namespace {
-class Flag : public engine::Component {};
-}  // namespace
-
 TEST_F(AdsRig, PromotionStartsAfterTwentySecondsUntilAcknowledged) {
     for (int run = 0; run < 2; ++run) {
         engine::World w;
         auto* promo = engine::GameObject::Create("Promotion");
-        auto* anim = promo->AddComponent<Flag>();
+        auto* anim = promo->AddComponent<engine::Animator>();
         anim->SetEnabled(false);
         auto* my = engine::GameObject::Create("MyAd")->AddComponent<MyAd>();
         my->MyAdsTrue = promo;
-        my->animator = anim;
         for (int i = 0; i < 19 * 20; ++i) w.Frame(kStep);
         EXPECT_FALSE(anim->Enabled());
         for (int i = 0; i < 2 * 20; ++i) w.Frame(kStep);
