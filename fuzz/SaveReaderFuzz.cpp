@@ -25,9 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!engine::GlobalSave::Decode(again, back, error)) std::abort();
         if (back.saveObjects.size() != store.saveObjects.size() || back.saveObjectsList.size() != store.saveObjectsList.size())
             std::abort();
-        for (std::size_t i = 0; i < store.saveObjects.size(); ++i)
-            if (back.saveObjects[i]->hash != store.saveObjects[i]->hash || back.saveObjects[i]->json != store.saveObjects[i]->json)
-                std::abort();
+        for (std::size_t i = 0; i < store.saveObjects.size(); ++i) {
+            const auto& a = store.saveObjects[i];
+            const auto& b = back.saveObjects[i];
+            if (!a != !b) std::abort();
+            if (a && (a->hash != b->hash || a->json != b->json)) std::abort();
+        }
     }
     return 0;
 }

@@ -78,7 +78,10 @@ private:
     bool Containers(const Node& array, std::size_t count, const char* what, std::vector<std::shared_ptr<SavedDataContainer>>& out) {
         for (std::size_t i = 0; i < count; ++i) {
             const Value& v = array.values[i];
-            if (v.IsNull()) continue;  // .NET leaves a null slot; the store has nothing to restore from it
+            if (v.IsNull()) {
+                out.push_back(nullptr);  // kept, so that a reader sees the file as it is
+                continue;
+            }
             const Node* c = g.Target(v, Node::Kind::Class);
             if (!c || c->layout->name != format.containerClass)
                 return Fail(std::string(what) + "[" + std::to_string(i) + "] is not a " + format.containerClass);

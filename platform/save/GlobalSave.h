@@ -32,7 +32,8 @@ public:
     float lastFlushTime = 0.0f;
     float Time = 0.0f;  // the store time; not stored
 
-    // Reads a store file. Containers shared by the array and the list stay shared.
+    // Reads a store file. Containers shared by the array and the list stay shared; null slots
+    // stay null.
     static bool Decode(std::span<const std::uint8_t> bytes, GlobalSave& out, std::string& error,
                        const SaveFormat& format = {}, const nrbf::ReadLimits& limits = {});
     // Writes `saveObjects` and `saveObjectsList` the way .NET's writer would.

@@ -170,7 +170,9 @@ void SaveController::Load(float time) {
                        " The game starts with an empty store.");
         }
     }
-    s.store.saveObjectsList = s.store.saveObjects;
+    s.store.saveObjectsList.clear();
+    for (auto& c : s.store.saveObjects)
+        if (c) s.store.saveObjectsList.push_back(c);  // a null slot has nothing to restore
     for (auto& c : s.store.saveObjectsList) c->Restored = false;
     s.store.Time = time;
     s.store.lastFlushTime = time;
@@ -236,8 +238,13 @@ void SaveController::Save() {
         return;  // stays marked
     }
     const std::string path = FilePath();
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    static std::string madeFolder;  // the folder is made once, not at every save
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder != madeFolder) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        madeFolder = folder;
+    }
     s.required = false;
     s.writer.Submit(path, std::move(bytes), [](bool ok, const std::string& why) {
         if (ok) {

@@ -52,6 +52,10 @@ std::string SaveFileReport::Dump(const GlobalSave& store) {
                                                                                             : "unspecified"}};
     Json containers = Json::array();
     for (const auto& c : store.saveObjects) {
+        if (!c) {
+            containers.push_back(nullptr);
+            continue;
+        }
         Json e = Json::object();
         e["hash"] = c->hash;
         e["name"] = nullptr;

@@ -13,58 +13,130 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A float printed with the fewest digits that read back to the same float ("0.1", not 0.10000000149).
-double ShortestFloat(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    double d = 0.0;
-    std::from_chars(buf, r.ptr, d);
-    return d;
-}
-
+// Writes the text straight into a string: a save runs on the main thread, and building a
+// JSON tree first costs several times more.
 class JsonWriter final : public SaveFields {
 public:
-    Json root = Json::object();
+    std::string out = "{";
     bool Reading() const override { return false; }
-    void Field(std::string_view name, std::int32_t& v) override { Slot(name) = v; }
-    void Field(std::string_view name, std::int64_t& v) override { Slot(name) = v; }
+    void Field(std::string_view name, std::int32_t& v) override {
+        Key(name);
+        Int(v);
+    }
+    void Field(std::string_view name, std::int64_t& v) override {
+        Key(name);
+        Int(v);
+    }
     void Field(std::string_view name, float& v) override {
-        if (std::isfinite(v)) Slot(name) = ShortestFloat(v);
-        else Slot(name) = nullptr;
+        Key(name);
+        if (std::isfinite(v)) Number(v);
+        else out += "null";
     }
     void Field(std::string_view name, double& v) override {
-        if (std::isfinite(v)) Slot(name) = v;
-        else Slot(name) = nullptr;
+        Key(name);
+        if (std::isfinite(v)) Number(v);
+        else out += "null";
     }
-    void Field(std::string_view name, bool& v) override { Slot(name) = v; }
-    void Field(std::string_view name, std::string& v) override { Slot(name) = v; }
-    void Field(std::string_view name, std::vector<std::int32_t>& v) override { Slot(name) = v; }
+    void Field(std::string_view name, bool& v) override {
+        Key(name);
+        out += v ? "true" : "false";
+    }
+    void Field(std::string_view name, std::string& v) override {
+        Key(name);
+        Quoted(v);
+    }
+    void Field(std::string_view name, std::vector<std::int32_t>& v) override {
+        Key(name);
+        out += '[';
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ',';
+            Int(v[i]);
+        }
+        out += ']';
+    }
+    std::string Finish() {
+        out += '}';
+        return std::move(out);
+    }
 
 protected:
     bool BeginRecord(std::string_view name) override {
-        Json& s = Slot(name);
-        s = Json::object();
-        stack.push_back(&s);
+        Key(name);
+        out += '{';
+        first.push_back(true);
         return true;
     }
-    void EndRecord() override { stack.pop_back(); }
+    void EndRecord() override {
+        out += '}';
+        first.pop_back();
+    }
     bool BeginList(std::string_view name, std::size_t&) override {
-        Json& s = Slot(name);
-        s = Json::array();
-        stack.push_back(&s);
+        Key(name);
+        out += '[';
+        first.push_back(true);
         return true;
     }
-    void BeginItem(std::size_t) override {
-        Json& list = *stack.back();
-        list.push_back(Json::object());
-        stack.push_back(&list.back());
+    void BeginItem(std::size_t index) override {
+        if (index) out += ',';
+        out += '{';
+        first.push_back(true);
     }
-    void EndItem() override { stack.pop_back(); }
-    void EndList() override { stack.pop_back(); }
+    void EndItem() override {
+        out += '}';
+        first.pop_back();
+    }
+    void EndList() override {
+        out += ']';
+        first.pop_back();
+    }
 
 private:
-    std::vector<Json*> stack{&root};
-    Json& Slot(std::string_view name) { return (*stack.back())[std::string(name)]; }
+    std::vector<bool> first{true};
+    void Key(std::string_view name) {
+        if (!first.back()) out += ',';
+        first.back() = false;
+        Quoted(name);
+        out += ':';
+    }
+    template <class T>
+    void Int(T v) {
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out.append(buf, r.ptr);
+    }
+    template <class T>
+    void Number(T v) {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);  // the fewest digits that read back the same
+        const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+        out += text;
+        if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+    }
+    void Quoted(std::string_view s) {
+        out += '"';
+        for (const char ch : s) {
+            const auto c = static_cast<unsigned char>(ch);
+            switch (c) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                case '\b': out += "\\b"; break;
+                case '\f': out += "\\f"; break;
+                default:
+                    if (c < 0x20) {
+                        static const char* hex = "0123456789abcdef";
+                        out += "\\u00";
+                        out += hex[c >> 4];
+                        out += hex[c & 15];
+                    } else {
+                        out += ch;
+                    }
+            }
+        }
+        out += '"';
+    }
 };
 
 class JsonReader final : public SaveFields {
@@ -140,7 +212,7 @@ private:
 std::string SaveJson::Write(ISaveObject& object) {
     JsonWriter w;
     object.Fields(w);
-    return w.root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return w.Finish();
 }
 
 bool SaveJson::Read(std::string_view text, ISaveObject& object, std::string& error) {

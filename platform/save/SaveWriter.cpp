@@ -57,8 +57,12 @@ void SaveWriter::Loop() {
 
 namespace {
 
-std::string Reason(const char* step, const std::string& path) {
-    return std::string(step) + " " + path + ": " + std::strerror(errno);
+std::string Reason(std::string_view step, const std::string& path) {
+    const int code = errno;
+    std::string r;
+    r.reserve(step.size() + path.size() + 64);
+    r.append(step).append(" ").append(path).append(": ").append(std::strerror(code));
+    return r;
 }
 
 }  // namespace
@@ -99,8 +103,8 @@ bool SaveWriter::WriteAtomically(const std::string& path, std::span<const std::u
         return false;
     }
     // The rename is durable only once the folder's entry is on disk.
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) {
         error = Reason("cannot open folder", folder);
