@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "platform/app/Trace.h"
 #include "tests/services/AdsRig.h"
 
 using engine::AdKind;
@@ -276,4 +279,30 @@ TEST_F(AdsRig, BannerUsesTheStandardViewWhenReadyAndFollowsCityEvents) {
     ads->ShowBanner();
     EXPECT_TRUE(ads->standartBannerView->IsActive());
     EXPECT_FALSE(ads->reserveBannerView->IsActive());
+}
+
+TEST_F(AdsRig, TraceRecordsRequestsShowsAndCloses) {
+    const std::string path = (data.path / "trace.jsonl").string();
+    ASSERT_TRUE(engine::Trace::Open(path));
+    ReadyAds();
+    ads->ShowAdsInterstitial([] {});
+    Run(0.6f);
+    CloseWhenPossible();
+    ads->ShowAdsReward([] {});
+    ads->ShowAdsReward([] {});  // refused: the first is on screen
+    engine::Trace::Close();
+
+    std::ifstream in(path);
+    std::vector<std::string> what;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"event\":\"ad\"") == std::string::npos) continue;
+        const auto k = line.find("\"kind\":\""), w = line.find("\"what\":\"");
+        ASSERT_NE(k, std::string::npos) << line;
+        ASSERT_NE(w, std::string::npos) << line;
+        what.push_back(line.substr(k + 8, line.find('"', k + 8) - k - 8) + " " +
+                       line.substr(w + 8, line.find('"', w + 8) - w - 8));
+    }
+    EXPECT_EQ(what, (std::vector<std::string>{"interstitial requested", "interstitial shown", "interstitial closed",
+                                              "rewarded requested", "rewarded shown", "rewarded requested",
+                                              "rewarded refused"}));
 }
