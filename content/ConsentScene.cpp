@@ -60,8 +60,9 @@ ui::Image* Card(GameObject* go, Color color) {
     return img;
 }
 
-ui::Text* Label(GameObject* parent, const char* name, std::string text, int size, Vector2 position, Vector2 area,
-                bool bold = false, engine::UITextAlign align = engine::UITextAlign::MiddleCenter) {
+ui::Text* Label(GameObject* parent, const char* name, std::string text, int size, Vector2 position,
+                Vector2 area, bool bold = false,
+                engine::UITextAlign align = engine::UITextAlign::MiddleCenter) {
     GameObject* go = Box(parent, name, {0.5f, 0.5f}, position, area);
     auto* t = go->AddComponent<ui::Text>();
     t->text = std::move(text);
@@ -73,8 +74,8 @@ ui::Text* Label(GameObject* parent, const char* name, std::string text, int size
     return t;
 }
 
-ui::Button* ButtonAt(GameObject* parent, const char* name, const char* caption, Vector2 position, Vector2 size,
-                     Color color, Color textColor) {
+ui::Button* ButtonAt(GameObject* parent, const char* name, const char* caption, Vector2 position,
+                     Vector2 size, Color color, Color textColor) {
     GameObject* go = Box(parent, name, {0.5f, 0.5f}, position, size);
     auto* img = go->AddComponent<ui::Image>();
     img->color = color;
@@ -88,7 +89,8 @@ ui::Button* ButtonAt(GameObject* parent, const char* name, const char* caption, 
 void BuildAdService() {
     GameObject* root = Canvas("Ads", 20000);
     GameObject* wait = Fill(root, "InterstitialPanel", Color(0, 0, 0, 0.55f));
-    Label(wait, "Text", "An advertisement is coming up...", 34, {0, 0}, {900, 80}, true)->color = Color(1, 1, 1, 1);
+    Label(wait, "Text", "An advertisement is coming up...", 34, {0, 0}, {900, 80}, true)->color =
+        Color(1, 1, 1, 1);
     wait->SetActive(false);
 
     GameObject* load = Fill(root, "LoadRewardPanel", Color(0, 0, 0, 0.55f));
@@ -105,7 +107,9 @@ void BuildAdService() {
     root->AddComponent<AdsBanner>();
     engine::Ref<Ads> ref(ads);
     cancel->onClick.AddListener([ref] {
-        if (Ads* a = ref.Get()) a->CloseLoad();
+        if (Ads* a = ref.Get()) {
+            a->CloseLoad();
+        }
     });
 }
 
@@ -116,7 +120,9 @@ void BuildConsentScreen() {
     engine::Ref<GDRP> ref(gdrp);
     auto on = [ref](void (GDRP::*method)()) {
         return [ref, method] {
-            if (GDRP* g = ref.Get()) (g->*method)();
+            if (GDRP* g = ref.Get()) {
+                (g->*method)();
+            }
         };
     };
 

@@ -25,8 +25,9 @@ void RegisterDepiStartPlaceholder() {
         engine::GameObject* label = engine::GameObject::Create("Where", root->transform());
         ui::RectOf(label)->sizeDelta = {1000, 300};
         auto* t = label->AddComponent<ui::Text>();
-        t->text = "DepiStart\n\nThe hub leads from here to the story intro (\"Startgame\") on the first run, "
-                  "and to the main menu (\"Menu\") afterwards.";
+        t->text =
+            "DepiStart\n\nThe hub leads from here to the story intro (\"Startgame\") on the first run, "
+            "and to the main menu (\"Menu\") afterwards.";
         t->fontSize = 32;
         t->alignment = engine::UITextAlign::MiddleCenter;
     });

@@ -14,17 +14,25 @@ using engine::Time;
 
 namespace {
 
-engine::AdSdk& Sdk() { return engine::World::Current().Get<engine::AdSdk>(); }
+engine::AdSdk& Sdk() {
+    return engine::World::Current().Get<engine::AdSdk>();
+}
 
 void SetShown(const engine::Ref<engine::GameObject>& panel, bool shown) {
-    if (engine::GameObject* go = panel.Get()) go->SetActive(shown);
+    if (engine::GameObject* go = panel.Get()) {
+        go->SetActive(shown);
+    }
 }
 
 }  // namespace
 
 engine::AdLoadingMode Ads::LoadingModeFor(int systemMemoryMb) {
-    if (systemMemoryMb > 4000) return engine::AdLoadingMode::FastestRequests;
-    if (systemMemoryMb > 2000) return engine::AdLoadingMode::Optimal;
+    if (systemMemoryMb > 4000) {
+        return engine::AdLoadingMode::FastestRequests;
+    }
+    if (systemMemoryMb > 2000) {
+        return engine::AdLoadingMode::Optimal;
+    }
     return engine::AdLoadingMode::HighPerformance;
 }
 
@@ -39,7 +47,9 @@ void Ads::Note(AdKind kind, const std::string& what) {
     Activity.Invoke(kind, what);
 }
 
-bool Ads::ConsentAccepted() { return engine::PlayerPrefs::GetInt("GDRP", 0) == 1; }
+bool Ads::ConsentAccepted() {
+    return engine::PlayerPrefs::GetInt("GDRP", 0) == 1;
+}
 
 void Ads::Awake() {
     if (instance && instance.Get() != this) {
@@ -49,13 +59,17 @@ void Ads::Awake() {
     instance = this;
     // Every scene's callers reach the one service, so it outlives the first scene.
     engine::GameObject* root = gameObject();
-    while (root->transform()->Parent()) root = root->transform()->Parent()->gameObject();
+    while (root->transform()->Parent()) {
+        root = root->transform()->Parent()->gameObject();
+    }
     engine::DontDestroyOnLoad(root);
     SubscribeSdk();
 }
 
 void Ads::Start() {
-    if (instance.Get() != this) return;
+    if (instance.Get() != this) {
+        return;
+    }
     engine::AdSdk& sdk = Sdk();
     ApplyConsent(ConsentAccepted());
     sdk.SetEventsOnMainThread(true);
@@ -64,7 +78,9 @@ void Ads::Start() {
     engine::World::Current().Get<engine::TrackingAuthorization>().Request([self](engine::TrackingStatus) {
         // Whatever the answer, the mediation manager is built.
         Ads* ads = self.Get();
-        if (!ads) return;
+        if (!ads) {
+            return;
+        }
         engine::AdSdk& manager = Sdk();
         manager.Initialize();
         ads->adsManager = &manager;
@@ -83,7 +99,9 @@ void Ads::SubscribeSdk() {
 }
 
 void Ads::UnsubscribeSdk() {
-    if (sdkTokens.empty()) return;
+    if (sdkTokens.empty()) {
+        return;
+    }
     if (auto* sdk = engine::World::Current().Find<engine::AdSdk>()) {
         sdk->Closed.RemoveOwner(this);
         sdk->RewardCompleted.RemoveOwner(this);
@@ -95,12 +113,16 @@ void Ads::UnsubscribeSdk() {
 
 void Ads::OnDestroy() {
     UnsubscribeSdk();
-    if (instance.Get() == this) instance.Reset();
+    if (instance.Get() == this) {
+        instance.Reset();
+    }
     // Whatever happens to the service, the game is never left frozen.
     Unfreeze();
 }
 
-bool Ads::Ready(AdKind kind) const { return adsManager && adsManager->IsReady(kind); }
+bool Ads::Ready(AdKind kind) const {
+    return adsManager && adsManager->IsReady(kind);
+}
 
 void Ads::ShowAdsInterstitial(std::function<void()> callback) {
     Note(AdKind::Interstitial, "requested");
@@ -108,7 +130,9 @@ void Ads::ShowAdsInterstitial(std::function<void()> callback) {
         // Another ad is in progress: the caller goes on at once rather than losing its continuation.
         engine::Log::Info("[Ads]: an ad is already in progress; the interstitial is skipped");
         Note(AdKind::Interstitial, "skipped");
-        if (callback) callback();
+        if (callback) {
+            callback();
+        }
         return;
     }
     if (Ready(AdKind::Interstitial)) {
@@ -119,7 +143,9 @@ void Ads::ShowAdsInterstitial(std::function<void()> callback) {
         SetShown(starInterstitialPanel, true);
         return;
     }
-    if (callback) callback();
+    if (callback) {
+        callback();
+    }
 }
 
 void Ads::ShowAdsReward(std::function<void()> callback) {
@@ -141,7 +167,9 @@ void Ads::ShowAdsReward(std::function<void()> callback) {
 }
 
 void Ads::CloseLoad() {
-    if (!waitingForReward) return;  // the load panel is not up: nothing to cancel
+    if (!waitingForReward) {
+        return;  // the load panel is not up: nothing to cancel
+    }
     waitingForReward = false;
     startAds = false;
     endShowEvent = nullptr;
@@ -150,24 +178,32 @@ void Ads::CloseLoad() {
 }
 
 void Ads::OnLoaded(AdKind kind) {
-    if (kind != AdKind::Rewarded || !waitingForReward) return;
+    if (kind != AdKind::Rewarded || !waitingForReward) {
+        return;
+    }
     waitingForReward = false;
     SetShown(loadRewardPanel, false);
     ShowReward();
 }
 
 void Ads::Freeze() {
-    if (frozen) return;
+    if (frozen) {
+        return;
+    }
     timeScaleBefore = Time::timeScale;
     Time::timeScale = 0.0f;
     frozen = true;
 }
 
 void Ads::Unfreeze() {
-    if (!frozen) return;
+    if (!frozen) {
+        return;
+    }
     frozen = false;
     // Somebody who set a new time scale meanwhile keeps it.
-    if (Time::timeScale == 0.0f) Time::timeScale = timeScaleBefore;
+    if (Time::timeScale == 0.0f) {
+        Time::timeScale = timeScaleBefore;
+    }
 }
 
 void Ads::ShowInterstitial() {
@@ -212,29 +248,41 @@ void Ads::ShowReward() {
 }
 
 Ads::Showing* Ads::Find(int id) {
-    for (auto& s : showing)
-        if (s.id == id) return &s;
+    for (auto& s : showing) {
+        if (s.id == id) {
+            return &s;
+        }
+    }
     return nullptr;
 }
 
 void Ads::OnCompleted(int id) {
     Showing* s = Find(id);
-    if (!s) return;  // an earlier ad's event
+    if (!s) {
+        return;  // an earlier ad's event
+    }
     s->completed = true;
-    if (s->freezes) addReward = true;
+    if (s->freezes) {
+        addReward = true;
+    }
 }
 
 void Ads::OnClosed(AdKind, int id) {
-    for (std::size_t i = 0; i < showing.size(); ++i)
-        if (showing[i].id == id) return Finish(i, false);
+    for (std::size_t i = 0; i < showing.size(); ++i) {
+        if (showing[i].id == id) {
+            return Finish(i, false);
+        }
+    }
 }
 
 void Ads::OnShowFailed(AdKind kind, int id) {
-    for (std::size_t i = 0; i < showing.size(); ++i)
+    for (std::size_t i = 0; i < showing.size(); ++i) {
         if (showing[i].id == id) {
-            engine::Log::Warning("[Ads]: the " + std::string(engine::ToString(kind)) + " ad could not be shown");
+            engine::Log::Warning("[Ads]: the " + std::string(engine::ToString(kind)) +
+                                 " ad could not be shown");
             return Finish(i, true);
         }
+    }
 }
 
 void Ads::Finish(std::size_t index, bool failed) {
@@ -248,13 +296,19 @@ void Ads::Finish(std::size_t index, bool failed) {
     Note(s.kind, failed ? "failed" : "closed");
     // State is settled first: the callback may well ask for the next ad.
     const bool call = s.kind == AdKind::Interstitial || (s.completed && !failed);
-    if (call && s.callback) s.callback();
+    if (call && s.callback) {
+        s.callback();
+    }
 }
 
 void Ads::Update() {
-    if (interstitialPending && Time::unscaledTime >= interstitialDue) ShowInterstitial();
+    if (interstitialPending && Time::unscaledTime >= interstitialDue) {
+        ShowInterstitial();
+    }
     for (std::size_t i = 0; i < showing.size(); ++i) {
-        if (Time::unscaledTime - showing[i].openedAt < closeTimeout) continue;
+        if (Time::unscaledTime - showing[i].openedAt < closeTimeout) {
+            continue;
+        }
         engine::Log::Warning("[Ads]: the " + std::string(engine::ToString(showing[i].kind)) +
                              " ad never reported closing; the game goes on without it");
         Finish(i, false);
@@ -263,29 +317,39 @@ void Ads::Update() {
 }
 
 void Ads::OnApplicationPause(bool paused) {
-    if (paused || !showAds) return;
+    if (paused || !showAds) {
+        return;
+    }
     // Back from the background: the game runs again; the callback waits for the close event.
     startAds = false;
     showAds = false;
     Unfreeze();
-    for (auto& s : showing) s.freezes = false;
+    for (auto& s : showing) {
+        s.freezes = false;
+    }
 }
 
 void Ads::InitBanner() {
-    if (!adsManager || standartBannerView) return;
+    if (!adsManager || standartBannerView) {
+        return;
+    }
     standartBannerView = adsManager->CreateBannerView(standartSize, position);
     reserveBannerView = adsManager->CreateBannerView(reserveSize, position);
 }
 
 void Ads::ShowBanner() {
-    if (!standartBannerView || !reserveBannerView) return;  // not built yet: nothing to show
+    if (!standartBannerView || !reserveBannerView) {
+        return;  // not built yet: nothing to show
+    }
     const bool standard = standartBannerView->IsReady();
     standartBannerView->SetActive(standard);
     reserveBannerView->SetActive(!standard);
 }
 
 void Ads::HidenBanner() {
-    if (!standartBannerView || !reserveBannerView) return;
+    if (!standartBannerView || !reserveBannerView) {
+        return;
+    }
     standartBannerView->SetActive(false);
     reserveBannerView->SetActive(false);
 }

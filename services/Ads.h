@@ -15,8 +15,9 @@ public:
     static inline engine::Ref<Ads> instance;
 
     // Editor-set.
-    engine::Ref<engine::GameObject> starInterstitialPanel;  // shown during the short wait before an interstitial
-    engine::Ref<engine::GameObject> loadRewardPanel;         // shown while a rewarded ad loads
+    engine::Ref<engine::GameObject>
+        starInterstitialPanel;                        // shown during the short wait before an interstitial
+    engine::Ref<engine::GameObject> loadRewardPanel;  // shown while a rewarded ad loads
     engine::AdSize standartSize = engine::AdSize::Banner();
     engine::AdSize reserveSize = engine::AdSize::LargeBanner();
     engine::AdPosition position = engine::AdPosition::BottomCenter;
@@ -26,9 +27,9 @@ public:
 
     engine::BannerView* standartBannerView = nullptr;
     engine::BannerView* reserveBannerView = nullptr;
-    bool startAds = false;  // a request is in progress
-    bool showAds = false;   // an ad is on screen and the game is frozen
-    bool addReward = false; // the running rewarded ad was watched to the end
+    bool startAds = false;   // a request is in progress
+    bool showAds = false;    // an ad is on screen and the game is frozen
+    bool addReward = false;  // the running rewarded ad was watched to the end
     engine::AdSdk* adsManager = nullptr;
     std::function<void()> endShowEvent;
 

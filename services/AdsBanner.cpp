@@ -16,9 +16,13 @@ void AdsBanner::OnDisable() {
 }
 
 void AdsBanner::ShowBanner() {
-    if (Ads* ads = Ads::instance.Get()) ads->ShowBanner();
+    if (Ads* ads = Ads::instance.Get()) {
+        ads->ShowBanner();
+    }
 }
 
 void AdsBanner::HidenBanner() {
-    if (Ads* ads = Ads::instance.Get()) ads->HidenBanner();
+    if (Ads* ads = Ads::instance.Get()) {
+        ads->HidenBanner();
+    }
 }

@@ -5,13 +5,21 @@
 #include "services/OpenPage.h"
 
 void Cat_AD::OnTriggerEnter(engine::Collider* other) {
-    if (other && other->CompareTag("dambul"))
-        if (engine::GameObject* go = ad.Get()) go->SetActive(true);
+    if (other && other->CompareTag("dambul")) {
+        if (engine::GameObject* go = ad.Get()) {
+            go->SetActive(true);
+        }
+    }
 }
 
 void Cat_AD::OnTriggerExit(engine::Collider* other) {
-    if (other && other->CompareTag("dambul"))
-        if (engine::GameObject* go = ad.Get()) go->SetActive(false);
+    if (other && other->CompareTag("dambul")) {
+        if (engine::GameObject* go = ad.Get()) {
+            go->SetActive(false);
+        }
+    }
 }
 
-void Cat_AD::CatHospital() { OpenPage(engine::AppSettings::Current().promotedStorePageUrl, "the promoted app's store page"); }
+void Cat_AD::CatHospital() {
+    OpenPage(engine::AppSettings::Current().promotedStorePageUrl, "the promoted app's store page");
+}

@@ -11,7 +11,9 @@
 
 namespace {
 void SetShown(const engine::Ref<engine::GameObject>& panel, bool shown) {
-    if (engine::GameObject* go = panel.Get()) go->SetActive(shown);
+    if (engine::GameObject* go = panel.Get()) {
+        go->SetActive(shown);
+    }
 }
 }  // namespace
 
@@ -34,12 +36,22 @@ void GDRP::AcceptGDRP() {
     StartGame();
 }
 
-void GDRP::StartGame() { engine::SceneManager::LoadScene("DepiStart"); }
+void GDRP::StartGame() {
+    engine::SceneManager::LoadScene("DepiStart");
+}
 
-void GDRP::Private() { OpenPage(engine::AppSettings::Current().privacyPageUrl, "the privacy policy"); }
+void GDRP::Private() {
+    OpenPage(engine::AppSettings::Current().privacyPageUrl, "the privacy policy");
+}
 
-void GDRP::Close() { SetShown(closeGamePanel, true); }
+void GDRP::Close() {
+    SetShown(closeGamePanel, true);
+}
 
-void GDRP::Return() { SetShown(closeGamePanel, false); }
+void GDRP::Return() {
+    SetShown(closeGamePanel, false);
+}
 
-void GDRP::ExitGame() { engine::Application::Quit(); }
+void GDRP::ExitGame() {
+    engine::Application::Quit();
+}

@@ -6,12 +6,16 @@
 
 void MyAd::Start() {
     StartAd = engine::PlayerPrefs::GetString(kKey, "");
-    if (!engine::PlayerPrefs::HasKey(kKey)) Invoke("func1", 20.0f);
+    if (!engine::PlayerPrefs::HasKey(kKey)) {
+        Invoke("func1", 20.0f);
+    }
 }
 
 void MyAd::func1() {
     engine::GameObject* promo = MyAdsTrue.Get();
-    if (engine::Animator* a = promo ? promo->GetComponent<engine::Animator>() : nullptr) a->SetEnabled(true);
+    if (engine::Animator* a = promo ? promo->GetComponent<engine::Animator>() : nullptr) {
+        a->SetEnabled(true);
+    }
 }
 
 void MyAd::ad() {

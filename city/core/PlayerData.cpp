@@ -42,7 +42,9 @@ bool PlayerData::Decode(std::span<const std::uint8_t> bytes, PlayerData& out, st
     options.limits.maxDepth = 4;
     options.limits.maxMembers = 4;
     nrbf::Graph graph;
-    if (!nrbf::ReadGraph(bytes, graph, error, options)) return false;
+    if (!nrbf::ReadGraph(bytes, graph, error, options)) {
+        return false;
+    }
     if (graph.root >= graph.nodes.size()) {
         error = "the file holds no record";
         return false;
@@ -52,7 +54,8 @@ bool PlayerData::Decode(std::span<const std::uint8_t> bytes, PlayerData& out, st
         error = "the root record is not a PlayerData";
         return false;
     }
-    if (root.layout->memberNames.size() != 1 || root.layout->memberNames[0] != "saved" || root.values.size() != 1) {
+    if (root.layout->memberNames.size() != 1 || root.layout->memberNames[0] != "saved" ||
+        root.values.size() != 1) {
         error = "a PlayerData must have the one member 'saved'";
         return false;
     }
@@ -66,13 +69,17 @@ bool PlayerData::Decode(std::span<const std::uint8_t> bytes, PlayerData& out, st
 
 bool PlayerData::WriteFile(const std::string& path, std::string& error) const {
     std::vector<std::uint8_t> bytes;
-    if (!Encode(bytes, error)) return false;
+    if (!Encode(bytes, error)) {
+        return false;
+    }
     return engine::SaveWriter::WriteAtomically(path, bytes, error);
 }
 
 PlayerData::ReadResult PlayerData::ReadFile(const std::string& path, PlayerData& out, std::string& error) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return ReadResult::Missing;
+    if (!std::filesystem::exists(path, ec)) {
+        return ReadResult::Missing;
+    }
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) {
         error = ec.message();

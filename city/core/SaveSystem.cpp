@@ -27,20 +27,21 @@ void SaveSystem::Awake() {
     }
     instance = this;
     engine::GameObject* root = gameObject();
-    while (root->transform()->Parent()) root = root->transform()->Parent()->gameObject();
+    while (root->transform()->Parent()) {
+        root = root->transform()->Parent()->gameObject();
+    }
     engine::DontDestroyOnLoad(root);
 }
 
 void SaveSystem::setPos(engine::Vector3 p) {
     engine::Vector3 out = p;  // y is always kept
-    if (level == "Depi Parfume Shop") {
-        out.z = p.z - 3.0f;
-    } else if (level == "Depi Pub") {
+    // The destinations are told apart by name first; the perfume shop shares the city rule.
+    if (level == "Depi Pub") {
         out.z = p.z + 5.0f;
     } else if (level == "Depi Gymn" || level == "DepiClub2") {
         out.x = p.x - 3.0f;
         out.z = p.z - 6.0f;
-    } else if (city == 1 || city == 2) {
+    } else if (level == "Depi Parfume Shop" || city == 1 || city == 2) {
         out.z = p.z - 3.0f;
     } else {
         out.x = p.x - 5.0f;
@@ -50,13 +51,19 @@ void SaveSystem::setPos(engine::Vector3 p) {
 }
 
 void SaveSystem::Update() {
-    if (scenesToUnload.empty()) return;
+    if (scenesToUnload.empty()) {
+        return;
+    }
     // An unknown name is passed on unchanged; the unloader logs it. The list is cleared regardless.
-    for (const std::string& name : scenesToUnload) engine::SceneManager::UnloadSceneAsync(name);
+    for (const std::string& name : scenesToUnload) {
+        engine::SceneManager::UnloadSceneAsync(name);
+    }
     scenesToUnload.clear();
 }
 
-std::string SaveSystem::FilePath() { return engine::Application::persistentDataPath() + "/playerInfo.dat"; }
+std::string SaveSystem::FilePath() {
+    return engine::Application::persistentDataPath() + "/playerInfo.dat";
+}
 
 bool SaveSystem::Save() {
     engine::Log::Info("SAVE");
@@ -73,8 +80,11 @@ bool SaveSystem::Load() {
     PlayerData data;
     std::string error;
     switch (PlayerData::ReadFile(FilePath(), data, error)) {
-        case PlayerData::ReadResult::Missing: break;
-        case PlayerData::ReadResult::Read: saved = data.saved; break;
+        case PlayerData::ReadResult::Missing:
+            break;
+        case PlayerData::ReadResult::Read:
+            saved = data.saved;
+            break;
         case PlayerData::ReadResult::Refused:
             engine::Log::Error("[Save System]: " + FilePath() + " could not be read: " + error);
             ok = false;

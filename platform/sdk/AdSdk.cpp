@@ -10,9 +10,12 @@ namespace engine {
 
 std::string_view ToString(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return "interstitial";
-        case AdKind::Rewarded: return "rewarded";
-        case AdKind::Banner: return "banner";
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::Rewarded:
+            return "rewarded";
+        case AdKind::Banner:
+            return "banner";
     }
     return "?";
 }
@@ -98,7 +101,8 @@ bool AdSdkSettings::Apply(std::string_view text, std::string& error) {
 AdSdk::AdSdk() : view(std::make_unique<AdSdkView>(*this)) {
     if (const char* env = std::getenv("SORVIK_ADS"); env && *env) {
         std::string error;
-        if (!settings.Apply(env, error)) Log::Warning("[Ads]: SORVIK_ADS ignored from the bad part on: " + error);
+        if (!settings.Apply(env, error))
+            Log::Warning("[Ads]: SORVIK_ADS ignored from the bad part on: " + error);
     }
 }
 
@@ -149,7 +153,9 @@ BannerView* AdSdk::CreateBannerView(AdSize size, AdPosition position) {
     return b;
 }
 
-bool AdSdk::CloseButtonVisible() const { return page && page->elapsed >= settings.closeButtonDelay; }
+bool AdSdk::CloseButtonVisible() const {
+    return page && page->elapsed >= settings.closeButtonDelay;
+}
 
 bool AdSdk::PressClose() {
     if (!CloseButtonVisible()) return false;
@@ -166,8 +172,9 @@ int AdSdk::StepLoad(bool& loaded, bool& loading, float& timer, float dt) {
     if (!loading) return 0;
     timer -= dt;
     if (timer > 0.0f) return 0;
-    const bool filled = settings.fill >= 1.0f ||
-                        (settings.fill > 0.0f && std::uniform_real_distribution<float>(0.0f, 1.0f)(rng) < settings.fill);
+    const bool filled =
+        settings.fill >= 1.0f ||
+        (settings.fill > 0.0f && std::uniform_real_distribution<float>(0.0f, 1.0f)(rng) < settings.fill);
     if (filled) {
         loading = false;
         loaded = true;
@@ -214,12 +221,24 @@ void AdSdk::Deliver() {
     now.swap(queue);
     for (const Delivery& d : now) {
         switch (d.what) {
-            case Pending::Loaded: Loaded.Invoke(d.kind); break;
-            case Pending::LoadFailed: LoadFailed.Invoke(d.kind); break;
-            case Pending::Shown: Shown.Invoke(d.kind, d.id); break;
-            case Pending::Closed: Closed.Invoke(d.kind, d.id); break;
-            case Pending::Completed: RewardCompleted.Invoke(d.id); break;
-            case Pending::ShowFailed: ShowFailed.Invoke(d.kind, d.id); break;
+            case Pending::Loaded:
+                Loaded.Invoke(d.kind);
+                break;
+            case Pending::LoadFailed:
+                LoadFailed.Invoke(d.kind);
+                break;
+            case Pending::Shown:
+                Shown.Invoke(d.kind, d.id);
+                break;
+            case Pending::Closed:
+                Closed.Invoke(d.kind, d.id);
+                break;
+            case Pending::Completed:
+                RewardCompleted.Invoke(d.id);
+                break;
+            case Pending::ShowFailed:
+                ShowFailed.Invoke(d.kind, d.id);
+                break;
         }
     }
 }

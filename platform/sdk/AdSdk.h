@@ -11,22 +11,22 @@
 
 #include "platform/core/Event.h"
 #include "platform/scene/System.h"
+#include "platform/sdk/AdSdkView.h"
 #include "platform/sdk/AdTypes.h"
 #include "platform/sdk/BannerView.h"
-#include "platform/sdk/AdSdkView.h"
 
 namespace engine {
 
 // How the stand-in behaves. Players set it with SORVIK_ADS="fill=0.5,loadDelay=2,failShow=1".
 struct AdSdkSettings {
-    float fill = 1.0f;               // chance (0..1) that a load succeeds
-    float loadDelay = 1.5f;          // real seconds a load takes
-    float retryDelay = 10.0f;        // real seconds before a failed load is tried again
-    bool failShow = false;           // a ready ad fails to show
-    bool neverReportClose = false;   // the page closes but the closed event never comes
-    float interstitialLength = 5.0f; // seconds an interstitial counts down
-    float rewardedLength = 15.0f;    // seconds a rewarded ad must be watched to complete
-    float closeButtonDelay = 3.0f;   // seconds before the page's close button appears
+    float fill = 1.0f;                // chance (0..1) that a load succeeds
+    float loadDelay = 1.5f;           // real seconds a load takes
+    float retryDelay = 10.0f;         // real seconds before a failed load is tried again
+    bool failShow = false;            // a ready ad fails to show
+    bool neverReportClose = false;    // the page closes but the closed event never comes
+    float interstitialLength = 5.0f;  // seconds an interstitial counts down
+    float rewardedLength = 15.0f;     // seconds a rewarded ad must be watched to complete
+    float closeButtonDelay = 3.0f;    // seconds before the page's close button appears
 
     // Applies "key=value" pairs separated by commas; false with a reason on the first bad pair
     // (the pairs before it stay applied).

@@ -39,7 +39,8 @@ ui::Image* Panel(GameObject* go, Color color, float radius = 0) {
     return img;
 }
 
-ui::Text* Label(GameObject* go, std::string text, int size, Color color, UITextAlign align, bool bold = false) {
+ui::Text* Label(GameObject* go, std::string text, int size, Color color, UITextAlign align,
+                bool bold = false) {
     auto* t = go->AddComponent<ui::Text>();
     t->text = std::move(text);
     t->fontSize = size;
@@ -63,7 +64,9 @@ GameObject* RootCanvas(const char* name, int order, ui::CanvasScaler::ScaleMode 
     return go;
 }
 
-std::string Seconds(float s) { return std::to_string(static_cast<int>(std::ceil(s))) + " s"; }
+std::string Seconds(float s) {
+    return std::to_string(static_cast<int>(std::ceil(s))) + " s";
+}
 
 }  // namespace
 
@@ -72,7 +75,8 @@ void AdSdkView::BuildPage() {
     pageId = p.id;
     const bool rewarded = p.kind == AdKind::Rewarded;
     const Vector2 mid{0.5f, 0.5f};
-    GameObject* root = RootCanvas("AdPage", kPageOrder, ui::CanvasScaler::ScaleMode::ScaleWithScreenSize, 1.0f);
+    GameObject* root =
+        RootCanvas("AdPage", kPageOrder, ui::CanvasScaler::ScaleMode::ScaleWithScreenSize, 1.0f);
     page = root;
 
     // Full screen and opaque to pointers: nothing of the game underneath can be touched.
@@ -86,11 +90,11 @@ void AdSdkView::BuildPage() {
     GameObject* card = Child(root, "AdCreative", mid, mid, mid, {0, 10}, {560, 320});
     Panel(card, rewarded ? Color(1.0f, 0.80f, 0.35f, 1) : Color(0.55f, 0.80f, 1.0f, 1), 24);
     GameObject* brand = Child(card, "AdBrand", {0, 0.5f}, {1, 1}, mid, {0, 0}, {-40, -20});
-    Label(brand, rewarded ? "Sparkle Soda" : "Cloud Socks", 56, Color(0.12f, 0.12f, 0.2f, 1), UITextAlign::MiddleCenter,
-          true);
+    Label(brand, rewarded ? "Sparkle Soda" : "Cloud Socks", 56, Color(0.12f, 0.12f, 0.2f, 1),
+          UITextAlign::MiddleCenter, true);
     GameObject* line = Child(card, "AdLine", {0, 0}, {1, 0.5f}, mid, {0, 0}, {-40, -20});
-    Label(line, rewarded ? "A test advertisement: watch it to the end" : "A test advertisement",
-          26, Color(0.15f, 0.15f, 0.25f, 1), UITextAlign::MiddleCenter);
+    Label(line, rewarded ? "A test advertisement: watch it to the end" : "A test advertisement", 26,
+          Color(0.15f, 0.15f, 0.25f, 1), UITextAlign::MiddleCenter);
 
     GameObject* timer = Child(root, "AdCountdown", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {700, 50});
     countdown = Label(timer, "", 30, Color(1, 1, 1, 0.9f), UITextAlign::MiddleCenter);
@@ -122,7 +126,8 @@ void AdSdkView::Sync() {
                                        : "Reward in " + Seconds(p->Remaining()) +
                                              (canClose ? " (closing now forfeits it)" : "");
             } else {
-                t->text = canClose ? "You can close the ad now" : "You can close the ad in " + Seconds(toClose);
+                t->text =
+                    canClose ? "You can close the ad now" : "You can close the ad in " + Seconds(toClose);
             }
         }
     }
@@ -148,24 +153,44 @@ void AdSdkView::SyncBanners() {
             continue;
         }
         if (!slot) {
-            slot = Child(bannerCanvas.Get(), "AdBanner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            slot = Child(bannerCanvas.Get(), "AdBanner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                         {0, 0});
             Panel(slot, Color(0.97f, 0.97f, 0.92f, 1), 4);
             GameObject* text = Child(slot, "AdBannerLabel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-            Label(text, "Test banner advertisement", 16, Color(0.2f, 0.2f, 0.3f, 1), UITextAlign::MiddleCenter);
+            Label(text, "Test banner advertisement", 16, Color(0.2f, 0.2f, 0.3f, 1),
+                  UITextAlign::MiddleCenter);
             bannerSlots[i] = slot;
         }
         // Anchor and pivot on the same edge, so that the banner sits flush against it.
         Vector2 a{0.5f, 0.5f};
         switch (b.Position()) {
-            case AdPosition::TopLeft: a = {0, 1}; break;
-            case AdPosition::TopCenter: a = {0.5f, 1}; break;
-            case AdPosition::TopRight: a = {1, 1}; break;
-            case AdPosition::CenterLeft: a = {0, 0.5f}; break;
-            case AdPosition::Center: a = {0.5f, 0.5f}; break;
-            case AdPosition::CenterRight: a = {1, 0.5f}; break;
-            case AdPosition::BottomLeft: a = {0, 0}; break;
-            case AdPosition::BottomCenter: a = {0.5f, 0}; break;
-            case AdPosition::BottomRight: a = {1, 0}; break;
+            case AdPosition::TopLeft:
+                a = {0, 1};
+                break;
+            case AdPosition::TopCenter:
+                a = {0.5f, 1};
+                break;
+            case AdPosition::TopRight:
+                a = {1, 1};
+                break;
+            case AdPosition::CenterLeft:
+                a = {0, 0.5f};
+                break;
+            case AdPosition::Center:
+                a = {0.5f, 0.5f};
+                break;
+            case AdPosition::CenterRight:
+                a = {1, 0.5f};
+                break;
+            case AdPosition::BottomLeft:
+                a = {0, 0};
+                break;
+            case AdPosition::BottomCenter:
+                a = {0.5f, 0};
+                break;
+            case AdPosition::BottomRight:
+                a = {1, 0};
+                break;
         }
         ui::RectTransform* r = ui::RectOf(slot);
         r->anchorMin = r->anchorMax = r->pivot = a;

@@ -14,7 +14,12 @@ enum class AdConsent : std::uint8_t { Unknown = 0, Granted = 1, Denied = 2 };
 enum class CcpaStatus : std::uint8_t { Unknown = 0, OptOutSale = 1, OptInSale = 2 };
 
 // How eagerly ads are requested; the values are those of the mediation layer's settings.
-enum class AdLoadingMode : std::uint8_t { FastestRequests = 0, FastRequests = 1, Optimal = 2, HighPerformance = 3 };
+enum class AdLoadingMode : std::uint8_t {
+    FastestRequests = 0,
+    FastRequests = 1,
+    Optimal = 2,
+    HighPerformance = 3
+};
 
 // Banner size in density-independent points.
 struct AdSize {
@@ -28,7 +33,15 @@ struct AdSize {
 };
 
 enum class AdPosition : std::uint8_t {
-    TopCenter, TopLeft, TopRight, Center, CenterLeft, CenterRight, BottomCenter, BottomLeft, BottomRight
+    TopCenter,
+    TopLeft,
+    TopRight,
+    Center,
+    CenterLeft,
+    CenterRight,
+    BottomCenter,
+    BottomLeft,
+    BottomRight
 };
 
 std::string_view ToString(AdKind kind);

@@ -8,14 +8,32 @@ UIRect BannerView::ScreenRect(int screenWidth, int screenHeight, float dpi) cons
     const float sw = static_cast<float>(screenWidth), sh = static_cast<float>(screenHeight);
     float x = (sw - w) * 0.5f, y = 0.0f;
     switch (position) {
-        case AdPosition::TopLeft: case AdPosition::CenterLeft: case AdPosition::BottomLeft: x = 0.0f; break;
-        case AdPosition::TopRight: case AdPosition::CenterRight: case AdPosition::BottomRight: x = sw - w; break;
-        default: break;
+        case AdPosition::TopLeft:
+        case AdPosition::CenterLeft:
+        case AdPosition::BottomLeft:
+            x = 0.0f;
+            break;
+        case AdPosition::TopRight:
+        case AdPosition::CenterRight:
+        case AdPosition::BottomRight:
+            x = sw - w;
+            break;
+        default:
+            break;
     }
     switch (position) {
-        case AdPosition::Center: case AdPosition::CenterLeft: case AdPosition::CenterRight: y = (sh - h) * 0.5f; break;
-        case AdPosition::BottomCenter: case AdPosition::BottomLeft: case AdPosition::BottomRight: y = sh - h; break;
-        default: break;
+        case AdPosition::Center:
+        case AdPosition::CenterLeft:
+        case AdPosition::CenterRight:
+            y = (sh - h) * 0.5f;
+            break;
+        case AdPosition::BottomCenter:
+        case AdPosition::BottomLeft:
+        case AdPosition::BottomRight:
+            y = sh - h;
+            break;
+        default:
+            break;
     }
     return UIRect{x, y, w, h};
 }

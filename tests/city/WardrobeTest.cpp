@@ -63,7 +63,9 @@ TEST_F(WardrobeTest, StartTurnsOnTheSavedChoiceOfEachGroup) {
     Saver* s = MakeWardrobe();
     world.Frame(0.1f);
     EXPECT_EQ(s->maincamera.Get(), camera);
-    for (int n = 1; n <= 16; ++n) EXPECT_EQ(On(s, n), n == 3 || n == 16) << "shlv" << n;
+    for (int n = 1; n <= 16; ++n) {
+        EXPECT_EQ(On(s, n), n == 3 || n == 16) << "shlv" << n;
+    }
 }
 
 TEST_F(WardrobeTest, TheLastToggleOnInAGroupIsStored) {

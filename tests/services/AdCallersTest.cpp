@@ -4,9 +4,9 @@
 #include "platform/anim/Animator.h"
 #include "services/AdsBanner.h"
 #include "services/AdsReward.h"
-#include "tests/services/AdsRig.h"
 #include "services/AdsTimer.h"
 #include "services/MyAd.h"
+#include "tests/services/AdsRig.h"
 
 using engine::AdKind;
 using engine::Time;
@@ -17,9 +17,13 @@ namespace {
 struct Requests {
     int interstitials = 0;
     explicit Requests() {
-        Ads::Activity.Add([this](AdKind k, const std::string& what) {
-            if (k == AdKind::Interstitial && what == "requested") ++interstitials;
-        }, this);
+        Ads::Activity.Add(
+            [this](AdKind k, const std::string& what) {
+                if (k == AdKind::Interstitial && what == "requested") {
+                    ++interstitials;
+                }
+            },
+            this);
     }
     ~Requests() { Ads::Activity.RemoveOwner(this); }
 };
@@ -114,11 +118,17 @@ TEST_F(AdsRig, PromotionStartsAfterTwentySecondsUntilAcknowledged) {
         anim->SetEnabled(false);
         auto* my = engine::GameObject::Create("MyAd")->AddComponent<MyAd>();
         my->MyAdsTrue = promo;
-        for (int i = 0; i < 19 * 20; ++i) w.Frame(kStep);
+        for (int i = 0; i < 19 * 20; ++i) {
+            w.Frame(kStep);
+        }
         EXPECT_FALSE(anim->Enabled());
-        for (int i = 0; i < 2 * 20; ++i) w.Frame(kStep);
+        for (int i = 0; i < 2 * 20; ++i) {
+            w.Frame(kStep);
+        }
         EXPECT_EQ(anim->Enabled(), run == 0) << "run " << run;
-        if (run == 0) my->ad();
+        if (run == 0) {
+            my->ad();
+        }
     }
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(MyAd::kKey));
 }

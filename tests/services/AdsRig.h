@@ -2,6 +2,8 @@
 // A world with the ad service and the stand-in mediation layer, stepped in small frames.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "city/core/GlobalEvent.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/World.h"
@@ -46,7 +48,7 @@ protected:
         return ads;
     }
     void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kStep + 0.5f);
+        const int frames = static_cast<int>(std::lround(seconds / kStep));
         for (int i = 0; i < frames; ++i) world.Frame(kStep);
     }
     // Waits for the close button and presses it, then lets the closed event arrive.

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Ads, InterstitialCases,
                          ::testing::Values(InterstitialCase{"NotReady", 0.0f, false, false, true, false},
                                            InterstitialCase{"Ready", 1.0f, false, false, false, true},
                                            InterstitialCase{"ShowFails", 1.0f, true, false, false, false},
-                                           InterstitialCase{"NeverReportsClosing", 1.0f, false, true, false, true}),
+                                           InterstitialCase{"NeverReportsClosing", 1.0f, false, true, false,
+                                                            true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 namespace {
@@ -110,20 +111,23 @@ TEST_P(RewardedCases, CallbackOnlyForAnAdWatchedToTheEnd) {
         Run(c.watchSeconds);
         CloseWhenPossible();
     }
-    if (c.neverReportClose) Run(ads->closeTimeout);
+    if (c.neverReportClose) {
+        Run(ads->closeTimeout);
+    }
     EXPECT_EQ(calls, c.expectedCalls);
     EXPECT_FLOAT_EQ(Time::timeScale, 1.4f);
     EXPECT_FALSE(ads->startAds);
     EXPECT_FALSE(ads->showAds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, RewardedCases,
-                         ::testing::Values(RewardedCase{"WatchedToTheEnd", 1.0f, false, false, 3.2f, 1},
-                                           RewardedCase{"ClosedEarly", 1.0f, false, false, 1.2f, 0},
-                                           RewardedCase{"ShowFails", 1.0f, true, false, 0.0f, 0},
-                                           RewardedCase{"WatchedButCloseNeverReported", 1.0f, false, true, 3.2f, 1},
-                                           RewardedCase{"ClosedEarlyAndCloseNeverReported", 1.0f, false, true, 1.2f, 0}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ads, RewardedCases,
+    ::testing::Values(RewardedCase{"WatchedToTheEnd", 1.0f, false, false, 3.2f, 1},
+                      RewardedCase{"ClosedEarly", 1.0f, false, false, 1.2f, 0},
+                      RewardedCase{"ShowFails", 1.0f, true, false, 0.0f, 0},
+                      RewardedCase{"WatchedButCloseNeverReported", 1.0f, false, true, 3.2f, 1},
+                      RewardedCase{"ClosedEarlyAndCloseNeverReported", 1.0f, false, true, 1.2f, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdsRig, RewardedWaitsOnTheLoadPanelAndCanBeCancelled) {
     sdk->settings.fill = 0.0f;
@@ -255,10 +259,13 @@ TEST(AdsLoadingMode, ChosenBySystemMemory) {
         int mb;
         engine::AdLoadingMode mode;
     };
-    for (const Case& c : {Case{8000, engine::AdLoadingMode::FastestRequests}, Case{4001, engine::AdLoadingMode::FastestRequests},
-                          Case{4000, engine::AdLoadingMode::Optimal}, Case{2001, engine::AdLoadingMode::Optimal},
-                          Case{2000, engine::AdLoadingMode::HighPerformance}, Case{0, engine::AdLoadingMode::HighPerformance}})
+    for (const Case& c :
+         {Case{8000, engine::AdLoadingMode::FastestRequests},
+          Case{4001, engine::AdLoadingMode::FastestRequests}, Case{4000, engine::AdLoadingMode::Optimal},
+          Case{2001, engine::AdLoadingMode::Optimal}, Case{2000, engine::AdLoadingMode::HighPerformance},
+          Case{0, engine::AdLoadingMode::HighPerformance}}) {
         EXPECT_EQ(Ads::LoadingModeFor(c.mb), c.mode) << c.mb << " MB";
+    }
 }
 
 TEST_F(AdsRig, BannerUsesTheStandardViewWhenReadyAndFollowsCityEvents) {
@@ -295,14 +302,16 @@ TEST_F(AdsRig, TraceRecordsRequestsShowsAndCloses) {
     std::ifstream in(path);
     std::vector<std::string> what;
     for (std::string line; std::getline(in, line);) {
-        if (line.find("\"event\":\"ad\"") == std::string::npos) continue;
+        if (line.find("\"event\":\"ad\"") == std::string::npos) {
+            continue;
+        }
         const auto k = line.find("\"kind\":\""), w = line.find("\"what\":\"");
         ASSERT_NE(k, std::string::npos) << line;
         ASSERT_NE(w, std::string::npos) << line;
         what.push_back(line.substr(k + 8, line.find('"', k + 8) - k - 8) + " " +
                        line.substr(w + 8, line.find('"', w + 8) - w - 8));
     }
-    EXPECT_EQ(what, (std::vector<std::string>{"interstitial requested", "interstitial shown", "interstitial closed",
-                                              "rewarded requested", "rewarded shown", "rewarded requested",
-                                              "rewarded refused"}));
+    EXPECT_EQ(what, (std::vector<std::string>{"interstitial requested", "interstitial shown",
+                                              "interstitial closed", "rewarded requested", "rewarded shown",
+                                              "rewarded requested", "rewarded refused"}));
 }

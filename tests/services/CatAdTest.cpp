@@ -44,7 +44,9 @@ TEST(Cat_AD, PromptFollowsThePlayerInAndOutAndOpensTheStorePage) {
             walker->transform()->SetPosition(walker->transform()->Position() + Vector3(0, 0, 0.04f));
             world.Frame(0.02f);
             const float z = walker->transform()->Position().z;
-            if (z > -0.2f && z < 0.2f) seenInside = prompt->ActiveSelf();
+            if (z > -0.2f && z < 0.2f) {
+                seenInside = prompt->ActiveSelf();
+            }
         }
         EXPECT_EQ(seenInside, c.shows);
         EXPECT_FALSE(prompt->ActiveSelf());  // gone once the walker has left

@@ -31,7 +31,9 @@ struct GameStart {
     }
     ~GameStart() { SceneRegistry::Clear(); }
     void Play(int frames = 200) {
-        for (int i = 0; i < frames && !player->Finished(); ++i) world.Frame(0.05f);
+        for (int i = 0; i < frames && !player->Finished(); ++i) {
+            world.Frame(0.05f);
+        }
         world.Frame(0.05f);
         world.Frame(0.05f);
         EXPECT_FALSE(player->Failed()) << player->Error();
@@ -58,7 +60,9 @@ TEST(ConsentScene, FreshInstallAsksAndOnlyAnAcceptLetsThePlayerOn) {
         EXPECT_FALSE(PlayerPrefs::HasKey("GDRP"));
     }
     {
-        GameStart game("wait 0.5\ntap DeclineButton\nwait 0.2\ntap ReturnButton\nwait 0.2\ntap AcceptButton\nwait 0.3\n");
+        GameStart game(
+            "wait 0.5\ntap DeclineButton\nwait 0.2\ntap ReturnButton\nwait 0.2\ntap AcceptButton\nwait "
+            "0.3\n");
         game.Play();
         EXPECT_EQ(SceneManager::ActiveSceneName(), "DepiStart");
         EXPECT_EQ(PlayerPrefs::GetInt("GDRP", 0), 1);

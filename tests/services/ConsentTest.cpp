@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/SceneManager.h"
-#include "tests/services/AdsRig.h"
 #include "services/GDRP.h"
+#include "tests/services/AdsRig.h"
 
 using engine::AdConsent;
 using engine::CcpaStatus;
@@ -75,7 +75,9 @@ TEST_F(ConsentTest, StartsWithTheSavedAnswer) {
         engine::AdSdk& layer = w.Get<engine::AdSdk>();
         engine::PlayerPrefs::SetInt("GDRP", c.saved);
         MakeConsentScreen();
-        for (int i = 0; i < 5; ++i) w.Frame(kStep);
+        for (int i = 0; i < 5; ++i) {
+            w.Frame(kStep);
+        }
         EXPECT_EQ(engine::SceneManager::ActiveSceneName() == "DepiStart", c.straightOn) << c.saved;
         EXPECT_EQ(layer.UserConsent(), c.straightOn ? AdConsent::Granted : AdConsent::Unknown) << c.saved;
         if (!c.straightOn) {

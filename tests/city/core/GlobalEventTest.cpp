@@ -13,7 +13,9 @@ namespace {
 class OpenListener : public engine::Component {
 public:
     std::vector<bool> heard;
-    void OnEnable() override { GlobalEvent::openGarage.Add([this](bool open) { heard.push_back(open); }, this); }
+    void OnEnable() override {
+        GlobalEvent::openGarage.Add([this](bool open) { heard.push_back(open); }, this);
+    }
     void OnDisable() override { GlobalEvent::openGarage.RemoveOwner(this); }
 };
 

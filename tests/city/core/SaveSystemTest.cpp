@@ -20,10 +20,14 @@ struct Bytes {
     std::vector<std::uint8_t> b;
     Bytes& hex(std::string_view h) {
         std::string digits;
-        for (char c : h)
-            if (c != ' ') digits += c;
-        for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+        for (char c : h) {
+            if (c != ' ') {
+                digits += c;
+            }
+        }
+        for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
             b.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+        }
         return *this;
     }
     Bytes& lps(std::string_view s) {
@@ -36,7 +40,8 @@ struct Bytes {
 constexpr const char* kLib = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // What .NET's writer puts in the file for a PlayerData whose `saved` is true.
-std::vector<std::uint8_t> DotNetPlayerData(std::string_view cls = "PlayerData", std::string_view member = "saved",
+std::vector<std::uint8_t> DotNetPlayerData(std::string_view cls = "PlayerData",
+                                           std::string_view member = "saved",
                                            std::string_view typeAndValue = "00 01 02000000 01") {
     Bytes s;
     s.hex("00 01000000 ffffffff 01000000 00000000");
@@ -49,14 +54,16 @@ std::vector<std::uint8_t> DotNetPlayerData(std::string_view cls = "PlayerData", 
 class SaveSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::MessageReceived().Add([this](const std::string& text, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Error) errors.push_back(text);
-            lines.push_back(text);
-        }, this);
+        engine::Log::MessageReceived().Add(
+            [this](const std::string& text, const std::string&, engine::LogType type) {
+                if (type == engine::LogType::Error) {
+                    errors.push_back(text);
+                }
+                lines.push_back(text);
+            },
+            this);
     }
-    void TearDown() override {
-        engine::Log::MessageReceived().RemoveOwner(this);
-    }
+    void TearDown() override { engine::Log::MessageReceived().RemoveOwner(this); }
     SaveSystem* Make() { return engine::GameObject::Create("SaveSystem")->AddComponent<SaveSystem>(); }
     void WriteFile(const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(SaveSystem::FilePath(), std::ios::binary | std::ios::trunc);
@@ -81,9 +88,10 @@ TEST_F(SaveSystemTest, ReturnPointOffsetFollowsTheRecordedDestination) {
         float x, z;  // expected, from (10, 2, 20)
     };
     SaveSystem* s = Make();
-    for (const Case& c : {Case{"Depi Parfume Shop", 1, 10, 17}, Case{"Depi Pub", 0, 10, 25}, Case{"Depi Gymn", 2, 7, 14},
-                          Case{"DepiClub2", 0, 7, 14}, Case{"Depi Metro", 1, 10, 17}, Case{"Depi Metro", 2, 10, 17},
-                          Case{"", 0, 5, 20}, Case{"Depi Home", 3, 5, 20}}) {
+    for (const Case& c :
+         {Case{"Depi Parfume Shop", 1, 10, 17}, Case{"Depi Pub", 0, 10, 25}, Case{"Depi Gymn", 2, 7, 14},
+          Case{"DepiClub2", 0, 7, 14}, Case{"Depi Metro", 1, 10, 17}, Case{"Depi Metro", 2, 10, 17},
+          Case{"", 0, 5, 20}, Case{"Depi Home", 3, 5, 20}}) {
         s->saved = false;
         s->setLevel(c.level);
         s->setCity(c.city);

@@ -34,8 +34,8 @@ TEST_F(WalletTest, SpendTakesOnlyWhatCanBePaidAndAlwaysNotifies) {
     struct Case {
         int balance, spend, after;
     };
-    for (const Case& c : {Case{99, 100, 99}, Case{100, 100, 0}, Case{300, 120, 180}, Case{0, 1, 0},
-                          Case{50, -10, 50}}) {
+    for (const Case& c :
+         {Case{99, 100, 99}, Case{100, 100, 0}, Case{300, 120, 180}, Case{0, 1, 0}, Case{50, -10, 50}}) {
         engine::PlayerPrefs::SetInt("player_money", c.balance);
         updates = 0;
         Wallet::SpendCoint(c.spend);

@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool OnPath(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool OnPath(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 class ProgressFilePeerTest : public ::testing::Test {
 protected:
@@ -24,21 +26,28 @@ protected:
     static inline bool built = false;
 
     static void SetUpTestSuite() {
-        if (!OnPath("mcs") || !OnPath("mono")) return;
+        if (!OnPath("mcs") || !OnPath("mono")) {
+            return;
+        }
         dir = fs::path(::testing::TempDir()) / ("progress-peer-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         // The save store's peer knows PlayerData; its library name is the one the files record.
         const std::string src = std::string(SORVIK_SOURCE_DIR) + "/tests/peers/save/";
-        const std::string cmd = "cd '" + dir.string() + "' && mcs -nologo -target:library -out:Assembly-CSharp.dll '" + src +
-                                "Classes.cs' && mcs -nologo -r:Assembly-CSharp.dll -out:peer.exe '" + src + "Peer.cs'";
+        const std::string cmd =
+            "cd '" + dir.string() + "' && mcs -nologo -target:library -out:Assembly-CSharp.dll '" + src +
+            "Classes.cs' && mcs -nologo -r:Assembly-CSharp.dll -out:peer.exe '" + src + "Peer.cs'";
         built = std::system(cmd.c_str()) == 0;
     }
     static void TearDownTestSuite() {
-        if (!dir.empty()) fs::remove_all(dir);
+        if (!dir.empty()) {
+            fs::remove_all(dir);
+        }
     }
     void SetUp() override {
-        if (!OnPath("mcs") || !OnPath("mono"))
-            GTEST_SKIP() << "mono (mcs, mono) is not installed: scripts/setup installs mono-mcs and mono-runtime";
+        if (!OnPath("mcs") || !OnPath("mono")) {
+            GTEST_SKIP()
+                << "mono (mcs, mono) is not installed: scripts/setup installs mono-mcs and mono-runtime";
+        }
         ASSERT_TRUE(built) << "the C# peer did not compile";
         engine::Application::SetPersistentDataPath(dir.string());
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -27,7 +29,9 @@ protected:
         sdk->ShowFailed.Add([this](AdKind k, int) { log.push_back("failed " + std::string(ToString(k))); });
     }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) world.Frame(0.1f);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 10)); ++i) {
+            world.Frame(0.1f);
+        }
     }
     World world;
     AdSdk* sdk = nullptr;
@@ -73,7 +77,7 @@ TEST_F(AdSdkTest, RewardedPageCompletesAtItsEndAndClosesOnlyByItsButton) {
     EXPECT_EQ(sdk->Show(AdKind::Interstitial) == id, false);  // a second page is refused...
     Run(0.1f);
     EXPECT_EQ(log.back(), "failed interstitial");  // ...with a failed event
-    EXPECT_FALSE(sdk->PressClose());  // the button is not there yet
+    EXPECT_FALSE(sdk->PressClose());               // the button is not there yet
     Run(2.0f);
     EXPECT_TRUE(sdk->CloseButtonVisible());
     EXPECT_EQ(std::count(log.begin(), log.end(), "completed"), 0);

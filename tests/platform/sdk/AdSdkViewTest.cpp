@@ -34,7 +34,9 @@ TEST(AdSdkView, PageShowsCountdownAndClosesByATapOnItsButton) {
     sdk.Closed.Add([&](AdKind, int) { ++closed; });
     sdk.RewardCompleted.Add([&](int) { ++completed; });
     sdk.Initialize();
-    for (int i = 0; i < 10; ++i) world.Frame(0.1f);
+    for (int i = 0; i < 10; ++i) {
+        world.Frame(0.1f);
+    }
     sdk.Show(AdKind::Rewarded);
     world.Frame(0.1f);
 
@@ -45,7 +47,9 @@ TEST(AdSdkView, PageShowsCountdownAndClosesByATapOnItsButton) {
     auto& player = world.Get<ScenarioPlayer>();
     std::string error;
     ASSERT_TRUE(player.Parse("wait 2.5\ntap AdClose\nwait 0.2\n", error)) << error;
-    for (int i = 0; i < 40 && !player.Finished(); ++i) world.Frame(0.1f);
+    for (int i = 0; i < 40 && !player.Finished(); ++i) {
+        world.Frame(0.1f);
+    }
     ASSERT_FALSE(player.Failed()) << player.Error();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(completed, 0);  // closed at about 2.6 s of 4: no reward
@@ -62,7 +66,9 @@ TEST(AdSdkView, VisibleBannersSitOnTheirEdge) {
     BannerView* top = sdk.CreateBannerView(AdSize::LargeBanner(), AdPosition::TopLeft);
     sdk.Initialize();
     bottom->SetActive(true);
-    for (int i = 0; i < 5; ++i) world.Frame(0.1f);
+    for (int i = 0; i < 5; ++i) {
+        world.Frame(0.1f);
+    }
     GameObject* shown = GameObject::Find("AdBanner");
     ASSERT_NE(shown, nullptr);
     ui::Rect r;
