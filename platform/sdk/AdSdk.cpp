@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/input/DebugCommands.h"
+#include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -101,9 +103,23 @@ bool AdSdkSettings::Apply(std::string_view text, std::string& error) {
 AdSdk::AdSdk() : view(std::make_unique<AdSdkView>(*this)) {
     if (const char* env = std::getenv("SORVIK_ADS"); env && *env) {
         std::string error;
-        if (!settings.Apply(env, error))
+        if (!settings.Apply(env, error)) {
             Log::Warning("[Ads]: SORVIK_ADS ignored from the bad part on: " + error);
+        }
     }
+    // The same settings from the debug console: "ads fill=0 failShow=1".
+    DebugCommands::Register("ads",
+                            "ads key=value ...: the stand-in ad layer's fill, loadDelay, retryDelay, failShow, "
+                            "neverReportClose, interstitialLength, rewardedLength, closeButtonDelay",
+                            [](const std::vector<std::string>& args, std::string& error) {
+                                AdSdk& sdk = World::Current().Get<AdSdk>();
+                                for (const std::string& a : args) {
+                                    if (!sdk.settings.Apply(a, error)) {
+                                        return false;
+                                    }
+                                }
+                                return true;
+                            });
 }
 
 AdSdk::~AdSdk() = default;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/input/DebugCommands.h"
 #include "platform/scene/World.h"
 #include "platform/sdk/AdSdk.h"
 #include "platform/sdk/TrackingAuthorization.h"
@@ -144,4 +145,14 @@ TEST(TrackingAuthorization, AnswersOnTheNextUpdate) {
     EXPECT_EQ(answers, std::vector<TrackingStatus>{TrackingStatus::Authorized});
     world.Frame(0.1f);
     EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(AdSdkTest, DebugConsoleChangesTheLayersBehaviour) {
+    std::string error;
+    ASSERT_TRUE(DebugCommands::Run("ads fill=0 failShow=true", error)) << error;
+    EXPECT_FLOAT_EQ(sdk->settings.fill, 0.0f);
+    EXPECT_TRUE(sdk->settings.failShow);
+    EXPECT_FALSE(DebugCommands::Run("ads loadDelay=-1", error));
+    EXPECT_NE(error.find("loadDelay"), std::string::npos) << error;
+    EXPECT_FLOAT_EQ(sdk->settings.loadDelay, 1.0f);
 }
