@@ -108,18 +108,19 @@ AdSdk::AdSdk() : view(std::make_unique<AdSdkView>(*this)) {
         }
     }
     // The same settings from the debug console: "ads fill=0 failShow=1".
-    DebugCommands::Register("ads",
-                            "ads key=value ...: the stand-in ad layer's fill, loadDelay, retryDelay, failShow, "
-                            "neverReportClose, interstitialLength, rewardedLength, closeButtonDelay",
-                            [](const std::vector<std::string>& args, std::string& error) {
-                                AdSdk& sdk = World::Current().Get<AdSdk>();
-                                for (const std::string& a : args) {
-                                    if (!sdk.settings.Apply(a, error)) {
-                                        return false;
-                                    }
-                                }
-                                return true;
-                            });
+    DebugCommands::Register(
+        "ads",
+        "ads key=value ...: the stand-in ad layer's fill, loadDelay, retryDelay, failShow, "
+        "neverReportClose, interstitialLength, rewardedLength, closeButtonDelay",
+        [](const std::vector<std::string>& args, std::string& error) {
+            AdSdk& sdk = World::Current().Get<AdSdk>();
+            for (const std::string& a : args) {
+                if (!sdk.settings.Apply(a, error)) {
+                    return false;
+                }
+            }
+            return true;
+        });
 }
 
 AdSdk::~AdSdk() = default;

@@ -126,8 +126,13 @@ void AdSdkView::Sync() {
                                        : "Reward in " + Seconds(p->Remaining()) +
                                              (canClose ? " (closing now forfeits it)" : "");
             } else {
-                t->text =
-                    canClose ? "You can close the ad now" : "You can close the ad in " + Seconds(toClose);
+                if (!canClose) {
+                    t->text = "You can close the ad in " + Seconds(toClose);
+                } else if (p->Remaining() > 0.0f) {
+                    t->text = "The ad ends in " + Seconds(p->Remaining()) + "; you can close it now";
+                } else {
+                    t->text = "You can close the ad now";
+                }
             }
         }
     }
