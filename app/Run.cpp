@@ -66,7 +66,9 @@ int Run(const Options& o) {
     engine::Application::SetPersistentDataPath(dataDir);
     // The trace opens first so that problems with the settings or preferences are in it.
     TraceSession trace;
-    if (!o.trace.empty() && !trace.Open(o.trace)) return 1;
+    if (!o.trace.empty() && !trace.Open(o.trace)) {
+        return 1;
+    }
     engine::AppSettings::Reload();
     engine::PlayerPrefs::Open(dataDir);
     engine::Random::InitState(o.seed);

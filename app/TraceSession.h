@@ -1,7 +1,9 @@
 #pragma once
-// The run's trace (--trace FILE): opens the trace and feeds it the events every run has, log
-// lines of warning level and above and scene loads and unloads. Subsystems add their own
-// events through engine::Trace::Event.
+// The run's trace (--trace FILE): opens the trace and feeds it the events every run has:
+//   "log"           level ("warning", "error", "assert", "exception"), message
+//   "sceneLoaded"   scene, buildIndex, mode ("single" or "additive")
+//   "sceneUnloaded" scene
+// Subsystems add their own events through engine::Trace::Event (Application adds "urlOpened").
 #include <cstdint>
 #include <string>
 

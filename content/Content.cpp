@@ -2,12 +2,15 @@
 
 #include "content/ConsentScene.h"
 #include "content/DepiStartPlaceholder.h"
+#include "content/HospitalSettings.h"
 #include "content/Sandbox.h"
 #include "platform/scene/SceneManager.h"
 
 namespace content {
 
 void RegisterAll() {
+    // Settings are checked at start, so a broken file shows in the log before anything uses it.
+    HospitalSettings::LoadShared();
     RegisterConsentScene();
     RegisterDepiStartPlaceholder();
     RegisterSandbox();

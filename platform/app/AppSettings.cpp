@@ -26,8 +26,11 @@ void Complain(const std::string& file, std::string_view field, std::string_view 
 }
 
 bool HasControlOrSpace(std::string_view s) {
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return true;
+    for (const char c : s) {
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -35,22 +38,31 @@ bool HasControlOrSpace(std::string_view s) {
 using Check = std::string (*)(const std::string&);
 
 std::string CheckAddress(const std::string& v) {
-    if (v.empty()) return {};
+    if (v.empty()) {
+        return {};
+    }
     const auto at = v.find('@');
-    if (at == std::string::npos || at == 0 || at + 1 == v.size() || v.find('@', at + 1) != std::string::npos ||
-        HasControlOrSpace(v))
+    if (at == std::string::npos || at == 0 || at + 1 == v.size() ||
+        v.find('@', at + 1) != std::string::npos || HasControlOrSpace(v)) {
         return "not a mail address (name@host)";
+    }
     return {};
 }
 std::string CheckHost(const std::string& v) {
-    if (HasControlOrSpace(v) || v.find('/') != std::string::npos) return "not a host name";
+    if (HasControlOrSpace(v) || v.find('/') != std::string::npos) {
+        return "not a host name";
+    }
     return {};
 }
 std::string CheckUrl(const std::string& v) {
-    if (!Application::IsOpenableUrl(v)) return "not an http or https address";
+    if (!Application::IsOpenableUrl(v)) {
+        return "not an http or https address";
+    }
     return {};
 }
-std::string CheckAny(const std::string&) { return {}; }
+std::string CheckAny(const std::string&) {
+    return {};
+}
 
 struct StringField {
     const char* name;
@@ -74,9 +86,13 @@ constexpr const char* kPortField = "smtpPort";
 std::string ParseReason(const Json::parse_error& e) {
     std::string what = e.what();
     const auto start = what.find("syntax error");
-    if (start == std::string::npos) return "syntax error";
+    if (start == std::string::npos) {
+        return "syntax error";
+    }
     what = what.substr(start);
-    if (const auto cut = what.find("; last read"); cut != std::string::npos) what.resize(cut);
+    if (const auto cut = what.find("; last read"); cut != std::string::npos) {
+        what.resize(cut);
+    }
     return what;
 }
 
@@ -102,7 +118,8 @@ std::optional<std::string> ReadFile(const std::string& path) {
     }
     const auto size = fs::file_size(path, ec);
     if (ec || size > kMaxFileSize) {
-        Log::Warning(std::string(kTag) + path + ": " + (ec ? "cannot be read (" + ec.message() + ")" : "larger than 1 MB") +
+        Log::Warning(std::string(kTag) + path + ": " +
+                     (ec ? "cannot be read (" + ec.message() + ")" : "larger than 1 MB") +
                      "; using the defaults for every field");
         return std::nullopt;
     }
@@ -121,16 +138,26 @@ void Apply(const Json& root, const std::string& path, AppSettings& out) {
         const std::string& key = it.key();
         const Json& value = it.value();
         if (key == kPortField) {
-            if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 65535)
+            if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 65535) {
                 Complain(path, key, "expected a whole number from 1 to 65535");
-            else out.smtpPort = value.get<int>();
+            } else {
+                out.smtpPort = value.get<int>();
+            }
             continue;
         }
         const StringField* field = nullptr;
-        for (const auto& f : kStringFields)
-            if (key == f.name) field = &f;
+        for (const auto& f : kStringFields) {
+            if (key == f.name) {
+                field = &f;
+            }
+        }
         if (!field) {
-            Log::Warning(std::string(kTag) + path + ": unknown field \"" + key + "\" is ignored");
+            std::string line(kTag);
+            line += path;
+            line += ": unknown field \"";
+            line += key;
+            line += "\" is ignored";
+            Log::Warning(line);
             continue;
         }
         if (!value.is_string()) {
@@ -144,6 +171,22 @@ void Apply(const Json& root, const std::string& path, AppSettings& out) {
         }
         out.*(field->member) = v;
     }
+}
+
+// The password is taken all the same; the owner is told how to keep it to themselves.
+void WarnIfSecretIsExposed(const std::string& path, const AppSettings& s) {
+    if (s.smtpPassword.empty()) {
+        return;
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::perms p = fs::status(path, ec).permissions();
+    if (ec || (p & (fs::perms::group_read | fs::perms::others_read)) == fs::perms::none) {
+        return;
+    }
+    Log::Warning(
+        std::string(kTag) + path + ": field \"smtpPassword\": the file can be read by other users; " +
+        "make it private (chmod 600) or set " + std::string(AppSettings::kPasswordVariable) + " instead");
 }
 
 std::string_view DataDir() {
@@ -183,8 +226,13 @@ AppSettings AppSettings::Load(std::string_view dir) {
         if (auto text = ReadFile(path)) {
             try {
                 const Json root = Json::parse(*text);
-                if (root.is_object()) Apply(root, path, out);
-                else Log::Warning(std::string(kTag) + path + ": expected a JSON object; using the defaults for every field");
+                if (root.is_object()) {
+                    Apply(root, path, out);
+                    WarnIfSecretIsExposed(path, out);
+                } else {
+                    Log::Warning(std::string(kTag) + path +
+                                 ": expected a JSON object; using the defaults for every field");
+                }
             } catch (const Json::parse_error& e) {
                 std::size_t line = 0, column = 0;
                 LineAndColumn(*text, e.byte, line, column);
@@ -194,15 +242,32 @@ AppSettings AppSettings::Load(std::string_view dir) {
             }
         }
     }
-    if (const char* env = std::getenv(std::string(kPasswordVariable).c_str()); env && *env) out.smtpPassword = env;
+    if (const char* env = std::getenv(std::string(kPasswordVariable).c_str()); env && *env) {
+        out.smtpPassword = env;
+    }
     return out;
 }
 
 const AppSettings& AppSettings::Current() {
-    if (!Slot()) Slot() = Load(DataDir());
-    return *Slot();
+    if (!Slot()) {
+        Reload();
+    }
+    static const AppSettings defaults;
+    // Still empty only while loading: a log listener asked during the load's own log lines.
+    return Slot() ? *Slot() : defaults;
 }
-void AppSettings::SetCurrent(AppSettings settings) { Slot() = std::move(settings); }
-void AppSettings::Reload() { Slot() = Load(DataDir()); }
+void AppSettings::SetCurrent(AppSettings settings) {
+    Slot() = std::move(settings);
+}
+void AppSettings::Reload() {
+    static bool loading = false;
+    if (loading) {
+        return;
+    }
+    loading = true;
+    AppSettings loaded = Load(DataDir());
+    loading = false;
+    Slot() = std::move(loaded);
+}
 
 }  // namespace engine

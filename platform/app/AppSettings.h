@@ -15,10 +15,10 @@ struct AppSettings {
     std::string reportAddress;  // sender and recipient of error reports; empty: none are mailed
     std::string smtpHost;       // empty: no reports are mailed
     int smtpPort = 587;
-    std::string smtpUser;      // empty: the report address
-    std::string smtpPassword;  // never written to a log or the trace
-    std::string firstProbeUrl = "http://example.com/";    // fetched first (plain http)
-    std::string secondProbeUrl = "https://example.com/";  // fetched when the first fails (TLS)
+    std::string smtpUser;                                               // empty: the report address
+    std::string smtpPassword;                                           // never written to a log or the trace
+    std::string firstProbeUrl = "http://probe.sorvik.example/";        // fetched first (plain http)
+    std::string secondProbeUrl = "https://probe.sorvik.example/";      // fetched when the first fails (TLS)
     std::string storePageUrl = "https://sorvik.example/store/details";  // this game's page; ?id= is added
     std::string promotedStorePageUrl = "https://sorvik.example/store/details?id=com.sorvik.cathospital";
     std::string privacyPageUrl = "https://sorvik.example/privacy";

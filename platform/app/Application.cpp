@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/app/Trace.h"
 #include "platform/core/Log.h"
 
 #ifndef SORVIK_VERSION
@@ -31,14 +32,21 @@ std::string Printable(std::string_view s) {
         const auto c = static_cast<unsigned char>(s[i]);
         out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
     }
-    if (s.size() > 200) out += "...";
+    if (s.size() > 200) {
+        out += "...";
+    }
     return out;
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    if (s.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -67,7 +75,9 @@ bool Launch(const std::string& program, const std::string& url, std::string& why
             const int devnull = open("/dev/null", O_RDWR);
             if (devnull >= 0) {
                 dup2(devnull, STDIN_FILENO);
-                if (devnull > STDERR_FILENO) close(devnull);
+                if (devnull > STDERR_FILENO) {
+                    close(devnull);
+                }
             }
             execvp(argv[0], const_cast<char* const*>(argv));
             const int err = errno;
@@ -100,30 +110,43 @@ bool Launch(const std::string& program, const std::string& url, std::string& why
 
 }  // namespace
 
-const std::string& Application::persistentDataPath() { return gDataPath; }
-void Application::SetPersistentDataPath(std::string path) {
-    gDataPath = std::move(path);
-    gDataPathSet = true;
+const std::string& Application::persistentDataPath() {
+    return gDataPath;
 }
-bool Application::HasPersistentDataPath() { return gDataPathSet; }
-std::string Application::version() { return SORVIK_VERSION; }
-std::string Application::identifier() { return "com.sorvik.game"; }
+void Application::SetPersistentDataPath(std::string path) {
+    gDataPathSet = !path.empty();
+    gDataPath = gDataPathSet ? std::move(path) : std::string(".");
+}
+bool Application::HasPersistentDataPath() {
+    return gDataPathSet;
+}
+std::string Application::version() {
+    return SORVIK_VERSION;
+}
+std::string Application::identifier() {
+    return "com.sorvik.game";
+}
 
 SystemLanguage Application::systemLanguage() {
     // POSIX order for messages; gettext's LANGUAGE list wins unless the locale is plain C.
     std::string_view locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* v = std::getenv(name); v && *v) {
             locale = v;
             break;
         }
-    if (locale.empty() || locale == "C" || locale == "POSIX" || StartsWithNoCase(locale, "c.")) return SystemLanguage::Unknown;
+    }
+    if (locale.empty() || locale == "C" || locale == "POSIX" || StartsWithNoCase(locale, "c.")) {
+        return SystemLanguage::Unknown;
+    }
     if (const char* list = std::getenv("LANGUAGE"); list && *list) {
         std::string_view rest = list;
         while (!rest.empty()) {
             const std::size_t colon = rest.find(':');
             const SystemLanguage l = LanguageFromLocale(rest.substr(0, colon));
-            if (l != SystemLanguage::Unknown) return l;
+            if (l != SystemLanguage::Unknown) {
+                return l;
+            }
             rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
         }
     }
@@ -131,24 +154,37 @@ SystemLanguage Application::systemLanguage() {
 }
 
 bool Application::IsOpenableUrl(std::string_view url) {
-    if (url.size() > kMaxUrlLength) return false;
+    if (url.size() > kMaxUrlLength) {
+        return false;
+    }
     std::size_t start;
-    if (StartsWithNoCase(url, "https://")) start = 8;
-    else if (StartsWithNoCase(url, "http://")) start = 7;
-    else return false;
+    if (StartsWithNoCase(url, "https://")) {
+        start = 8;
+    } else if (StartsWithNoCase(url, "http://")) {
+        start = 7;
+    } else {
+        return false;
+    }
     for (const char c : url) {
         const auto u = static_cast<unsigned char>(c);
-        if (u <= 0x20 || u >= 0x7f) return false;  // spaces, controls and raw non-ASCII bytes
+        if (u <= 0x20 || u >= 0x7f) {
+            return false;  // spaces, controls and raw non-ASCII bytes
+        }
     }
     const std::string_view authority = url.substr(start, url.find_first_of("/?#", start) - start);
     const std::size_t at = authority.rfind('@');
     const std::string_view hostPort = at == std::string_view::npos ? authority : authority.substr(at + 1);
-    if (hostPort.empty()) return false;
-    const std::string_view host = hostPort.front() == '[' ? hostPort : hostPort.substr(0, hostPort.rfind(':'));
+    if (hostPort.empty()) {
+        return false;
+    }
+    const std::string_view host =
+        hostPort.front() == '[' ? hostPort : hostPort.substr(0, hostPort.rfind(':'));
     return !host.empty();
 }
 
-void Application::SetUrlHandler(UrlHandler handler) { gUrlHandler = std::move(handler); }
+void Application::SetUrlHandler(UrlHandler handler) {
+    gUrlHandler = std::move(handler);
+}
 
 bool Application::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
@@ -158,10 +194,12 @@ bool Application::OpenURL(std::string_view url) {
     }
     const std::string address(url);
     if (gUrlHandler) {
+        Trace::Event("urlOpened", {{"url", address}, {"launched", false}});
         gUrlHandler(address);
         return true;
     }
     if (isHeadless) {
+        Trace::Event("urlOpened", {{"url", address}, {"launched", false}});
         Log::Info("[Application] Headless run: not opening " + address);
         return true;
     }
@@ -170,11 +208,18 @@ bool Application::OpenURL(std::string_view url) {
         Log::Warning("[Application] Could not start " + urlLauncher + " to open " + address + ": " + why);
         return false;
     }
+    Trace::Event("urlOpened", {{"url", address}, {"launched", true}});
     return true;
 }
 
-void Application::Quit() { gQuit = true; }
-bool Application::QuitRequested() { return gQuit; }
-void Application::ClearQuit() { gQuit = false; }
+void Application::Quit() {
+    gQuit = true;
+}
+bool Application::QuitRequested() {
+    return gQuit;
+}
+void Application::ClearQuit() {
+    gQuit = false;
+}
 
 }  // namespace engine

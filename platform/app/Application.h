@@ -12,7 +12,8 @@ namespace engine {
 class Application {
 public:
     static const std::string& persistentDataPath();
-    static void SetPersistentDataPath(std::string path);  // the app sets it at start
+    // The app sets it at start; an empty path goes back to none.
+    static void SetPersistentDataPath(std::string path);
     // False until SetPersistentDataPath: unit tests then keep everything in memory.
     static bool HasPersistentDataPath();
     static std::string version();

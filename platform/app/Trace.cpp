@@ -15,8 +15,8 @@ namespace {
 
 std::mutex gMutex;
 std::FILE* gFile = nullptr;
-std::string gLine;                   // reused, so a steady trace does not allocate per event
-std::vector<std::string> gQueued;    // bodies of events from other threads, without the clock
+std::string gLine;                 // reused, so a steady trace does not allocate per event
+std::vector<std::string> gQueued;  // bodies of events from other threads, without the clock
 const std::thread::id gMainThread = std::this_thread::get_id();
 
 constexpr std::string_view kReserved[] = {"time", "unscaledTime", "frame", "event"};
@@ -40,7 +40,9 @@ void AppendReal(std::string& out, F v) {
 void AppendHex4(std::string& out, unsigned v) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(v >> shift) & 15];
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out += kHex[(v >> shift) & 15];
+    }
 }
 
 // Length of the valid UTF-8 sequence starting at s[i], or 0 if it is not one (overlong forms,
@@ -50,22 +52,38 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
     const unsigned char c = b(i);
     std::size_t n;
     unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c >= 0xE0 && c <= 0xEF) {
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
         n = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
+        if (c == 0xE0) {
+            lo = 0xA0;
+        }
+        if (c == 0xED) {
+            hi = 0x9F;
+        }
     } else if (c >= 0xF0 && c <= 0xF4) {
         n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
+        if (c == 0xF0) {
+            lo = 0x90;
+        }
+        if (c == 0xF4) {
+            hi = 0x8F;
+        }
     } else {
         return 0;
     }
-    if (i + n > s.size()) return 0;
-    if (b(i + 1) < lo || b(i + 1) > hi) return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
+    if (i + n > s.size()) {
+        return 0;
+    }
+    if (b(i + 1) < lo || b(i + 1) > hi) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < n; ++k) {
+        if (b(i + k) < 0x80 || b(i + k) > 0xBF) {
+            return 0;
+        }
+    }
     return n;
 }
 
@@ -75,7 +93,9 @@ void AppendBody(std::string& out, std::string_view kind, std::initializer_list<T
     for (const TraceField& f : fields) {
         out += ',';
         bool reserved = false;
-        for (const auto r : kReserved) reserved = reserved || f.key == r;
+        for (const auto r : kReserved) {
+            reserved = reserved || f.key == r;
+        }
         if (reserved) {
             out += "\"_";
             const std::size_t at = out.size();
@@ -86,13 +106,27 @@ void AppendBody(std::string& out, std::string_view kind, std::initializer_list<T
         }
         out += ':';
         switch (f.kind) {
-            case TraceField::Kind::Int: AppendNumber(out, f.i); break;
-            case TraceField::Kind::Unsigned: AppendNumber(out, f.u); break;
-            case TraceField::Kind::Double: AppendReal(out, f.d); break;
-            case TraceField::Kind::Float: AppendReal(out, f.f); break;
-            case TraceField::Kind::Bool: out += f.b ? "true" : "false"; break;
-            case TraceField::Kind::String: Trace::AppendJsonString(out, f.s); break;
-            case TraceField::Kind::Null: out += "null"; break;
+            case TraceField::Kind::Int:
+                AppendNumber(out, f.i);
+                break;
+            case TraceField::Kind::Unsigned:
+                AppendNumber(out, f.u);
+                break;
+            case TraceField::Kind::Double:
+                AppendReal(out, f.d);
+                break;
+            case TraceField::Kind::Float:
+                AppendReal(out, f.f);
+                break;
+            case TraceField::Kind::Bool:
+                out += f.b ? "true" : "false";
+                break;
+            case TraceField::Kind::String:
+                Trace::AppendJsonString(out, f.s);
+                break;
+            case TraceField::Kind::Null:
+                out += "null";
+                break;
         }
     }
     out += "}\n";
@@ -118,7 +152,9 @@ bool DrainLocked() {
         gLine.clear();
         AppendClock(gLine);
         gLine += body;
-        if (!PutLocked(gLine)) return false;
+        if (!PutLocked(gLine)) {
+            return false;
+        }
     }
     gQueued.clear();
     return true;
@@ -151,8 +187,12 @@ bool Trace::Open(const std::string& path) {
 
 void Trace::Close() {
     std::unique_lock lock(gMutex);
-    if (!gFile) return;
-    if (std::this_thread::get_id() == gMainThread) DrainLocked();
+    if (!gFile) {
+        return;
+    }
+    if (std::this_thread::get_id() == gMainThread) {
+        DrainLocked();
+    }
     open.store(false);
     std::fclose(gFile);
     gFile = nullptr;
@@ -165,11 +205,15 @@ void Trace::Write(std::string_view kind, std::initializer_list<TraceField> field
         std::string body;
         AppendBody(body, kind, fields);
         std::lock_guard lock(gMutex);
-        if (gFile) gQueued.push_back(std::move(body));
+        if (gFile) {
+            gQueued.push_back(std::move(body));
+        }
         return;
     }
     std::unique_lock lock(gMutex);
-    if (!gFile) return;
+    if (!gFile) {
+        return;
+    }
     bool ok = DrainLocked();
     if (ok) {
         gLine.clear();
@@ -177,14 +221,22 @@ void Trace::Write(std::string_view kind, std::initializer_list<TraceField> field
         AppendBody(gLine, kind, fields);
         ok = PutLocked(gLine);
     }
-    if (!ok) StopAfterWriteError(lock, open);
+    if (!ok) {
+        StopAfterWriteError(lock, open);
+    }
 }
 
 void Trace::DispatchQueued() {
-    if (!IsOpen()) return;
+    if (!IsOpen()) {
+        return;
+    }
     std::unique_lock lock(gMutex);
-    if (!gFile || gQueued.empty()) return;
-    if (!DrainLocked()) StopAfterWriteError(lock, open);
+    if (!gFile || gQueued.empty()) {
+        return;
+    }
+    if (!DrainLocked()) {
+        StopAfterWriteError(lock, open);
+    }
 }
 
 void Trace::AppendJsonString(std::string& out, std::string_view text) {
@@ -193,16 +245,33 @@ void Trace::AppendJsonString(std::string& out, std::string_view text) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
-                case '\b': out += "\\b"; break;
-                case '\f': out += "\\f"; break;
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
                 default:
-                    if (c < 0x20 || c == 0x7f) AppendHex4(out, c);
-                    else out += static_cast<char>(c);
+                    if (c < 0x20 || c == 0x7f) {
+                        AppendHex4(out, c);
+                    } else {
+                        out += static_cast<char>(c);
+                    }
             }
             ++i;
             continue;
@@ -210,10 +279,11 @@ void Trace::AppendJsonString(std::string& out, std::string_view text) {
         if (const std::size_t n = Utf8Length(text, i)) {
             // U+2028 and U+2029 are valid JSON but end lines in some readers: escape them.
             if (n == 3 && c == 0xE2 && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-                (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xA8)
+                (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xA8) {
                 AppendHex4(out, 0x2028u + (static_cast<unsigned char>(text[i + 2]) & 1u));
-            else
+            } else {
                 out.append(text.data() + i, n);
+            }
             i += n;
         } else {
             AppendHex4(out, 0xFFFD);

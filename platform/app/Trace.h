@@ -20,13 +20,14 @@ public:
     template <std::signed_integral T>
     TraceField(std::string_view k, T v) : key(k), kind(Kind::Int), i(v) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    TraceField(std::string_view k, T v) : key(k), kind(Kind::Unsigned), u(v) {}
+    requires(!std::same_as<T, bool>) TraceField(std::string_view k, T v)
+        : key(k), kind(Kind::Unsigned), u(v) {}
     TraceField(std::string_view k, double v) : key(k), kind(Kind::Double), d(v) {}
     TraceField(std::string_view k, float v) : key(k), kind(Kind::Float), f(v) {}
     TraceField(std::string_view k, bool v) : key(k), kind(Kind::Bool), b(v) {}
     TraceField(std::string_view k, std::string_view v) : key(k), kind(Kind::String), s(v) {}
-    TraceField(std::string_view k, const char* v) : key(k), kind(v ? Kind::String : Kind::Null), s(v ? v : "") {}
+    TraceField(std::string_view k, const char* v)
+        : key(k), kind(v ? Kind::String : Kind::Null), s(v ? v : "") {}
     TraceField(std::string_view k, const std::string& v) : key(k), kind(Kind::String), s(v) {}
     TraceField(std::string_view k, std::nullptr_t) : key(k), kind(Kind::Null) {}
 

@@ -286,7 +286,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         return btTransform(ToBt(r), ToBt(t->Position() + offset));
     }
 
-    bool IsConcrete(const ColliderProxy& p) const {
+    bool IsTriangleMesh(const ColliderProxy& p) const {
         return p.shape && p.shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
     }
 
@@ -346,8 +346,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (p.body) {
             BodyProxy& b = *p.body;
             Rigidbody& rb = *b.rb;
-            b.kinematic = rb.isKinematic || IsConcrete(p);
-            if (IsConcrete(p) && !rb.isKinematic)
+            b.kinematic = rb.isKinematic || IsTriangleMesh(p);
+            if (IsTriangleMesh(p) && !rb.isKinematic)
                 Log::Warning("[Physics] a non-convex mesh cannot be simulated; \"" + rb.Name() + "\" moves as kinematic");
             b.mass = rb.mass;
             b.detect = rb.detectCollisions;
@@ -438,7 +438,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 if (p.collider->isTrigger != p.trigger || p.collider->gameObject()->Layer() != p.layer ||
                     everythingDirty)
                     p.needsRebuild = true;
-                if (p.body && (p.body->rb->isKinematic != p.body->kinematic && !IsConcrete(p)))
+                if (p.body && (p.body->rb->isKinematic != p.body->kinematic && !IsTriangleMesh(p)))
                     p.needsRebuild = true;
                 if (p.body && (p.body->rb->mass != p.body->mass || p.body->rb->detectCollisions != p.body->detect))
                     p.needsRebuild = true;
@@ -487,8 +487,6 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         return p ? p->collider : nullptr;
     }
 
-    Vector3 VelocityOf(const ColliderProxy& p) const { return p.preVelocity; }
-
     static void Deliver(GameObject* go, const std::function<void(Component*)>& call) {
         if (!go || !go->ActiveInHierarchy()) return;
         std::vector<Ref<Component>> snapshot;
@@ -512,14 +510,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         });
     }
 
-    static Collision MakeCollision(Collider* self, Collider* other, const Vector3& relative) {
+    static Collision MakeCollision(Collider* other, const Vector3& relative) {
         Collision col;
         col.collider = other;
         col.rigidbody = other->attachedRigidbody();
         col.gameObject = other->gameObject();
         col.transform = other->transform();
         col.relativeVelocity = relative;
-        (void)self;
         return col;
     }
 
@@ -621,7 +618,7 @@ void PhysicsWorld::Remove(Collider* c) {
         Collider* other = s.a == key ? s.cb.Get() : s.ca.Get();
         if (!other || other == c) continue;
         if (s.trigger) Impl::TriggerCall(other, c, false);
-        else Impl::CollisionCall(other, Impl::MakeCollision(other, c, Vector3(0.0f)), false);
+        else Impl::CollisionCall(other, Impl::MakeCollision(c, Vector3(0.0f)), false);
     }
 }
 
@@ -819,11 +816,11 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
             case StepEvent::CollisionExit: {
                 const bool enter = e.type == StepEvent::CollisionEnter;
                 if (enter && !has(m.touching, e.a, e.b)) break;
-                Collision ca = Impl::MakeCollision(a, b, e.relA);
+                Collision ca = Impl::MakeCollision(b, e.relA);
                 ca.contacts = e.contacts;
                 Impl::CollisionCall(a, ca, enter);
                 if ((b = e.cb.Get()) && (a = e.ca.Get())) {
-                    Collision cb = Impl::MakeCollision(b, a, -e.relA);
+                    Collision cb = Impl::MakeCollision(a, -e.relA);
                     for (auto pt : e.contacts) {
                         pt.normal = -pt.normal;
                         std::swap(pt.thisCollider, pt.otherCollider);

@@ -47,7 +47,9 @@ std::string Describe(sqlite3* db, int rc) {
     std::string text = sqlite3_errstr(rc);
     if (db && sqlite3_errcode(db) == rc) {
         const char* msg = sqlite3_errmsg(db);
-        if (msg && text != msg) text += std::string(": ") + msg;
+        if (msg && text != msg) {
+            text += std::string(": ") + msg;
+        }
     }
     return text;
 }
@@ -60,7 +62,8 @@ bool IsDamage(int rc) {
         case SQLITE_FORMAT:
         case SQLITE_ERROR:  // a table of ours with the wrong shape
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -73,17 +76,23 @@ void Finalize(Store& s) {
 
 void CloseDb(Store& s) {
     Finalize(s);
-    if (s.db) sqlite3_close_v2(s.db);  // the last connection folds the journal back and removes it
+    if (s.db) {
+        sqlite3_close_v2(s.db);  // the last connection folds the journal back and removes it
+    }
     s.db = nullptr;
 }
 
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 // Runs a statement without parameters that yields one text column; collects the rows.
 int QueryText(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    if (rc != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         rows.emplace_back(t ? t : "");
@@ -99,7 +108,9 @@ bool LoadRow(sqlite3_stmt* st, Store& s) {
     const int stored = sqlite3_column_type(st, 2);
     if (kind == static_cast<int>(Kind::Int) && stored == SQLITE_INTEGER) {
         const sqlite3_int64 v = sqlite3_column_int64(st, 2);
-        if (v < INT32_MIN || v > INT32_MAX) return false;
+        if (v < INT32_MIN || v > INT32_MAX) {
+            return false;
+        }
         s.values[key] = static_cast<int>(v);
         return true;
     }
@@ -124,7 +135,9 @@ OpenResult TryOpen(Store& s, std::string& why) {
         CloseDb(s);
         return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
     };
-    if (rc != SQLITE_OK) return fail(rc);
+    if (rc != SQLITE_OK) {
+        return fail(rc);
+    }
     sqlite3_extended_result_codes(s.db, 1);
     sqlite3_busy_timeout(s.db, 2000);  // another copy of the game may be writing for a moment
 
@@ -133,39 +146,55 @@ OpenResult TryOpen(Store& s, std::string& why) {
     // process being killed (SIGKILL) and also a power cut. If the file system cannot hold a
     // write-ahead log SQLite keeps its rollback journal, which is just as durable with FULL.
     std::vector<std::string> rows;
-    if ((rc = QueryText(s.db, "PRAGMA journal_mode=WAL", rows)) != SQLITE_OK) return fail(rc);
-    if ((rc = Exec(s.db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
+    if ((rc = QueryText(s.db, "PRAGMA journal_mode=WAL", rows)) != SQLITE_OK) {
+        return fail(rc);
+    }
+    if ((rc = Exec(s.db, "PRAGMA synchronous=FULL")) != SQLITE_OK) {
+        return fail(rc);
+    }
 
     rows.clear();
-    if ((rc = QueryText(s.db, "PRAGMA quick_check", rows)) != SQLITE_OK) return fail(rc);
+    if ((rc = QueryText(s.db, "PRAGMA quick_check", rows)) != SQLITE_OK) {
+        return fail(rc);
+    }
     if (rows.size() != 1 || rows[0] != "ok") {
         why = "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]);
         CloseDb(s);
         return OpenResult::Damaged;
     }
-    if ((rc = Exec(s.db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
-                         "type INTEGER NOT NULL, value) WITHOUT ROWID")) != SQLITE_OK)
+    if ((rc = Exec(s.db,
+                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+                   "type INTEGER NOT NULL, value) WITHOUT ROWID")) != SQLITE_OK) {
         return fail(rc);
+    }
 
     struct Prep {
         sqlite3_stmt** st;
         const char* sql;
     };
     const Prep preps[] = {
-        {&s.upsert, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&s.upsert,
+         "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
         {&s.erase, "DELETE FROM prefs WHERE key = ?1"},
         {&s.eraseAll, "DELETE FROM prefs"},
     };
-    for (const auto& p : preps)
-        if ((rc = sqlite3_prepare_v3(s.db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.st, nullptr)) != SQLITE_OK)
+    for (const auto& p : preps) {
+        if ((rc = sqlite3_prepare_v3(s.db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.st, nullptr)) !=
+            SQLITE_OK) {
             return fail(rc);
+        }
+    }
 
     sqlite3_stmt* all = nullptr;
-    if ((rc = sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs", -1, &all, nullptr)) != SQLITE_OK)
+    if ((rc = sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs", -1, &all, nullptr)) !=
+        SQLITE_OK) {
         return fail(rc);
+    }
     s.values.clear();
-    while ((rc = sqlite3_step(all)) == SQLITE_ROW) LoadRow(all, s);
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        LoadRow(all, s);
+    }
     sqlite3_finalize(all);
     if (rc != SQLITE_DONE) {
         s.values.clear();
@@ -189,7 +218,9 @@ bool SetAside(const std::string& path, std::string& aside, std::string& why) {
     const std::string base = path + ".damaged-" + Stamp();
     std::error_code ec;
     aside = base;
-    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) {
+        aside = base + "-" + std::to_string(n);
+    }
     fs::rename(path, aside, ec);
     if (ec) {
         why = ec.message();
@@ -197,9 +228,13 @@ bool SetAside(const std::string& path, std::string& aside, std::string& why) {
     }
     // A journal left beside a new, empty database would be replayed into it.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        if (!fs::exists(path + suffix, ec)) continue;
+        if (!fs::exists(path + suffix, ec)) {
+            continue;
+        }
         fs::rename(path + suffix, aside + suffix, ec);
-        if (ec) fs::remove(path + suffix, ec);
+        if (ec) {
+            fs::remove(path + suffix, ec);
+        }
     }
     return true;
 }
@@ -216,9 +251,11 @@ int WriteValue(Store& s, std::string_view key, const Value& v) {
     sqlite3_stmt* st = s.upsert;
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(st, 2, static_cast<int>(v.index()));
-    if (const int* i = std::get_if<int>(&v)) sqlite3_bind_int(st, 3, *i);
-    else if (const float* f = std::get_if<float>(&v)) sqlite3_bind_double(st, 3, *f);
-    else {
+    if (const int* i = std::get_if<int>(&v)) {
+        sqlite3_bind_int(st, 3, *i);
+    } else if (const float* f = std::get_if<float>(&v)) {
+        sqlite3_bind_double(st, 3, *f);
+    } else {
         const auto& t = std::get<std::string>(v);
         sqlite3_bind_text(st, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
     }
@@ -229,13 +266,23 @@ bool OpenLocked(Store& s, std::string_view dir);
 
 // The file has fallen behind the memory: write the memory back whole, in one transaction.
 int Rewrite(Store& s) {
-    if (!s.db) return SQLITE_CANTOPEN;
+    if (!s.db) {
+        return SQLITE_CANTOPEN;
+    }
     int rc = Exec(s.db, "BEGIN IMMEDIATE");
-    if (rc != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
     rc = Run(s.eraseAll);
-    for (auto it = s.values.begin(); rc == SQLITE_OK && it != s.values.end(); ++it) rc = WriteValue(s, it->first, it->second);
-    if (rc == SQLITE_OK) rc = Exec(s.db, "COMMIT");
-    if (rc != SQLITE_OK) Exec(s.db, "ROLLBACK");
+    for (auto it = s.values.begin(); rc == SQLITE_OK && it != s.values.end(); ++it) {
+        rc = WriteValue(s, it->first, it->second);
+    }
+    if (rc == SQLITE_OK) {
+        rc = Exec(s.db, "COMMIT");
+    }
+    if (rc != SQLITE_OK) {
+        Exec(s.db, "ROLLBACK");
+    }
     return rc;
 }
 
@@ -243,12 +290,14 @@ int Rewrite(Store& s) {
 // in memory are what the game has seen, so they are written into the fresh file.
 void WriteFailed(Store& s, std::string_view verb, std::string_view key, int rc) {
     std::string what(verb);
-    if (!key.empty()) what += " \"" + std::string(key) + "\"";
+    if (!key.empty()) {
+        what += " \"" + std::string(key) + "\"";
+    }
     const std::string why = Describe(s.db, rc);
     if (IsDamage(rc) && (rc & 0xff) != SQLITE_ERROR) {
         auto keep = std::move(s.values);
-        Log::Warning(std::string(kTag) + "The preferences file " + s.path + " was damaged while " + what + " (" +
-                     why + ")");
+        Log::Warning(std::string(kTag) + "The preferences file " + s.path + " was damaged while " + what +
+                     " (" + why + ")");
         OpenLocked(s, s.lastDir);
         s.values = std::move(keep);
         if (s.db && Rewrite(s) == SQLITE_OK) {
@@ -256,23 +305,39 @@ void WriteFailed(Store& s, std::string_view verb, std::string_view key, int rc) 
             return;
         }
     }
+    // One line per spell of trouble: while the file is behind, every later write is retried
+    // with all values, and the first line already says so.
+    if (s.behind) {
+        return;
+    }
     s.behind = true;
-    Log::Error(std::string(kTag) + "Could not save while " + what + " in " + s.path + ": " + why +
-               "; the value is kept for this run and saving is retried");
+    Log::Error(std::string(kTag) + "Could not write to " + s.path + " while " + what + ": " + why +
+               "; the values are kept for this run and writing is retried at every change and Save()");
+}
+
+void CaughtUp(Store& s) {
+    s.behind = false;
+    Log::Info(std::string(kTag) + "Writing to " + s.path + " works again; every value is saved");
 }
 
 using Writer = int (*)(Store&, std::string_view, const Value*);
 
 void Persist(Store& s, std::string_view verb, std::string_view key, Writer write, const Value* v) {
-    if (!s.db) return;  // memory-only store, already reported
+    if (!s.db) {
+        return;  // memory-only store, already reported
+    }
     int rc;
     if (s.behind) {
         rc = Rewrite(s);
-        if (rc == SQLITE_OK) s.behind = false;
+        if (rc == SQLITE_OK) {
+            CaughtUp(s);
+        }
     } else {
         rc = write(s, key, v);
     }
-    if (rc != SQLITE_OK) WriteFailed(s, verb, key, rc);
+    if (rc != SQLITE_OK) {
+        WriteFailed(s, verb, key, rc);
+    }
 }
 
 bool OpenLocked(Store& s, std::string_view dir) {
@@ -313,9 +378,11 @@ bool OpenLocked(Store& s, std::string_view dir) {
 Store& Ready() {
     Store& s = S();
     if (!s.attempted) {
-        if (!s.lastDir.empty()) OpenLocked(s, s.lastDir);
-        else if (Application::HasPersistentDataPath()) OpenLocked(s, Application::persistentDataPath());
-        else {
+        if (!s.lastDir.empty()) {
+            OpenLocked(s, s.lastDir);
+        } else if (Application::HasPersistentDataPath()) {
+            OpenLocked(s, Application::persistentDataPath());
+        } else {
             s.attempted = true;  // no data folder (a unit test): memory only, nothing on disk
             Log::Debug(std::string(kTag) + "No data folder set; preferences are kept in memory");
         }
@@ -329,19 +396,26 @@ const T* Find(Store& s, std::string_view key) {
     return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-int WriteOne(Store& s, std::string_view key, const Value* v) { return WriteValue(s, key, *v); }
+int WriteOne(Store& s, std::string_view key, const Value* v) {
+    return WriteValue(s, key, *v);
+}
 int EraseOne(Store& s, std::string_view key, const Value*) {
     sqlite3_bind_text(s.erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     return Run(s.erase);
 }
-int EraseAll(Store& s, std::string_view, const Value*) { return Run(s.eraseAll); }
+int EraseAll(Store& s, std::string_view, const Value*) {
+    return Run(s.eraseAll);
+}
 
 void Set(std::string_view key, Value v) {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     Store& s = Ready();
     auto it = s.values.find(key);
-    if (it == s.values.end()) it = s.values.emplace(std::string(key), std::move(v)).first;
-    else it->second = std::move(v);
+    if (it == s.values.end()) {
+        it = s.values.emplace(std::string(key), std::move(v)).first;
+    } else {
+        it->second = std::move(v);
+    }
     Persist(s, "saving", key, WriteOne, &it->second);
 }
 
@@ -350,15 +424,18 @@ void Set(std::string_view key, Value v) {
 bool PlayerPrefs::Open(std::string_view dir) {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     Store& s = S();
-    if (s.behind && s.db) Rewrite(s);
+    if (s.behind && s.db) {
+        Rewrite(s);
+    }
     return OpenLocked(s, dir);
 }
 
 void PlayerPrefs::Close() {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     Store& s = S();
-    if (s.behind && s.db && Rewrite(s) != SQLITE_OK)
+    if (s.behind && s.db && Rewrite(s) != SQLITE_OK) {
         Log::Error(std::string(kTag) + "Closing " + s.path + " with changes that could not be saved");
+    }
     CloseDb(s);
     s.values.clear();
     s.behind = false;
@@ -376,8 +453,12 @@ std::string PlayerPrefs::Path() {
     return S().db ? S().path : std::string();
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, Value(std::in_place_type<int>, value)); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, Value(std::in_place_type<float>, value)); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Set(key, Value(std::in_place_type<int>, value));
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Set(key, Value(std::in_place_type<float>, value));
+}
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Set(key, Value(std::in_place_type<std::string>, value));
 }
@@ -410,7 +491,9 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     Store& s = Ready();
     auto it = s.values.find(key);
-    if (it == s.values.end()) return;
+    if (it == s.values.end()) {
+        return;
+    }
     s.values.erase(it);
     Persist(s, "deleting", key, EraseOne, nullptr);
 }
@@ -426,10 +509,15 @@ void PlayerPrefs::Save() {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     Store& s = Ready();
     if (s.behind) {
-        if (const int rc = Rewrite(s); rc == SQLITE_OK) s.behind = false;
-        else WriteFailed(s, "saving", {}, rc);
+        if (const int rc = Rewrite(s); rc == SQLITE_OK) {
+            CaughtUp(s);
+        } else {
+            WriteFailed(s, "saving", {}, rc);
+        }
     }
-    if (s.db) sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (s.db) {
+        sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
 }
 
 }  // namespace engine

@@ -17,7 +17,11 @@ using Json = nlohmann::ordered_json;
 // JSON tree first costs several times more.
 class JsonWriter final : public SaveFields {
 public:
-    std::string out = "{";
+    std::string out;
+    JsonWriter() {
+        out.reserve(256);
+        out += '{';
+    }
     bool Reading() const override { return false; }
     void Field(std::string_view name, std::int32_t& v) override {
         Key(name);
@@ -114,8 +118,12 @@ private:
     }
     void Quoted(std::string_view s) {
         out += '"';
-        for (const char ch : s) {
-            const auto c = static_cast<unsigned char>(ch);
+        std::size_t run = 0;  // start of the stretch that needs no escaping, appended in one go
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c >= 0x20 && c != '"' && c != '\\') continue;
+            out.append(s.data() + run, i - run);
+            run = i + 1;
             switch (c) {
                 case '"': out += "\\\""; break;
                 case '\\': out += "\\\\"; break;
@@ -124,17 +132,14 @@ private:
                 case '\t': out += "\\t"; break;
                 case '\b': out += "\\b"; break;
                 case '\f': out += "\\f"; break;
-                default:
-                    if (c < 0x20) {
-                        static const char* hex = "0123456789abcdef";
-                        out += "\\u00";
-                        out += hex[c >> 4];
-                        out += hex[c & 15];
-                    } else {
-                        out += ch;
-                    }
+                default: {
+                    static const char* hex = "0123456789abcdef";
+                    const char u[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+                    out.append(u, 6);
+                }
             }
         }
+        out.append(s.data() + run, s.size() - run);
         out += '"';
     }
 };

@@ -20,13 +20,8 @@ SaveWriter::~SaveWriter() {
 void SaveWriter::Submit(std::string path, std::vector<std::uint8_t> bytes, Done done) {
     {
         std::lock_guard lock(mutex);
-        if (queued) {
-            queued->path = std::move(path);
-            queued->bytes = std::move(bytes);
-        } else {
-            queued = Job{std::move(path), std::move(bytes), {}};
-        }
-        if (done) queued->done.push_back(std::move(done));
+        // A write that has not started is superseded: the newer bytes and callback take its place.
+        queued = Job{std::move(path), std::move(bytes), std::move(done)};
         if (!thread.joinable()) thread = std::thread([this] { Loop(); });
     }
     wake.notify_all();
@@ -48,7 +43,7 @@ void SaveWriter::Loop() {
         lock.unlock();
         std::string error;
         const bool ok = WriteAtomically(job.path, job.bytes, error);
-        for (auto& d : job.done) d(ok, error);
+        if (job.done) job.done(ok, error);
         lock.lock();
         running = false;
         idle.notify_all();

@@ -22,8 +22,8 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    // Queues a write; a queued write that has not started yet is replaced by the newer bytes
-    // (its callback runs with the newer result). `done` runs on the writer thread.
+    // Queues a write; a queued write that has not started yet is replaced by the newer bytes and
+    // its callback dropped, so one "saved" report stands for both. `done` runs on the writer thread.
     void Submit(std::string path, std::vector<std::uint8_t> bytes, Done done);
     // Blocks until nothing is queued or running.
     void Wait();
@@ -35,7 +35,7 @@ private:
     struct Job {
         std::string path;
         std::vector<std::uint8_t> bytes;
-        std::vector<Done> done;
+        Done done;
     };
     std::mutex mutex;
     std::condition_variable wake;

@@ -130,6 +130,18 @@ TEST_F(PhysicsTest, AFallingBodyHitsTheFloorOnceAtItsImpactSpeed) {
     EXPECT_EQ(log, (std::vector<std::string>{"floor hit:ball", "ball hit:floor"}));
     // Dropped from 5 m: about sqrt(2 g h) = 9.9 m/s when it lands.
     EXPECT_NEAR(rec->lastSpeed, 9.9f, 0.6f);
+    EXPECT_LT(rec->last.relativeVelocity.y, -9.0f);  // this side's velocity minus the floor's
+    EXPECT_EQ(rec->last.gameObject, floor);
+    EXPECT_EQ(rec->last.rigidbody, nullptr);
+    ASSERT_GT(rec->last.ContactCount(), 0);
+    const ContactPoint& cp = rec->last.contacts[0];
+    EXPECT_GT(cp.normal.y, 0.9f);  // from the floor towards the ball
+    EXPECT_NEAR(cp.point.y, 0.0f, 0.3f);
+    EXPECT_EQ(cp.thisCollider, ball->GetComponent<SphereCollider>());
+    const Collision& seenByFloor = floor->GetComponent<ContactLog>()->last;
+    EXPECT_EQ(seenByFloor.rigidbody, ball->GetComponent<Rigidbody>());
+    ASSERT_GT(seenByFloor.ContactCount(), 0);
+    EXPECT_LT(seenByFloor.contacts[0].normal.y, -0.9f);
     EXPECT_NEAR(ball->transform()->Position().y, 0.5f, 0.05f);
     EXPECT_LT(Vec3::Magnitude(ball->GetComponent<Rigidbody>()->Velocity()), 0.1f);
 }
@@ -229,4 +241,43 @@ TEST_F(PhysicsTest, BodyStateIsTheSameOnTwoRuns) {
     };
     const auto a = run();
     EXPECT_EQ(a, run());
+}
+
+TEST_F(PhysicsTest, ForcesAtAPointSpinAndBlastsPushAway) {
+    auto* a = Ball("a", {0, 0, 0}, 0.5f, true);
+    auto* rb = a->GetComponent<Rigidbody>();
+    rb->useGravity = false;
+    Step();
+    // Off-centre impulse: the body moves along it and turns about the axis it was hit around.
+    rb->AddForceAtPosition({0, 0, 1}, {0.5f, 0, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(rb->Velocity().z, 1.0f, 1e-4f);
+    EXPECT_LT(rb->AngularVelocity().y, -0.1f);  // +z pushed at +x turns it about -y
+    EXPECT_NEAR(rb->AngularVelocity().x, 0.0f, 1e-4f);
+
+    auto* b = Ball("b", {10, 0, 0}, 0.5f, true);
+    auto* rb2 = b->GetComponent<Rigidbody>();
+    rb2->useGravity = false;
+    Step();
+    rb2->AddExplosionForce(10.0f, {8, 0, 0}, 5.0f, 0.0f, ForceMode::Impulse);
+    EXPECT_NEAR(rb2->Velocity().x, 10.0f * (1.0f - 2.0f / 5.0f), 1e-3f);
+    const Vector3 before = rb2->Velocity();
+    rb2->AddExplosionForce(10.0f, {30, 0, 0}, 5.0f, 0.0f, ForceMode::Impulse);  // out of reach
+    EXPECT_EQ(rb2->Velocity(), before);
+
+    // Without collision detection a body falls through the floor.
+    Box("floor", {0, -3, 0}, {40, 1, 40});
+    auto* ghost = Ball("ghost", {-10, 0, 0}, 0.5f, true);
+    ghost->GetComponent<Rigidbody>()->detectCollisions = false;
+    Step(60);
+    EXPECT_LT(ghost->transform()->Position().y, -4.0f);
+}
+
+TEST_F(PhysicsTest, FastBodiesDoNotTunnelThroughThinWalls) {
+    Box("wall", {0, 0, 5}, {10, 10, 0.1f});
+    auto* bullet = Ball("bullet", {0, 0, 0}, 0.1f, true);
+    auto* rb = bullet->GetComponent<Rigidbody>();
+    rb->useGravity = false;
+    rb->SetVelocity({0, 0, 300});  // 6 m per step
+    Step(10);
+    EXPECT_LT(bullet->transform()->Position().z, 5.0f);
 }

@@ -22,10 +22,12 @@ class ContactLog : public Component {
 public:
     std::vector<std::string>* log = nullptr;
     float lastSpeed = 0.0f;
+    Collision last;
     void OnTriggerEnter(Collider* other) override { Write("enter:", other); }
     void OnTriggerExit(Collider* other) override { Write("exit:", other); }
     void OnCollisionEnter(const Collision& c) override {
         lastSpeed = c.RelativeSpeed();
+        last = c;
         Write("hit:", c.collider);
     }
 

@@ -24,21 +24,24 @@ protected:
     long Count(const std::string& entry) const { return std::count(log.begin(), log.end(), entry); }
 };
 
+enum class Mover { Dynamic, Kinematic, Controller };
 struct Crossing {
     const char* name;
-    float speed;           // metres per second along +z
-    float triggerDepth;    // along z
-    bool kinematic;
+    float speed;         // metres per second along +z
+    float triggerDepth;  // along z
+    Mover kind;
 };
 }  // namespace
 
 // Slow and fast movers, dynamic and kinematic: every crossing is one enter and one exit on each side.
 TEST_F(TriggerTest, EachCrossingEntersAndLeavesOnce) {
     const Crossing cases[] = {
-        {"slow dynamic", 2.0f, 2.0f, false},
-        {"fast dynamic through a thin volume", 400.0f, 0.1f, false},
-        {"slow kinematic", 3.0f, 1.0f, true},
-        {"fast kinematic through a thin volume", 300.0f, 0.05f, true},
+        {"slow dynamic", 2.0f, 2.0f, Mover::Dynamic},
+        {"fast dynamic through a thin volume", 400.0f, 0.1f, Mover::Dynamic},
+        {"slow kinematic", 3.0f, 1.0f, Mover::Kinematic},
+        {"fast kinematic through a thin volume", 300.0f, 0.05f, Mover::Kinematic},
+        {"walking controller", 4.0f, 1.0f, Mover::Controller},
+        {"controller moved far in one frame", 500.0f, 0.1f, Mover::Controller},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,15 +50,26 @@ TEST_F(TriggerTest, EachCrossingEntersAndLeavesOnce) {
         Time::Reset();
         auto* zone = Box("zone", {0, 0, 0}, {4, 4, c.triggerDepth}, true);
         Watch(zone);
-        auto* mover = Ball("mover", {0, 0, -6}, 0.25f, true);
+        GameObject* mover = nullptr;
+        CharacterController* cc = nullptr;
+        if (c.kind == Mover::Controller) {
+            mover = GameObject::Create("mover");
+            mover->transform()->SetPosition({0, -1, -6});
+            cc = mover->AddComponent<CharacterController>();
+            cc->radius = 0.3f;
+            cc->center = {0, 1, 0};
+        } else {
+            mover = Ball("mover", {0, 0, -6}, 0.25f, true);
+            auto* rb = mover->GetComponent<Rigidbody>();
+            rb->useGravity = false;
+            rb->isKinematic = c.kind == Mover::Kinematic;
+            if (c.kind == Mover::Dynamic) rb->SetVelocity({0, 0, c.speed});
+        }
         Watch(mover);
-        auto* rb = mover->GetComponent<Rigidbody>();
-        rb->useGravity = false;
-        rb->isKinematic = c.kinematic;
-        if (!c.kinematic) rb->SetVelocity({0, 0, c.speed});
         for (int i = 0; i < 600 && mover->transform()->Position().z < 8.0f; ++i) {
-            if (c.kinematic)
-                mover->transform()->SetPosition(mover->transform()->Position() + Vector3(0, 0, c.speed * 0.02f));
+            const Vector3 step(0, 0, c.speed * 0.02f);
+            if (c.kind == Mover::Kinematic) mover->transform()->SetPosition(mover->transform()->Position() + step);
+            if (cc) cc->Move(step);  // triggers never block a controller
             w.Frame(0.02f);
         }
         ASSERT_GT(mover->transform()->Position().z, 6.0f);

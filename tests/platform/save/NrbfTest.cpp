@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -25,7 +26,11 @@ struct Bytes {
         return *this;
     }
     Bytes& lps(std::string_view s) {
-        b.push_back(static_cast<std::uint8_t>(s.size()));  // every string here is shorter than 128 bytes
+        std::size_t n = s.size();
+        do {
+            b.push_back(static_cast<std::uint8_t>((n & 0x7f) | (n > 0x7f ? 0x80 : 0)));
+            n >>= 7;
+        } while (n);
         b.insert(b.end(), s.begin(), s.end());
         return *this;
     }
@@ -217,4 +222,48 @@ TEST(NrbfTest, ReadsUntypedClassRecordsAndBackwardReferences) {
     EXPECT_EQ(root.Member("n")->AsInt32(), 42);
     ASSERT_NE(g.Target(*root.Member("s"), Node::Kind::String), nullptr);
     EXPECT_EQ(g.Target(*root.Member("s"))->text, "first");
+}
+
+// The same store in an arrangement .NET's writer never makes: a container before the root,
+// members in another order with some missing, an inline ClassWithId inside an array, references
+// backwards and forwards, one string shared by two containers.
+TEST(NrbfTest, ReadsTheStoreInAnyValidArrangement) {
+    const std::string list = ListClassName("Tarvel.SavedDataContainer", kLib);
+    Bytes s;
+    s.hex("00 01000000 ffffffff 01000000 00000000");
+    s.hex("0c 02000000").lps(kLib);
+    s.hex("05 0a000000").lps("Tarvel.SavedDataContainer").hex("03000000").lps("hash").lps("json").lps("Restored");
+    s.hex("00 01 00 08 01 02000000 05000000 06 0b000000").lps("x").hex("01");
+    s.hex("05 01000000").lps("Tarvel.GlobalSave").hex("03000000").lps("saveObjectsList").lps("saveObjects").lps("levelId");
+    s.hex("03 04 00").lps(list).lps("Tarvel.SavedDataContainer[]").hex("02000000 08 02000000");
+    s.hex("09 14000000 09 15000000 09000000");
+    s.hex("04 14000000").lps(list).hex("03000000").lps("_items").lps("_size").lps("_version");
+    s.hex("04 00 00").lps("Tarvel.SavedDataContainer[]").hex("02000000 08 08 09 16000000 02000000 07000000");
+    s.hex("07 16000000 00 01000000 03000000 04").lps("Tarvel.SavedDataContainer").hex("02000000");
+    s.hex("09 0a000000 01 17000000 0a000000 06000000 09 0b000000 00 0a");
+    s.hex("07 15000000 00 01000000 02000000 04").lps("Tarvel.SavedDataContainer").hex("02000000 09 17000000 09 0a000000");
+    s.hex("0b");
+
+    GlobalSave g;
+    std::string error;
+    ASSERT_TRUE(GlobalSave::Decode(s.b, g, error)) << error;
+    EXPECT_EQ(g.levelId, 9);
+    EXPECT_FALSE(g.buildId.has_value());
+    EXPECT_EQ(g.gameTime, 0.0f);
+    ASSERT_EQ(g.saveObjects.size(), 2u);
+    ASSERT_EQ(g.saveObjectsList.size(), 2u);  // _size, not the capacity of 3
+    EXPECT_EQ(g.saveObjects[0]->hash, 6);
+    EXPECT_EQ(g.saveObjects[0]->json, "x");
+    EXPECT_FALSE(g.saveObjects[0]->Restored);
+    EXPECT_EQ(g.saveObjects[1]->hash, 5);
+    EXPECT_TRUE(g.saveObjects[1]->Restored);
+    EXPECT_EQ(g.saveObjects[1], g.saveObjectsList[0]);
+    EXPECT_EQ(g.saveObjects[0], g.saveObjectsList[1]);
+
+    // A _size beyond the items is refused, not read past the array.
+    Bytes bad = s;
+    const std::size_t size = static_cast<std::size_t>(std::search(bad.b.begin(), bad.b.end(), std::begin("\x09\x16"), std::end("\x09\x16") - 1) - bad.b.begin());
+    bad.b[size + 5] = 0x04;
+    EXPECT_FALSE(GlobalSave::Decode(bad.b, g, error));
+    EXPECT_NE(error.find("outside its items"), std::string::npos) << error;
 }

@@ -254,3 +254,20 @@ TEST_F(SaveSchedulingTest, PendingSavesAreWrittenOnPauseQuitAndLeavingTheOwningS
     EXPECT_EQ(Count("Game is saved!"), 3);
     EXPECT_TRUE(probe->zoneAlive);
 }
+
+TEST_F(SaveControllerTest, RapidSavesQueueBehindOneWriteAndTheNewestStateWins) {
+    SaveController::Initialise(0.0f, false, false);
+    auto* counter = SaveController::GetSaveObject<SimpleIntSave>("currency:0");
+    ASSERT_NE(counter, nullptr);
+    for (int i = 1; i <= 200; ++i) {
+        counter->value = i;
+        SaveController::MarkAsSaveIsRequired();
+        SaveController::Save();
+    }
+    Settle();
+    EXPECT_GE(Count("Game is saved!"), 1);
+    const GlobalSave g = ReadStore();
+    ASSERT_EQ(g.saveObjects.size(), 1u);
+    EXPECT_EQ(g.saveObjects[0]->json, "{\"value\":200}");
+    EXPECT_FALSE(std::filesystem::exists(File() + ".tmp"));
+}

@@ -151,6 +151,21 @@ TEST_F(SaveFileDamageTest, CorruptedFilesAreRefusedWithAReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
 
+    // The totals are bounded: a valid file over a limit is refused too.
+    const struct { const char* what; nrbf::ReadLimits limits; const char* reason; } bounds[] = {
+        {"bytes", {.maxBytes = 100}, "stream larger than 100 bytes"},
+        {"objects", {.maxObjects = 4}, "too many objects"},
+        {"items", {.maxItems = 5}, "too many items"},
+        {"depth", {.maxDepth = 0}, "nested too deep"},
+        {"members", {.maxMembers = 2}, "member count"},
+    };
+    for (const auto& b : bounds) {
+        GlobalSave g;
+        std::string error;
+        EXPECT_FALSE(GlobalSave::Decode(valid, g, error, {}, b.limits)) << b.what;
+        EXPECT_NE(error.find(b.reason), std::string::npos) << b.what << ": " << error;
+    }
+
     // Random damage never crashes or hangs the reader, and never half-fills a store.
     std::mt19937 rng(7);
     for (int round = 0; round < 3000; ++round) {
