@@ -17,6 +17,11 @@ struct Options {
     std::string logLevel = "info";
     bool printStateHash = false;
     std::string trace;             // empty: no trace file
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string screenshot;  // write this PNG of frame screenshotFrame, then stop
+    long screenshotFrame = 3;
 };
 
 // Parses argv; returns the exit code to leave with, or nothing to go on.

@@ -3,6 +3,7 @@
 #include "content/ConsentScene.h"
 #include "content/DepiStartPlaceholder.h"
 #include "content/HospitalSettings.h"
+#include "content/LookBook.h"
 #include "content/Sandbox.h"
 #include "platform/scene/SceneManager.h"
 
@@ -14,8 +15,9 @@ void RegisterAll() {
     RegisterConsentScene();
     RegisterDepiStartPlaceholder();
     RegisterSandbox();
+    RegisterLookBook();
     // The build order: a scene's build index is its place here.
-    engine::SceneRegistry::SetBuildOrder({"Consent", "DepiStart", "Sandbox"});
+    engine::SceneRegistry::SetBuildOrder({"Consent", "DepiStart", "Sandbox", "Look Book"});
 }
 
 }  // namespace content
