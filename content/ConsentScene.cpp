@@ -129,9 +129,10 @@ void BuildConsentScreen() {
     GameObject* panel = Box(root, "GdrpPanel", {0.5f, 0.5f}, {0, 0}, {900, 560});
     Card(panel, kPaper);
     Label(panel, "Title", "Before you play", 48, {0, 210}, {820, 70}, true);
-    Label(panel, "Body",
-          "This game is free because it shows advertisements. With your consent our ad partners may use "
-          "data about your device to choose ads that suit you. You can read how in our privacy policy.",
+    Label(panel, "ConsentText",
+          "This game is free because it shows advertisements.\n"
+          "With your consent our ad partners may use data about your device\n"
+          "to choose ads that suit you. Our privacy policy tells you how.",
           26, {0, 80}, {800, 170}, false, engine::UITextAlign::UpperCenter);
     ButtonAt(panel, "AcceptButton", "Accept", {170, -120}, {300, 88}, kAccent, Color(1, 1, 1, 1))
         ->onClick.AddListener(on(&GDRP::AcceptGDRP));
@@ -145,7 +146,7 @@ void BuildConsentScreen() {
     GameObject* card = Box(exit, "Card", {0.5f, 0.5f}, {0, 0}, {760, 340});
     Card(card, kPaper);
     Label(card, "Title", "Leave the game?", 42, {0, 100}, {700, 60}, true);
-    Label(card, "Body", "Without your consent the game cannot start.", 26, {0, 35}, {700, 50});
+    Label(card, "ExitText", "Without your consent the game cannot start.", 26, {0, 35}, {700, 50});
     ButtonAt(card, "ReturnButton", "Back", {-150, -80}, {260, 84}, kAccent, Color(1, 1, 1, 1))
         ->onClick.AddListener(on(&GDRP::Return));
     ButtonAt(card, "ExitButton", "Leave", {150, -80}, {260, 84}, kMuted, kInk)

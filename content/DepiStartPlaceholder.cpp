@@ -26,8 +26,8 @@ void RegisterDepiStartPlaceholder() {
         ui::RectOf(label)->sizeDelta = {1000, 300};
         auto* t = label->AddComponent<ui::Text>();
         t->text =
-            "DepiStart\n\nThe hub leads from here to the story intro (\"Startgame\") on the first run, "
-            "and to the main menu (\"Menu\") afterwards.";
+            "DepiStart\n\nFrom this hub the game goes on to the story intro (\"Startgame\")\n"
+            "on the first run, and to the main menu (\"Menu\") afterwards.";
         t->fontSize = 32;
         t->alignment = engine::UITextAlign::MiddleCenter;
     });

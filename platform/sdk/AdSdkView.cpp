@@ -81,7 +81,7 @@ void AdSdkView::BuildPage() {
 
     // Full screen and opaque to pointers: nothing of the game underneath can be touched.
     GameObject* back = Child(root, "AdBackground", {0, 0}, {1, 1}, mid, {0, 0}, {0, 0});
-    Panel(back, Color(0.10f, 0.12f, 0.18f, 0.97f));
+    Panel(back, Color(0.10f, 0.12f, 0.18f, 1.0f));
 
     GameObject* head = Child(root, "AdTitle", {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 60});
     title = Label(head, p.title, 40, Color(1, 1, 1, 1), UITextAlign::MiddleCenter, true);

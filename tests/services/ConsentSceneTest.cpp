@@ -52,7 +52,7 @@ TEST(ConsentScene, FreshInstallAsksAndOnlyAnAcceptLetsThePlayerOn) {
         EXPECT_EQ(SceneManager::ActiveSceneName(), "Consent");
         EXPECT_TRUE(GameStart::Shown("GdrpPanel"));
         EXPECT_TRUE(GameStart::Shown("CloseGamePanel"));  // declining asks whether to leave
-        const auto* body = GameObject::Find("Body")->GetComponent<ui::Text>();
+        const auto* body = GameObject::Find("ConsentText")->GetComponent<ui::Text>();
         EXPECT_NE(body->text.find("advertisements"), std::string::npos);
         // The mediation layer is up, but hears that nothing was agreed.
         EXPECT_TRUE(game.world.Get<AdSdk>().IsInitialized());
