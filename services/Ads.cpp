@@ -90,16 +90,15 @@ void Ads::Start() {
 
 void Ads::SubscribeSdk() {
     engine::AdSdk& sdk = Sdk();
-    sdkTokens = {
-        sdk.Closed.Add([this](AdKind k, int id) { OnClosed(k, id); }, this),
-        sdk.RewardCompleted.Add([this](int id) { OnCompleted(id); }, this),
-        sdk.ShowFailed.Add([this](AdKind k, int id) { OnShowFailed(k, id); }, this),
-        sdk.Loaded.Add([this](AdKind k) { OnLoaded(k); }, this),
-    };
+    sdk.Closed.Add([this](AdKind k, int id) { OnClosed(k, id); }, this);
+    sdk.RewardCompleted.Add([this](int id) { OnCompleted(id); }, this);
+    sdk.ShowFailed.Add([this](AdKind k, int id) { OnShowFailed(k, id); }, this);
+    sdk.Loaded.Add([this](AdKind k) { OnLoaded(k); }, this);
+    subscribed = true;
 }
 
 void Ads::UnsubscribeSdk() {
-    if (sdkTokens.empty()) {
+    if (!subscribed) {
         return;
     }
     if (auto* sdk = engine::World::Current().Find<engine::AdSdk>()) {
@@ -108,7 +107,7 @@ void Ads::UnsubscribeSdk() {
         sdk->ShowFailed.RemoveOwner(this);
         sdk->Loaded.RemoveOwner(this);
     }
-    sdkTokens.clear();
+    subscribed = false;
 }
 
 void Ads::OnDestroy() {

@@ -90,5 +90,5 @@ private:
     float interstitialDue = 0.0f;  // unscaled time
     float timeScaleBefore = 1.0f;
     bool frozen = false;
-    std::vector<std::uint64_t> sdkTokens;
+    bool subscribed = false;  // to the mediation layer's events, by owner
 };
