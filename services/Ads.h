@@ -14,10 +14,10 @@ class Ads : public engine::Component {
 public:
     static inline engine::Ref<Ads> instance;
 
-    // Editor-set.
-    engine::Ref<engine::GameObject>
-        starInterstitialPanel;                        // shown during the short wait before an interstitial
-    engine::Ref<engine::GameObject> loadRewardPanel;  // shown while a rewarded ad loads
+    // Editor-set: the overlay shown during the short wait before an interstitial, and the one
+    // shown while a rewarded ad loads (its cancel button calls CloseLoad).
+    engine::Ref<engine::GameObject> starInterstitialPanel;
+    engine::Ref<engine::GameObject> loadRewardPanel;
     engine::AdSize standartSize = engine::AdSize::Banner();
     engine::AdSize reserveSize = engine::AdSize::LargeBanner();
     engine::AdPosition position = engine::AdPosition::BottomCenter;
