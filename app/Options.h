@@ -16,6 +16,7 @@ struct Options {
     double timeStep = 1.0 / 60.0;  // the fixed frame time of headless runs
     std::string logLevel = "info";
     bool printStateHash = false;
+    std::string script;            // a scenario to play through the input path
     std::string trace;             // empty: no trace file
     int width = 1280;
     int height = 720;

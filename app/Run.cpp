@@ -17,6 +17,7 @@
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/ScenarioPlayer.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -104,6 +105,17 @@ int Run(const Options& o) {
     }
     world.AddSystem(backend.get());
 
+    engine::ScenarioPlayer* scenario = nullptr;
+    if (!o.script.empty()) {
+        scenario = &world.Get<engine::ScenarioPlayer>();
+        std::string error;
+        if (!scenario->Load(o.script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        scenario->SetBackend(backend.get());
+    }
+
     const std::string first = o.scene.empty() ? engine::SceneRegistry::NameOf(0) : o.scene;
     if (!engine::SceneRegistry::Exists(first)) {
         std::fprintf(stderr, "No scene named '%s'. Scenes:", first.c_str());
@@ -147,6 +159,10 @@ int Run(const Options& o) {
     world.RemoveSystem(backend.get());
     backend->Close();
     engine::PlayerPrefs::Close();
+    if (scenario && scenario->Failed()) {
+        std::fprintf(stderr, "%s\n", scenario->Error().c_str());
+        return 3;
+    }
     return exitCode;
 }
 

@@ -14,7 +14,9 @@ struct AudioClip {
     std::vector<float> samples;
 
     int samplesCount() const { return static_cast<int>(samples.size()); }
-    float length() const { return frequency > 0 ? static_cast<float>(samples.size()) / static_cast<float>(frequency) : 0.0f; }
+    float length() const {
+        return frequency > 0 ? static_cast<float>(samples.size()) / static_cast<float>(frequency) : 0.0f;
+    }
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -41,7 +41,7 @@ public:
     void OnDestroy() override;
 
 private:
-    float Gain() const { return mute ? 0.0f : volume; }
+    float Gain() const { return mute ? 0.0f : Mathf::Clamp01(volume); }
     AudioMixer::VoiceId mainVoice = 0;
     bool paused = false;
     struct Shot {

@@ -16,12 +16,15 @@ public:
     ~AudioSystem() override;  // silences every voice of the world
     void OnFrameBegin() override;
     void OnLateUpdate() override;
+    // The game's sound stops while the application is paused.
+    void OnApplicationPause(bool paused) override;
 
     void Register(AudioSource* source);
     void Unregister(AudioSource* source);
 
 private:
     std::vector<Ref<AudioSource>> sources;
+    bool applicationPaused = false;
 };
 
 }  // namespace engine

@@ -57,10 +57,16 @@ std::vector<std::string> SplitWords(std::string_view line) {
     std::vector<std::string> out;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) {
+            ++i;
+        }
         std::size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-        if (j > i) out.emplace_back(line.substr(i, j - i));
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') {
+            ++j;
+        }
+        if (j > i) {
+            out.emplace_back(line.substr(i, j - i));
+        }
         i = j;
     }
     return out;
@@ -70,12 +76,18 @@ void DebugCommands::Register(std::string name, std::string help, Command command
     Table()[std::move(name)] = Entry{std::move(help), std::move(command), false};
 }
 void DebugCommands::Unregister(std::string_view name) {
-    if (auto it = Table().find(name); it != Table().end() && !it->second.builtIn) Table().erase(it);
+    if (auto it = Table().find(name); it != Table().end() && !it->second.builtIn) {
+        Table().erase(it);
+    }
 }
-bool DebugCommands::Has(std::string_view name) { return Table().find(name) != Table().end(); }
+bool DebugCommands::Has(std::string_view name) {
+    return Table().find(name) != Table().end();
+}
 std::vector<std::string> DebugCommands::Names() {
     std::vector<std::string> out;
-    for (const auto& [n, e] : Table()) out.push_back(n);
+    for (const auto& [n, e] : Table()) {
+        out.push_back(n);
+    }
     return out;
 }
 std::string DebugCommands::Help(std::string_view name) {
@@ -108,8 +120,12 @@ bool DebugCommands::Run(std::string_view name, const std::vector<std::string>& a
     return true;
 }
 
-void DebugCommands::SetStateProvider(StateProvider provider) { Provider() = std::move(provider); }
-bool DebugCommands::HasStateProvider() { return static_cast<bool>(Provider()); }
+void DebugCommands::SetStateProvider(StateProvider provider) {
+    Provider() = std::move(provider);
+}
+bool DebugCommands::HasStateProvider() {
+    return static_cast<bool>(Provider());
+}
 
 bool DebugCommands::WriteState(const std::string& path, std::string& error) {
     if (!Provider()) {
@@ -136,7 +152,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view text, std::st
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
         if (n <= 0) {
             error = "cannot write " + path + ": " + std::strerror(errno);
             ::close(fd);

@@ -37,10 +37,10 @@ struct TouchEvent {
 struct TrackedTouch {
     int externalId = 0;
     Touch touch;
-    bool began = false;          // Began this frame
-    bool endNextFrame = false;   // ended in the frame it began: report Ended one frame later
+    bool began = false;         // Began this frame
+    bool endNextFrame = false;  // ended in the frame it began: report Ended one frame later
     TouchPhase endPhase = TouchPhase::Ended;
-    bool ended = false;          // reported Ended or Canceled this frame
+    bool ended = false;  // reported Ended or Canceled this frame
 };
 
 struct State {
@@ -49,6 +49,7 @@ struct State {
     std::vector<TouchEvent> touchEvents;
     Vector2 mouseWindow{0, 0};
     bool mouseSeen = false;
+    bool mouseKnown = false;  // a position had arrived before this frame
     float wheelPending = 0;
     std::array<float, kAxisCount> pad{};
     bool padConnected = false;
@@ -73,33 +74,57 @@ State& S() {
     return s;
 }
 
-Vector2 ToScreen(Vector2 window) { return {window.x, static_cast<float>(Screen::height) - window.y}; }
+Vector2 ToScreen(Vector2 window) {
+    return {window.x, static_cast<float>(Screen::height) - window.y};
+}
 
-int KeyIndex(KeyCode k) { return static_cast<int>(k); }
-bool Held(KeyCode k) { return S().held[static_cast<std::size_t>(KeyIndex(k))]; }
-bool Down(KeyCode k) { return S().down[static_cast<std::size_t>(KeyIndex(k))]; }
-bool Up(KeyCode k) { return S().up[static_cast<std::size_t>(KeyIndex(k))]; }
+int KeyIndex(KeyCode k) {
+    return static_cast<int>(k);
+}
+bool Held(KeyCode k) {
+    return S().held[static_cast<std::size_t>(KeyIndex(k))];
+}
+bool Down(KeyCode k) {
+    return S().down[static_cast<std::size_t>(KeyIndex(k))];
+}
+bool Up(KeyCode k) {
+    return S().up[static_cast<std::size_t>(KeyIndex(k))];
+}
 
 float KeyAxis(KeyCode pos1, KeyCode pos2, KeyCode neg1, KeyCode neg2) {
     return (Held(pos1) || Held(pos2) ? 1.0f : 0.0f) - (Held(neg1) || Held(neg2) ? 1.0f : 0.0f);
 }
-float RawH() { return KeyAxis(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow); }
-float RawV() { return KeyAxis(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow); }
+float RawH() {
+    return KeyAxis(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow);
+}
+float RawV() {
+    return KeyAxis(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow);
+}
 
 float Stick(GamepadAxis a, float sign) {
-    if (!S().padConnected) return 0.0f;
+    if (!S().padConnected) {
+        return 0.0f;
+    }
     const float v = S().pad[static_cast<std::size_t>(a)] * sign;
     return std::fabs(v) <= kStickDeadZone ? 0.0f : Mathf::Clamp(v, -1.0f, 1.0f);
 }
-// The game's vertical axis points up; the stick reports down as positive, as SDL does.
-float StickH() { return Stick(GamepadAxis::LeftX, 1.0f); }
-float StickV() { return Stick(GamepadAxis::LeftY, -1.0f); }
+// The feed gives sticks with +y up, as the game's vertical axis reads (the backend flips SDL's).
+float StickH() {
+    return Stick(GamepadAxis::LeftX, 1.0f);
+}
+float StickV() {
+    return Stick(GamepadAxis::LeftY, 1.0f);
+}
 
-float Larger(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
+float Larger(float a, float b) {
+    return std::fabs(a) >= std::fabs(b) ? a : b;
+}
 
 float Smooth(float value, float target, float dt) {
     if (target != 0.0f) {
-        if (value != 0.0f && Mathf::Sign(value) != Mathf::Sign(target)) value = 0.0f;  // snap on reversal
+        if (value != 0.0f && Mathf::Sign(value) != Mathf::Sign(target)) {
+            value = 0.0f;  // snap on reversal
+        }
         return Mathf::MoveTowards(value, target, kSensitivity * dt);
     }
     return Mathf::MoveTowards(value, 0.0f, kGravity * dt);
@@ -108,14 +133,21 @@ float Smooth(float value, float target, float dt) {
 int FreeFingerId() {
     for (int id = 0;; ++id) {
         bool used = false;
-        for (const auto& t : S().touches) used |= t.touch.fingerId == id;
-        if (!used) return id;
+        for (const auto& t : S().touches) {
+            used |= t.touch.fingerId == id;
+        }
+        if (!used) {
+            return id;
+        }
     }
 }
 
 TrackedTouch* FindTouch(int externalId) {
-    for (auto& t : S().touches)
-        if (t.externalId == externalId && !t.ended && !t.endNextFrame) return &t;
+    for (auto& t : S().touches) {
+        if (t.externalId == externalId && !t.ended && !t.endNextFrame) {
+            return &t;
+        }
+    }
     return nullptr;
 }
 
@@ -127,7 +159,9 @@ void AdvanceTouches(float dt) {
         t.began = false;
     }
     std::vector<Vector2> previous;
-    for (auto& t : s.touches) previous.push_back(t.touch.position);
+    for (auto& t : s.touches) {
+        previous.push_back(t.touch.position);
+    }
     for (const auto& e : s.touchEvents) {
         const Vector2 p = ToScreen(e.window);
         TrackedTouch* t = FindTouch(e.id);
@@ -145,7 +179,9 @@ void AdvanceTouches(float dt) {
             previous.push_back(p);
             continue;
         }
-        if (!t) continue;  // motion or release of a finger we never saw go down
+        if (!t) {
+            continue;  // motion or release of a finger we never saw go down
+        }
         t->touch.position = p;
         if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) {
             if (t->began) {
@@ -166,7 +202,9 @@ void AdvanceTouches(float dt) {
             continue;
         }
         t.touch.deltaPosition = t.touch.position - previous[i];
-        if (t.ended) continue;  // phase already set
+        if (t.ended) {
+            continue;  // phase already set
+        }
         if (t.endNextFrame) {
             t.endNextFrame = false;
             t.ended = true;
@@ -177,7 +215,9 @@ void AdvanceTouches(float dt) {
     }
 }
 
-void Ensure() { InputSystem::Ensure(); }
+void Ensure() {
+    InputSystem::Ensure();
+}
 
 }  // namespace
 
@@ -185,31 +225,39 @@ void Ensure() { InputSystem::Ensure(); }
 
 void InputFeed::KeyDown(KeyCode key) {
     Ensure();
-    if (key != KeyCode::None && key < KeyCode::Count) S().keyEvents.push_back({key, true});
+    if (key != KeyCode::None && key < KeyCode::Count) {
+        S().keyEvents.push_back({key, true});
+    }
 }
 void InputFeed::KeyUp(KeyCode key) {
     Ensure();
-    if (key != KeyCode::None && key < KeyCode::Count) S().keyEvents.push_back({key, false});
+    if (key != KeyCode::None && key < KeyCode::Count) {
+        S().keyEvents.push_back({key, false});
+    }
 }
 void InputFeed::MouseMove(float x, float y) {
     Ensure();
     auto& s = S();
     s.mouseWindow = {x, y};
     s.mouseSeen = true;
-    if (FindTouch(kMouseTouchId) || std::any_of(s.touchEvents.begin(), s.touchEvents.end(), [](const TouchEvent& e) {
-            return e.id == kMouseTouchId;
-        }))
+    if (FindTouch(kMouseTouchId) || std::any_of(s.touchEvents.begin(), s.touchEvents.end(),
+                                                [](const TouchEvent& e) { return e.id == kMouseTouchId; })) {
         s.touchEvents.push_back({kMouseTouchId, TouchPhase::Moved, {x, y}});
+    }
 }
 void InputFeed::MouseButton(int button, bool down, float x, float y) {
-    if (button < 0 || button > 2) return;
+    if (button < 0 || button > 2) {
+        return;
+    }
     Ensure();
     auto& s = S();
     s.mouseWindow = {x, y};
     s.mouseSeen = true;
     s.keyEvents.push_back({static_cast<KeyCode>(KeyIndex(KeyCode::Mouse0) + button), down});
     // The primary button is also a touch, so that touch-driven controls work with a mouse.
-    if (button == 0) s.touchEvents.push_back({kMouseTouchId, down ? TouchPhase::Began : TouchPhase::Ended, {x, y}});
+    if (button == 0) {
+        s.touchEvents.push_back({kMouseTouchId, down ? TouchPhase::Began : TouchPhase::Ended, {x, y}});
+    }
 }
 void InputFeed::MouseWheel(float delta) {
     Ensure();
@@ -217,24 +265,34 @@ void InputFeed::MouseWheel(float delta) {
 }
 void InputFeed::Touch(int id, TouchPhase phase, float x, float y) {
     Ensure();
-    if (id == kMouseTouchId) id = kMouseTouchId + 1;
+    if (id == kMouseTouchId) {
+        id = kMouseTouchId + 1;
+    }
     S().touchSeen = true;
-    if (phase == TouchPhase::Stationary) phase = TouchPhase::Moved;
+    if (phase == TouchPhase::Stationary) {
+        phase = TouchPhase::Moved;
+    }
     S().touchEvents.push_back({id, phase, {x, y}});
 }
 void InputFeed::Gamepad(GamepadAxis axis, float value) {
     Ensure();
-    if (axis >= GamepadAxis::Count) return;
+    if (axis >= GamepadAxis::Count) {
+        return;
+    }
     S().pad[static_cast<std::size_t>(axis)] = Mathf::Clamp(value, -1.0f, 1.0f);
 }
 void InputFeed::GamepadConnected(bool connected) {
     Ensure();
     S().padConnected = connected;
-    if (!connected) S().pad.fill(0.0f);
+    if (!connected) {
+        S().pad.fill(0.0f);
+    }
 }
 void InputFeed::Text(const char* utf8) {
     Ensure();
-    if (utf8) S().textPending += utf8;
+    if (utf8) {
+        S().textPending += utf8;
+    }
 }
 void InputFeed::Acceleration(float x, float y, float z) {
     Ensure();
@@ -261,7 +319,9 @@ void InputSystemAdvance() {
     s.keyEvents.clear();
     s.mousePrev = s.mouseScreen;
     s.mouseScreen = ToScreen(s.mouseWindow);
-    s.mouseDelta = s.mouseScreen - s.mousePrev;
+    // The first position the mouse reports is where it is, not a motion from the corner.
+    s.mouseDelta = s.mouseKnown ? s.mouseScreen - s.mousePrev : Vector2{0, 0};
+    s.mouseKnown = s.mouseSeen;
     s.wheel = s.wheelPending;
     s.wheelPending = 0;
     s.text = std::move(s.textPending);
@@ -269,6 +329,25 @@ void InputSystemAdvance() {
     AdvanceTouches(dt);
     s.smoothH = Smooth(s.smoothH, RawH(), dt);
     s.smoothV = Smooth(s.smoothV, RawV(), dt);
+}
+
+// Losing the window lets go of everything: the releases would never arrive otherwise.
+void InputSystemReleaseAll() {
+    auto& s = S();
+    for (int k = 1; k < kKeyCount; ++k) {
+        if (s.held[static_cast<std::size_t>(k)]) {
+            s.keyEvents.push_back({static_cast<KeyCode>(k), false});
+        }
+    }
+    for (const auto& t : s.touches) {
+        if (!t.ended) {
+            s.touchEvents.push_back(
+                {t.externalId,
+                 TouchPhase::Canceled,
+                 {t.touch.position.x, static_cast<float>(Screen::height) - t.touch.position.y}});
+        }
+    }
+    s.pad.fill(0.0f);
 }
 
 // ---- reads ---------------------------------------------------------------------------------
@@ -285,14 +364,22 @@ Touch Input::GetTouch(int index) {
     }
     return S().touches[static_cast<std::size_t>(index)].touch;
 }
-bool Input::touchSupported() { return S().touchSeen; }
-bool Input::mousePresent() { return S().mouseSeen; }
+bool Input::touchSupported() {
+    return S().touchSeen;
+}
+bool Input::mousePresent() {
+    return S().mouseSeen;
+}
 Vector3 Input::mousePosition() {
     Ensure();
     return {S().mouseScreen, 0.0f};
 }
-Vector2 Input::mouseScrollDelta() { return {0.0f, S().wheel}; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b <= 2 && GetKey(static_cast<KeyCode>(KeyIndex(KeyCode::Mouse0) + b)); }
+Vector2 Input::mouseScrollDelta() {
+    return {0.0f, S().wheel};
+}
+bool Input::GetMouseButton(int b) {
+    return b >= 0 && b <= 2 && GetKey(static_cast<KeyCode>(KeyIndex(KeyCode::Mouse0) + b));
+}
 bool Input::GetMouseButtonDown(int b) {
     return b >= 0 && b <= 2 && GetKeyDown(static_cast<KeyCode>(KeyIndex(KeyCode::Mouse0) + b));
 }
@@ -325,33 +412,66 @@ static bool AxisValue(std::string_view name, bool raw, float& out) {
 float Input::GetAxis(std::string_view name) {
     Ensure();
     float v = 0;
-    if (AxisValue(name, false, v)) return v;
-    if (S().unknownAxesLogged.emplace(name).second) Log::Error("Input Axis " + std::string(name) + " is not setup.");
+    if (AxisValue(name, false, v)) {
+        return v;
+    }
+    if (S().unknownAxesLogged.emplace(name).second) {
+        Log::Error("Input Axis " + std::string(name) + " is not setup.");
+    }
     return 0.0f;
 }
 float Input::GetAxisRaw(std::string_view name) {
     Ensure();
     float v = 0;
-    if (AxisValue(name, true, v)) return v;
-    if (S().unknownAxesLogged.emplace(name).second) Log::Error("Input Axis " + std::string(name) + " is not setup.");
+    if (AxisValue(name, true, v)) {
+        return v;
+    }
+    if (S().unknownAxesLogged.emplace(name).second) {
+        Log::Error("Input Axis " + std::string(name) + " is not setup.");
+    }
     return 0.0f;
 }
 void Input::SetVirtualAxis(std::string_view name, float value) {
     S().virtualAxes[std::string(name)] = Mathf::Clamp(value, -1.0f, 1.0f);
 }
 
-bool Input::GetKey(KeyCode key) { Ensure(); return key < KeyCode::Count && Held(key); }
-bool Input::GetKeyDown(KeyCode key) { Ensure(); return key < KeyCode::Count && Down(key); }
-bool Input::GetKeyUp(KeyCode key) { Ensure(); return key < KeyCode::Count && Up(key); }
-bool Input::anyKey() { Ensure(); return S().held.any(); }
-bool Input::anyKeyDown() { Ensure(); return S().down.any(); }
+bool Input::GetKey(KeyCode key) {
+    Ensure();
+    return key < KeyCode::Count && Held(key);
+}
+bool Input::GetKeyDown(KeyCode key) {
+    Ensure();
+    return key < KeyCode::Count && Down(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    Ensure();
+    return key < KeyCode::Count && Up(key);
+}
+bool Input::anyKey() {
+    Ensure();
+    return S().held.any();
+}
+bool Input::anyKeyDown() {
+    Ensure();
+    return S().down.any();
+}
 
 static bool ButtonKeys(std::string_view name, KeyCode& a, KeyCode& b) {
-    if (name == "Jump") { a = KeyCode::Space; b = KeyCode::JoystickButton0; }
-    else if (name == "Fire1") { a = KeyCode::LeftControl; b = KeyCode::Mouse0; }
-    else if (name == "Submit") { a = KeyCode::Return; b = KeyCode::JoystickButton0; }
-    else if (name == "Cancel") { a = KeyCode::Escape; b = KeyCode::JoystickButton1; }
-    else return false;
+    if (name == "Jump") {
+        a = KeyCode::Space;
+        b = KeyCode::JoystickButton0;
+    } else if (name == "Fire1") {
+        a = KeyCode::LeftControl;
+        b = KeyCode::Mouse0;
+    } else if (name == "Submit") {
+        a = KeyCode::Return;
+        b = KeyCode::JoystickButton0;
+    } else if (name == "Cancel") {
+        a = KeyCode::Escape;
+        b = KeyCode::JoystickButton1;
+    } else {
+        return false;
+    }
     return true;
 }
 template <class F>
@@ -359,19 +479,35 @@ static bool Button(std::string_view name, F test) {
     Ensure();
     KeyCode a{}, b{};
     if (!ButtonKeys(name, a, b)) {
-        if (S().unknownAxesLogged.emplace(name).second) Log::Error("Input Button " + std::string(name) + " is not setup.");
+        if (S().unknownAxesLogged.emplace(name).second) {
+            Log::Error("Input Button " + std::string(name) + " is not setup.");
+        }
         return false;
     }
     return test(a) || test(b);
 }
-bool Input::GetButton(std::string_view name) { return Button(name, [](KeyCode k) { return Held(k); }); }
-bool Input::GetButtonDown(std::string_view name) { return Button(name, [](KeyCode k) { return Down(k); }); }
-bool Input::GetButtonUp(std::string_view name) { return Button(name, [](KeyCode k) { return Up(k); }); }
+bool Input::GetButton(std::string_view name) {
+    return Button(name, [](KeyCode k) { return Held(k); });
+}
+bool Input::GetButtonDown(std::string_view name) {
+    return Button(name, [](KeyCode k) { return Down(k); });
+}
+bool Input::GetButtonUp(std::string_view name) {
+    return Button(name, [](KeyCode k) { return Up(k); });
+}
 
-Vector3 Input::acceleration() { return S().accel; }
-Gyroscope& Input::gyro() { return S().gyro; }
-const std::string& Input::inputString() { return S().text; }
-bool Input::gamepadConnected() { return S().padConnected; }
+Vector3 Input::acceleration() {
+    return S().accel;
+}
+Gyroscope& Input::gyro() {
+    return S().gyro;
+}
+const std::string& Input::inputString() {
+    return S().text;
+}
+bool Input::gamepadConnected() {
+    return S().padConnected;
+}
 
 void Input::ResetInputAxes() {
     auto& s = S();
@@ -380,6 +516,8 @@ void Input::ResetInputAxes() {
     s.mouseDelta = {0, 0};
     s.wheel = 0;
 }
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 struct Touch {
     int fingerId = 0;
-    Vector2 position{0, 0};       // screen pixels, origin bottom left
+    Vector2 position{0, 0};  // screen pixels, origin bottom left
     Vector2 rawPosition{0, 0};
     Vector2 deltaPosition{0, 0};  // since the previous frame
     float deltaTime = 0;

@@ -6,6 +6,7 @@
 namespace engine {
 
 void InputSystemAdvance();  // Input.cpp
+void InputSystemReleaseAll();
 
 InputSystem::InputSystem() {
     order = kOrder;
@@ -13,10 +14,20 @@ InputSystem::InputSystem() {
 }
 InputSystem::~InputSystem() = default;
 
-void InputSystem::OnFrameBegin() { InputSystemAdvance(); }
+void InputSystem::OnFrameBegin() {
+    InputSystemAdvance();
+}
+
+void InputSystem::OnApplicationPause(bool paused) {
+    if (paused) {
+        InputSystemReleaseAll();
+    }
+}
 
 void InputSystem::Ensure() {
-    if (World* w = World::TryCurrent(); w && !w->Find<InputSystem>()) w->Get<InputSystem>();
+    if (World* w = World::TryCurrent(); w && !w->Find<InputSystem>()) {
+        w->Get<InputSystem>();
+    }
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ public:
     InputSystem();
     ~InputSystem() override;
     void OnFrameBegin() override;
+    // Pausing (the window losing focus) releases every key, finger and stick.
+    void OnApplicationPause(bool paused) override;
     // Makes sure the current world steps the input.
     static void Ensure();
 };

@@ -24,13 +24,13 @@ struct ScenarioStep {
     enum class Verb { Wait, Move, Goto, Tap, Key, Drag, Screenshot, State, Give, TimeScale, Quit };
     Verb verb = Verb::Wait;
     int line = 0;
-    std::string text;                 // the line as written, for messages
-    std::string name;                 // object, file, currency
-    std::vector<float> numbers;       // move: x z; drag: x1 y1 x2 y2; give: n; timescale: x
-    float seconds = 0;                // wait, move, key, drag
-    float within = 1.0f;              // goto
+    std::string text;            // the line as written, for messages
+    std::string name;            // object, file, currency
+    std::vector<float> numbers;  // move: x z; drag: x1 y1 x2 y2; give: n; timescale: x
+    float seconds = 0;           // wait, move, key, drag
+    float within = 1.0f;         // goto
     KeyCode key = KeyCode::None;
-    std::vector<std::string> words;   // give, timescale: the command as typed
+    std::vector<std::string> words;  // give, timescale: the command as typed
 };
 
 class ScenarioPlayer final : public System {

@@ -22,8 +22,12 @@ Canvas::ScreenRayFn& ScreenRayHook() {
 }  // namespace
 
 float CanvasScaler::ScaleFor(Vector2 screen) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) {
+        return scaleFactor > 0 ? scaleFactor : 1.0f;
+    }
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) {
+        return 1.0f;
+    }
     const float w = std::log2(screen.x / referenceResolution.x);
     const float h = std::log2(screen.y / referenceResolution.y);
     return std::exp2(Mathf::LerpUnclamped(w, h, Mathf::Clamp01(matchWidthOrHeight)));
@@ -36,15 +40,21 @@ void Canvas::Awake() {
 }
 
 float Canvas::scaleFactor() const {
-    if (IsWorldSpace()) return 1.0f;
-    if (auto* s = GetComponent<CanvasScaler>(); s && s->Enabled())
+    if (IsWorldSpace()) {
+        return 1.0f;
+    }
+    if (auto* s = GetComponent<CanvasScaler>(); s && s->Enabled()) {
         return s->ScaleFor({static_cast<float>(Screen::width), static_cast<float>(Screen::height)});
+    }
     return 1.0f;
 }
 
 bool Canvas::isRootCanvas() const {
-    for (Transform* t = transform()->Parent(); t; t = t->Parent())
-        if (t->gameObject()->GetComponent<Canvas>()) return false;
+    for (Transform* t = transform()->Parent(); t; t = t->Parent()) {
+        if (t->gameObject()->GetComponent<Canvas>()) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -71,12 +81,18 @@ bool Canvas::ScreenToCanvas(Vector2 screen, Vector2& p) const {
         return true;
     }
     Vector3 origin, dir;
-    if (!ScreenRayHook() || !ScreenRayHook()(screen, origin, dir)) return false;
+    if (!ScreenRayHook() || !ScreenRayHook()(screen, origin, dir)) {
+        return false;
+    }
     const Vector3 normal = transform()->Forward();
     const float denom = Vec3::Dot(normal, dir);
-    if (std::fabs(denom) < 1e-6f) return false;
+    if (std::fabs(denom) < 1e-6f) {
+        return false;
+    }
     const float t = Vec3::Dot(transform()->Position() - origin, normal) / denom;
-    if (t < 0) return false;
+    if (t < 0) {
+        return false;
+    }
     const Vector3 local = transform()->InverseTransformPoint(origin + dir * t);
     p = {local.x, local.y};
     return true;

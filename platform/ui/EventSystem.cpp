@@ -11,7 +11,9 @@ namespace {
 
 template <class I, class Call>
 void Send(const Ref<GameObject>& target, Call call) {
-    if (I* h = EventSystem::FindHandler<I>(target.Get())) call(*h);
+    if (I* h = EventSystem::FindHandler<I>(target.Get())) {
+        call(*h);
+    }
 }
 
 }  // namespace
@@ -22,8 +24,11 @@ EventSystem* EventSystem::current() {
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    for (const auto& [id, p] : pointers)
-        if ((pointerId < 0 || id == pointerId) && p.pointerEnter) return true;
+    for (const auto& [id, p] : pointers) {
+        if ((pointerId < 0 || id == pointerId) && p.pointerEnter) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -42,7 +47,9 @@ void EventSystem::OnFrameBegin() {
             continue;
         }
         auto it = pointers.find(t.fingerId);
-        if (it == pointers.end()) continue;  // pressed before this system existed
+        if (it == pointers.end()) {
+            continue;  // pressed before this system existed
+        }
         PointerEventData& p = it->second;
         p.delta = t.position - p.position;
         p.position = t.position;
@@ -80,27 +87,37 @@ void EventSystem::Press(PointerEventData& p) {
     // under the finger (a floating joystick) still gets the drag.
     GameObject* dragGo = GetEventHandler<IDragHandler>(hit);
     GameObject* pressGo = GetEventHandler<IPointerDownHandler>(hit);
-    if (pressGo) Send<IPointerDownHandler>(Ref<GameObject>(pressGo), [&p](IPointerDownHandler& h) { h.OnPointerDown(p); });
-    if (!pressGo) pressGo = GetEventHandler<IPointerClickHandler>(hit);
+    if (pressGo) {
+        Send<IPointerDownHandler>(Ref<GameObject>(pressGo),
+                                  [&p](IPointerDownHandler& h) { h.OnPointerDown(p); });
+    }
+    if (!pressGo) {
+        pressGo = GetEventHandler<IPointerClickHandler>(hit);
+    }
     p.pointerPress = pressGo;
     p.pointerDrag = dragGo;
-    if (dragGo)
-        Send<IInitializePotentialDragHandler>(p.pointerDrag,
-                                              [&p](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
+    if (dragGo) {
+        Send<IInitializePotentialDragHandler>(
+            p.pointerDrag, [&p](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p); });
+    }
 }
 
 void EventSystem::Move(PointerEventData& p) {
     GameObject* hit = UISystem::Get().Raycast(p.position);
     p.pointerEnter = hit;
     p.pointerCurrentRaycast = {hit, p.position};
-    if (!p.pointerDrag) return;
+    if (!p.pointerDrag) {
+        return;
+    }
     const bool moving = p.delta != Vector2{0, 0};
     if (!p.dragging && moving &&
         (!p.useDragThreshold || Vec2::Distance(p.position, p.pressPosition) >= pixelDragThreshold)) {
         Send<IBeginDragHandler>(p.pointerDrag, [&p](IBeginDragHandler& h) { h.OnBeginDrag(p); });
         p.dragging = true;
     }
-    if (!p.dragging || !moving) return;
+    if (!p.dragging || !moving) {
+        return;
+    }
     // Dragging something other than what took the press releases the press, without a click.
     if (p.pointerPress && p.pointerPress != p.pointerDrag) {
         Send<IPointerUpHandler>(p.pointerPress, [&p](IPointerUpHandler& h) { h.OnPointerUp(p); });
@@ -114,11 +131,16 @@ void EventSystem::Move(PointerEventData& p) {
 void EventSystem::Release(PointerEventData& p, bool canceled) {
     GameObject* hit = UISystem::Get().Raycast(p.position);
     p.pointerCurrentRaycast = {hit, p.position};
-    if (p.pointerPress) Send<IPointerUpHandler>(p.pointerPress, [&p](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    if (p.pointerPress) {
+        Send<IPointerUpHandler>(p.pointerPress, [&p](IPointerUpHandler& h) { h.OnPointerUp(p); });
+    }
     GameObject* clickGo = GetEventHandler<IPointerClickHandler>(hit);
-    if (!canceled && p.eligibleForClick && p.pointerPress && p.pointerPress.Get() == clickGo)
+    if (!canceled && p.eligibleForClick && p.pointerPress && p.pointerPress.Get() == clickGo) {
         Send<IPointerClickHandler>(p.pointerPress, [&p](IPointerClickHandler& h) { h.OnPointerClick(p); });
-    if (p.pointerDrag && p.dragging) Send<IEndDragHandler>(p.pointerDrag, [&p](IEndDragHandler& h) { h.OnEndDrag(p); });
+    }
+    if (p.pointerDrag && p.dragging) {
+        Send<IEndDragHandler>(p.pointerDrag, [&p](IEndDragHandler& h) { h.OnEndDrag(p); });
+    }
     p.pointerPress.Reset();
     p.pointerDrag.Reset();
     p.pointerEnter.Reset();

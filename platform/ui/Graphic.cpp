@@ -6,7 +6,9 @@ namespace engine::ui {
 
 void Image::Emit(const GraphicPlacement& at, UIDrawData& out) const {
     const Color c = DrawColor(at.alpha);
-    if (c.a <= 0.0f) return;
+    if (c.a <= 0.0f) {
+        return;
+    }
     UIDrawCommand cmd;
     cmd.rect = at.window;
     cmd.color = c;
@@ -27,18 +29,22 @@ void Image::Emit(const GraphicPlacement& at, UIDrawData& out) const {
     if (type == Type::Filled) {
         cmd.fill = fillMethod == FillMethod::Horizontal ? UIFillMethod::Horizontal
                    : fillMethod == FillMethod::Vertical ? UIFillMethod::Vertical
-                                                         : UIFillMethod::Radial360;
+                                                        : UIFillMethod::Radial360;
         cmd.fillAmount = Mathf::Clamp01(fillAmount);
         cmd.fillOrigin = fillOrigin;
         cmd.fillClockwise = fillClockwise;
-        if (cmd.fillAmount <= 0.0f) return;
+        if (cmd.fillAmount <= 0.0f) {
+            return;
+        }
     }
     out.commands.push_back(std::move(cmd));
 }
 
 void Text::Emit(const GraphicPlacement& at, UIDrawData& out) const {
     const Color c = DrawColor(at.alpha);
-    if (c.a <= 0.0f || text.empty()) return;
+    if (c.a <= 0.0f || text.empty()) {
+        return;
+    }
     UIDrawCommand cmd;
     cmd.kind = UIDrawCommand::Kind::Text;
     cmd.rect = at.window;

@@ -10,10 +10,10 @@ namespace engine::ui {
 
 // Where a graphic lands on the screen this frame, for drawing.
 struct GraphicPlacement {
-    UIRect window;          // pixels, origin top left
-    float pixelScale = 1;   // screen pixels per unit of the element's own space (vertical)
-    float alpha = 1;        // canvas groups' alpha
-    float rotation = 0;     // degrees, clockwise on the screen
+    UIRect window;         // pixels, origin top left
+    float pixelScale = 1;  // screen pixels per unit of the element's own space (vertical)
+    float alpha = 1;       // canvas groups' alpha
+    float rotation = 0;    // degrees counter-clockwise on the screen, as a Transform turns about z
 };
 
 class Graphic : public Component {

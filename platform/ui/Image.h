@@ -21,6 +21,7 @@ public:
     bool fillClockwise = true;
     float cornerRadius = 0;  // sprite-less images: rounded corners, in own units
     bool preserveAspect = false;
+    float pixelsPerUnitMultiplier = 1.0f;  // kept for the content; sprites are drawn stretched
 
     void Emit(const GraphicPlacement& at, UIDrawData& out) const override;
 };

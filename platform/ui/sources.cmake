@@ -6,5 +6,6 @@ list(APPEND PLATFORM_SOURCES
   ui/RectTransform.cpp
   ui/Selectable.cpp
   ui/SpriteBank.cpp
+  ui/UIBuilder.cpp
   ui/UISystem.cpp
 )
