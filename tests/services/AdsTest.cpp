@@ -315,3 +315,22 @@ TEST_F(AdsRig, TraceRecordsRequestsShowsAndCloses) {
                                               "interstitial closed", "rewarded requested", "rewarded shown",
                                               "rewarded requested", "rewarded refused"}));
 }
+
+TEST_F(AdsRig, BannerWithoutFillShowsNothingAndHidesCleanly) {
+    sdk->settings.fill = 0.0f;
+    ReadyAds();
+    Run(3.0f);  // loads keep failing
+    ads->ShowBanner();
+    EXPECT_FALSE(ads->standartBannerView->IsVisible());
+    EXPECT_FALSE(ads->reserveBannerView->IsVisible());
+    EXPECT_EQ(engine::GameObject::Find("AdBanner"), nullptr);
+    sdk->settings.fill = 1.0f;
+    Run(1.2f);  // the reserve view, still wanted, appears once it has loaded
+    EXPECT_TRUE(ads->reserveBannerView->IsVisible());
+    EXPECT_NE(engine::GameObject::Find("AdBanner"), nullptr);
+    ads->HidenBanner();
+    world.Frame(kStep);
+    EXPECT_FALSE(ads->standartBannerView->IsActive());
+    EXPECT_FALSE(ads->reserveBannerView->IsActive());
+    EXPECT_EQ(engine::GameObject::Find("AdBanner"), nullptr);
+}
