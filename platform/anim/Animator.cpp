@@ -110,6 +110,8 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
         layers[static_cast<std::size_t>(l)].previous = -1;
         return;
     }
+    if (std::find(warnedHashes.begin(), warnedHashes.end(), ~hash) != warnedHashes.end()) return;
+    warnedHashes.push_back(~hash);  // once per name: content may ask every frame
     Log::Warning("[Animator] Play: state '" + std::string(stateName) + "' could not be found on '" + Name() + "'.");
 }
 
@@ -124,6 +126,8 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
         layers[static_cast<std::size_t>(l)].previous = -1;
         return;
     }
+    if (std::find(warnedHashes.begin(), warnedHashes.end(), ~stateHash) != warnedHashes.end()) return;
+    warnedHashes.push_back(~stateHash);
     Log::Warning("[Animator] Play: state with hash " + std::to_string(stateHash) + " could not be found.");
 }
 

@@ -142,11 +142,12 @@ TEST_F(AnimatorTest, ParametersLayersAndPlayByName) {
     });
     for (int i = 0; i < 5; ++i) animator->SetFloat("Movement Multiplier", 1.0f);  // not on this controller
     animator->Play("NoSuchState");
+    animator->Play("NoSuchState");
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run") ||
                 animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     Log::DispatchQueued();
     Log::MessageReceived().Remove(token);
-    EXPECT_EQ(warnings, 2);  // one for the parameter however often it is set, one for the state
+    EXPECT_EQ(warnings, 2);  // one for the parameter however often it is set, one for the state however often asked
 
     const int hands = animator->GetLayerIndex("Hands");
     ASSERT_EQ(hands, 1);
