@@ -82,7 +82,8 @@ void Animation::Bind(Entry& e) {
     e.targets.clear();
     for (const CurveBinding& b : e.clip->curves) {
         Transform* t = b.path.empty() ? transform() : transform()->Find(b.path);
-        if (!t) Log::Warning("[Animation] Clip '" + e.clip->name + "' animates a missing part '" + b.path + "'.");
+        if (!t)
+            Log::Warning("[Animation] Clip '" + e.clip->name + "' animates a missing part '" + b.path + "'.");
         e.targets.emplace_back(t ? t->gameObject() : nullptr);
     }
     e.bound = true;
@@ -128,9 +129,15 @@ void Animation::Step(float deltaTime, float) {
     float local = s.time;
     bool finished = false;
     switch (s.wrapMode) {
-        case WrapMode::Loop: local = std::fmod(std::max(0.0f, s.time), s.length); break;
-        case WrapMode::PingPong: local = Mathf::PingPong(s.time, s.length); break;
-        case WrapMode::ClampForever: local = std::min(s.time, s.length); break;
+        case WrapMode::Loop:
+            local = std::fmod(std::max(0.0f, s.time), s.length);
+            break;
+        case WrapMode::PingPong:
+            local = Mathf::PingPong(s.time, s.length);
+            break;
+        case WrapMode::ClampForever:
+            local = std::min(s.time, s.length);
+            break;
         case WrapMode::Once:
             local = std::min(s.time, s.length);
             finished = s.time >= s.length;

@@ -23,7 +23,8 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    if (!std::isfinite(key.time) || !std::isfinite(key.value)) return -1;  // a corrupt key would poison every read
+    if (!std::isfinite(key.time) || !std::isfinite(key.value))
+        return -1;  // a corrupt key would poison every read
     auto it = std::lower_bound(keys.begin(), keys.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
     if (it != keys.end() && it->time == key.time) {
@@ -38,7 +39,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0.0f;
     if (keys.size() == 1 || !(time > keys.front().time)) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto hi = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto hi = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *hi;
     const Keyframe& a = *(hi - 1);
     const float dt = b.time - a.time;

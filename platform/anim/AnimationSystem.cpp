@@ -13,7 +13,8 @@ void AnimationSystem::Add(Client* client) {
 
 void AnimationSystem::Remove(Client* client) {
     if (client->slot < 0) return;
-    if (static_cast<std::size_t>(client->slot) < clients.size() && clients[static_cast<std::size_t>(client->slot)] == client)
+    if (static_cast<std::size_t>(client->slot) < clients.size() &&
+        clients[static_cast<std::size_t>(client->slot)] == client)
         clients[static_cast<std::size_t>(client->slot)] = nullptr;
     client->slot = -1;
     dirty = true;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-bool AnimatorStateInfo::IsName(std::string_view name) const { return Animator::StringToHash(name) == shortNameHash; }
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    return Animator::StringToHash(name) == shortNameHash;
+}
 
 int Animator::StringToHash(std::string_view name) {
     // FNV-1a: stable across runs and platforms, so hashes may be stored.
@@ -24,7 +26,9 @@ Animator::~Animator() {
     if (AnimationSystem* s = AnimationSystem::Find()) s->Remove(this);
 }
 
-void Animator::OnEnable() { World::Current().Get<AnimationSystem>().Add(this); }
+void Animator::OnEnable() {
+    World::Current().Get<AnimationSystem>().Add(this);
+}
 
 void Animator::OnDisable() {
     if (AnimationSystem* s = AnimationSystem::Find()) s->Remove(this);
@@ -62,7 +66,9 @@ int Animator::Param(int hash, bool warn) const {
     return i;
 }
 
-bool Animator::HasParameter(int hash) const { return Param(hash, false) >= 0; }
+bool Animator::HasParameter(int hash) const {
+    return Param(hash, false) >= 0;
+}
 
 void Animator::SetBool(int hash, bool value) {
     if (const int i = Param(hash, true); i >= 0) values[static_cast<std::size_t>(i)].b = value;
@@ -93,8 +99,12 @@ int Animator::GetInteger(int hash) const {
     return i >= 0 ? values[static_cast<std::size_t>(i)].i : 0;
 }
 // Triggers and bools share their storage, so a bool may be fired like a trigger (and the reverse).
-void Animator::SetTrigger(int hash) { SetBool(hash, true); }
-void Animator::ResetTrigger(int hash) { SetBool(hash, false); }
+void Animator::SetTrigger(int hash) {
+    SetBool(hash, true);
+}
+void Animator::ResetTrigger(int hash) {
+    SetBool(hash, false);
+}
 
 // ---- states and layers --------------------------------------------------------------------
 
@@ -105,14 +115,16 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? count : std::min(layer + 1, count)); ++l) {
         const int s = controller->FindState(l, hash);
         if (s < 0) continue;
-        const float length = controller->Layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(s)].length;
+        const float length =
+            controller->Layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(s)].length;
         Enter(l, s, std::max(0.0f, normalizedTime) * length, 0.0f);
         layers[static_cast<std::size_t>(l)].previous = -1;
         return;
     }
     if (std::find(warnedHashes.begin(), warnedHashes.end(), ~hash) != warnedHashes.end()) return;
     warnedHashes.push_back(~hash);  // once per name: content may ask every frame
-    Log::Warning("[Animator] Play: state '" + std::string(stateName) + "' could not be found on '" + Name() + "'.");
+    Log::Warning("[Animator] Play: state '" + std::string(stateName) + "' could not be found on '" + Name() +
+                 "'.");
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
@@ -121,7 +133,8 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? count : std::min(layer + 1, count)); ++l) {
         const int s = controller->FindState(l, stateHash);
         if (s < 0) continue;
-        const float length = controller->Layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(s)].length;
+        const float length =
+            controller->Layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(s)].length;
         Enter(l, s, std::max(0.0f, normalizedTime) * length, 0.0f);
         layers[static_cast<std::size_t>(l)].previous = -1;
         return;
@@ -131,7 +144,9 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     Log::Warning("[Animator] Play: state with hash " + std::to_string(stateHash) + " could not be found.");
 }
 
-int Animator::GetLayerIndex(std::string_view layerName) const { return controller ? controller->FindLayer(layerName) : -1; }
+int Animator::GetLayerIndex(std::string_view layerName) const {
+    return controller ? controller->FindLayer(layerName) : -1;
+}
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer < 0 || layer >= static_cast<int>(layers.size())) {
@@ -149,13 +164,15 @@ float Animator::GetLayerWeight(int layer) const {
 const AnimatorState* Animator::CurrentState(int layer) const {
     if (!controller || layer < 0 || layer >= static_cast<int>(layers.size())) return nullptr;
     const int s = layers[static_cast<std::size_t>(layer)].state;
-    return s < 0 ? nullptr : &controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(s)];
+    return s < 0 ? nullptr
+                 : &controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(s)];
 }
 
 const AnimatorState* Animator::PreviousState(int layer) const {
     if (!controller || layer < 0 || layer >= static_cast<int>(layers.size())) return nullptr;
     const int s = layers[static_cast<std::size_t>(layer)].previous;
-    return s < 0 ? nullptr : &controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(s)];
+    return s < 0 ? nullptr
+                 : &controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(s)];
 }
 
 float Animator::TransitionWeight(int layer) const {
@@ -165,14 +182,19 @@ float Animator::TransitionWeight(int layer) const {
 }
 
 float Animator::StateTime(int layer) const {
-    return layer >= 0 && layer < static_cast<int>(layers.size()) ? layers[static_cast<std::size_t>(layer)].time : 0.0f;
+    return layer >= 0 && layer < static_cast<int>(layers.size())
+               ? layers[static_cast<std::size_t>(layer)].time
+               : 0.0f;
 }
 float Animator::PreviousStateTime(int layer) const {
-    return layer >= 0 && layer < static_cast<int>(layers.size()) ? layers[static_cast<std::size_t>(layer)].previousTime
-                                                                  : 0.0f;
+    return layer >= 0 && layer < static_cast<int>(layers.size())
+               ? layers[static_cast<std::size_t>(layer)].previousTime
+               : 0.0f;
 }
 
-bool Animator::IsInTransition(int layer) const { return TransitionWeight(layer) < 1.0f; }
+bool Animator::IsInTransition(int layer) const {
+    return TransitionWeight(layer) < 1.0f;
+}
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     AnimatorStateInfo info;
@@ -217,7 +239,8 @@ void Animator::Enter(int layer, int state, float time, float fadeLength) {
 float Animator::StateSpeed(const AnimatorState& s) const {
     float v = s.speed;
     if (s.speedParameterHash != 0)
-        if (const int i = Param(s.speedParameterHash, false); i >= 0) v *= values[static_cast<std::size_t>(i)].f;
+        if (const int i = Param(s.speedParameterHash, false); i >= 0)
+            v *= values[static_cast<std::size_t>(i)].f;
     return v;
 }
 
@@ -226,17 +249,29 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const int i = Param(c.parameterHash, false);
         if (i < 0) return false;
         const Value& v = values[static_cast<std::size_t>(i)];
-        const bool isFloat =
-            controller->Parameters()[static_cast<std::size_t>(i)].type == AnimatorControllerParameterType::Float;
+        const bool isFloat = controller->Parameters()[static_cast<std::size_t>(i)].type ==
+                             AnimatorControllerParameterType::Float;
         const float number = isFloat ? v.f : static_cast<float>(v.i);
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = v.b; break;
-            case AnimatorConditionMode::IfNot: ok = !v.b; break;
-            case AnimatorConditionMode::Greater: ok = number > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = v.i == static_cast<int>(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: ok = v.i != static_cast<int>(c.threshold); break;
+            case AnimatorConditionMode::If:
+                ok = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !v.b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = number < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = v.i == static_cast<int>(c.threshold);
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = v.i != static_cast<int>(c.threshold);
+                break;
         }
         if (!ok) return false;
     }
@@ -247,7 +282,8 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions) {
         const int i = Param(c.parameterHash, false);
         if (i >= 0 && c.mode == AnimatorConditionMode::If &&
-            controller->Parameters()[static_cast<std::size_t>(i)].type == AnimatorControllerParameterType::Trigger)
+            controller->Parameters()[static_cast<std::size_t>(i)].type ==
+                AnimatorControllerParameterType::Trigger)
             values[static_cast<std::size_t>(i)].b = false;
     }
 }
@@ -310,7 +346,8 @@ void Animator::Step(float deltaTime, float) {
         const bool includeStart = layers[l].entered;
         layers[l].entered = false;
         RaiseEvents(st, from, to, includeStart);
-        if (controller != keep || l >= layers.size() || layers[l].state != stateBefore) continue;  // a handler moved it
+        if (controller != keep || l >= layers.size() || layers[l].state != stateBefore)
+            continue;  // a handler moved it
 
         for (const AnimatorTransition& t : def.transitions) {
             const int current = layers[l].state;

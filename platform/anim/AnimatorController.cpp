@@ -7,7 +7,8 @@
 
 namespace engine {
 
-int AnimatorController::AddParameter(std::string_view name, AnimatorControllerParameterType type, float defaultValue) {
+int AnimatorController::AddParameter(std::string_view name, AnimatorControllerParameterType type,
+                                     float defaultValue) {
     const int hash = Animator::StringToHash(name);
     if (FindParameter(hash) >= 0) {
         Log::Warning("[Animator] Parameter '" + std::string(name) + "' is declared twice.");
@@ -38,7 +39,8 @@ bool AnimatorController::ValidLayer(int layer) const {
     return false;
 }
 
-int AnimatorController::AddState(int layer, std::string_view name, float length, bool loop, RigMotion motion) {
+int AnimatorController::AddState(int layer, std::string_view name, float length, bool loop,
+                                 RigMotion motion) {
     if (!ValidLayer(layer)) return -1;
     AnimatorState s;
     s.name = std::string(name);
@@ -52,8 +54,10 @@ int AnimatorController::AddState(int layer, std::string_view name, float length,
     return static_cast<int>(states.size()) - 1;
 }
 
-void AnimatorController::SetStateSpeed(int layer, int state, float speed, std::string_view multiplierParameter) {
-    if (!ValidLayer(layer) || state < 0 || state >= static_cast<int>(layers[static_cast<std::size_t>(layer)].states.size()))
+void AnimatorController::SetStateSpeed(int layer, int state, float speed,
+                                       std::string_view multiplierParameter) {
+    if (!ValidLayer(layer) || state < 0 ||
+        state >= static_cast<int>(layers[static_cast<std::size_t>(layer)].states.size()))
         return;
     AnimatorState& s = layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     s.speed = speed;
@@ -61,7 +65,8 @@ void AnimatorController::SetStateSpeed(int layer, int state, float speed, std::s
 }
 
 void AnimatorController::AddEvent(int layer, int state, float time, std::string_view functionName) {
-    if (!ValidLayer(layer) || state < 0 || state >= static_cast<int>(layers[static_cast<std::size_t>(layer)].states.size()))
+    if (!ValidLayer(layer) || state < 0 ||
+        state >= static_cast<int>(layers[static_cast<std::size_t>(layer)].states.size()))
         return;
     layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].events.push_back(
         AnimationEventSpec{time, std::string(functionName)});
@@ -79,7 +84,8 @@ int AnimatorController::AddTransition(int layer, std::string_view from, std::str
     t.from = StateIndex(layer, from);
     t.to = StateIndex(layer, to);
     if ((!from.empty() && t.from < 0) || t.to < 0) {
-        Log::Error("[Animator] Transition " + std::string(from) + " -> " + std::string(to) + " names a missing state.");
+        Log::Error("[Animator] Transition " + std::string(from) + " -> " + std::string(to) +
+                   " names a missing state.");
         return -1;
     }
     t.conditions = std::move(conditions);
@@ -89,8 +95,9 @@ int AnimatorController::AddTransition(int layer, std::string_view from, std::str
     return static_cast<int>(list.size()) - 1;
 }
 
-int AnimatorController::AddExitTransition(int layer, std::string_view from, std::string_view to, float exitTime,
-                                          std::vector<AnimatorCondition> conditions, float duration) {
+int AnimatorController::AddExitTransition(int layer, std::string_view from, std::string_view to,
+                                          float exitTime, std::vector<AnimatorCondition> conditions,
+                                          float duration) {
     const int i = AddTransition(layer, from, to, std::move(conditions), duration);
     if (i < 0) return i;
     AnimatorTransition& t = layers[static_cast<std::size_t>(layer)].transitions[static_cast<std::size_t>(i)];

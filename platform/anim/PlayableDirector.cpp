@@ -9,7 +9,8 @@ namespace engine {
 
 void TimelineAsset::AddSignal(double t, std::string name, std::function<void()> call, const Object* owner) {
     signals.push_back(Signal{t, std::move(name), std::move(call), Ref<Object>(const_cast<Object*>(owner))});
-    std::stable_sort(signals.begin(), signals.end(), [](const Signal& a, const Signal& b) { return a.time < b.time; });
+    std::stable_sort(signals.begin(), signals.end(),
+                     [](const Signal& a, const Signal& b) { return a.time < b.time; });
 }
 
 void TimelineAsset::AddActivation(GameObject* target, double start, double end) {
@@ -51,7 +52,9 @@ void PlayableDirector::Play() {
     playedEvent.Invoke(this);
 }
 
-void PlayableDirector::Pause() { playState = PlayState::Paused; }
+void PlayableDirector::Pause() {
+    playState = PlayState::Paused;
+}
 
 void PlayableDirector::Stop() {
     const bool was = playState == PlayState::Playing;
@@ -72,7 +75,8 @@ void PlayableDirector::Evaluate() {
     if (activeState.size() != acts.size()) activeState.assign(acts.size(), -1);
     for (std::size_t i = 0; i < acts.size(); ++i) {
         const bool on = currentTime >= acts[i].start && currentTime < acts[i].end;
-        if (activeState[i] == static_cast<std::int8_t>(on)) continue;  // only changes, so others may toggle it too
+        if (activeState[i] == static_cast<std::int8_t>(on))
+            continue;  // only changes, so others may toggle it too
         activeState[i] = static_cast<std::int8_t>(on);
         if (GameObject* go = acts[i].target.Get()) go->SetActive(on);
     }
@@ -85,7 +89,8 @@ void PlayableDirector::Fire(double from, double to, bool includeFrom) {
         if (!(s.time > from || (includeFrom && s.time >= from)) || s.time > to) continue;
         if (s.owner.Id().index != 0 && !s.owner) continue;
         if (s.call) s.call();
-        if (playState != PlayState::Playing || playableAsset != keep) return;  // paused or stopped by the signal
+        if (playState != PlayState::Playing || playableAsset != keep)
+            return;  // paused or stopped by the signal
     }
 }
 

@@ -73,7 +73,7 @@ private:
     void Fire(double from, double to, bool includeFrom);
     double currentTime = 0.0;
     PlayState playState = PlayState::Paused;
-    bool fresh = false;  // signals at the very start time fire on the first step
+    bool fresh = false;                    // signals at the very start time fire on the first step
     std::vector<std::int8_t> activeState;  // per activation: -1 unknown, 0 off, 1 on
     Event<PlayableDirector*> playedEvent, stoppedEvent;
 };

@@ -78,7 +78,8 @@ TweenCase& TweenCase::SetTweenType(TweenType type) {
     // The old list's entry no longer matches; a just-made one is dropped at once so it does not
     // count against that list's capacity.
     auto& old = t->lists[static_cast<int>(s->type)];
-    if (t->running != static_cast<int>(s->type) && !old.empty() && old.back().index == index - 1) old.pop_back();
+    if (t->running != static_cast<int>(s->type) && !old.empty() && old.back().index == index - 1)
+        old.pop_back();
     s->type = type;
     s->createdTick = Tween::Tick(type);
     t->Push(index - 1, type);
@@ -97,11 +98,15 @@ bool TweenCase::isCompleted() const {
 
 // ---- the facility ------------------------------------------------------------------------
 
-Tween::Tween() : serial(nextSerial++) { Configure(settings); }
+Tween::Tween() : serial(nextSerial++) {
+    Configure(settings);
+}
 
 Tween::~Tween() = default;
 
-void Tween::Init(const TweenSettings& s) { Instance().Configure(s); }
+void Tween::Init(const TweenSettings& s) {
+    Instance().Configure(s);
+}
 
 void Tween::Configure(const TweenSettings& s) {
     Tween* self = this;
@@ -109,7 +114,8 @@ void Tween::Configure(const TweenSettings& s) {
     self->settings.updateCapacity = std::max(1, s.updateCapacity);
     self->settings.fixedCapacity = std::max(1, s.fixedCapacity);
     self->settings.lateCapacity = std::max(1, s.lateCapacity);
-    const int caps[3] = {self->settings.updateCapacity, self->settings.fixedCapacity, self->settings.lateCapacity};
+    const int caps[3] = {self->settings.updateCapacity, self->settings.fixedCapacity,
+                         self->settings.lateCapacity};
     for (int i = 0; i < 3; ++i) {
         self->lists[i].reserve(static_cast<std::size_t>(caps[i]));
         self->warned[i] = false;
@@ -117,7 +123,9 @@ void Tween::Configure(const TweenSettings& s) {
     self->freeSlots.reserve(static_cast<std::size_t>(caps[0] + caps[1] + caps[2]));
 }
 
-Tween& Tween::Instance() { return World::Current().Get<Tween>(); }
+Tween& Tween::Instance() {
+    return World::Current().Get<Tween>();
+}
 
 Tween* Tween::Resolve(const TweenCase& c) {
     if (c.index == 0 || !World::TryCurrent()) return nullptr;
@@ -261,9 +269,15 @@ TweenCase Tween::DoMove(Transform* t, const Vector3& position, float duration) {
     return c;
 }
 
-TweenCase Tween::DoMoveX(Transform* t, float x, float duration) { return MoveAxes(t, {x, 0, 0}, kX, duration); }
-TweenCase Tween::DoMoveY(Transform* t, float y, float duration) { return MoveAxes(t, {0, y, 0}, kY, duration); }
-TweenCase Tween::DoMoveZ(Transform* t, float z, float duration) { return MoveAxes(t, {0, 0, z}, kZ, duration); }
+TweenCase Tween::DoMoveX(Transform* t, float x, float duration) {
+    return MoveAxes(t, {x, 0, 0}, kX, duration);
+}
+TweenCase Tween::DoMoveY(Transform* t, float y, float duration) {
+    return MoveAxes(t, {0, y, 0}, kY, duration);
+}
+TweenCase Tween::DoMoveZ(Transform* t, float z, float duration) {
+    return MoveAxes(t, {0, 0, z}, kZ, duration);
+}
 TweenCase Tween::DoMoveXZ(Transform* t, float x, float z, float duration) {
     return MoveAxes(t, {x, 0, z}, kX | kZ, duration);
 }
@@ -359,7 +373,8 @@ TweenCase Tween::DoLocalRotate(Transform* t, const Vector3& localEulerAngles, fl
 TweenCase Tween::DoLookAt(Transform* t, const Vector3& point, float duration) {
     if (!t) return DoRotate(t, Quat::identity, duration);  // logs the missing transform
     const Vector3 direction = point - t->Position();
-    const Quaternion target = Vec3::SqrMagnitude(direction) > 1e-12f ? Quat::LookRotation(direction) : t->Rotation();
+    const Quaternion target =
+        Vec3::SqrMagnitude(direction) > 1e-12f ? Quat::LookRotation(direction) : t->Rotation();
     return DoRotate(t, target, duration);
 }
 
@@ -376,7 +391,8 @@ TweenCase Tween::DoBezierMove(Transform* t, const Vector3& position, float upBul
     return c;
 }
 
-TweenCase Tween::DoBezierFollow(Transform* t, Transform* target, float upBulge, float sideBulge, float duration) {
+TweenCase Tween::DoBezierFollow(Transform* t, Transform* target, float upBulge, float sideBulge,
+                                float duration) {
     if (!target || !target->gameObject()) {
         Log::Error("[Tween] A bezier follow needs a target transform.");
         return {};
@@ -451,9 +467,15 @@ Quaternion Turn(const Quaternion& a, const Quaternion& b, float angle, float inv
 
 // ---- stepping -----------------------------------------------------------------------------
 
-void Tween::OnUpdate() { Run(TweenType::Update); }
-void Tween::OnFixedUpdate() { Run(TweenType::FixedUpdate); }
-void Tween::OnLateUpdate() { Run(TweenType::LateUpdate); }
+void Tween::OnUpdate() {
+    Run(TweenType::Update);
+}
+void Tween::OnFixedUpdate() {
+    Run(TweenType::FixedUpdate);
+}
+void Tween::OnLateUpdate() {
+    Run(TweenType::LateUpdate);
+}
 
 void Tween::Run(TweenType type) {
     auto& list = lists[static_cast<int>(type)];
@@ -518,27 +540,45 @@ void Tween::Apply(Slot& s, Object* owner, float e, bool last) {
     // Transform tweens are always owned by the transform's object, resolved by the caller.
     Transform* t = static_cast<GameObject*>(owner)->transform();
     switch (s.kind) {
-        case Kind::Move: t->SetPosition(Vec3::LerpUnclamped(s.a, s.b, e)); break;
+        case Kind::Move:
+            t->SetPosition(Vec3::LerpUnclamped(s.a, s.b, e));
+            break;
         case Kind::MoveAxes:
             t->SetPosition(WithAxes(t->Position(), Vec3::LerpUnclamped(s.a, s.b, e), s.axes));
             break;
-        case Kind::LocalMove: t->SetLocalPosition(Vec3::LerpUnclamped(s.a, s.b, e)); break;
-        case Kind::Scale: t->SetLocalScale(Vec3::LerpUnclamped(s.a, s.b, e)); break;
+        case Kind::LocalMove:
+            t->SetLocalPosition(Vec3::LerpUnclamped(s.a, s.b, e));
+            break;
+        case Kind::Scale:
+            t->SetLocalScale(Vec3::LerpUnclamped(s.a, s.b, e));
+            break;
         case Kind::ScaleAxes:
             t->SetLocalScale(WithAxes(t->LocalScale(), Vec3::LerpUnclamped(s.a, s.b, e), s.axes));
             break;
-        case Kind::Rotate: t->SetRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e)); break;
-        case Kind::LocalRotate: t->SetLocalRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e)); break;
-        case Kind::RotateEuler: t->SetEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e)); break;
-        case Kind::LocalRotateEuler: t->SetLocalEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e)); break;
-        case Kind::Bezier: t->SetPosition(last ? s.b : BezierPoint(s.a, s.b, s.up, s.side, e)); break;
+        case Kind::Rotate:
+            t->SetRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e));
+            break;
+        case Kind::LocalRotate:
+            t->SetLocalRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e));
+            break;
+        case Kind::RotateEuler:
+            t->SetEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e));
+            break;
+        case Kind::LocalRotateEuler:
+            t->SetLocalEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e));
+            break;
+        case Kind::Bezier:
+            t->SetPosition(last ? s.b : BezierPoint(s.a, s.b, s.up, s.side, e));
+            break;
         case Kind::BezierFollow: {
             // A vanished target leaves its last known position as the landing point.
-            if (auto* target = static_cast<GameObject*>(ObjectTable::Resolve(s.follow))) s.b = target->transform()->Position();
+            if (auto* target = static_cast<GameObject*>(ObjectTable::Resolve(s.follow)))
+                s.b = target->transform()->Position();
             t->SetPosition(last ? s.b : BezierPoint(s.a, s.b, s.up, s.side, e));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
