@@ -16,6 +16,10 @@ void Animation::OnEnable() {
     if (playAutomatically && playing < 0) Play();
 }
 
+void Animation::Start() {
+    if (playAutomatically && playing < 0) Play();
+}
+
 void Animation::OnDisable() {
     if (AnimationSystem* s = AnimationSystem::Find()) s->Remove(this);
 }

@@ -37,15 +37,24 @@ void PlayableDirector::OnEnable() {
     }
 }
 
+void PlayableDirector::Start() {
+    if (playOnAwake && !playedSinceEnable) {
+        currentTime = 0.0;
+        Play();
+    }
+}
+
 void PlayableDirector::OnDisable() {
     if (AnimationSystem* s = AnimationSystem::Find()) s->Remove(this);
     playState = PlayState::Paused;
+    playedSinceEnable = false;
 }
 
 void PlayableDirector::Play() {
     if (!playableAsset) return;
     if (playState == PlayState::Playing) return;
     playState = PlayState::Playing;
+    playedSinceEnable = true;
     fresh = true;
     activeState.assign(playableAsset->activations.size(), -1);
     Evaluate();

@@ -116,6 +116,15 @@ TEST_F(DirectorTest, PlaysOnEnableWithCallsAndActivations) {
     EXPECT_EQ(director->time(), 0.0);
 }
 
+TEST_F(DirectorTest, ATimelineGivenAfterThePlayerWasAddedStillPlaysOnStart) {
+    GameObject* intro = GameObject::Create("CityStartTimeLine");
+    auto* late = intro->AddComponent<PlayableDirector>();  // enabled at once, with no timeline yet
+    late->playableAsset = asset;
+    Frames(2);
+    EXPECT_EQ(late->state(), PlayState::Playing);
+    EXPECT_EQ(calls, std::vector<double>{0.0});
+}
+
 TEST_F(DirectorTest, JumpingSkipsTheCallsInBetweenAndLoopingRepeatsThem) {
     director->playOnAwake = false;
     holder->SetActive(true);
