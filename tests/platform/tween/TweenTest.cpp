@@ -362,6 +362,14 @@ TEST_F(TweenTest, ListsGrowPastTheirCapacityWithOneWarning) {
         if (type == LogType::Warning && text.find("[Tween]") != std::string::npos) ++warnings;
     });
     int done = 0;
+    // Full to the brim, with the physics-step ones first made in the per-frame list: no warning.
+    for (int i = 0; i < 4; ++i) Tween::DelayedCall(0.05f, [&] { ++done; });
+    for (int i = 0; i < 2; ++i)
+        Tween::DelayedCall(0.05f, [&] { ++done; }).SetTweenType(TweenType::FixedUpdate);
+    Frames(1);
+    EXPECT_EQ(done, 6);
+    EXPECT_EQ(warnings, 0);
+    done = 0;
     for (int i = 0; i < 10; ++i) Tween::DelayedCall(0.1f * static_cast<float>(i % 3), [&] { ++done; });
     for (int i = 0; i < 3; ++i)
         Tween::DelayedCall(0.1f, [&] { ++done; }).SetTweenType(TweenType::FixedUpdate);
