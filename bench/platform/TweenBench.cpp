@@ -71,9 +71,13 @@ BENCHMARK(BM_TweenFrame330)->Unit(benchmark::kMicrosecond);
 // The same frame without tweens, to read the facility's own share.
 void BM_TweenFrameBaseline(benchmark::State& state) {
     World world;
-    for (int i = 0; i < 301; ++i) GameObject::Create("tweened");
+    for (int i = 0; i < 301; ++i) {
+        GameObject::Create("tweened");
+    }
     world.Frame(0.02f);
-    for (auto _ : state) world.Frame(0.02f);
+    for (auto _ : state) {
+        world.Frame(0.02f);
+    }
 }
 BENCHMARK(BM_TweenFrameBaseline)->Unit(benchmark::kMicrosecond);
 

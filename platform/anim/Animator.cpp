@@ -23,7 +23,9 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 Animator::~Animator() {
-    if (AnimationSystem* s = AnimationSystem::Find()) s->Remove(this);
+    if (AnimationSystem* s = AnimationSystem::Find()) {
+        s->Remove(this);
+    }
 }
 
 void Animator::OnEnable() {
@@ -31,7 +33,9 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    if (AnimationSystem* s = AnimationSystem::Find()) s->Remove(this);
+    if (AnimationSystem* s = AnimationSystem::Find()) {
+        s->Remove(this);
+    }
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
@@ -39,9 +43,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     values.clear();
     layers.clear();
     warnedHashes.clear();
-    if (!controller) return;
-    for (const AnimatorParameter& p : controller->Parameters())
+    if (!controller) {
+        return;
+    }
+    for (const AnimatorParameter& p : controller->Parameters()) {
         values.push_back(Value{p.defaultFloat, p.defaultInt, p.defaultBool});
+    }
     for (const AnimatorLayer& l : controller->Layers()) {
         LayerRun r;
         r.weight = l.defaultWeight;
@@ -71,7 +78,9 @@ bool Animator::HasParameter(int hash) const {
 }
 
 void Animator::SetBool(int hash, bool value) {
-    if (const int i = Param(hash, true); i >= 0) values[static_cast<std::size_t>(i)].b = value;
+    if (const int i = Param(hash, true); i >= 0) {
+        values[static_cast<std::size_t>(i)].b = value;
+    }
 }
 bool Animator::GetBool(int hash) const {
     const int i = Param(hash, true);
@@ -79,8 +88,12 @@ bool Animator::GetBool(int hash) const {
 }
 void Animator::SetFloat(int hash, float value) {
     const int i = Param(hash, true);
-    if (i < 0) return;
-    if (!std::isfinite(value)) value = 0.0f;  // a NaN speed would freeze the rig for good
+    if (i < 0) {
+        return;
+    }
+    if (!std::isfinite(value)) {
+        value = 0.0f;  // a NaN speed would freeze the rig for good
+    }
     values[static_cast<std::size_t>(i)].f = value;
     values[static_cast<std::size_t>(i)].i = static_cast<int>(value);
 }
@@ -90,7 +103,9 @@ float Animator::GetFloat(int hash) const {
 }
 void Animator::SetInteger(int hash, int value) {
     const int i = Param(hash, true);
-    if (i < 0) return;
+    if (i < 0) {
+        return;
+    }
     values[static_cast<std::size_t>(i)].i = value;
     values[static_cast<std::size_t>(i)].f = static_cast<float>(value);
 }
@@ -109,37 +124,49 @@ void Animator::ResetTrigger(int hash) {
 // ---- states and layers --------------------------------------------------------------------
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    if (!controller) return;
+    if (!controller) {
+        return;
+    }
     const int hash = StringToHash(stateName);
     const int count = static_cast<int>(layers.size());
     for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? count : std::min(layer + 1, count)); ++l) {
         const int s = controller->FindState(l, hash);
-        if (s < 0) continue;
+        if (s < 0) {
+            continue;
+        }
         const float length =
             controller->Layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(s)].length;
         Enter(l, s, std::max(0.0f, normalizedTime) * length, 0.0f);
         layers[static_cast<std::size_t>(l)].previous = -1;
         return;
     }
-    if (std::find(warnedHashes.begin(), warnedHashes.end(), ~hash) != warnedHashes.end()) return;
+    if (std::find(warnedHashes.begin(), warnedHashes.end(), ~hash) != warnedHashes.end()) {
+        return;
+    }
     warnedHashes.push_back(~hash);  // once per name: content may ask every frame
     Log::Warning("[Animator] Play: state '" + std::string(stateName) + "' could not be found on '" + Name() +
                  "'.");
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
-    if (!controller) return;
+    if (!controller) {
+        return;
+    }
     const int count = static_cast<int>(layers.size());
     for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? count : std::min(layer + 1, count)); ++l) {
         const int s = controller->FindState(l, stateHash);
-        if (s < 0) continue;
+        if (s < 0) {
+            continue;
+        }
         const float length =
             controller->Layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(s)].length;
         Enter(l, s, std::max(0.0f, normalizedTime) * length, 0.0f);
         layers[static_cast<std::size_t>(l)].previous = -1;
         return;
     }
-    if (std::find(warnedHashes.begin(), warnedHashes.end(), ~stateHash) != warnedHashes.end()) return;
+    if (std::find(warnedHashes.begin(), warnedHashes.end(), ~stateHash) != warnedHashes.end()) {
+        return;
+    }
     warnedHashes.push_back(~stateHash);
     Log::Warning("[Animator] Play: state with hash " + std::to_string(stateHash) + " could not be found.");
 }
@@ -157,26 +184,34 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 float Animator::GetLayerWeight(int layer) const {
-    if (layer < 0 || layer >= static_cast<int>(layers.size())) return 0.0f;
+    if (layer < 0 || layer >= static_cast<int>(layers.size())) {
+        return 0.0f;
+    }
     return layers[static_cast<std::size_t>(layer)].weight;
 }
 
 const AnimatorState* Animator::CurrentState(int layer) const {
-    if (!controller || layer < 0 || layer >= static_cast<int>(layers.size())) return nullptr;
+    if (!controller || layer < 0 || layer >= static_cast<int>(layers.size())) {
+        return nullptr;
+    }
     const int s = layers[static_cast<std::size_t>(layer)].state;
     return s < 0 ? nullptr
                  : &controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(s)];
 }
 
 const AnimatorState* Animator::PreviousState(int layer) const {
-    if (!controller || layer < 0 || layer >= static_cast<int>(layers.size())) return nullptr;
+    if (!controller || layer < 0 || layer >= static_cast<int>(layers.size())) {
+        return nullptr;
+    }
     const int s = layers[static_cast<std::size_t>(layer)].previous;
     return s < 0 ? nullptr
                  : &controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(s)];
 }
 
 float Animator::TransitionWeight(int layer) const {
-    if (layer < 0 || layer >= static_cast<int>(layers.size())) return 1.0f;
+    if (layer < 0 || layer >= static_cast<int>(layers.size())) {
+        return 1.0f;
+    }
     const LayerRun& r = layers[static_cast<std::size_t>(layer)];
     return r.previous < 0 || r.fadeLength <= 0.0f ? 1.0f : Mathf::Clamp01(r.fade / r.fadeLength);
 }
@@ -199,7 +234,9 @@ bool Animator::IsInTransition(int layer) const {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     AnimatorStateInfo info;
     const AnimatorState* s = CurrentState(layer);
-    if (!s) return info;
+    if (!s) {
+        return info;
+    }
     info.shortNameHash = s->nameHash;
     info.length = s->length;
     info.loop = s->loop;
@@ -209,14 +246,18 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
     const auto i = static_cast<std::size_t>(bone);
-    if (i >= bones.size()) return nullptr;
+    if (i >= bones.size()) {
+        return nullptr;
+    }
     GameObject* go = bones[i].Get();
     return go ? go->transform() : nullptr;
 }
 
 void Animator::SetBoneTransform(HumanBodyBones bone, Transform* t) {
     const auto i = static_cast<std::size_t>(bone);
-    if (i < bones.size()) bones[i] = t ? t->gameObject() : nullptr;
+    if (i < bones.size()) {
+        bones[i] = t ? t->gameObject() : nullptr;
+    }
 }
 
 // ---- stepping ----------------------------------------------------------------------------
@@ -238,16 +279,20 @@ void Animator::Enter(int layer, int state, float time, float fadeLength) {
 
 float Animator::StateSpeed(const AnimatorState& s) const {
     float v = s.speed;
-    if (s.speedParameterHash != 0)
-        if (const int i = Param(s.speedParameterHash, false); i >= 0)
+    if (s.speedParameterHash != 0) {
+        if (const int i = Param(s.speedParameterHash, false); i >= 0) {
             v *= values[static_cast<std::size_t>(i)].f;
+        }
+    }
     return v;
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
         const int i = Param(c.parameterHash, false);
-        if (i < 0) return false;
+        if (i < 0) {
+            return false;
+        }
         const Value& v = values[static_cast<std::size_t>(i)];
         const bool isFloat = controller->Parameters()[static_cast<std::size_t>(i)].type ==
                              AnimatorControllerParameterType::Float;
@@ -273,7 +318,9 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
                 ok = v.i != static_cast<int>(c.threshold);
                 break;
         }
-        if (!ok) return false;
+        if (!ok) {
+            return false;
+        }
     }
     return true;
 }
@@ -283,8 +330,9 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
         const int i = Param(c.parameterHash, false);
         if (i >= 0 && c.mode == AnimatorConditionMode::If &&
             controller->Parameters()[static_cast<std::size_t>(i)].type ==
-                AnimatorControllerParameterType::Trigger)
+                AnimatorControllerParameterType::Trigger) {
             values[static_cast<std::size_t>(i)].b = false;
+        }
     }
 }
 
@@ -294,14 +342,20 @@ void Animator::Raise(const std::string& name) {
     for (std::size_t i = 0; go && i < go->Components().size(); ++i) {
         Component* c = go->Components()[i].get();
         const MethodTable* table = c->Methods();
-        if (!table) continue;
-        if (auto method = table->Find(name)) (c->*method)();
+        if (!table) {
+            continue;
+        }
+        if (auto method = table->Find(name)) {
+            (c->*method)();
+        }
     }
     eventRaised.Invoke(name);
 }
 
 void Animator::RaiseEvents(const AnimatorState& s, float from, float to, bool includeStart) {
-    if (s.events.empty() || (to <= from && !includeStart)) return;
+    if (s.events.empty() || (to <= from && !includeStart)) {
+        return;
+    }
     const float len = s.length;
     int first = 0, last = 0;
     if (s.loop) {
@@ -310,7 +364,7 @@ void Animator::RaiseEvents(const AnimatorState& s, float from, float to, bool in
         first = std::max(first, last - 8);  // a huge step raises a few passes, not thousands
     }
     // Copy the names first: a handler may change the controller under us.
-    for (int pass = first; pass <= last; ++pass)
+    for (int pass = first; pass <= last; ++pass) {
         for (std::size_t e = 0; e < s.events.size(); ++e) {
             const float at = static_cast<float>(pass) * len + s.events[e].time;
             const bool after = at > from || (includeStart && at >= from);
@@ -319,41 +373,59 @@ void Animator::RaiseEvents(const AnimatorState& s, float from, float to, bool in
                 Raise(name);
             }
         }
+    }
 }
 
 void Animator::Step(float deltaTime, float) {
-    if (!controller) return;
+    if (!controller) {
+        return;
+    }
     const std::shared_ptr<const AnimatorController> keep = controller;  // handlers may swap it
     const float dt = deltaTime * speed;
     for (std::size_t l = 0; l < layers.size(); ++l) {
         const AnimatorLayer& def = keep->Layers()[l];
-        if (layers[l].state < 0) continue;
+        if (layers[l].state < 0) {
+            continue;
+        }
         const int stateBefore = layers[l].state;
         const AnimatorState& st = def.states[static_cast<std::size_t>(stateBefore)];
         const float advance = dt * StateSpeed(st);
         const float from = layers[l].time;
         float to = from + advance;
-        if (!st.loop) to = std::min(to, st.length);
+        if (!st.loop) {
+            to = std::min(to, st.length);
+        }
         layers[l].time = to;
         if (layers[l].previous >= 0) {
             LayerRun& r = layers[l];
             const AnimatorState& prev = def.states[static_cast<std::size_t>(r.previous)];
             r.previousTime += dt * StateSpeed(prev);
-            if (!prev.loop) r.previousTime = std::min(r.previousTime, prev.length);
+            if (!prev.loop) {
+                r.previousTime = std::min(r.previousTime, prev.length);
+            }
             r.fade += dt;
-            if (r.fade >= r.fadeLength) r.previous = -1;
+            if (r.fade >= r.fadeLength) {
+                r.previous = -1;
+            }
         }
         const bool includeStart = layers[l].entered;
         layers[l].entered = false;
         RaiseEvents(st, from, to, includeStart);
-        if (controller != keep || l >= layers.size() || layers[l].state != stateBefore)
+        if (controller != keep || l >= layers.size() || layers[l].state != stateBefore) {
             continue;  // a handler moved it
+        }
 
         for (const AnimatorTransition& t : def.transitions) {
             const int current = layers[l].state;
-            if (t.from >= 0 ? t.from != current : t.to == current) continue;
-            if (t.hasExitTime && layers[l].time / st.length < t.exitTime) continue;
-            if (!ConditionsHold(t)) continue;
+            if (t.from >= 0 ? t.from != current : t.to == current) {
+                continue;
+            }
+            if (t.hasExitTime && layers[l].time / st.length < t.exitTime) {
+                continue;
+            }
+            if (!ConditionsHold(t)) {
+                continue;
+            }
             ConsumeTriggers(t);
             Enter(static_cast<int>(l), t.to, 0.0f, t.duration);
             break;

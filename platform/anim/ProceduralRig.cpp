@@ -104,8 +104,11 @@ const char* ProceduralRig::JointName(Joint joint) {
 
 void ProceduralRig::Build(RigKind k) {
     kind = k;
-    for (auto& p : parts)
-        if (GameObject* go = p.Get()) Destroy(go);
+    for (auto& p : parts) {
+        if (GameObject* go = p.Get()) {
+            Destroy(go);
+        }
+    }
     parts = {};
     rest = {};
     const PartSpec* specs = k == RigKind::Person ? kPerson : kCat;
@@ -119,9 +122,14 @@ void ProceduralRig::Build(RigKind k) {
         parts[I(s.joint)] = go;
         rest[I(s.joint)] = s.offset * size;
     }
-    if (!animator) SetAnimator(GetComponentInParent<Animator>());
-    if (animator)
-        for (const auto& [joint, bone] : kBones) animator->SetBoneTransform(bone, Part(joint));
+    if (!animator) {
+        SetAnimator(GetComponentInParent<Animator>());
+    }
+    if (animator) {
+        for (const auto& [joint, bone] : kBones) {
+            animator->SetBoneTransform(bone, Part(joint));
+        }
+    }
 }
 
 void ProceduralRig::SetAnimator(Animator* a) {
@@ -133,14 +141,19 @@ void ProceduralRig::SetAnimator(Animator* a) {
 
 Transform* ProceduralRig::Part(Joint joint) const {
     const std::size_t i = I(joint);
-    if (i >= kJoints) return nullptr;
+    if (i >= kJoints) {
+        return nullptr;
+    }
     GameObject* go = parts[i].Get();
     return go ? go->transform() : nullptr;
 }
 
 Transform* ProceduralRig::Part(std::string_view name) const {
-    for (std::size_t i = 0; i < kJoints; ++i)
-        if (name == kNames[i]) return Part(static_cast<Joint>(i));
+    for (std::size_t i = 0; i < kJoints; ++i) {
+        if (name == kNames[i]) {
+            return Part(static_cast<Joint>(i));
+        }
+    }
     return nullptr;
 }
 
@@ -221,13 +234,17 @@ ProceduralRig::PoseData ProceduralRig::MotionPose(RigMotion motion, float t, flo
         case RigMotion::Locomotion: {
             // Idle below a tenth of full speed, a walk that turns into a run towards full speed.
             const float a = Mathf::Clamp(speedFactor, 0.0f, 1.5f);
-            if (a < 0.02f) break;
+            if (a < 0.02f) {
+                break;
+            }
             PoseData walk = p, run = p;
             Gait(walk, std::min(1.0f, a / 0.4f), false);
             Gait(run, std::min(1.0f, a), true);
             const float w = running ? std::max(Mathf::Clamp01((a - 0.4f) / 0.5f), 0.6f)
                                     : Mathf::Clamp01((a - 0.4f) / 0.5f);
-            for (std::size_t i = 0; i < kJoints; ++i) p.euler[i] = Vec3::Lerp(walk.euler[i], run.euler[i], w);
+            for (std::size_t i = 0; i < kJoints; ++i) {
+                p.euler[i] = Vec3::Lerp(walk.euler[i], run.euler[i], w);
+            }
             p.hips = Vec3::Lerp(walk.hips, run.hips, w);
             break;
         }
@@ -283,7 +300,9 @@ ProceduralRig::PoseData ProceduralRig::MotionPose(RigMotion motion, float t, flo
 }
 
 void ProceduralRig::Pose(float dt) {
-    if (animator && !animatorRef) animator = nullptr;  // the animator was destroyed
+    if (animator && !animatorRef) {
+        animator = nullptr;  // the animator was destroyed
+    }
     clock += dt;
     float speedFactor = 1.0f;
     bool running = false;
@@ -291,9 +310,12 @@ void ProceduralRig::Pose(float dt) {
     float stateTime = 0, stateLength = 1, prevTime = 0, prevLength = 1, blend = 1.0f, hands = 0.0f;
     bool hasPrevious = false;
     if (animator) {
-        if (!animator->IsActiveAndEnabled()) return;  // a disabled animator freezes the pose
-        if (animator->HasParameter(speedHash))
+        if (!animator->IsActiveAndEnabled()) {
+            return;  // a disabled animator freezes the pose
+        }
+        if (animator->HasParameter(speedHash)) {
             speedFactor = fullSpeed > 0.0f ? animator->GetFloat(speedHash) / fullSpeed : 0.0f;
+        }
         running = animator->HasParameter(runHash) && animator->GetBool(runHash);
         if (const AnimatorState* s = animator->CurrentState(0)) {
             motion = s->motion;
@@ -308,7 +330,9 @@ void ProceduralRig::Pose(float dt) {
             blend = animator->TransitionWeight(0);
         }
         const int handsIndex = animator->GetLayerIndex(handsLayer);
-        if (handsIndex >= 0) hands = animator->GetLayerWeight(handsIndex);
+        if (handsIndex >= 0) {
+            hands = animator->GetLayerWeight(handsIndex);
+        }
     }
     const bool moving =
         motion == RigMotion::Walk || motion == RigMotion::Run || motion == RigMotion::Locomotion;
@@ -322,7 +346,9 @@ void ProceduralRig::Pose(float dt) {
     PoseData p = MotionPose(motion, stateTime, stateLength, speedFactor, running);
     if (hasPrevious && blend < 1.0f) {
         const PoseData q = MotionPose(previousMotion, prevTime, prevLength, speedFactor, running);
-        for (std::size_t i = 0; i < kJoints; ++i) p.euler[i] = Vec3::Lerp(q.euler[i], p.euler[i], blend);
+        for (std::size_t i = 0; i < kJoints; ++i) {
+            p.euler[i] = Vec3::Lerp(q.euler[i], p.euler[i], blend);
+        }
         p.hips = Vec3::Lerp(q.hips, p.hips, blend);
     }
     if (kind == RigKind::Person && hands > 0.0f) {
@@ -331,14 +357,19 @@ void ProceduralRig::Pose(float dt) {
             p.euler[I(arm)].x = Mathf::Lerp(p.euler[I(arm)].x, -80.0f, hands);
             p.euler[I(arm)].z = Mathf::Lerp(p.euler[I(arm)].z, 0.0f, hands);
         }
-        for (J fore : {J::LeftLowerArm, J::RightLowerArm})
+        for (J fore : {J::LeftLowerArm, J::RightLowerArm}) {
             p.euler[I(fore)].x = Mathf::Lerp(p.euler[I(fore)].x, -20.0f, hands);
+        }
     }
     for (std::size_t i = 0; i < kJoints; ++i) {
         GameObject* go = parts[i].Get();
-        if (!go) continue;
+        if (!go) {
+            continue;
+        }
         go->transform()->SetLocalRotation(Quat::Euler(p.euler[i]));
-        if (i == I(J::Hips)) go->transform()->SetLocalPosition(rest[i] + p.hips);
+        if (i == I(J::Hips)) {
+            go->transform()->SetLocalPosition(rest[i] + p.hips);
+        }
     }
 }
 

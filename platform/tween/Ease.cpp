@@ -11,7 +11,9 @@ constexpr float kBackInOut = kBack * 1.525f;
 
 float BounceOut(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
-    if (t < 1.0f / d) return n * t * t;
+    if (t < 1.0f / d) {
+        return n * t * t;
+    }
     if (t < 2.0f / d) {
         t -= 1.5f / d;
         return n * t * t + 0.75f;
@@ -26,7 +28,9 @@ float BounceOut(float t) {
 
 float PowIn(float t, int p) {
     float r = 1.0f;
-    for (int i = 0; i < p; ++i) r *= t;
+    for (int i = 0; i < p; ++i) {
+        r *= t;
+    }
     return r;
 }
 float PowOut(float t, int p) {
@@ -38,8 +42,12 @@ float PowInOut(float t, int p) {
 }  // namespace
 
 float Ease::Interpolate(float t, Type type) {
-    if (!(t > 0.0f)) return 0.0f;  // NaN lands here too
-    if (t >= 1.0f) return 1.0f;
+    if (!(t > 0.0f)) {
+        return 0.0f;  // NaN lands here too
+    }
+    if (t >= 1.0f) {
+        return 1.0f;
+    }
     switch (type) {
         case Type::Linear:
             return t;
@@ -104,7 +112,9 @@ float Ease::Interpolate(float t, Type type) {
         }
         case Type::BackInOut: {
             const float u = 2.0f * t;
-            if (t < 0.5f) return u * u * ((kBackInOut + 1.0f) * u - kBackInOut) * 0.5f;
+            if (t < 0.5f) {
+                return u * u * ((kBackInOut + 1.0f) * u - kBackInOut) * 0.5f;
+            }
             const float v = u - 2.0f;
             return (v * v * ((kBackInOut + 1.0f) * v + kBackInOut) + 2.0f) * 0.5f;
         }

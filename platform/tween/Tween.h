@@ -103,7 +103,9 @@ public:
         { g.alpha } -> std::convertible_to<float>;
     }
     static TweenCase DoFade(G* group, float to, float duration) {
-        if (!group) return DoFade(FloatAccess{}, to, duration);
+        if (!group) {
+            return DoFade(FloatAccess{}, to, duration);
+        }
         return DoFloat(
             group->alpha, to, duration, [group](float v) { group->alpha = v; }, group);
     }
@@ -111,7 +113,9 @@ public:
     requires std::derived_from<G, Object> && requires(G& g) {
         { g.color.a } -> std::convertible_to<float>;
     } &&(!requires(G & g) { g.alpha; }) static TweenCase DoFade(G* graphic, float to, float duration) {
-        if (!graphic) return DoFade(FloatAccess{}, to, duration);
+        if (!graphic) {
+            return DoFade(FloatAccess{}, to, duration);
+        }
         return DoFloat(
             graphic->color.a, to, duration, [graphic](float v) { graphic->color.a = v; }, graphic);
     }
@@ -120,7 +124,9 @@ public:
         { g.fillAmount } -> std::convertible_to<float>;
     }
     static TweenCase DoFillAmount(G* image, float to, float duration) {
-        if (!image) return DoFillAmount(FloatAccess{}, to, duration);
+        if (!image) {
+            return DoFillAmount(FloatAccess{}, to, duration);
+        }
         return DoFloat(
             image->fillAmount, to, duration, [image](float v) { image->fillAmount = v; }, image);
     }
@@ -130,7 +136,9 @@ public:
         r.anchoredPosition.y;
     }
     static TweenCase DoAnchoredPosition(R* rect, const Vector3& to, float duration) {
-        if (!rect) return DoAnchoredPosition(Vector3Access{}, to, duration);
+        if (!rect) {
+            return DoAnchoredPosition(Vector3Access{}, to, duration);
+        }
         const Vector3 from(rect->anchoredPosition.x, rect->anchoredPosition.y, to.z);
         return DoVector3(
             from, to, duration,

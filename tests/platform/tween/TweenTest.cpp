@@ -17,7 +17,9 @@ constexpr float kFrame = 0.1f;
 class TweenTest : public ::testing::Test {
 protected:
     void Frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) world.Frame(dt);
+        for (int i = 0; i < n; ++i) {
+            world.Frame(dt);
+        }
     }
     World world;
 };
@@ -359,20 +361,28 @@ TEST_F(TweenTest, ListsGrowPastTheirCapacityWithOneWarning) {
     Tween::Init(TweenSettings{4, 2, 2, true});
     int warnings = 0;
     auto token = Log::MessageReceived().Add([&](const std::string& text, const std::string&, LogType type) {
-        if (type == LogType::Warning && text.find("[Tween]") != std::string::npos) ++warnings;
+        if (type == LogType::Warning && text.find("[Tween]") != std::string::npos) {
+            ++warnings;
+        }
     });
     int done = 0;
     // Full to the brim, with the physics-step ones first made in the per-frame list: no warning.
-    for (int i = 0; i < 4; ++i) Tween::DelayedCall(0.05f, [&] { ++done; });
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 4; ++i) {
+        Tween::DelayedCall(0.05f, [&] { ++done; });
+    }
+    for (int i = 0; i < 2; ++i) {
         Tween::DelayedCall(0.05f, [&] { ++done; }).SetTweenType(TweenType::FixedUpdate);
+    }
     Frames(1);
     EXPECT_EQ(done, 6);
     EXPECT_EQ(warnings, 0);
     done = 0;
-    for (int i = 0; i < 10; ++i) Tween::DelayedCall(0.1f * static_cast<float>(i % 3), [&] { ++done; });
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 10; ++i) {
+        Tween::DelayedCall(0.1f * static_cast<float>(i % 3), [&] { ++done; });
+    }
+    for (int i = 0; i < 3; ++i) {
         Tween::DelayedCall(0.1f, [&] { ++done; }).SetTweenType(TweenType::FixedUpdate);
+    }
     EXPECT_EQ(Tween::Instance().ActiveCount(TweenType::Update), 10);
     Frames(5);
     Log::DispatchQueued();
