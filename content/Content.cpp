@@ -1,11 +1,14 @@
 #include "content/Content.h"
 
+#include "content/HospitalSettings.h"
 #include "content/Sandbox.h"
 #include "platform/scene/SceneManager.h"
 
 namespace content {
 
 void RegisterAll() {
+    // Settings are checked at start, so a broken file shows in the log before anything uses it.
+    HospitalSettings::LoadShared();
     RegisterSandbox();
     // The build order: a scene's build index is its place here.
     engine::SceneRegistry::SetBuildOrder({"Sandbox"});

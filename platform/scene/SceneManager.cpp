@@ -96,5 +96,9 @@ Event<Scene*>& SceneManager::SceneUnloaded() {
     static Event<Scene*> e;
     return e;
 }
+Event<Scene*>& SceneManager::SceneUnloading() {
+    static Event<Scene*> e;
+    return e;
+}
 
 }  // namespace engine

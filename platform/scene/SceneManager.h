@@ -66,6 +66,8 @@ public:
 
     static Event<Scene*, LoadSceneMode>& SceneLoaded();
     static Event<Scene*>& SceneUnloaded();
+    // Raised just before a scene's objects are destroyed, while they can still be read.
+    static Event<Scene*>& SceneUnloading();
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ public:
     virtual void OnRender() {}
     virtual void OnEndOfFrame() {}
     virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
     int order = 0;
 };
 

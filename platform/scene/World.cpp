@@ -440,6 +440,7 @@ void World::SetApplicationFocus(bool focused) {
 void World::Quit() {
     for (std::size_t i = 0; i < scheduled.size(); ++i)
         if (scheduled[i]) scheduled[i]->OnApplicationQuit();
+    for (std::size_t i = 0; i < systems.size(); ++i) systems[i]->OnApplicationQuit();
 }
 
 // ---- scenes ------------------------------------------------------------------------------
@@ -477,6 +478,7 @@ bool World::Activate(AsyncOperation& op) {
             Log::Warning("Cannot unload scene '" + op.sceneName + "': it is not loaded");
             return true;
         }
+        SceneManager::SceneUnloading().Invoke(s);
         UnloadScene(s);
         s->loaded = false;
         SceneManager::SceneUnloaded().Invoke(s);
@@ -500,6 +502,7 @@ bool World::Activate(AsyncOperation& op) {
         std::vector<Scene*> old;
         for (auto& s : scenes) old.push_back(s.get());
         for (Scene* s : old) {
+            SceneManager::SceneUnloading().Invoke(s);
             UnloadScene(s);
             s->loaded = false;
             SceneManager::SceneUnloaded().Invoke(s);

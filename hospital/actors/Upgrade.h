@@ -1,0 +1,30 @@
+#pragma once
+// The stages of one kind of upgrade, stage 0 first; the concrete upgrades only bind the stage type.
+#include <vector>
+
+#include "hospital/actors/BaseUpgrade.h"
+
+namespace Tarvel::Upgrades {
+
+template <class TStage>
+class Upgrade : public BaseUpgrade {
+public:
+    std::vector<TStage> upgrades;
+
+    std::vector<const BaseUpgradeStage*> Upgrades() const override {
+        std::vector<const BaseUpgradeStage*> out;
+        out.reserve(upgrades.size());
+        for (const TStage& s : upgrades) {
+            out.push_back(&s);
+        }
+        return out;
+    }
+    // The stage at an index, or null beyond the list.
+    const TStage* GetStage(int index) const {
+        return index >= 0 && index < static_cast<int>(upgrades.size())
+                   ? &upgrades[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+};
+
+}  // namespace Tarvel::Upgrades

@@ -1,0 +1,3 @@
+# Sources of hospital/actors, relative to hospital/.
+list(APPEND HOSPITAL_SOURCES
+)

@@ -1,0 +1,21 @@
+#include "hospital/core/Currency.h"
+
+namespace Tarvel {
+
+std::string_view EnumName(Currency::Type type) {
+    switch (type) {
+        case Currency::Type::Money:
+            return "Money";
+    }
+    return "";
+}
+
+bool TryParseEnum(std::string_view name, Currency::Type& out) {
+    if (name == "Money") {
+        out = Currency::Type::Money;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Tarvel

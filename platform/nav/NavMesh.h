@@ -1,0 +1,20 @@
+#pragma once
+// Queries on the current navigation mesh.
+#include "platform/core/Math.h"
+
+namespace engine {
+
+struct NavMeshHit {
+    Vector3 position{0.0f};
+    float distance = 0.0f;
+    bool hit = false;
+};
+
+struct NavMesh {
+    // The nearest point of the mesh within maxDistance of p.
+    static bool SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistance);
+    // Length of the shortest path between two points; negative when there is none.
+    static float PathLength(const Vector3& from, const Vector3& to);
+};
+
+}  // namespace engine

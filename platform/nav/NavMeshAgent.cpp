@@ -1,0 +1,48 @@
+#include "platform/nav/NavMeshAgent.h"
+
+#include "platform/nav/NavMeshWorld.h"
+#include "platform/scene/World.h"
+
+namespace engine {
+
+namespace {
+NavMeshWorld* Existing() {
+    World* w = World::TryCurrent();
+    return w ? w->Find<NavMeshWorld>() : nullptr;
+}
+}  // namespace
+
+NavMeshAgent::~NavMeshAgent() {
+    if (registered)
+        if (auto* nw = Existing()) nw->Remove(this);
+}
+
+void NavMeshAgent::OnEnable() { NavMeshWorld::Instance().Add(this); }
+void NavMeshAgent::OnDisable() {
+    if (auto* nw = Existing()) nw->Remove(this);
+}
+
+bool NavMeshAgent::SetDestination(const Vector3& target) {
+    destination = target;
+    wantsDestination = true;
+    arrived = false;
+    if (!registered) return false;
+    Vector3 onMesh;
+    return crowdIndex >= 0 && NavMeshWorld::Instance().SamplePosition(target, 4.0f, onMesh);
+}
+
+void NavMeshAgent::ResetPath() {
+    if (registered) NavMeshWorld::Instance().ResetPath(this);
+    wantsDestination = hasTarget = arrived = false;
+}
+
+bool NavMeshAgent::Warp(const Vector3& p) { return registered && NavMeshWorld::Instance().Warp(this, p); }
+bool NavMeshAgent::PathPending() const { return registered && NavMeshWorld::Instance().PathPending(this); }
+bool NavMeshAgent::HasPath() const { return registered && NavMeshWorld::Instance().HasPath(this); }
+float NavMeshAgent::RemainingDistance() const {
+    return registered ? NavMeshWorld::Instance().RemainingDistance(this) : 0.0f;
+}
+Vector3 NavMeshAgent::Velocity() const { return registered ? NavMeshWorld::Instance().Velocity(this) : Vector3(0.0f); }
+bool NavMeshAgent::IsOnNavMesh() const { return crowdIndex >= 0; }
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Reads a binary object-graph stream (MS-NRBF) from outside input into an nrbf::Graph.
+// Every length and count is checked against the bytes that remain, nesting and totals are
+// bounded, and only the class names the caller expects are accepted: nothing is created by name.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/save/Nrbf.h"
+
+namespace engine::nrbf {
+
+struct ReadLimits {
+    std::size_t maxBytes = 64u << 20;     // whole stream
+    std::size_t maxObjects = 1u << 20;    // records with an id, libraries included
+    std::size_t maxItems = 1u << 22;      // array items and members, all arrays together
+    int maxDepth = 32;                    // records nested inline (structs, inline strings and arrays)
+    std::size_t maxMembers = 4096;        // members of one class
+};
+
+struct ReadOptions {
+    ReadLimits limits;
+    // Class names (System classes included) that may appear; empty accepts any name, for tools.
+    std::vector<std::string> allowedClasses;
+};
+
+// Fills `out` and returns true, or returns false with a reason (and the byte offset) in `error`.
+bool ReadGraph(std::span<const std::uint8_t> bytes, Graph& out, std::string& error, const ReadOptions& options = {});
+
+}  // namespace engine::nrbf

@@ -1,0 +1,114 @@
+#include "platform/save/SaveWriter.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace engine {
+
+SaveWriter::~SaveWriter() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    if (thread.joinable()) thread.join();
+}
+
+void SaveWriter::Submit(std::string path, std::vector<std::uint8_t> bytes, Done done) {
+    {
+        std::lock_guard lock(mutex);
+        // A write that has not started is superseded: the newer bytes and callback take its place.
+        queued = Job{std::move(path), std::move(bytes), std::move(done)};
+        if (!thread.joinable()) thread = std::thread([this] { Loop(); });
+    }
+    wake.notify_all();
+}
+
+void SaveWriter::Wait() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return !queued && !running; });
+}
+
+void SaveWriter::Loop() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return stopping || queued; });
+        if (!queued) return;  // stopping with nothing left to write
+        Job job = std::move(*queued);
+        queued.reset();
+        running = true;
+        lock.unlock();
+        std::string error;
+        const bool ok = WriteAtomically(job.path, job.bytes, error);
+        if (job.done) job.done(ok, error);
+        lock.lock();
+        running = false;
+        idle.notify_all();
+    }
+}
+
+namespace {
+
+std::string Reason(std::string_view step, const std::string& path) {
+    const int code = errno;
+    std::string r;
+    r.reserve(step.size() + path.size() + 64);
+    r.append(step).append(" ").append(path).append(": ").append(std::strerror(code));
+    return r;
+}
+
+}  // namespace
+
+bool SaveWriter::WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Reason("cannot create", temp);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = Reason("cannot write", temp);
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        error = Reason("cannot sync", temp);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = Reason("cannot close", temp);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        error = Reason("cannot rename over", path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename is durable only once the folder's entry is on disk.
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        error = Reason("cannot open folder", folder);
+        return false;
+    }
+    const bool synced = ::fsync(dir) == 0;
+    if (!synced) error = Reason("cannot sync folder", folder);
+    ::close(dir);
+    return synced;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Writes finished save bytes on one background thread, one write at a time, crash-safe:
+// a temporary file, synced, renamed over the old one, the folder synced.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class SaveWriter {
+public:
+    using Done = std::function<void(bool ok, const std::string& error)>;
+
+    SaveWriter() = default;
+    ~SaveWriter();
+    SaveWriter(const SaveWriter&) = delete;
+    SaveWriter& operator=(const SaveWriter&) = delete;
+
+    // Queues a write; a queued write that has not started yet is replaced by the newer bytes and
+    // its callback dropped, so one "saved" report stands for both. `done` runs on the writer thread.
+    void Submit(std::string path, std::vector<std::uint8_t> bytes, Done done);
+    // Blocks until nothing is queued or running.
+    void Wait();
+
+    // The crash-safe write itself, usable from any thread.
+    static bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+
+private:
+    struct Job {
+        std::string path;
+        std::vector<std::uint8_t> bytes;
+        Done done;
+    };
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::optional<Job> queued;
+    bool running = false;
+    bool stopping = false;
+    std::thread thread;
+
+    void Loop();
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+# The hospital's tests: one executable for hospital/ and the hospital settings of content/.
+add_executable(hospital_tests
+  hospital/CurrenciesHelperTest.cpp
+  hospital/HospitalSettingsTest.cpp
+  hospital/PoolTest.cpp
+  hospital/RecordsTest.cpp
+  hospital/StateMachineTest.cpp
+)
+sorvik_warnings(hospital_tests)
+target_link_libraries(hospital_tests PRIVATE hospital content platform GTest::gtest GTest::gmock GTest::gtest_main)
+target_compile_definitions(hospital_tests PRIVATE SORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+gtest_discover_tests(hospital_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_TEST_SOURCES
+  platform/physics/PhysicsTest.cpp
+  platform/physics/TriggerTest.cpp
+)
