@@ -8,10 +8,13 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "bench/platform/AllocationCounter.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
+
+long bench::AllocationCount() { return gAllocations.load(); }
 
 // Counts every heap allocation of the process, to show that a steady frame makes none.
 void* operator new(std::size_t n) {

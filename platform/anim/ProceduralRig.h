@@ -1,0 +1,90 @@
+#pragma once
+// A character built from named parts (transforms under the object) and posed every frame from
+// its animator: idle breathing, walk and run cycles scaled by a speed parameter, arms raised by
+// the "Hands" layer, sitting, lying down and bending to put something down. People and cats.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+class Animator;
+
+enum class RigKind : std::uint8_t { Person, Cat };
+
+class ProceduralRig : public Component {
+public:
+    // The parts, by name. Cats use the arm parts as front legs and the leg parts as hind legs.
+    enum class Joint : std::uint8_t {
+        Hips,
+        Spine,
+        Chest,
+        Neck,
+        Head,
+        LeftUpperArm,
+        LeftLowerArm,
+        LeftHand,
+        RightUpperArm,
+        RightLowerArm,
+        RightHand,
+        LeftUpperLeg,
+        LeftLowerLeg,
+        LeftFoot,
+        LeftToes,
+        RightUpperLeg,
+        RightLowerLeg,
+        RightFoot,
+        RightToes,
+        Tail,
+        TailTip,
+        Count
+    };
+    static constexpr std::size_t kJoints = static_cast<std::size_t>(Joint::Count);
+    static const char* JointName(Joint joint);
+
+    // Editor values: the speed parameter and its value at full speed, the run flag, the arms layer.
+    std::string speedParameter = "Movement Multiplier";
+    float fullSpeed = 1.0f;
+    std::string runParameter = "Run";
+    std::string handsLayer = "Hands";
+    float size = 1.0f;
+
+    // Makes the parts under this object and hands the animator (on this object or a parent) its bones.
+    void Build(RigKind kind);
+    RigKind Kind() const { return kind; }
+    Transform* Part(Joint joint) const;
+    Transform* Part(std::string_view name) const;
+    Animator* GetAnimator() const { return animator; }
+    void SetAnimator(Animator* a);
+
+    // One pose from the animator; LateUpdate calls it with the frame time.
+    void Pose(float deltaTime);
+    void LateUpdate() override;
+
+private:
+    struct PoseData {
+        std::array<Vector3, kJoints> euler{};
+        Vector3 hips{0.0f};
+    };
+    PoseData MotionPose(RigMotion motion, float stateTime, float stateLength, float speedFactor,
+                        bool running) const;
+    void Gait(PoseData& p, float amount, bool run) const;
+    void Idle(PoseData& p) const;
+
+    RigKind kind = RigKind::Person;
+    Animator* animator = nullptr;
+    Ref<Component> animatorRef;
+    std::array<Ref<GameObject>, kJoints> parts{};
+    std::array<Vector3, kJoints> rest{};
+    float phase = 0.0f;  // of the gait, radians
+    float clock = 0.0f;  // for breathing and idle sway
+    int speedHash = 0, runHash = 0;
+};
+
+}  // namespace engine

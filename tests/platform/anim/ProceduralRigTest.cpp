@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/ProceduralRig.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+using C = AnimatorController;
+using P = AnimatorControllerParameterType;
+using J = ProceduralRig::Joint;
+
+std::shared_ptr<AnimatorController> PersonController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddParameter("Run", P::Bool);
+    c->AddParameter("Movement Multiplier", P::Float);
+    c->AddLayer("Base Layer");
+    c->AddState(0, "Idle", 2.0f, true, RigMotion::Idle);
+    c->AddState(0, "Run", 1.0f, true, RigMotion::Locomotion);
+    c->AddState(0, "Sitting", 1.0f, true, RigMotion::Sit);
+    c->AddState(0, "Lie", 1.0f, true, RigMotion::Lie);
+    c->AddTransition(0, "Idle", "Run", {C::If("Run")}, 0.1f);
+    c->AddTransition(0, "Run", "Idle", {C::IfNot("Run")}, 0.1f);
+    c->AddLayer("Hands", 0.0f);
+    c->AddState(1, "Hold", 1.0f, true);
+    return c;
+}
+
+class RigTest : public ::testing::Test {
+protected:
+    ProceduralRig* Make(RigKind kind) {
+        GameObject* go = GameObject::Create(kind == RigKind::Person ? "person" : "cat");
+        animator = go->AddComponent<Animator>();
+        animator->SetController(PersonController());
+        auto* rig = go->AddComponent<ProceduralRig>();
+        rig->Build(kind);
+        return rig;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world.Frame(1.0f / 50.0f);
+        }
+    }
+    float Local(ProceduralRig* rig, J joint, Vector3 point) {
+        return rig->transform()->InverseTransformPoint(rig->Part(joint)->TransformPoint(point)).z;
+    }
+    World world;
+    Animator* animator = nullptr;
+};
+
+TEST_F(RigTest, BuildsNamedPartsAndGivesTheAnimatorItsFeet) {
+    ProceduralRig* person = Make(RigKind::Person);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(J::Tail); ++i) {
+        EXPECT_NE(person->Part(static_cast<J>(i)), nullptr) << ProceduralRig::JointName(static_cast<J>(i));
+    }
+    EXPECT_EQ(person->Part(J::Tail), nullptr);
+    EXPECT_EQ(person->transform()->Find("Hips/Spine/Chest/Neck/Head"), person->Part(J::Head));
+    Transform* leftFoot = animator->GetBoneTransform(HumanBodyBones::LeftFoot);
+    ASSERT_NE(leftFoot, nullptr);
+    ASSERT_EQ(leftFoot->ChildCount(), 1);  // the step effect sits at the foot's first child
+    EXPECT_EQ(leftFoot->GetChild(0)->gameObject()->Name(), "LeftToes");
+    EXPECT_LT(leftFoot->Position().y, 0.2f);
+    EXPECT_GT(person->Part(J::Head)->Position().y, 1.4f);
+
+    ProceduralRig* cat = Make(RigKind::Cat);
+    EXPECT_NE(cat->Part("TailTip"), nullptr);
+    EXPECT_NE(animator->GetBoneTransform(HumanBodyBones::RightFoot), nullptr);
+    EXPECT_LT(cat->Part(J::Head)->Position().y, 0.5f);
+}
+
+TEST_F(RigTest, WalkCycleSwingsTheLegsFasterWithSpeed) {
+    ProceduralRig* rig = Make(RigKind::Person);
+    const Vector3 sole{0, 0, 0};
+    animator->SetBool("Run", true);
+    animator->SetFloat("Movement Multiplier", 0.3f);
+    // The feet pass each other: the left foot is ahead at some frames and behind at others.
+    float ahead = -1.0f, behind = 1.0f;
+    int crossings = 0;
+    float last = 0.0f;
+    for (int i = 0; i < 150; ++i) {  // 3 s
+        Frames(1);
+        const float d = Local(rig, J::LeftFoot, sole) - Local(rig, J::RightFoot, sole);
+        ahead = std::max(ahead, d);
+        behind = std::min(behind, d);
+        if (i > 10 && (d > 0) != (last > 0)) {
+            ++crossings;
+        }
+        last = d;
+    }
+    EXPECT_GT(ahead, 0.15f);
+    EXPECT_LT(behind, -0.15f);
+    const int slowCrossings = crossings;
+    EXPECT_GE(slowCrossings, 2);
+
+    animator->SetFloat("Movement Multiplier", 1.0f);
+    crossings = 0;
+    for (int i = 0; i < 150; ++i) {
+        Frames(1);
+        const float d = Local(rig, J::LeftFoot, sole) - Local(rig, J::RightFoot, sole);
+        if (i > 10 && (d > 0) != (last > 0)) {
+            ++crossings;
+        }
+        last = d;
+    }
+    EXPECT_GT(crossings, slowCrossings * 2);  // a run at full speed: several times the stride rate
+}
+
+TEST_F(RigTest, HandsLayerRaisesTheArmsAndPosesFollowStates) {
+    ProceduralRig* rig = Make(RigKind::Person);
+    Frames(2);
+    const float handAtRest = Local(rig, J::LeftHand, {0, 0, 0});
+    const float chest = Local(rig, J::Chest, {0, 0, 0});
+    EXPECT_NEAR(handAtRest, chest, 0.1f);  // hanging by the side
+    animator->SetLayerWeight(animator->GetLayerIndex("Hands"), 1.0f);
+    Frames(1);
+    EXPECT_GT(Local(rig, J::LeftHand, {0, 0, 0}), chest + 0.35f);  // held out in front
+    EXPECT_GT(Local(rig, J::RightHand, {0, 0, 0}), chest + 0.35f);
+
+    const float standing = rig->Part(J::Hips)->Position().y;
+    animator->Play("Sitting");
+    Frames(1);
+    EXPECT_LT(rig->Part(J::Hips)->Position().y, standing - 0.3f);
+    // Sitting: the knees come forward of the hips.
+    EXPECT_GT(Local(rig, J::LeftLowerLeg, {0, 0, 0}), Local(rig, J::Hips, {0, 0, 0}) + 0.3f);
+
+    // Idle is not a statue: the chest breathes.
+    animator->Play("Idle");
+    Frames(1);
+    const Quaternion a = rig->Part(J::Chest)->LocalRotation();
+    Frames(50);
+    EXPECT_GT(Quat::Angle(a, rig->Part(J::Chest)->LocalRotation()), 0.2f);
+
+    // A disabled animator freezes the pose (a frozen animal).
+    animator->SetEnabled(false);
+    const Quaternion frozen = rig->Part(J::Chest)->LocalRotation();
+    Frames(20);
+    EXPECT_EQ(Quat::Angle(frozen, rig->Part(J::Chest)->LocalRotation()), 0.0f);
+}
+
+TEST_F(RigTest, CatLiesCurledOnATable) {
+    ProceduralRig* cat = Make(RigKind::Cat);
+    cat->speedParameter = "Movement Speed";
+    Frames(1);
+    const float standing = cat->Part(J::Hips)->Position().y;
+    animator->Play("Lie");
+    Frames(1);
+    EXPECT_LT(cat->Part(J::Hips)->Position().y, standing - 0.1f);
+    // Paws tucked under the body: hind paws forward of the hips.
+    EXPECT_GT(Local(cat, J::LeftFoot, {0, 0, 0}), Local(cat, J::Hips, {0, 0, 0}));
+}
+
+}  // namespace
