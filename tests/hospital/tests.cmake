@@ -2,6 +2,7 @@
 add_executable(hospital_tests
   hospital/CurrenciesControllerTest.cpp
   hospital/CurrenciesHelperTest.cpp
+  hospital/DispenserTest.cpp
   hospital/HospitalSettingsTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
