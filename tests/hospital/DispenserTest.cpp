@@ -92,9 +92,10 @@ TEST_F(DispenserTest, ReenteringDuringThePauseRunsOneCircle) {
     DispenserBuilding* dispenser = MakeDispenser(Item::Type::Soap);
     Frames(2);
     Walk(player, kInside);
-    while (player->arrivals.empty()) {
+    for (int i = 0; i < 100 && player->arrivals.empty(); ++i) {
         Frames(1);
     }
+    ASSERT_EQ(player->arrivals.size(), 1u);
     Walk(player, kOutside);
     const float back = Walk(player, kInside);  // back within the 0.1 s pause
     Seconds(0.08f);

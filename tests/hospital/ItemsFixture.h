@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
+#include "hospital/core/AnimalStorageCase.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "hospital/core/IItemCarrying.h"
 #include "hospital/core/InteractableZoneBehaviour.h"
