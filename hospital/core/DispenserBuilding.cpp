@@ -127,13 +127,19 @@ void DispenserBuilding::PickItem(IItemCarrying* itemCarrying) {
 }
 
 void DispenserBuilding::SetUnlockState(bool state) {
+    const bool wasUnlocked = isUnlocked;
     isUnlocked = state;
     if (lockedObject) {
         lockedObject->SetActive(!state);
     }
-    // Locking a dispenser the player is using ends the fill, so no item comes out of a locked machine.
     if (!state) {
+        // Locking a dispenser the player is using ends the fill: no item comes out of a locked machine.
         StopCycles();
+    } else if (!wasUnlocked && interactableZoneBehaviour) {
+        // Unlocked under the player's feet: serve the player as if they had just stepped in.
+        if (IItemCarrying* player = interactableZoneBehaviour->PlayerInside()) {
+            OnZoneEnter(player);
+        }
     }
 }
 

@@ -20,7 +20,7 @@ void InteractableZoneWithTriggerBehaviour::Initialise(IInteractableZone* zone) {
 
 void InteractableZoneWithTriggerBehaviour::OnTriggerEnter(engine::Collider* other) {
     IItemCarrying* player = InteractableZoneBehaviour::PlayerOf(other);
-    if (!player || !interactableZone) {
+    if (!player || !occupancy.Enter(player) || !interactableZone) {
         return;
     }
     interactableZone->OnZoneEnter(player);
@@ -47,7 +47,7 @@ void InteractableZoneWithTriggerBehaviour::OnTriggerEnter(engine::Collider* othe
 
 void InteractableZoneWithTriggerBehaviour::OnTriggerExit(engine::Collider* other) {
     IItemCarrying* player = InteractableZoneBehaviour::PlayerOf(other);
-    if (!player || !interactableZone) {
+    if (!player || !occupancy.Exit(player) || !interactableZone) {
         return;
     }
     interactableZone->OnZoneExit(player);

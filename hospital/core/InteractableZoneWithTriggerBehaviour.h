@@ -3,6 +3,7 @@
 // has grown to full size (the player stayed for the trigger delay) the object is activated. Leaving
 // early cancels the activation.
 #include "hospital/core/IInteractableZoneBehaviour.h"
+#include "hospital/core/InteractableZoneBehaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Ease.h"
@@ -29,6 +30,7 @@ public:
 private:
     IInteractableZoneWithTrigger* interactableZone = nullptr;
     engine::TweenCase triggerTweenCase;
+    InteractableZoneBehaviour::Occupancy occupancy;
 };
 
 }  // namespace Tarvel

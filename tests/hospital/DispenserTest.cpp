@@ -146,12 +146,16 @@ TEST_F(DispenserTest, ALockedDispenserIgnoresThePlayerAndNurses) {
         EXPECT_TRUE(maxTexts.empty());
         EXPECT_EQ(dispenser->rotateTransform->LocalRotation(), engine::Quaternion(1, 0, 0, 0));
 
-        // Unlocked, the nurse gets an item at once, without a fill.
+        // Unlocked, the nurse gets an item at once, without a fill, and the player who stands
+        // there is served as if just arrived.
         dispenser->SetUnlockState(true);
         EXPECT_FALSE(dispenser->lockedObject->ActiveSelf());
         dispenser->PickItem(nurse);
         EXPECT_EQ(nurse->items.size(), 1u);
-        EXPECT_FALSE(dispenser->waitingIndicatorBehaviour->IsActive());
+        const bool room = c.carried < c.capacity;
+        EXPECT_TRUE(dispenser->IsPlayerEnteredZone());
+        EXPECT_EQ(dispenser->waitingIndicatorBehaviour->IsActive(), room);
+        EXPECT_EQ(maxTexts.size(), room ? 0u : 1u);
     }
 }
 
@@ -167,13 +171,16 @@ TEST_F(DispenserTest, LockingDuringAFillEndsIt) {
     Seconds(2.0f * duration);
     EXPECT_TRUE(player->arrivals.empty());
     EXPECT_FALSE(dispenser->IsPlayerEnteredZone());
-    // Once unlocked, the next visit is served as usual.
+    // Unlocked again with the player still inside: a whole new fill.
     dispenser->SetUnlockState(true);
-    Walk(player, kOutside);
-    const float entered = Walk(player, kInside);
+    const float unlocked = engine::Time::time;
     Seconds(duration + 0.05f);
     ASSERT_EQ(player->arrivals.size(), 1u);
-    EXPECT_NEAR(player->arrivals[0] - entered, duration, kTolerance);
+    EXPECT_NEAR(player->arrivals[0] - unlocked, duration, kTolerance);
+    // Unlocking an unlocked dispenser changes nothing.
+    dispenser->SetUnlockState(true);
+    Seconds(0.5f * duration);
+    EXPECT_EQ(player->arrivals.size(), 1u);
 }
 
 // Arms that fill up from elsewhere during a fill get no item beyond their capacity.

@@ -74,6 +74,36 @@ TEST_F(InteractableZoneTest, PlainRelayForwardsThePlayerOnly) {
     EXPECT_EQ(zone.last, player);
 }
 
+// A player body with several colliders is one visitor: in with the first, out with the last.
+TEST_F(InteractableZoneTest, ABodyWithSeveralCollidersEntersOnce) {
+    for (int colliders : {1, 2, 3}) {
+        SCOPED_TRACE(colliders);
+        engine::World local;
+        engine::Time::Reset();
+        ZoneLog zone;
+        GameObject* volume = GameObject::Create("Zone");
+        auto* box = volume->AddComponent<engine::BoxCollider>();
+        box->size = Vector3(3.0f);
+        box->isTrigger = true;
+        auto* relay = volume->AddComponent<InteractableZoneBehaviour>();
+        relay->Initialise(&zone);
+        TestCarrier* player = MakePlayer(3);
+        for (int i = 1; i < colliders; ++i) {
+            GameObject* part = GameObject::Create("Part", player->transform());
+            part->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 0.3f * i));
+            part->AddComponent<engine::BoxCollider>()->size = Vector3(0.5f);
+        }
+        local.Frame(kFrame);
+        player->transform()->SetPosition(kInside);
+        local.Frame(kFrame);
+        EXPECT_EQ(relay->PlayerInside(), player);
+        player->transform()->SetPosition(kOutside);
+        local.Frame(kFrame);
+        EXPECT_EQ(zone.Names(), (std::vector<std::string>{"enter", "exit"}));
+        EXPECT_EQ(relay->PlayerInside(), nullptr);
+    }
+}
+
 // The ring relay activates after the player has stood in for the trigger delay, with the ring full
 // grown and then reset; leaving early cancels it and shrinks the ring at once.
 TEST_F(InteractableZoneTest, RingRelayActivatesAfterTheDelayUnlessLeftEarly) {
