@@ -20,7 +20,8 @@ void WaitingIndicatorBehaviour::Initialise(float newDuration, SimpleCallback cal
     }
     fillAmount = 1.0f;
     alpha = 0.0f;
-    fadeTweenCase = engine::Tween::DoFloat(0.0f, 1.0f, 0.4f, [this](float v) { alpha = v; }, this);
+    fadeTweenCase = engine::Tween::DoFloat(
+        0.0f, 1.0f, 0.4f, [this](float v) { alpha = v; }, this);
     isActive = true;
 }
 
@@ -28,7 +29,8 @@ void WaitingIndicatorBehaviour::Disable() {
     isActive = false;
     completeCallback = nullptr;
     fadeTweenCase.Kill();
-    fadeTweenCase = engine::Tween::DoFloat(alpha, 0.0f, 0.4f, [this](float v) { alpha = v; }, this)
+    fadeTweenCase = engine::Tween::DoFloat(
+                        alpha, 0.0f, 0.4f, [this](float v) { alpha = v; }, this)
                         .OnComplete([this] { gameObject()->SetActive(false); });
 }
 

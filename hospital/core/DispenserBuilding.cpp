@@ -31,12 +31,14 @@ void DispenserBuilding::Initialise() {
     if (interactableZoneBehaviour) {
         interactableZoneBehaviour->Initialise(this);
     } else {
-        engine::Log::Error("[Dispenser]: " + gameObject()->Name() + " has no trigger relay; the player cannot use it.");
+        engine::Log::Error("[Dispenser]: " + gameObject()->Name() +
+                           " has no trigger relay; the player cannot use it.");
     }
     if (waitingIndicatorBehaviour) {
         waitingIndicatorBehaviour->gameObject()->SetActive(false);
     } else {
-        engine::Log::Error("[Dispenser]: " + gameObject()->Name() + " has no waiting indicator; it serves nurses only.");
+        engine::Log::Error("[Dispenser]: " + gameObject()->Name() +
+                           " has no waiting indicator; it serves nurses only.");
     }
     if (const Item* item = ItemController::GetItem(itemType)) {
         iconName = item->Icon();
@@ -155,9 +157,10 @@ void DispenserBuilding::PlayFlap() {
     openTweenCase = engine::Tween::DoLocalRotate(flap, engine::Vector3(kFlapOpenAngle, 0.0f, 0.0f), openTime)
                         .SetEasing(openEasing)
                         .OnComplete([this, flap, close, closeEase] {
-                            openTweenCase = engine::Tween::DoLocalRotate(flap, engine::Quaternion(1, 0, 0, 0), close)
-                                                .SetDelay(kNextCycleDelay)
-                                                .SetEasing(closeEase);
+                            openTweenCase =
+                                engine::Tween::DoLocalRotate(flap, engine::Quaternion(1, 0, 0, 0), close)
+                                    .SetDelay(kNextCycleDelay)
+                                    .SetEasing(closeEase);
                         });
 }
 
@@ -165,7 +168,9 @@ IItemCarrying* DispenserBuilding::Player() const {
     return dynamic_cast<IItemCarrying*>(playerBehavior.Get());
 }
 
-void DispenserBuilding::SpawnMaxText(IItemCarrying* carrier) { OnCarrierFull().Invoke(carrier); }
+void DispenserBuilding::SpawnMaxText(IItemCarrying* carrier) {
+    OnCarrierFull().Invoke(carrier);
+}
 
 void DispenserBuilding::OnDisable() {
     // A dispenser switched off (its zone closed again) forgets the player; the flap stops where it is.

@@ -8,7 +8,9 @@
 
 namespace Tarvel {
 
-void InteractableZoneBehaviour::Initialise(IInteractableZone* zone) { interactableZone = zone; }
+void InteractableZoneBehaviour::Initialise(IInteractableZone* zone) {
+    interactableZone = zone;
+}
 
 IItemCarrying* InteractableZoneBehaviour::PlayerOf(engine::Collider* other) {
     if (!other) {
@@ -41,7 +43,9 @@ void InteractableZoneBehaviour::OnTriggerExit(engine::Collider* other) {
     }
 }
 
-IItemCarrying* InteractableZoneBehaviour::PlayerInside() const { return occupancy.First(); }
+IItemCarrying* InteractableZoneBehaviour::PlayerInside() const {
+    return occupancy.First();
+}
 
 bool InteractableZoneBehaviour::Occupancy::Enter(IItemCarrying* carrier) {
     auto* component = dynamic_cast<engine::Component*>(carrier);

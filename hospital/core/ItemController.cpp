@@ -40,7 +40,8 @@ void ItemController::OnDestroy() {
 
 const Item* ItemController::GetItem(Item::Type itemType) {
     if (itemController) {
-        if (auto it = itemController->itemsTypeLink.find(itemType); it != itemController->itemsTypeLink.end()) {
+        if (auto it = itemController->itemsTypeLink.find(itemType);
+            it != itemController->itemsTypeLink.end()) {
             return it->second;
         }
     }

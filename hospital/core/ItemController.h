@@ -17,7 +17,7 @@ class ItemIndicatorBehaviour;
 
 class ItemController : public engine::Component {
 public:
-    ItemsDatabase itemsDatabase;      // editor data
+    ItemsDatabase itemsDatabase;       // editor data
     engine::Template indicatorObject;  // template of the item indicator (editor)
 
     // Builds the item pools and the registry; step 3 of the hospital start.

@@ -10,7 +10,8 @@ void ItemIndicatorBehaviour::Initialise(const Item& item) {
     iconName = item.Icon();
     fadeTweenCase.Kill();
     alpha = 0.0f;
-    fadeTweenCase = engine::Tween::DoFloat(0.0f, 1.0f, 0.2f, [this](float v) { alpha = v; }, this);
+    fadeTweenCase = engine::Tween::DoFloat(
+        0.0f, 1.0f, 0.2f, [this](float v) { alpha = v; }, this);
 }
 
 void ItemIndicatorBehaviour::Disable() {

@@ -15,7 +15,12 @@ void Release(engine::GameObject* object) {
 
 ItemStorageCase::ItemStorageCase(engine::GameObject* itemObject, Item::Type itemType, const Item* item,
                                  engine::GameObject* storageObject, int index)
-    : index(index), itemObject(itemObject), itemType(itemType), item(item), isPicked(true), storageObject(storageObject) {}
+    : index(index),
+      itemObject(itemObject),
+      itemType(itemType),
+      item(item),
+      isPicked(true),
+      storageObject(storageObject) {}
 
 void ItemStorageCase::Reset() {
     Release(storageObject.Get());

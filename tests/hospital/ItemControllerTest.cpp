@@ -37,7 +37,9 @@ TEST_F(ItemControllerTest, RegistryKeepsTheFirstRecordPerTypeAndReportsMisses) {
         const Item* item = ItemController::GetItem(c.type);
         if (!c.icon) {
             EXPECT_EQ(item, nullptr);
-            EXPECT_EQ(Logged("[Item System]: Item " + std::string(EnumName(c.type)) + " can't be found in the database!"), 1);
+            EXPECT_EQ(Logged("[Item System]: Item " + std::string(EnumName(c.type)) +
+                             " can't be found in the database!"),
+                      1);
             continue;
         }
         ASSERT_NE(item, nullptr);

@@ -42,7 +42,8 @@ public:
 
     engine::Transform* Transform() override { return transform(); }
     bool HasItem(Item::Type type) override {
-        return std::any_of(items.begin(), items.end(), [type](const ItemStorageCase& c) { return c.itemType == type; });
+        return std::any_of(items.begin(), items.end(),
+                           [type](const ItemStorageCase& c) { return c.itemType == type; });
     }
     ItemStorageCase* AddItem(Item::Type type) override {
         const Item* item = ItemController::GetItem(type);
@@ -82,7 +83,8 @@ protected:
                                     [](GameObject& root) { root.AddComponent<ItemIndicatorBehaviour>(); });
         token = engine::Log::MessageReceived().Add(
             [this](const std::string& text, const std::string&, engine::LogType) { log.push_back(text); });
-        fullToken = DispenserBuilding::OnCarrierFull().Add([this](IItemCarrying*) { maxTexts.push_back(engine::Time::time); });
+        fullToken = DispenserBuilding::OnCarrierFull().Add(
+            [this](IItemCarrying*) { maxTexts.push_back(engine::Time::time); });
         DispenserBuilding::SetItemPickUpDuration(0.5f);
 
         registry = GameObject::Create("Item Controller")->AddComponent<ItemController>();
@@ -129,8 +131,8 @@ protected:
         volume->AddComponent<engine::BoxCollider>()->size = Vector3(3.0f);
         volume->GetComponent<engine::BoxCollider>()->isTrigger = true;
         dispenser->interactableZoneBehaviour = volume->AddComponent<InteractableZoneBehaviour>();
-        dispenser->waitingIndicatorBehaviour =
-            GameObject::Create("Waiting Indicator", root->transform())->AddComponent<WaitingIndicatorBehaviour>();
+        dispenser->waitingIndicatorBehaviour = GameObject::Create("Waiting Indicator", root->transform())
+                                                   ->AddComponent<WaitingIndicatorBehaviour>();
         dispenser->graphicsObject = GameObject::Create("Machine", root->transform());
         dispenser->lockedObject = GameObject::Create("Lock", root->transform());
         dispenser->rotateTransform = GameObject::Create("Flap", root->transform())->transform();
@@ -157,8 +159,8 @@ protected:
         return engine::Time::time;
     }
     int Logged(std::string_view part) const {
-        return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                              [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+        return static_cast<int>(std::count_if(
+            log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
 
     engine::World world;
