@@ -152,7 +152,7 @@ protected:
         }
     }
     void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
-    // Moves the body and runs frames until the dispenser has noticed; the engine time of that frame.
+    // Moves the body and runs the frame whose physics step sees it; returns that frame's engine time.
     float Walk(TestCarrier* carrier, Vector3 to) {
         carrier->transform()->SetPosition(to);
         Frames(1);
