@@ -19,11 +19,21 @@ void StartTweens(std::vector<float>& values, Transform* target) {
         Transform* t = GameObject::Create("tweened")->transform();
         const float f = static_cast<float>(i);
         switch (i % 6) {
-            case 0: Tween::DoMove(t, {f, 0, 1}, kForever).SetEasing(Ease::Type::SineOut); break;
-            case 1: Tween::DoScale(t, 2.0f, kForever).SetEasing(Ease::Type::BackOut); break;
-            case 2: Tween::DoLocalRotate(t, Quat::Euler(0, f, 0), kForever).SetEasing(Ease::Type::CubicOut); break;
-            case 3: Tween::DoBezierFollow(t, target, 4.0f, -1.0f, kForever).SetEasing(Ease::Type::SineIn); break;
-            case 4: Tween::DoMoveXZ(t, f, -f, kForever).SetEasing(Ease::Type::ElasticOut); break;
+            case 0:
+                Tween::DoMove(t, {f, 0, 1}, kForever).SetEasing(Ease::Type::SineOut);
+                break;
+            case 1:
+                Tween::DoScale(t, 2.0f, kForever).SetEasing(Ease::Type::BackOut);
+                break;
+            case 2:
+                Tween::DoLocalRotate(t, Quat::Euler(0, f, 0), kForever).SetEasing(Ease::Type::CubicOut);
+                break;
+            case 3:
+                Tween::DoBezierFollow(t, target, 4.0f, -1.0f, kForever).SetEasing(Ease::Type::SineIn);
+                break;
+            case 4:
+                Tween::DoMoveXZ(t, f, -f, kForever).SetEasing(Ease::Type::ElasticOut);
+                break;
             default: {
                 float* v = &values[static_cast<std::size_t>(i / 6) % values.size()];
                 Tween::DoFloat(0, 1, kForever, [v](float x) { *v = x; }).SetEasing(Ease::Type::BounceOut);
@@ -61,9 +71,13 @@ BENCHMARK(BM_TweenFrame330)->Unit(benchmark::kMicrosecond);
 // The same frame without tweens, to read the facility's own share.
 void BM_TweenFrameBaseline(benchmark::State& state) {
     World world;
-    for (int i = 0; i < 301; ++i) GameObject::Create("tweened");
+    for (int i = 0; i < 301; ++i) {
+        GameObject::Create("tweened");
+    }
     world.Frame(0.02f);
-    for (auto _ : state) world.Frame(0.02f);
+    for (auto _ : state) {
+        world.Frame(0.02f);
+    }
 }
 BENCHMARK(BM_TweenFrameBaseline)->Unit(benchmark::kMicrosecond);
 

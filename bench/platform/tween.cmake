@@ -1,1 +1,1 @@
-list(APPEND PLATFORM_BENCH_SOURCES platform/TweenBench.cpp)
+list(APPEND PLATFORM_BENCH_SOURCES platform/TweenBench.cpp platform/AnimBench.cpp)

@@ -2,4 +2,5 @@
 list(APPEND HOSPITAL_SOURCES
   actors/BaseUpgrade.cpp
   actors/UpgradesController.cpp
+  actors/WaitingIndicatorBehaviour.cpp
 )

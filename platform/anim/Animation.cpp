@@ -8,20 +8,34 @@
 namespace engine {
 
 Animation::~Animation() {
-    if (AnimationSystem* s = AnimationSystem::Find()) s->Remove(this);
+    if (AnimationSystem* s = AnimationSystem::Find()) {
+        s->Remove(this);
+    }
 }
 
 void Animation::OnEnable() {
     World::Current().Get<AnimationSystem>().Add(this);
-    if (playAutomatically && playing < 0) Play();
+    if (playAutomatically && playing < 0) {
+        Play();
+    }
+}
+
+void Animation::Start() {
+    if (playAutomatically && playing < 0) {
+        Play();
+    }
 }
 
 void Animation::OnDisable() {
-    if (AnimationSystem* s = AnimationSystem::Find()) s->Remove(this);
+    if (AnimationSystem* s = AnimationSystem::Find()) {
+        s->Remove(this);
+    }
 }
 
 void Animation::AddClip(std::shared_ptr<const AnimationClip> c) {
-    if (!c) return;
+    if (!c) {
+        return;
+    }
     if (int i = Find(c->name); i >= 0) {
         clips[static_cast<std::size_t>(i)].clip = c;
         clips[static_cast<std::size_t>(i)].bound = false;
@@ -36,8 +50,11 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> c) {
 }
 
 int Animation::Find(std::string_view name) const {
-    for (std::size_t i = 0; i < clips.size(); ++i)
-        if (clips[i].state.name == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        if (clips[i].state.name == name) {
+            return static_cast<int>(i);
+        }
+    }
     return -1;
 }
 
@@ -51,7 +68,9 @@ AnimationState* Animation::GetState(std::string_view name) {
 }
 
 bool Animation::Play() {
-    if (clips.empty()) return false;
+    if (clips.empty()) {
+        return false;
+    }
     return Play(clip.empty() ? std::string_view(clips.front().state.name) : std::string_view(clip));
 }
 
@@ -61,7 +80,9 @@ bool Animation::Play(std::string_view name) {
         Log::Warning("[Animation] Play: no clip named '" + std::string(name) + "' on '" + Name() + "'.");
         return false;
     }
-    if (i == playing) return true;  // already playing: go on
+    if (i == playing) {
+        return true;  // already playing: go on
+    }
     playing = i;
     Entry& e = clips[static_cast<std::size_t>(i)];
     e.state.time = 0.0f;
@@ -70,7 +91,9 @@ bool Animation::Play(std::string_view name) {
 }
 
 void Animation::Stop() {
-    if (playing >= 0) clips[static_cast<std::size_t>(playing)].state.time = 0.0f;
+    if (playing >= 0) {
+        clips[static_cast<std::size_t>(playing)].state.time = 0.0f;
+    }
     playing = -1;
 }
 
@@ -82,17 +105,23 @@ void Animation::Bind(Entry& e) {
     e.targets.clear();
     for (const CurveBinding& b : e.clip->curves) {
         Transform* t = b.path.empty() ? transform() : transform()->Find(b.path);
-        if (!t) Log::Warning("[Animation] Clip '" + e.clip->name + "' animates a missing part '" + b.path + "'.");
+        if (!t) {
+            Log::Warning("[Animation] Clip '" + e.clip->name + "' animates a missing part '" + b.path + "'.");
+        }
         e.targets.emplace_back(t ? t->gameObject() : nullptr);
     }
     e.bound = true;
 }
 
 void Animation::Sample(Entry& e, float time) {
-    if (!e.bound) Bind(e);
+    if (!e.bound) {
+        Bind(e);
+    }
     for (std::size_t i = 0; i < e.clip->curves.size(); ++i) {
         GameObject* go = e.targets[i].Get();
-        if (!go) continue;
+        if (!go) {
+            continue;
+        }
         Transform* t = go->transform();
         const CurveBinding& b = e.clip->curves[i];
         const float v = b.curve.Evaluate(time);
@@ -120,7 +149,9 @@ void Animation::Sample(Entry& e, float time) {
 }
 
 void Animation::Step(float deltaTime, float) {
-    if (playing < 0) return;
+    if (playing < 0) {
+        return;
+    }
     Entry& e = clips[static_cast<std::size_t>(playing)];
     AnimationState& s = e.state;
     const float from = s.time;
@@ -128,9 +159,15 @@ void Animation::Step(float deltaTime, float) {
     float local = s.time;
     bool finished = false;
     switch (s.wrapMode) {
-        case WrapMode::Loop: local = std::fmod(std::max(0.0f, s.time), s.length); break;
-        case WrapMode::PingPong: local = Mathf::PingPong(s.time, s.length); break;
-        case WrapMode::ClampForever: local = std::min(s.time, s.length); break;
+        case WrapMode::Loop:
+            local = std::fmod(std::max(0.0f, s.time), s.length);
+            break;
+        case WrapMode::PingPong:
+            local = Mathf::PingPong(s.time, s.length);
+            break;
+        case WrapMode::ClampForever:
+            local = std::min(s.time, s.length);
+            break;
         case WrapMode::Once:
             local = std::min(s.time, s.length);
             finished = s.time >= s.length;
@@ -143,17 +180,23 @@ void Animation::Step(float deltaTime, float) {
     const float to = s.time, len = s.length;
     const bool loops = s.wrapMode == WrapMode::Loop;
     const int first = static_cast<int>(std::floor(from / len)), last = static_cast<int>(std::floor(to / len));
-    for (const AnimationEventSpec& ev : keep->events)
+    for (const AnimationEventSpec& ev : keep->events) {
         for (int pass = loops ? std::max(first, last - 8) : 0; pass <= (loops ? last : 0); ++pass) {
             const float at = static_cast<float>(pass) * len + ev.time;
-            if (at <= from || at > to) continue;
+            if (at <= from || at > to) {
+                continue;
+            }
             GameObject* go = gameObject();
             for (std::size_t i = 0; go && i < go->Components().size(); ++i) {
                 Component* c = go->Components()[i].get();
-                if (const MethodTable* table = c->Methods())
-                    if (auto method = table->Find(ev.functionName)) (c->*method)();
+                if (const MethodTable* table = c->Methods()) {
+                    if (auto method = table->Find(ev.functionName)) {
+                        (c->*method)();
+                    }
+                }
             }
         }
+    }
     if (finished && playing == static_cast<int>(index)) {
         clips[index].state.time = 0.0f;
         playing = -1;

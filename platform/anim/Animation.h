@@ -43,6 +43,8 @@ public:
     bool playAutomatically = true;
 
     void OnEnable() override;
+    // Picks up clips added after the player was (outside a scene build).
+    void Start() override;
     void OnDisable() override;
     void Step(float deltaTime, float unscaledDeltaTime) override;
 

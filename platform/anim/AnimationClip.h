@@ -13,9 +13,15 @@ namespace engine {
 enum class WrapMode : std::uint8_t { Once, Loop, PingPong, ClampForever };
 
 enum class AnimatedProperty : std::uint8_t {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalEulerX, LocalEulerY, LocalEulerZ,
-    LocalScaleX, LocalScaleY, LocalScaleZ
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalEulerX,
+    LocalEulerY,
+    LocalEulerZ,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ
 };
 
 struct CurveBinding {

@@ -6,7 +6,9 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> list) {
-    for (const Keyframe& k : list) AddKey(k);
+    for (const Keyframe& k : list) {
+        AddKey(k);
+    }
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -23,7 +25,9 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    if (!std::isfinite(key.time) || !std::isfinite(key.value)) return -1;  // a corrupt key would poison every read
+    if (!std::isfinite(key.time) || !std::isfinite(key.value)) {
+        return -1;  // a corrupt key would poison every read
+    }
     auto it = std::lower_bound(keys.begin(), keys.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
     if (it != keys.end() && it->time == key.time) {
@@ -35,10 +39,17 @@ int AnimationCurve::AddKey(const Keyframe& key) {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys.empty()) return 0.0f;
-    if (keys.size() == 1 || !(time > keys.front().time)) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
-    auto hi = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    if (keys.empty()) {
+        return 0.0f;
+    }
+    if (keys.size() == 1 || !(time > keys.front().time)) {
+        return keys.front().value;
+    }
+    if (time >= keys.back().time) {
+        return keys.back().value;
+    }
+    auto hi = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *hi;
     const Keyframe& a = *(hi - 1);
     const float dt = b.time - a.time;
@@ -49,7 +60,9 @@ float AnimationCurve::Evaluate(float time) const {
     const float h10 = s3 - 2.0f * s2 + s;
     const float h01 = -2.0f * s3 + 3.0f * s2;
     const float h11 = s3 - s2;
-    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) return a.value;  // stepped key
+    if (!std::isfinite(a.outTangent) || !std::isfinite(b.inTangent)) {
+        return a.value;  // stepped key
+    }
     return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
 }
 

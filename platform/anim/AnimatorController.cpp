@@ -7,7 +7,8 @@
 
 namespace engine {
 
-int AnimatorController::AddParameter(std::string_view name, AnimatorControllerParameterType type, float defaultValue) {
+int AnimatorController::AddParameter(std::string_view name, AnimatorControllerParameterType type,
+                                     float defaultValue) {
     const int hash = Animator::StringToHash(name);
     if (FindParameter(hash) >= 0) {
         Log::Warning("[Animator] Parameter '" + std::string(name) + "' is declared twice.");
@@ -33,13 +34,18 @@ int AnimatorController::AddLayer(std::string_view name, float defaultWeight) {
 }
 
 bool AnimatorController::ValidLayer(int layer) const {
-    if (layer >= 0 && layer < static_cast<int>(layers.size())) return true;
+    if (layer >= 0 && layer < static_cast<int>(layers.size())) {
+        return true;
+    }
     Log::Error("[Animator] No layer " + std::to_string(layer) + " in the controller.");
     return false;
 }
 
-int AnimatorController::AddState(int layer, std::string_view name, float length, bool loop, RigMotion motion) {
-    if (!ValidLayer(layer)) return -1;
+int AnimatorController::AddState(int layer, std::string_view name, float length, bool loop,
+                                 RigMotion motion) {
+    if (!ValidLayer(layer)) {
+        return -1;
+    }
     AnimatorState s;
     s.name = std::string(name);
     s.nameHash = Animator::StringToHash(name);
@@ -52,34 +58,44 @@ int AnimatorController::AddState(int layer, std::string_view name, float length,
     return static_cast<int>(states.size()) - 1;
 }
 
-void AnimatorController::SetStateSpeed(int layer, int state, float speed, std::string_view multiplierParameter) {
-    if (!ValidLayer(layer) || state < 0 || state >= static_cast<int>(layers[static_cast<std::size_t>(layer)].states.size()))
+void AnimatorController::SetStateSpeed(int layer, int state, float speed,
+                                       std::string_view multiplierParameter) {
+    if (!ValidLayer(layer) || state < 0 ||
+        state >= static_cast<int>(layers[static_cast<std::size_t>(layer)].states.size())) {
         return;
+    }
     AnimatorState& s = layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     s.speed = speed;
     s.speedParameterHash = multiplierParameter.empty() ? 0 : Animator::StringToHash(multiplierParameter);
 }
 
 void AnimatorController::AddEvent(int layer, int state, float time, std::string_view functionName) {
-    if (!ValidLayer(layer) || state < 0 || state >= static_cast<int>(layers[static_cast<std::size_t>(layer)].states.size()))
+    if (!ValidLayer(layer) || state < 0 ||
+        state >= static_cast<int>(layers[static_cast<std::size_t>(layer)].states.size())) {
         return;
+    }
     layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].events.push_back(
         AnimationEventSpec{time, std::string(functionName)});
 }
 
 int AnimatorController::StateIndex(int layer, std::string_view name) const {
-    if (name.empty()) return -1;  // any state
+    if (name.empty()) {
+        return -1;  // any state
+    }
     return FindState(layer, Animator::StringToHash(name));
 }
 
 int AnimatorController::AddTransition(int layer, std::string_view from, std::string_view to,
                                       std::vector<AnimatorCondition> conditions, float duration) {
-    if (!ValidLayer(layer)) return -1;
+    if (!ValidLayer(layer)) {
+        return -1;
+    }
     AnimatorTransition t;
     t.from = StateIndex(layer, from);
     t.to = StateIndex(layer, to);
     if ((!from.empty() && t.from < 0) || t.to < 0) {
-        Log::Error("[Animator] Transition " + std::string(from) + " -> " + std::string(to) + " names a missing state.");
+        Log::Error("[Animator] Transition " + std::string(from) + " -> " + std::string(to) +
+                   " names a missing state.");
         return -1;
     }
     t.conditions = std::move(conditions);
@@ -89,10 +105,13 @@ int AnimatorController::AddTransition(int layer, std::string_view from, std::str
     return static_cast<int>(list.size()) - 1;
 }
 
-int AnimatorController::AddExitTransition(int layer, std::string_view from, std::string_view to, float exitTime,
-                                          std::vector<AnimatorCondition> conditions, float duration) {
+int AnimatorController::AddExitTransition(int layer, std::string_view from, std::string_view to,
+                                          float exitTime, std::vector<AnimatorCondition> conditions,
+                                          float duration) {
     const int i = AddTransition(layer, from, to, std::move(conditions), duration);
-    if (i < 0) return i;
+    if (i < 0) {
+        return i;
+    }
     AnimatorTransition& t = layers[static_cast<std::size_t>(layer)].transitions[static_cast<std::size_t>(i)];
     t.hasExitTime = true;
     t.exitTime = exitTime;
@@ -100,9 +119,13 @@ int AnimatorController::AddExitTransition(int layer, std::string_view from, std:
 }
 
 void AnimatorController::SetDefaultState(int layer, std::string_view name) {
-    if (!ValidLayer(layer)) return;
+    if (!ValidLayer(layer)) {
+        return;
+    }
     const int s = StateIndex(layer, name);
-    if (s >= 0) layers[static_cast<std::size_t>(layer)].defaultState = s;
+    if (s >= 0) {
+        layers[static_cast<std::size_t>(layer)].defaultState = s;
+    }
 }
 
 AnimatorCondition AnimatorController::If(std::string_view p) {
@@ -122,22 +145,33 @@ AnimatorCondition AnimatorController::Equals(std::string_view p, int v) {
 }
 
 int AnimatorController::FindParameter(int hash) const {
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].nameHash == hash) return static_cast<int>(i);
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].nameHash == hash) {
+            return static_cast<int>(i);
+        }
+    }
     return -1;
 }
 
 int AnimatorController::FindState(int layer, int hash) const {
-    if (layer < 0 || layer >= static_cast<int>(layers.size())) return -1;
+    if (layer < 0 || layer >= static_cast<int>(layers.size())) {
+        return -1;
+    }
     const auto& states = layers[static_cast<std::size_t>(layer)].states;
-    for (std::size_t i = 0; i < states.size(); ++i)
-        if (states[i].nameHash == hash) return static_cast<int>(i);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i].nameHash == hash) {
+            return static_cast<int>(i);
+        }
+    }
     return -1;
 }
 
 int AnimatorController::FindLayer(std::string_view name) const {
-    for (std::size_t i = 0; i < layers.size(); ++i)
-        if (layers[i].name == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
     return -1;
 }
 

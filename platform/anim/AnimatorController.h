@@ -19,7 +19,14 @@ struct AnimatorParameter {
     bool defaultBool = false;
 };
 
-enum class AnimatorConditionMode : std::uint8_t { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
+enum class AnimatorConditionMode : std::uint8_t {
+    If = 1,
+    IfNot = 2,
+    Greater = 3,
+    Less = 4,
+    Equals = 6,
+    NotEqual = 7
+};
 
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
@@ -69,11 +76,12 @@ public:
     // Every builder returns an index; a bad reference logs and returns -1.
     int AddParameter(std::string_view name, AnimatorControllerParameterType type, float defaultValue = 0.0f);
     int AddLayer(std::string_view name, float defaultWeight = 1.0f);
-    int AddState(int layer, std::string_view name, float length, bool loop, RigMotion motion = RigMotion::Idle);
+    int AddState(int layer, std::string_view name, float length, bool loop,
+                 RigMotion motion = RigMotion::Idle);
     void SetStateSpeed(int layer, int state, float speed, std::string_view multiplierParameter = {});
     void AddEvent(int layer, int state, float time, std::string_view functionName);
-    int AddTransition(int layer, std::string_view from, std::string_view to, std::vector<AnimatorCondition> conditions,
-                      float duration = 0.1f);
+    int AddTransition(int layer, std::string_view from, std::string_view to,
+                      std::vector<AnimatorCondition> conditions, float duration = 0.1f);
     int AddExitTransition(int layer, std::string_view from, std::string_view to, float exitTime,
                           std::vector<AnimatorCondition> conditions = {}, float duration = 0.1f);
     void SetDefaultState(int layer, std::string_view name);

@@ -66,6 +66,8 @@ public:
     Event<PlayableDirector*>& stopped() { return stoppedEvent; }
 
     void OnEnable() override;
+    // Picks up a timeline given after the player was added (outside a scene build).
+    void Start() override;
     void OnDisable() override;
     void Step(float deltaTime, float unscaledDeltaTime) override;
 
@@ -73,7 +75,8 @@ private:
     void Fire(double from, double to, bool includeFrom);
     double currentTime = 0.0;
     PlayState playState = PlayState::Paused;
-    bool fresh = false;  // signals at the very start time fire on the first step
+    bool fresh = false;
+    bool playedSinceEnable = false;        // signals at the very start time fire on the first step
     std::vector<std::int8_t> activeState;  // per activation: -1 unknown, 0 off, 1 on
     Event<PlayableDirector*> playedEvent, stoppedEvent;
 };

@@ -11,7 +11,9 @@ namespace engine {
 
 namespace {
 using J = ProceduralRig::Joint;
-constexpr std::size_t I(J j) { return static_cast<std::size_t>(j); }
+constexpr std::size_t I(J j) {
+    return static_cast<std::size_t>(j);
+}
 constexpr float kTau = 6.2831853f;
 
 struct PartSpec {
@@ -22,46 +24,76 @@ struct PartSpec {
 
 // Local offsets in metres for a rig of size 1 (a person 1.7 m tall, a cat half a metre long).
 constexpr PartSpec kPerson[] = {
-    {J::Hips, J::Count, {0, 0.95f, 0}},          {J::Spine, J::Hips, {0, 0.1f, 0}},
-    {J::Chest, J::Spine, {0, 0.22f, 0}},         {J::Neck, J::Chest, {0, 0.25f, 0}},
-    {J::Head, J::Neck, {0, 0.1f, 0}},            {J::LeftUpperArm, J::Chest, {-0.2f, 0.2f, 0}},
-    {J::LeftLowerArm, J::LeftUpperArm, {0, -0.28f, 0}}, {J::LeftHand, J::LeftLowerArm, {0, -0.25f, 0}},
-    {J::RightUpperArm, J::Chest, {0.2f, 0.2f, 0}}, {J::RightLowerArm, J::RightUpperArm, {0, -0.28f, 0}},
-    {J::RightHand, J::RightLowerArm, {0, -0.25f, 0}}, {J::LeftUpperLeg, J::Hips, {-0.1f, -0.05f, 0}},
-    {J::LeftLowerLeg, J::LeftUpperLeg, {0, -0.43f, 0}}, {J::LeftFoot, J::LeftLowerLeg, {0, -0.42f, 0}},
-    {J::LeftToes, J::LeftFoot, {0, -0.05f, 0.12f}}, {J::RightUpperLeg, J::Hips, {0.1f, -0.05f, 0}},
-    {J::RightLowerLeg, J::RightUpperLeg, {0, -0.43f, 0}}, {J::RightFoot, J::RightLowerLeg, {0, -0.42f, 0}},
+    {J::Hips, J::Count, {0, 0.95f, 0}},
+    {J::Spine, J::Hips, {0, 0.1f, 0}},
+    {J::Chest, J::Spine, {0, 0.22f, 0}},
+    {J::Neck, J::Chest, {0, 0.25f, 0}},
+    {J::Head, J::Neck, {0, 0.1f, 0}},
+    {J::LeftUpperArm, J::Chest, {-0.2f, 0.2f, 0}},
+    {J::LeftLowerArm, J::LeftUpperArm, {0, -0.28f, 0}},
+    {J::LeftHand, J::LeftLowerArm, {0, -0.25f, 0}},
+    {J::RightUpperArm, J::Chest, {0.2f, 0.2f, 0}},
+    {J::RightLowerArm, J::RightUpperArm, {0, -0.28f, 0}},
+    {J::RightHand, J::RightLowerArm, {0, -0.25f, 0}},
+    {J::LeftUpperLeg, J::Hips, {-0.1f, -0.05f, 0}},
+    {J::LeftLowerLeg, J::LeftUpperLeg, {0, -0.43f, 0}},
+    {J::LeftFoot, J::LeftLowerLeg, {0, -0.42f, 0}},
+    {J::LeftToes, J::LeftFoot, {0, -0.05f, 0.12f}},
+    {J::RightUpperLeg, J::Hips, {0.1f, -0.05f, 0}},
+    {J::RightLowerLeg, J::RightUpperLeg, {0, -0.43f, 0}},
+    {J::RightFoot, J::RightLowerLeg, {0, -0.42f, 0}},
     {J::RightToes, J::RightFoot, {0, -0.05f, 0.12f}},
 };
 constexpr PartSpec kCat[] = {
-    {J::Hips, J::Count, {0, 0.22f, -0.12f}},     {J::Spine, J::Hips, {0, 0, 0.12f}},
-    {J::Chest, J::Spine, {0, 0.01f, 0.12f}},     {J::Neck, J::Chest, {0, 0.05f, 0.06f}},
-    {J::Head, J::Neck, {0, 0.06f, 0.04f}},       {J::LeftUpperArm, J::Chest, {-0.05f, -0.03f, 0.02f}},
-    {J::LeftLowerArm, J::LeftUpperArm, {0, -0.09f, 0}}, {J::LeftHand, J::LeftLowerArm, {0, -0.09f, 0}},
-    {J::RightUpperArm, J::Chest, {0.05f, -0.03f, 0.02f}}, {J::RightLowerArm, J::RightUpperArm, {0, -0.09f, 0}},
-    {J::RightHand, J::RightLowerArm, {0, -0.09f, 0}}, {J::LeftUpperLeg, J::Hips, {-0.05f, -0.03f, 0}},
-    {J::LeftLowerLeg, J::LeftUpperLeg, {0, -0.09f, 0}}, {J::LeftFoot, J::LeftLowerLeg, {0, -0.09f, 0}},
-    {J::LeftToes, J::LeftFoot, {0, -0.01f, 0.02f}}, {J::RightUpperLeg, J::Hips, {0.05f, -0.03f, 0}},
-    {J::RightLowerLeg, J::RightUpperLeg, {0, -0.09f, 0}}, {J::RightFoot, J::RightLowerLeg, {0, -0.09f, 0}},
-    {J::RightToes, J::RightFoot, {0, -0.01f, 0.02f}}, {J::Tail, J::Hips, {0, 0.03f, -0.06f}},
+    {J::Hips, J::Count, {0, 0.22f, -0.12f}},
+    {J::Spine, J::Hips, {0, 0, 0.12f}},
+    {J::Chest, J::Spine, {0, 0.01f, 0.12f}},
+    {J::Neck, J::Chest, {0, 0.05f, 0.06f}},
+    {J::Head, J::Neck, {0, 0.06f, 0.04f}},
+    {J::LeftUpperArm, J::Chest, {-0.05f, -0.03f, 0.02f}},
+    {J::LeftLowerArm, J::LeftUpperArm, {0, -0.09f, 0}},
+    {J::LeftHand, J::LeftLowerArm, {0, -0.09f, 0}},
+    {J::RightUpperArm, J::Chest, {0.05f, -0.03f, 0.02f}},
+    {J::RightLowerArm, J::RightUpperArm, {0, -0.09f, 0}},
+    {J::RightHand, J::RightLowerArm, {0, -0.09f, 0}},
+    {J::LeftUpperLeg, J::Hips, {-0.05f, -0.03f, 0}},
+    {J::LeftLowerLeg, J::LeftUpperLeg, {0, -0.09f, 0}},
+    {J::LeftFoot, J::LeftLowerLeg, {0, -0.09f, 0}},
+    {J::LeftToes, J::LeftFoot, {0, -0.01f, 0.02f}},
+    {J::RightUpperLeg, J::Hips, {0.05f, -0.03f, 0}},
+    {J::RightLowerLeg, J::RightUpperLeg, {0, -0.09f, 0}},
+    {J::RightFoot, J::RightLowerLeg, {0, -0.09f, 0}},
+    {J::RightToes, J::RightFoot, {0, -0.01f, 0.02f}},
+    {J::Tail, J::Hips, {0, 0.03f, -0.06f}},
     {J::TailTip, J::Tail, {0, 0.08f, -0.1f}},
 };
 
 const char* const kNames[ProceduralRig::kJoints] = {
-    "Hips", "Spine", "Chest", "Neck", "Head", "LeftUpperArm", "LeftLowerArm", "LeftHand", "RightUpperArm",
-    "RightLowerArm", "RightHand", "LeftUpperLeg", "LeftLowerLeg", "LeftFoot", "LeftToes", "RightUpperLeg",
-    "RightLowerLeg", "RightFoot", "RightToes", "Tail", "TailTip"};
+    "Hips",     "Spine",         "Chest",         "Neck",      "Head",         "LeftUpperArm", "LeftLowerArm",
+    "LeftHand", "RightUpperArm", "RightLowerArm", "RightHand", "LeftUpperLeg", "LeftLowerLeg", "LeftFoot",
+    "LeftToes", "RightUpperLeg", "RightLowerLeg", "RightFoot", "RightToes",    "Tail",         "TailTip"};
 
 constexpr std::pair<J, HumanBodyBones> kBones[] = {
-    {J::Hips, HumanBodyBones::Hips}, {J::Spine, HumanBodyBones::Spine}, {J::Chest, HumanBodyBones::Chest},
-    {J::Neck, HumanBodyBones::Neck}, {J::Head, HumanBodyBones::Head},
-    {J::LeftUpperArm, HumanBodyBones::LeftUpperArm}, {J::LeftLowerArm, HumanBodyBones::LeftLowerArm},
-    {J::LeftHand, HumanBodyBones::LeftHand}, {J::RightUpperArm, HumanBodyBones::RightUpperArm},
-    {J::RightLowerArm, HumanBodyBones::RightLowerArm}, {J::RightHand, HumanBodyBones::RightHand},
-    {J::LeftUpperLeg, HumanBodyBones::LeftUpperLeg}, {J::LeftLowerLeg, HumanBodyBones::LeftLowerLeg},
-    {J::LeftFoot, HumanBodyBones::LeftFoot}, {J::LeftToes, HumanBodyBones::LeftToes},
-    {J::RightUpperLeg, HumanBodyBones::RightUpperLeg}, {J::RightLowerLeg, HumanBodyBones::RightLowerLeg},
-    {J::RightFoot, HumanBodyBones::RightFoot}, {J::RightToes, HumanBodyBones::RightToes}, {J::Tail, HumanBodyBones::Tail},
+    {J::Hips, HumanBodyBones::Hips},
+    {J::Spine, HumanBodyBones::Spine},
+    {J::Chest, HumanBodyBones::Chest},
+    {J::Neck, HumanBodyBones::Neck},
+    {J::Head, HumanBodyBones::Head},
+    {J::LeftUpperArm, HumanBodyBones::LeftUpperArm},
+    {J::LeftLowerArm, HumanBodyBones::LeftLowerArm},
+    {J::LeftHand, HumanBodyBones::LeftHand},
+    {J::RightUpperArm, HumanBodyBones::RightUpperArm},
+    {J::RightLowerArm, HumanBodyBones::RightLowerArm},
+    {J::RightHand, HumanBodyBones::RightHand},
+    {J::LeftUpperLeg, HumanBodyBones::LeftUpperLeg},
+    {J::LeftLowerLeg, HumanBodyBones::LeftLowerLeg},
+    {J::LeftFoot, HumanBodyBones::LeftFoot},
+    {J::LeftToes, HumanBodyBones::LeftToes},
+    {J::RightUpperLeg, HumanBodyBones::RightUpperLeg},
+    {J::RightLowerLeg, HumanBodyBones::RightLowerLeg},
+    {J::RightFoot, HumanBodyBones::RightFoot},
+    {J::RightToes, HumanBodyBones::RightToes},
+    {J::Tail, HumanBodyBones::Tail},
 };
 }  // namespace
 
@@ -72,8 +104,11 @@ const char* ProceduralRig::JointName(Joint joint) {
 
 void ProceduralRig::Build(RigKind k) {
     kind = k;
-    for (auto& p : parts)
-        if (GameObject* go = p.Get()) Destroy(go);
+    for (auto& p : parts) {
+        if (GameObject* go = p.Get()) {
+            Destroy(go);
+        }
+    }
     parts = {};
     rest = {};
     const PartSpec* specs = k == RigKind::Person ? kPerson : kCat;
@@ -87,9 +122,14 @@ void ProceduralRig::Build(RigKind k) {
         parts[I(s.joint)] = go;
         rest[I(s.joint)] = s.offset * size;
     }
-    if (!animator) SetAnimator(GetComponentInParent<Animator>());
-    if (animator)
-        for (const auto& [joint, bone] : kBones) animator->SetBoneTransform(bone, Part(joint));
+    if (!animator) {
+        SetAnimator(GetComponentInParent<Animator>());
+    }
+    if (animator) {
+        for (const auto& [joint, bone] : kBones) {
+            animator->SetBoneTransform(bone, Part(joint));
+        }
+    }
 }
 
 void ProceduralRig::SetAnimator(Animator* a) {
@@ -101,18 +141,25 @@ void ProceduralRig::SetAnimator(Animator* a) {
 
 Transform* ProceduralRig::Part(Joint joint) const {
     const std::size_t i = I(joint);
-    if (i >= kJoints) return nullptr;
+    if (i >= kJoints) {
+        return nullptr;
+    }
     GameObject* go = parts[i].Get();
     return go ? go->transform() : nullptr;
 }
 
 Transform* ProceduralRig::Part(std::string_view name) const {
-    for (std::size_t i = 0; i < kJoints; ++i)
-        if (name == kNames[i]) return Part(static_cast<Joint>(i));
+    for (std::size_t i = 0; i < kJoints; ++i) {
+        if (name == kNames[i]) {
+            return Part(static_cast<Joint>(i));
+        }
+    }
     return nullptr;
 }
 
-void ProceduralRig::LateUpdate() { Pose(Time::deltaTime); }
+void ProceduralRig::LateUpdate() {
+    Pose(Time::deltaTime);
+}
 
 // ---- poses ------------------------------------------------------------------------------
 // Angles are Euler degrees about each part's own axes. A positive x angle swings a hanging
@@ -176,18 +223,28 @@ ProceduralRig::PoseData ProceduralRig::MotionPose(RigMotion motion, float t, flo
     Idle(p);
     switch (motion) {
         case RigMotion::Idle:
-        case RigMotion::Custom: break;
-        case RigMotion::Walk: Gait(p, std::min(1.0f, std::max(0.3f, speedFactor)), false); break;
-        case RigMotion::Run: Gait(p, std::min(1.0f, std::max(0.3f, speedFactor)), true); break;
+        case RigMotion::Custom:
+            break;
+        case RigMotion::Walk:
+            Gait(p, std::min(1.0f, std::max(0.3f, speedFactor)), false);
+            break;
+        case RigMotion::Run:
+            Gait(p, std::min(1.0f, std::max(0.3f, speedFactor)), true);
+            break;
         case RigMotion::Locomotion: {
             // Idle below a tenth of full speed, a walk that turns into a run towards full speed.
             const float a = Mathf::Clamp(speedFactor, 0.0f, 1.5f);
-            if (a < 0.02f) break;
+            if (a < 0.02f) {
+                break;
+            }
             PoseData walk = p, run = p;
             Gait(walk, std::min(1.0f, a / 0.4f), false);
             Gait(run, std::min(1.0f, a), true);
-            const float w = running ? std::max(Mathf::Clamp01((a - 0.4f) / 0.5f), 0.6f) : Mathf::Clamp01((a - 0.4f) / 0.5f);
-            for (std::size_t i = 0; i < kJoints; ++i) p.euler[i] = Vec3::Lerp(walk.euler[i], run.euler[i], w);
+            const float w = running ? std::max(Mathf::Clamp01((a - 0.4f) / 0.5f), 0.6f)
+                                    : Mathf::Clamp01((a - 0.4f) / 0.5f);
+            for (std::size_t i = 0; i < kJoints; ++i) {
+                p.euler[i] = Vec3::Lerp(walk.euler[i], run.euler[i], w);
+            }
             p.hips = Vec3::Lerp(walk.hips, run.hips, w);
             break;
         }
@@ -243,7 +300,9 @@ ProceduralRig::PoseData ProceduralRig::MotionPose(RigMotion motion, float t, flo
 }
 
 void ProceduralRig::Pose(float dt) {
-    if (animator && !animatorRef) animator = nullptr;  // the animator was destroyed
+    if (animator && !animatorRef) {
+        animator = nullptr;  // the animator was destroyed
+    }
     clock += dt;
     float speedFactor = 1.0f;
     bool running = false;
@@ -251,9 +310,12 @@ void ProceduralRig::Pose(float dt) {
     float stateTime = 0, stateLength = 1, prevTime = 0, prevLength = 1, blend = 1.0f, hands = 0.0f;
     bool hasPrevious = false;
     if (animator) {
-        if (!animator->IsActiveAndEnabled()) return;  // a disabled animator freezes the pose
-        if (animator->HasParameter(speedHash))
+        if (!animator->IsActiveAndEnabled()) {
+            return;  // a disabled animator freezes the pose
+        }
+        if (animator->HasParameter(speedHash)) {
             speedFactor = fullSpeed > 0.0f ? animator->GetFloat(speedHash) / fullSpeed : 0.0f;
+        }
         running = animator->HasParameter(runHash) && animator->GetBool(runHash);
         if (const AnimatorState* s = animator->CurrentState(0)) {
             motion = s->motion;
@@ -268,18 +330,25 @@ void ProceduralRig::Pose(float dt) {
             blend = animator->TransitionWeight(0);
         }
         const int handsIndex = animator->GetLayerIndex(handsLayer);
-        if (handsIndex >= 0) hands = animator->GetLayerWeight(handsIndex);
+        if (handsIndex >= 0) {
+            hands = animator->GetLayerWeight(handsIndex);
+        }
     }
-    const bool moving = motion == RigMotion::Walk || motion == RigMotion::Run || motion == RigMotion::Locomotion;
+    const bool moving =
+        motion == RigMotion::Walk || motion == RigMotion::Run || motion == RigMotion::Locomotion;
     if (moving) {
-        const bool run = motion == RigMotion::Run || (motion == RigMotion::Locomotion && (running || speedFactor > 0.6f));
-        const float strides = (run ? 1.45f : 0.95f) * Mathf::Clamp(speedFactor, 0.3f, 1.5f) / std::max(0.3f, size);
+        const bool run =
+            motion == RigMotion::Run || (motion == RigMotion::Locomotion && (running || speedFactor > 0.6f));
+        const float strides =
+            (run ? 1.45f : 0.95f) * Mathf::Clamp(speedFactor, 0.3f, 1.5f) / std::max(0.3f, size);
         phase = std::fmod(phase + dt * kTau * strides, kTau * 64.0f);
     }
     PoseData p = MotionPose(motion, stateTime, stateLength, speedFactor, running);
     if (hasPrevious && blend < 1.0f) {
         const PoseData q = MotionPose(previousMotion, prevTime, prevLength, speedFactor, running);
-        for (std::size_t i = 0; i < kJoints; ++i) p.euler[i] = Vec3::Lerp(q.euler[i], p.euler[i], blend);
+        for (std::size_t i = 0; i < kJoints; ++i) {
+            p.euler[i] = Vec3::Lerp(q.euler[i], p.euler[i], blend);
+        }
         p.hips = Vec3::Lerp(q.hips, p.hips, blend);
     }
     if (kind == RigKind::Person && hands > 0.0f) {
@@ -288,14 +357,19 @@ void ProceduralRig::Pose(float dt) {
             p.euler[I(arm)].x = Mathf::Lerp(p.euler[I(arm)].x, -80.0f, hands);
             p.euler[I(arm)].z = Mathf::Lerp(p.euler[I(arm)].z, 0.0f, hands);
         }
-        for (J fore : {J::LeftLowerArm, J::RightLowerArm})
+        for (J fore : {J::LeftLowerArm, J::RightLowerArm}) {
             p.euler[I(fore)].x = Mathf::Lerp(p.euler[I(fore)].x, -20.0f, hands);
+        }
     }
     for (std::size_t i = 0; i < kJoints; ++i) {
         GameObject* go = parts[i].Get();
-        if (!go) continue;
+        if (!go) {
+            continue;
+        }
         go->transform()->SetLocalRotation(Quat::Euler(p.euler[i]));
-        if (i == I(J::Hips)) go->transform()->SetLocalPosition(rest[i] + p.hips);
+        if (i == I(J::Hips)) {
+            go->transform()->SetLocalPosition(rest[i] + p.hips);
+        }
     }
 }
 

@@ -22,10 +22,28 @@ class ProceduralRig : public Component {
 public:
     // The parts, by name. Cats use the arm parts as front legs and the leg parts as hind legs.
     enum class Joint : std::uint8_t {
-        Hips, Spine, Chest, Neck, Head,
-        LeftUpperArm, LeftLowerArm, LeftHand, RightUpperArm, RightLowerArm, RightHand,
-        LeftUpperLeg, LeftLowerLeg, LeftFoot, LeftToes, RightUpperLeg, RightLowerLeg, RightFoot, RightToes,
-        Tail, TailTip, Count
+        Hips,
+        Spine,
+        Chest,
+        Neck,
+        Head,
+        LeftUpperArm,
+        LeftLowerArm,
+        LeftHand,
+        RightUpperArm,
+        RightLowerArm,
+        RightHand,
+        LeftUpperLeg,
+        LeftLowerLeg,
+        LeftFoot,
+        LeftToes,
+        RightUpperLeg,
+        RightLowerLeg,
+        RightFoot,
+        RightToes,
+        Tail,
+        TailTip,
+        Count
     };
     static constexpr std::size_t kJoints = static_cast<std::size_t>(Joint::Count);
     static const char* JointName(Joint joint);
@@ -54,7 +72,8 @@ private:
         std::array<Vector3, kJoints> euler{};
         Vector3 hips{0.0f};
     };
-    PoseData MotionPose(RigMotion motion, float stateTime, float stateLength, float speedFactor, bool running) const;
+    PoseData MotionPose(RigMotion motion, float stateTime, float stateLength, float speedFactor,
+                        bool running) const;
     void Gait(PoseData& p, float amount, bool run) const;
     void Idle(PoseData& p) const;
 
@@ -63,8 +82,8 @@ private:
     Ref<Component> animatorRef;
     std::array<Ref<GameObject>, kJoints> parts{};
     std::array<Vector3, kJoints> rest{};
-    float phase = 0.0f;   // of the gait, radians
-    float clock = 0.0f;   // for breathing and idle sway
+    float phase = 0.0f;  // of the gait, radians
+    float clock = 0.0f;  // for breathing and idle sway
     int speedHash = 0, runHash = 0;
 };
 

@@ -16,9 +16,15 @@ constexpr std::uint8_t kX = 1, kY = 2, kZ = 4;
 const char* const kListNames[3] = {"per-frame", "per-physics-step", "after-frame"};
 
 Vector3 WithAxes(Vector3 current, const Vector3& target, std::uint8_t axes) {
-    if (axes & kX) current.x = target.x;
-    if (axes & kY) current.y = target.y;
-    if (axes & kZ) current.z = target.z;
+    if (axes & kX) {
+        current.x = target.x;
+    }
+    if (axes & kY) {
+        current.y = target.y;
+    }
+    if (axes & kZ) {
+        current.z = target.z;
+    }
     return current;
 }
 
@@ -34,51 +40,68 @@ Vector3 BezierPoint(const Vector3& p0, const Vector3& p2, float up, float side, 
 // ---- TweenCase ---------------------------------------------------------------------------
 
 TweenCase& TweenCase::SetEasing(Ease::Type type) {
-    if (Tween* t = Tween::Resolve(*this))
+    if (Tween* t = Tween::Resolve(*this)) {
         if (auto* s = t->Live(*this)) {
             s->ease = type;
             s->hasCurve = false;
         }
+    }
     return *this;
 }
 
 TweenCase& TweenCase::SetEasing(const AnimationCurve& curve) {
-    if (Tween* t = Tween::Resolve(*this))
+    if (Tween* t = Tween::Resolve(*this)) {
         if (auto* s = t->Live(*this)) {
             s->curve = curve;
             s->hasCurve = true;
         }
+    }
     return *this;
 }
 
 TweenCase& TweenCase::OnComplete(SimpleCallback callback) {
-    if (Tween* t = Tween::Resolve(*this))
-        if (auto* s = t->Live(*this)) s->onComplete = std::move(callback);
+    if (Tween* t = Tween::Resolve(*this)) {
+        if (auto* s = t->Live(*this)) {
+            s->onComplete = std::move(callback);
+        }
+    }
     return *this;
 }
 
 TweenCase& TweenCase::SetDelay(float seconds) {
-    if (Tween* t = Tween::Resolve(*this))
-        if (auto* s = t->Live(*this)) s->delay = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
+    if (Tween* t = Tween::Resolve(*this)) {
+        if (auto* s = t->Live(*this)) {
+            s->delay = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
+        }
+    }
     return *this;
 }
 
 TweenCase& TweenCase::SetUnscaledMode(bool unscaled) {
-    if (Tween* t = Tween::Resolve(*this))
-        if (auto* s = t->Live(*this)) s->unscaled = unscaled;
+    if (Tween* t = Tween::Resolve(*this)) {
+        if (auto* s = t->Live(*this)) {
+            s->unscaled = unscaled;
+        }
+    }
     return *this;
 }
 
 TweenCase& TweenCase::SetTweenType(TweenType type) {
     Tween* t = Tween::Resolve(*this);
-    if (!t) return *this;
+    if (!t) {
+        return *this;
+    }
     auto* s = t->Live(*this);
     const int i = static_cast<int>(type);
-    if (!s || i < 0 || i > 2 || s->type == type) return *this;
+    if (!s || i < 0 || i > 2 || s->type == type) {
+        return *this;
+    }
     // The old list's entry no longer matches; a just-made one is dropped at once so it does not
     // count against that list's capacity.
     auto& old = t->lists[static_cast<int>(s->type)];
-    if (t->running != static_cast<int>(s->type) && !old.empty() && old.back().index == index - 1) old.pop_back();
+    if (t->running != static_cast<int>(s->type) && !old.empty() && old.back().index == index - 1) {
+        old.pop_back();
+    }
     s->type = type;
     s->createdTick = Tween::Tick(type);
     t->Push(index - 1, type);
@@ -86,8 +109,11 @@ TweenCase& TweenCase::SetTweenType(TweenType type) {
 }
 
 void TweenCase::Kill() {
-    if (Tween* t = Tween::Resolve(*this))
-        if (t->Live(*this)) t->Release(index - 1);
+    if (Tween* t = Tween::Resolve(*this)) {
+        if (t->Live(*this)) {
+            t->Release(index - 1);
+        }
+    }
 }
 
 bool TweenCase::isCompleted() const {
@@ -97,11 +123,15 @@ bool TweenCase::isCompleted() const {
 
 // ---- the facility ------------------------------------------------------------------------
 
-Tween::Tween() : serial(nextSerial++) { Configure(settings); }
+Tween::Tween() : serial(nextSerial++) {
+    Configure(settings);
+}
 
 Tween::~Tween() = default;
 
-void Tween::Init(const TweenSettings& s) { Instance().Configure(s); }
+void Tween::Init(const TweenSettings& s) {
+    Instance().Configure(s);
+}
 
 void Tween::Configure(const TweenSettings& s) {
     Tween* self = this;
@@ -109,24 +139,32 @@ void Tween::Configure(const TweenSettings& s) {
     self->settings.updateCapacity = std::max(1, s.updateCapacity);
     self->settings.fixedCapacity = std::max(1, s.fixedCapacity);
     self->settings.lateCapacity = std::max(1, s.lateCapacity);
-    const int caps[3] = {self->settings.updateCapacity, self->settings.fixedCapacity, self->settings.lateCapacity};
+    const int caps[3] = {self->settings.updateCapacity, self->settings.fixedCapacity,
+                         self->settings.lateCapacity};
     for (int i = 0; i < 3; ++i) {
         self->lists[i].reserve(static_cast<std::size_t>(caps[i]));
         self->warned[i] = false;
     }
-    self->freeSlots.reserve(static_cast<std::size_t>(caps[0] + caps[1] + caps[2]));
+    self->freeSlots.reserve(static_cast<std::size_t>(caps[0]) + static_cast<std::size_t>(caps[1]) +
+                            static_cast<std::size_t>(caps[2]));
 }
 
-Tween& Tween::Instance() { return World::Current().Get<Tween>(); }
+Tween& Tween::Instance() {
+    return World::Current().Get<Tween>();
+}
 
 Tween* Tween::Resolve(const TweenCase& c) {
-    if (c.index == 0 || !World::TryCurrent()) return nullptr;
+    if (c.index == 0 || !World::TryCurrent()) {
+        return nullptr;
+    }
     Tween* t = World::Current().Find<Tween>();
     return t && t->serial == c.system ? t : nullptr;
 }
 
 Tween::Slot* Tween::Live(const TweenCase& c) {
-    if (c.index == 0 || c.index > slots.size()) return nullptr;
+    if (c.index == 0 || c.index > slots.size()) {
+        return nullptr;
+    }
     Slot& s = slots[c.index - 1];
     return s.live && s.generation == c.generation ? &s : nullptr;
 }
@@ -141,11 +179,14 @@ void Tween::Push(std::uint32_t index, TweenType type) {
 
 void Tween::CheckCapacity(int list, std::size_t live) {
     const int caps[3] = {settings.updateCapacity, settings.fixedCapacity, settings.lateCapacity};
-    if (warned[list] || live <= static_cast<std::size_t>(caps[list])) return;
+    if (warned[list] || live <= static_cast<std::size_t>(caps[list])) {
+        return;
+    }
     warned[list] = true;
-    if (settings.logWarnings)
+    if (settings.logWarnings) {
         Log::Warning(std::string("[Tween] The ") + kListNames[list] + " tween list is over its capacity of " +
                      std::to_string(caps[list]) + ": growing it. Raise the capacity at start-up.");
+    }
 }
 
 TweenCase Tween::Make(Kind kind, float duration, const Object* owner, Slot*& out) {
@@ -182,7 +223,9 @@ TweenCase Tween::Make(Kind kind, float duration, const Object* owner, Slot*& out
 void Tween::Release(std::uint32_t index) {
     Slot& s = slots[index];
     s.live = false;
-    if (++s.generation == 0) s.generation = 1;
+    if (++s.generation == 0) {
+        s.generation = 1;
+    }
     s.setFloat = nullptr;
     s.setVector = nullptr;
     s.onComplete = nullptr;
@@ -200,9 +243,14 @@ int Tween::ActiveCount(TweenType type) const {
 }
 
 void Tween::KillAll() {
-    for (std::uint32_t i = 0; i < slots.size(); ++i)
-        if (slots[i].live) Release(i);
-    for (auto& l : lists) l.clear();
+    for (std::uint32_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].live) {
+            Release(i);
+        }
+    }
+    for (auto& l : lists) {
+        l.clear();
+    }
 }
 
 // ---- making tweens ------------------------------------------------------------------------
@@ -261,9 +309,15 @@ TweenCase Tween::DoMove(Transform* t, const Vector3& position, float duration) {
     return c;
 }
 
-TweenCase Tween::DoMoveX(Transform* t, float x, float duration) { return MoveAxes(t, {x, 0, 0}, kX, duration); }
-TweenCase Tween::DoMoveY(Transform* t, float y, float duration) { return MoveAxes(t, {0, y, 0}, kY, duration); }
-TweenCase Tween::DoMoveZ(Transform* t, float z, float duration) { return MoveAxes(t, {0, 0, z}, kZ, duration); }
+TweenCase Tween::DoMoveX(Transform* t, float x, float duration) {
+    return MoveAxes(t, {x, 0, 0}, kX, duration);
+}
+TweenCase Tween::DoMoveY(Transform* t, float y, float duration) {
+    return MoveAxes(t, {0, y, 0}, kY, duration);
+}
+TweenCase Tween::DoMoveZ(Transform* t, float z, float duration) {
+    return MoveAxes(t, {0, 0, z}, kZ, duration);
+}
 TweenCase Tween::DoMoveXZ(Transform* t, float x, float z, float duration) {
     return MoveAxes(t, {x, 0, z}, kX | kZ, duration);
 }
@@ -357,9 +411,12 @@ TweenCase Tween::DoLocalRotate(Transform* t, const Vector3& localEulerAngles, fl
 }
 
 TweenCase Tween::DoLookAt(Transform* t, const Vector3& point, float duration) {
-    if (!t) return DoRotate(t, Quat::identity, duration);  // logs the missing transform
+    if (!t) {
+        return DoRotate(t, Quat::identity, duration);  // logs the missing transform
+    }
     const Vector3 direction = point - t->Position();
-    const Quaternion target = Vec3::SqrMagnitude(direction) > 1e-12f ? Quat::LookRotation(direction) : t->Rotation();
+    const Quaternion target =
+        Vec3::SqrMagnitude(direction) > 1e-12f ? Quat::LookRotation(direction) : t->Rotation();
     return DoRotate(t, target, duration);
 }
 
@@ -376,7 +433,8 @@ TweenCase Tween::DoBezierMove(Transform* t, const Vector3& position, float upBul
     return c;
 }
 
-TweenCase Tween::DoBezierFollow(Transform* t, Transform* target, float upBulge, float sideBulge, float duration) {
+TweenCase Tween::DoBezierFollow(Transform* t, Transform* target, float upBulge, float sideBulge,
+                                float duration) {
     if (!target || !target->gameObject()) {
         Log::Error("[Tween] A bezier follow needs a target transform.");
         return {};
@@ -444,16 +502,24 @@ void Tween::PrepareTurn(Slot& s) {
 
 namespace {
 Quaternion Turn(const Quaternion& a, const Quaternion& b, float angle, float invSin, float t) {
-    if (angle == 0.0f) return glm::normalize(a * (1.0f - t) + b * t);
+    if (angle == 0.0f) {
+        return glm::normalize(a * (1.0f - t) + b * t);
+    }
     return a * (std::sin((1.0f - t) * angle) * invSin) + b * (std::sin(t * angle) * invSin);
 }
 }  // namespace
 
 // ---- stepping -----------------------------------------------------------------------------
 
-void Tween::OnUpdate() { Run(TweenType::Update); }
-void Tween::OnFixedUpdate() { Run(TweenType::FixedUpdate); }
-void Tween::OnLateUpdate() { Run(TweenType::LateUpdate); }
+void Tween::OnUpdate() {
+    Run(TweenType::Update);
+}
+void Tween::OnFixedUpdate() {
+    Run(TweenType::FixedUpdate);
+}
+void Tween::OnLateUpdate() {
+    Run(TweenType::LateUpdate);
+}
 
 void Tween::Run(TweenType type) {
     auto& list = lists[static_cast<int>(type)];
@@ -468,12 +534,20 @@ void Tween::Run(TweenType type) {
     for (std::size_t i = 0; i < n; ++i) {
         const Entry e = list[i];
         Slot& s = slots[e.index];
-        if (!s.live || s.generation != e.generation || s.type != type) continue;
+        if (!s.live || s.generation != e.generation || s.type != type) {
+            continue;
+        }
         ++liveBefore;
-        if (s.createdTick != tick) Step(e.index, s.unscaled ? unscaled : scaled);
-        if (s.live && s.generation == e.generation && s.type == type) list[out++] = e;
+        if (s.createdTick != tick) {
+            Step(e.index, s.unscaled ? unscaled : scaled);
+        }
+        if (s.live && s.generation == e.generation && s.type == type) {
+            list[out++] = e;
+        }
     }
-    for (std::size_t i = n; i < list.size(); ++i) list[out++] = list[i];
+    for (std::size_t i = n; i < list.size(); ++i) {
+        list[out++] = list[i];
+    }
     list.resize(out);
     running = -1;
     // Judged on what the pass found, so a tween just moved to another list does not count here.
@@ -492,53 +566,84 @@ void Tween::Step(std::uint32_t index, float dt) {
         done = --s.frames == 0;
     } else {
         s.elapsed += dt;
-        if (s.elapsed < s.delay) return;
+        if (s.elapsed < s.delay) {
+            return;
+        }
         const float run = s.elapsed - s.delay;
         done = run >= s.duration;
         const float t = done ? 1.0f : run / s.duration;
         const float eased = s.hasCurve ? s.curve.Evaluate(t) : Ease::Interpolate(t, s.ease);
         Apply(s, owner, eased, done);
     }
-    if (!done || !s.live) return;  // a setter may have killed it
+    if (!done || !s.live) {
+        return;  // a setter may have killed it
+    }
     SimpleCallback complete = std::move(s.onComplete);
     Release(index);
-    if (complete) complete();
+    if (complete) {
+        complete();
+    }
 }
 
 void Tween::Apply(Slot& s, Object* owner, float e, bool last) {
-    if (s.kind == Kind::Call) return;
+    if (s.kind == Kind::Call) {
+        return;
+    }
     if (s.kind == Kind::Float) {
-        if (s.setFloat) s.setFloat(Mathf::LerpUnclamped(s.a.x, s.b.x, e));
+        if (s.setFloat) {
+            s.setFloat(Mathf::LerpUnclamped(s.a.x, s.b.x, e));
+        }
         return;
     }
     if (s.kind == Kind::Vector) {
-        if (s.setVector) s.setVector(Vec3::LerpUnclamped(s.a, s.b, e));
+        if (s.setVector) {
+            s.setVector(Vec3::LerpUnclamped(s.a, s.b, e));
+        }
         return;
     }
     // Transform tweens are always owned by the transform's object, resolved by the caller.
     Transform* t = static_cast<GameObject*>(owner)->transform();
     switch (s.kind) {
-        case Kind::Move: t->SetPosition(Vec3::LerpUnclamped(s.a, s.b, e)); break;
+        case Kind::Move:
+            t->SetPosition(Vec3::LerpUnclamped(s.a, s.b, e));
+            break;
         case Kind::MoveAxes:
             t->SetPosition(WithAxes(t->Position(), Vec3::LerpUnclamped(s.a, s.b, e), s.axes));
             break;
-        case Kind::LocalMove: t->SetLocalPosition(Vec3::LerpUnclamped(s.a, s.b, e)); break;
-        case Kind::Scale: t->SetLocalScale(Vec3::LerpUnclamped(s.a, s.b, e)); break;
+        case Kind::LocalMove:
+            t->SetLocalPosition(Vec3::LerpUnclamped(s.a, s.b, e));
+            break;
+        case Kind::Scale:
+            t->SetLocalScale(Vec3::LerpUnclamped(s.a, s.b, e));
+            break;
         case Kind::ScaleAxes:
             t->SetLocalScale(WithAxes(t->LocalScale(), Vec3::LerpUnclamped(s.a, s.b, e), s.axes));
             break;
-        case Kind::Rotate: t->SetRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e)); break;
-        case Kind::LocalRotate: t->SetLocalRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e)); break;
-        case Kind::RotateEuler: t->SetEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e)); break;
-        case Kind::LocalRotateEuler: t->SetLocalEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e)); break;
-        case Kind::Bezier: t->SetPosition(last ? s.b : BezierPoint(s.a, s.b, s.up, s.side, e)); break;
+        case Kind::Rotate:
+            t->SetRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e));
+            break;
+        case Kind::LocalRotate:
+            t->SetLocalRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e));
+            break;
+        case Kind::RotateEuler:
+            t->SetEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e));
+            break;
+        case Kind::LocalRotateEuler:
+            t->SetLocalEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e));
+            break;
+        case Kind::Bezier:
+            t->SetPosition(last ? s.b : BezierPoint(s.a, s.b, s.up, s.side, e));
+            break;
         case Kind::BezierFollow: {
             // A vanished target leaves its last known position as the landing point.
-            if (auto* target = static_cast<GameObject*>(ObjectTable::Resolve(s.follow))) s.b = target->transform()->Position();
+            if (auto* target = static_cast<GameObject*>(ObjectTable::Resolve(s.follow))) {
+                s.b = target->transform()->Position();
+            }
             t->SetPosition(last ? s.b : BezierPoint(s.a, s.b, s.up, s.side, e));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

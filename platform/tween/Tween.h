@@ -82,9 +82,10 @@ public:
     static TweenCase DoLocalRotate(Transform* transform, const Vector3& localEulerAngles, float duration);
     // Turns the transform's forward towards a world point.
     static TweenCase DoLookAt(Transform* transform, const Vector3& point, float duration);
-    // Along a quadratic curve whose middle is lifted by `upBulge` and pushed right of the travel by `sideBulge`.
-    static TweenCase DoBezierMove(Transform* transform, const Vector3& position, float upBulge, float sideBulge,
-                                  float duration);
+    // Along a quadratic curve whose middle is lifted by `upBulge` and pushed right of the travel by
+    // `sideBulge`.
+    static TweenCase DoBezierMove(Transform* transform, const Vector3& position, float upBulge,
+                                  float sideBulge, float duration);
     // As DoBezierMove, towards a target that may move; lands exactly on the target's position.
     static TweenCase DoBezierFollow(Transform* transform, Transform* target, float upBulge, float sideBulge,
                                     float duration);
@@ -98,36 +99,60 @@ public:
     // a `fillAmount` (a filled image) or an `anchoredPosition` (a rect transform). The element
     // is the tween's owner.
     template <class G>
-        requires std::derived_from<G, Object> && requires(G& g) { { g.alpha } -> std::convertible_to<float>; }
+    requires std::derived_from<G, Object> && requires(G& g) {
+        { g.alpha } -> std::convertible_to<float>;
+    }
     static TweenCase DoFade(G* group, float to, float duration) {
-        if (!group) return DoFade(FloatAccess{}, to, duration);
-        return DoFloat(group->alpha, to, duration, [group](float v) { group->alpha = v; }, group);
+        if (!group) {
+            return DoFade(FloatAccess{}, to, duration);
+        }
+        return DoFloat(
+            group->alpha, to, duration, [group](float v) { group->alpha = v; }, group);
     }
     template <class G>
-        requires std::derived_from<G, Object> && requires(G& g) { { g.color.a } -> std::convertible_to<float>; } &&
-                 (!requires(G& g) { g.alpha; })
-    static TweenCase DoFade(G* graphic, float to, float duration) {
-        if (!graphic) return DoFade(FloatAccess{}, to, duration);
-        return DoFloat(graphic->color.a, to, duration, [graphic](float v) { graphic->color.a = v; }, graphic);
+    requires std::derived_from<G, Object> && requires(G& g) {
+        { g.color.a } -> std::convertible_to<float>;
+    } &&(!requires(G & g) { g.alpha; }) static TweenCase DoFade(G* graphic, float to, float duration) {
+        if (!graphic) {
+            return DoFade(FloatAccess{}, to, duration);
+        }
+        return DoFloat(
+            graphic->color.a, to, duration, [graphic](float v) { graphic->color.a = v; }, graphic);
     }
     template <class G>
-        requires std::derived_from<G, Object> && requires(G& g) { { g.fillAmount } -> std::convertible_to<float>; }
+    requires std::derived_from<G, Object> && requires(G& g) {
+        { g.fillAmount } -> std::convertible_to<float>;
+    }
     static TweenCase DoFillAmount(G* image, float to, float duration) {
-        if (!image) return DoFillAmount(FloatAccess{}, to, duration);
-        return DoFloat(image->fillAmount, to, duration, [image](float v) { image->fillAmount = v; }, image);
+        if (!image) {
+            return DoFillAmount(FloatAccess{}, to, duration);
+        }
+        return DoFloat(
+            image->fillAmount, to, duration, [image](float v) { image->fillAmount = v; }, image);
     }
     template <class R>
-        requires std::derived_from<R, Object> && requires(R& r) { r.anchoredPosition.x; r.anchoredPosition.y; }
+    requires std::derived_from<R, Object> && requires(R& r) {
+        r.anchoredPosition.x;
+        r.anchoredPosition.y;
+    }
     static TweenCase DoAnchoredPosition(R* rect, const Vector3& to, float duration) {
-        if (!rect) return DoAnchoredPosition(Vector3Access{}, to, duration);
+        if (!rect) {
+            return DoAnchoredPosition(Vector3Access{}, to, duration);
+        }
         const Vector3 from(rect->anchoredPosition.x, rect->anchoredPosition.y, to.z);
-        return DoVector3(from, to, duration, [rect](const Vector3& v) {
-            rect->anchoredPosition.x = v.x;
-            rect->anchoredPosition.y = v.y;
-        }, rect);
+        return DoVector3(
+            from, to, duration,
+            [rect](const Vector3& v) {
+                rect->anchoredPosition.x = v.x;
+                rect->anchoredPosition.y = v.y;
+            },
+            rect);
     }
     template <class R>
-        requires std::derived_from<R, Object> && requires(R& r) { r.anchoredPosition.x; r.anchoredPosition.y; }
+    requires std::derived_from<R, Object> && requires(R& r) {
+        r.anchoredPosition.x;
+        r.anchoredPosition.y;
+    }
     static TweenCase DoAnchoredPosition(R* rect, const Vector2& to, float duration) {
         return DoAnchoredPosition(rect, Vector3(to, 0.0f), duration);
     }
@@ -144,8 +169,20 @@ public:
 private:
     friend class TweenCase;
     enum class Kind : std::uint8_t {
-        Call, Float, Vector, Move, MoveAxes, LocalMove, Scale, ScaleAxes, Rotate, LocalRotate, RotateEuler,
-        LocalRotateEuler, Bezier, BezierFollow
+        Call,
+        Float,
+        Vector,
+        Move,
+        MoveAxes,
+        LocalMove,
+        Scale,
+        ScaleAxes,
+        Rotate,
+        LocalRotate,
+        RotateEuler,
+        LocalRotateEuler,
+        Bezier,
+        BezierFollow
     };
     struct Slot {
         std::uint32_t generation = 1;

@@ -2,11 +2,15 @@
 add_executable(hospital_tests
   hospital/CurrenciesControllerTest.cpp
   hospital/CurrenciesHelperTest.cpp
+  hospital/DispenserTest.cpp
   hospital/HospitalSettingsTest.cpp
+  hospital/InteractableZoneTest.cpp
+  hospital/ItemControllerTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
   hospital/StateMachineTest.cpp
   hospital/UpgradesControllerTest.cpp
+  hospital/WaitingIndicatorTest.cpp
 )
 sorvik_warnings(hospital_tests)
 target_link_libraries(hospital_tests PRIVATE hospital content platform GTest::gtest GTest::gmock GTest::gtest_main)

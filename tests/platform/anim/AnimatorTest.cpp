@@ -59,7 +59,9 @@ protected:
         Time::fixedDeltaTime = 0.1f;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(0.1f);
+        for (int i = 0; i < n; ++i) {
+            world.Frame(0.1f);
+        }
     }
     World world;
     Animator* animator = nullptr;
@@ -75,7 +77,9 @@ TEST_F(AnimatorTest, EventsFireOncePerPassAtTheirTime) {
     Frames(31);  // 3.1 s of running: three passes and a bit
     // The step at 0.25 s of each 1 s pass: after 0.3, 1.3 and 2.3 s of running (frames of 0.1 s).
     ASSERT_EQ(receiver->leftStepsAt.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(receiver->leftStepsAt[i], 0.1f + 0.3f + static_cast<float>(i), 1e-3f);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(receiver->leftStepsAt[i], 0.1f + 0.3f + static_cast<float>(i), 1e-3f);
+    }
     // The right step has no receiver method; it is still raised to listeners.
     EXPECT_EQ(std::count(raised.begin(), raised.end(), "RightStepCallback"), 3);
     EXPECT_EQ(std::count(raised.begin(), raised.end(), "LeftStepCallback"), 3);
@@ -137,16 +141,19 @@ TEST_F(AnimatorTest, ParametersLayersAndPlayByName) {
     EXPECT_EQ(animator->GetFloat("Movement Speed"), 0.0f);
 
     int warnings = 0;
-    auto token = Log::MessageReceived().Add([&](const std::string&, const std::string&, LogType t) {
-        warnings += t == LogType::Warning;
-    });
-    for (int i = 0; i < 5; ++i) animator->SetFloat("Movement Multiplier", 1.0f);  // not on this controller
+    auto token = Log::MessageReceived().Add(
+        [&](const std::string&, const std::string&, LogType t) { warnings += t == LogType::Warning; });
+    for (int i = 0; i < 5; ++i) {
+        animator->SetFloat("Movement Multiplier", 1.0f);  // not on this controller
+    }
+    animator->Play("NoSuchState");
     animator->Play("NoSuchState");
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run") ||
                 animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     Log::DispatchQueued();
     Log::MessageReceived().Remove(token);
-    EXPECT_EQ(warnings, 2);  // one for the parameter however often it is set, one for the state
+    EXPECT_EQ(warnings,
+              2);  // one for the parameter however often it is set, one for the state however often asked
 
     const int hands = animator->GetLayerIndex("Hands");
     ASSERT_EQ(hands, 1);

@@ -16,7 +16,9 @@ namespace {
 class PlayersTest : public ::testing::Test {
 protected:
     void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) world.Frame(dt);
+        for (int i = 0; i < n; ++i) {
+            world.Frame(dt);
+        }
     }
     World world;
 };
@@ -77,8 +79,9 @@ protected:
         shown = GameObject::Create("Car");
         shown->SetActive(false);
         asset = std::make_shared<TimelineAsset>();
-        for (double t : {0.0, 1.0, 2.0})
+        for (double t : {0.0, 1.0, 2.0}) {
             asset->AddSignal(t, "at " + std::to_string(t), [this, t] { calls.push_back(t); });
+        }
         asset->AddActivation(shown, 0.5, 1.5);
         asset->duration = 3.0;
         director = holder->AddComponent<PlayableDirector>();
@@ -114,6 +117,15 @@ TEST_F(DirectorTest, PlaysOnEnableWithCallsAndActivations) {
     EXPECT_EQ(calls, (std::vector<double>{0.0, 1.0, 2.0}));
     EXPECT_EQ(director->state(), PlayState::Paused);
     EXPECT_EQ(director->time(), 0.0);
+}
+
+TEST_F(DirectorTest, ATimelineGivenAfterThePlayerWasAddedStillPlaysOnStart) {
+    GameObject* intro = GameObject::Create("CityStartTimeLine");
+    auto* late = intro->AddComponent<PlayableDirector>();  // enabled at once, with no timeline yet
+    late->playableAsset = asset;
+    Frames(2);
+    EXPECT_EQ(late->state(), PlayState::Playing);
+    EXPECT_EQ(calls, std::vector<double>{0.0});
 }
 
 TEST_F(DirectorTest, JumpingSkipsTheCallsInBetweenAndLoopingRepeatsThem) {

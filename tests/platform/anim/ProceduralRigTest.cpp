@@ -42,7 +42,9 @@ protected:
         return rig;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(1.0f / 50.0f);
+        for (int i = 0; i < n; ++i) {
+            world.Frame(1.0f / 50.0f);
+        }
     }
     float Local(ProceduralRig* rig, J joint, Vector3 point) {
         return rig->transform()->InverseTransformPoint(rig->Part(joint)->TransformPoint(point)).z;
@@ -53,8 +55,9 @@ protected:
 
 TEST_F(RigTest, BuildsNamedPartsAndGivesTheAnimatorItsFeet) {
     ProceduralRig* person = Make(RigKind::Person);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(J::Tail); ++i)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(J::Tail); ++i) {
         EXPECT_NE(person->Part(static_cast<J>(i)), nullptr) << ProceduralRig::JointName(static_cast<J>(i));
+    }
     EXPECT_EQ(person->Part(J::Tail), nullptr);
     EXPECT_EQ(person->transform()->Find("Hips/Spine/Chest/Neck/Head"), person->Part(J::Head));
     Transform* leftFoot = animator->GetBoneTransform(HumanBodyBones::LeftFoot);
@@ -84,7 +87,9 @@ TEST_F(RigTest, WalkCycleSwingsTheLegsFasterWithSpeed) {
         const float d = Local(rig, J::LeftFoot, sole) - Local(rig, J::RightFoot, sole);
         ahead = std::max(ahead, d);
         behind = std::min(behind, d);
-        if (i > 10 && (d > 0) != (last > 0)) ++crossings;
+        if (i > 10 && (d > 0) != (last > 0)) {
+            ++crossings;
+        }
         last = d;
     }
     EXPECT_GT(ahead, 0.15f);
@@ -97,7 +102,9 @@ TEST_F(RigTest, WalkCycleSwingsTheLegsFasterWithSpeed) {
     for (int i = 0; i < 150; ++i) {
         Frames(1);
         const float d = Local(rig, J::LeftFoot, sole) - Local(rig, J::RightFoot, sole);
-        if (i > 10 && (d > 0) != (last > 0)) ++crossings;
+        if (i > 10 && (d > 0) != (last > 0)) {
+            ++crossings;
+        }
         last = d;
     }
     EXPECT_GT(crossings, slowCrossings * 2);  // a run at full speed: several times the stride rate

@@ -59,9 +59,10 @@ TEST(Ease, EveryTypeMatchesItsFormulaAtTheQuarters) {
         // The ends are exact so that a finished tween sits exactly on its target.
         EXPECT_EQ(Ease::Interpolate(0.0f, c.type), 0.0f) << Ease::Name(c.type);
         EXPECT_EQ(Ease::Interpolate(1.0f, c.type), 1.0f) << Ease::Name(c.type);
-        for (int k = 1; k < 4; ++k)
+        for (int k = 1; k < 4; ++k) {
             EXPECT_NEAR(Ease::Interpolate(ts[k], c.type), c.expected[static_cast<std::size_t>(k)], 2e-6f)
                 << Ease::Name(c.type) << " at " << ts[k];
+        }
     }
 }
 

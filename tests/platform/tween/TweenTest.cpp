@@ -17,7 +17,9 @@ constexpr float kFrame = 0.1f;
 class TweenTest : public ::testing::Test {
 protected:
     void Frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) world.Frame(dt);
+        for (int i = 0; i < n; ++i) {
+            world.Frame(dt);
+        }
     }
     World world;
 };
@@ -96,7 +98,8 @@ TEST_F(TweenTest, NextFrameRunsInTheFollowingFrameWhateverTheTimeScale) {
 TEST_F(TweenTest, KillStopsWithoutCompletionAndStaleCasesTouchNothing) {
     int completions = 0;
     float value = 0;
-    TweenCase running = Tween::DoFloat(0, 10, 1.0f, [&](float v) { value = v; }).OnComplete([&] { ++completions; });
+    TweenCase running =
+        Tween::DoFloat(0, 10, 1.0f, [&](float v) { value = v; }).OnComplete([&] { ++completions; });
     Frames(3);  // 0.3 s into it: a tween made between frames first moves in the next frame
     running.Kill();
     const float stoppedAt = value;
@@ -116,7 +119,8 @@ TEST_F(TweenTest, KillStopsWithoutCompletionAndStaleCasesTouchNothing) {
     // Both old slots are free again; new tweens take them. The old cases must not reach them.
     int freshCompletions = 0;
     float fresh = 0;
-    TweenCase a = Tween::DoFloat(0, 1, 0.5f, [&](float v) { fresh = v; }).OnComplete([&] { ++freshCompletions; });
+    TweenCase a =
+        Tween::DoFloat(0, 1, 0.5f, [&](float v) { fresh = v; }).OnComplete([&] { ++freshCompletions; });
     TweenCase b = Tween::DelayedCall(0.5f, [&] { ++freshCompletions; });
     running.Kill();
     finished.Kill();
@@ -191,8 +195,11 @@ TEST_F(TweenTest, TweensOfADestroyedOwnerStopSilently) {
     int completions = 0;
     Tween::DoMove(box->transform(), {5, 0, 0}, 1.0f).OnComplete([&] { ++completions; });
     TweenCase fade = Tween::DoFade(group->Alpha(), 0.0f, 1.0f).OnComplete([&] { ++completions; });
-    Tween::DelayedCall(0.5f, [&] { ++completions; }, group);
-    Tween::DoBezierFollow(flyer->transform(), target->transform(), 1.0f, 0.0f, 0.6f).OnComplete([&] { ++completions; });
+    Tween::DelayedCall(
+        0.5f, [&] { ++completions; }, group);
+    Tween::DoBezierFollow(flyer->transform(), target->transform(), 1.0f, 0.0f, 0.6f).OnComplete([&] {
+        ++completions;
+    });
     target->transform()->SetPosition({2, 0, 2});
     Frames(3);
     EXPECT_LT(group->alpha, 1.0f);
@@ -245,24 +252,61 @@ TEST_F(TweenTest, TransformTweensReachTheirTargets) {
     };
     const auto near = [](Vector3 a, Vector3 b) { return Vec3::Distance(a, b) < 1e-3f; };
     const Case cases[] = {
-        {"move", [&] { return Tween::DoMove(t, {14, 2, 3}, 1.0f); },
-         [&] { EXPECT_TRUE(near(t->Position(), {12, 2, 3})); }, [&] { EXPECT_EQ(t->Position(), Vector3(14, 2, 3)); }},
+        {"move",
+         [&] {
+             return Tween::DoMove(t, {14, 2, 3}, 1.0f);
+         },
+         [&] {
+             EXPECT_TRUE(near(t->Position(), {12, 2, 3}));
+         },
+         [&] { EXPECT_EQ(t->Position(), Vector3(14, 2, 3)); }},
         {"move x keeps y and z free", [&] { return Tween::DoMoveX(t, 18, 1.0f); },
-         [&] { t->SetPosition({t->Position().x, 7, 3}); }, [&] { EXPECT_EQ(t->Position(), Vector3(18, 7, 3)); }},
+         [&] {
+             t->SetPosition({t->Position().x, 7, 3});
+         },
+         [&] { EXPECT_EQ(t->Position(), Vector3(18, 7, 3)); }},
         {"move xz", [&] { return Tween::DoMoveXZ(t, 10, 0, 1.0f); }, [] {},
          [&] { EXPECT_EQ(t->Position(), Vector3(10, 7, 0)); }},
-        {"local move", [&] { return Tween::DoLocalMove(t, {1, 1, 1}, 1.0f); }, [] {},
-         [&] { EXPECT_TRUE(near(t->Position(), {11, 1, 1})); }},
+        {"local move",
+         [&] {
+             return Tween::DoLocalMove(t, {1, 1, 1}, 1.0f);
+         },
+         [] {},
+         [&] {
+             EXPECT_TRUE(near(t->Position(), {11, 1, 1}));
+         }},
         {"scale", [&] { return Tween::DoScale(t, 3.0f, 1.0f); },
-         [&] { EXPECT_TRUE(near(t->LocalScale(), {2, 2, 2})); }, [&] { EXPECT_EQ(t->LocalScale(), Vector3(3)); }},
+         [&] {
+             EXPECT_TRUE(near(t->LocalScale(), {2, 2, 2}));
+         },
+         [&] { EXPECT_EQ(t->LocalScale(), Vector3(3)); }},
         {"scale z", [&] { return Tween::DoScaleZ(t, 0.0f, 1.0f); }, [] {},
          [&] { EXPECT_EQ(t->LocalScale(), Vector3(3, 3, 0)); }},
-        {"euler turn spins a whole round", [&] { t->SetLocalScale(Vector3(1)); t->SetRotation(Quat::identity); return Tween::DoRotate(t, Vector3(0, 360, 0), 1.0f); },
-         [&] { EXPECT_TRUE(near(t->Forward(), {0, 0, -1})); }, [&] { EXPECT_TRUE(near(t->Forward(), {0, 0, 1})); }},
+        {"euler turn spins a whole round",
+         [&] {
+             t->SetLocalScale(Vector3(1));
+             t->SetRotation(Quat::identity);
+             return Tween::DoRotate(t, Vector3(0, 360, 0), 1.0f);
+         },
+         [&] {
+             EXPECT_TRUE(near(t->Forward(), {0, 0, -1}));
+         },
+         [&] {
+             EXPECT_TRUE(near(t->Forward(), {0, 0, 1}));
+         }},
         {"local rotate", [&] { return Tween::DoLocalRotate(t, Quat::Euler(-98, 0, 0), 1.0f); }, [] {},
          [&] { EXPECT_LT(Quat::Angle(t->LocalRotation(), Quat::Euler(-98, 0, 0)), 0.01f); }},
-        {"look at", [&] { t->SetRotation(Quat::identity); return Tween::DoLookAt(t, t->Position() + Vector3(5, 0, 0), 1.0f); },
-         [&] { EXPECT_TRUE(near(t->Forward(), Vec3::Normalize({1, 0, 1}))); }, [&] { EXPECT_TRUE(near(t->Forward(), {1, 0, 0})); }},
+        {"look at",
+         [&] {
+             t->SetRotation(Quat::identity);
+             return Tween::DoLookAt(t, t->Position() + Vector3(5, 0, 0), 1.0f);
+         },
+         [&] {
+             EXPECT_TRUE(near(t->Forward(), Vec3::Normalize({1, 0, 1})));
+         },
+         [&] {
+             EXPECT_TRUE(near(t->Forward(), {1, 0, 0}));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -302,8 +346,8 @@ TEST_F(TweenTest, ListsRunInTheirFramePhases) {
     Tween::NextFrame([&] { log.push_back("late tween"); }).SetTweenType(TweenType::LateUpdate);
     log.clear();
     world.Frame(0.02f);  // one physics step
-    const std::vector<std::string> expected = {"FixedUpdate", "fixed tween", "Update", "update tween", "LateUpdate",
-                                               "late tween"};
+    const std::vector<std::string> expected = {"FixedUpdate",  "fixed tween", "Update",
+                                               "update tween", "LateUpdate",  "late tween"};
     EXPECT_EQ(log, expected);
 
     // The physics list counts physics steps: five of them in a 0.1 s frame.
@@ -317,11 +361,28 @@ TEST_F(TweenTest, ListsGrowPastTheirCapacityWithOneWarning) {
     Tween::Init(TweenSettings{4, 2, 2, true});
     int warnings = 0;
     auto token = Log::MessageReceived().Add([&](const std::string& text, const std::string&, LogType type) {
-        if (type == LogType::Warning && text.find("[Tween]") != std::string::npos) ++warnings;
+        if (type == LogType::Warning && text.find("[Tween]") != std::string::npos) {
+            ++warnings;
+        }
     });
     int done = 0;
-    for (int i = 0; i < 10; ++i) Tween::DelayedCall(0.1f * static_cast<float>(i % 3), [&] { ++done; });
-    for (int i = 0; i < 3; ++i) Tween::DelayedCall(0.1f, [&] { ++done; }).SetTweenType(TweenType::FixedUpdate);
+    // Full to the brim, with the physics-step ones first made in the per-frame list: no warning.
+    for (int i = 0; i < 4; ++i) {
+        Tween::DelayedCall(0.05f, [&] { ++done; });
+    }
+    for (int i = 0; i < 2; ++i) {
+        Tween::DelayedCall(0.05f, [&] { ++done; }).SetTweenType(TweenType::FixedUpdate);
+    }
+    Frames(1);
+    EXPECT_EQ(done, 6);
+    EXPECT_EQ(warnings, 0);
+    done = 0;
+    for (int i = 0; i < 10; ++i) {
+        Tween::DelayedCall(0.1f * static_cast<float>(i % 3), [&] { ++done; });
+    }
+    for (int i = 0; i < 3; ++i) {
+        Tween::DelayedCall(0.1f, [&] { ++done; }).SetTweenType(TweenType::FixedUpdate);
+    }
     EXPECT_EQ(Tween::Instance().ActiveCount(TweenType::Update), 10);
     Frames(5);
     Log::DispatchQueued();
