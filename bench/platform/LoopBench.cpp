@@ -53,9 +53,8 @@ void Populate(World& world, int count) {
     world.Frame(1.0f / 60.0f);
 }
 
-void BM_FrameHooks(benchmark::State& state) {
-    World world;
-    Populate<Spinner>(world, static_cast<int>(state.range(0)));
+// Times steady frames and reports the heap allocations each one made.
+void RunFrames(benchmark::State& state, World& world) {
     long allocations = 0, frames = 0;
     for (auto _ : state) {
         const long before = gAllocations.load();
@@ -64,34 +63,26 @@ void BM_FrameHooks(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+void BM_FrameHooks(benchmark::State& state) {
+    World world;
+    Populate<Spinner>(world, static_cast<int>(state.range(0)));
+    RunFrames(state, world);
 }
 BENCHMARK(BM_FrameHooks)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_RoutinesResuming(benchmark::State& state) {
     World world;
     Populate<Waiter>(world, static_cast<int>(state.range(0)));
-    long allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const long before = gAllocations.load();
-        world.Frame(1.0f / 60.0f);
-        allocations += gAllocations.load() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    RunFrames(state, world);
 }
 BENCHMARK(BM_RoutinesResuming)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyFrame(benchmark::State& state) {
     World world;
     world.Frame(1.0f / 60.0f);
-    long allocations = 0, frames = 0;
-    for (auto _ : state) {
-        const long before = gAllocations.load();
-        world.Frame(1.0f / 60.0f);
-        allocations += gAllocations.load() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    RunFrames(state, world);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
