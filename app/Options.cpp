@@ -16,6 +16,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::Range(1e-4, 1.0));
     cli.add_option("--log-level", o.logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
+    cli.add_option("--script", o.script, "Play a scenario (one step per line) through the input path");
+    cli.add_option("--trace", o.trace, "Write one JSON line per notable event to FILE");
     cli.add_flag("--print-state-hash", o.printStateHash, "Print a hash of every transform when the run ends");
     try {
         cli.parse(argc, argv);

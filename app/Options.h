@@ -16,6 +16,8 @@ struct Options {
     double timeStep = 1.0 / 60.0;  // the fixed frame time of headless runs
     std::string logLevel = "info";
     bool printStateHash = false;
+    std::string script;            // a scenario to play through the input path
+    std::string trace;             // empty: no trace file
 };
 
 // Parses argv; returns the exit code to leave with, or nothing to go on.

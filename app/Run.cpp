@@ -6,11 +6,16 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/TraceSession.h"
 #include "content/Content.h"
+#include "platform/app/AppSettings.h"
+#include "platform/app/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/backends/NullBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/ScenarioPlayer.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
@@ -60,6 +65,13 @@ int Run(const Options& o) {
         return 1;
     }
     engine::Application::SetPersistentDataPath(dataDir);
+    // The trace opens first so that problems with the settings or preferences are in it.
+    TraceSession trace;
+    if (!o.trace.empty() && !trace.Open(o.trace)) {
+        return 1;
+    }
+    engine::AppSettings::Reload();
+    engine::PlayerPrefs::Open(dataDir);
     engine::Random::InitState(o.seed);
 
     engine::World world;
@@ -71,6 +83,17 @@ int Run(const Options& o) {
     engine::Application::isHeadless = backend->IsHeadless();
     if (!backend->Open(engine::BackendConfig{})) return 1;
     world.AddSystem(backend.get());
+
+    engine::ScenarioPlayer* scenario = nullptr;
+    if (!o.script.empty()) {
+        scenario = &world.Get<engine::ScenarioPlayer>();
+        std::string error;
+        if (!scenario->Load(o.script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        scenario->SetBackend(backend.get());
+    }
 
     const std::string first = o.scene.empty() ? engine::SceneRegistry::NameOf(0) : o.scene;
     if (!engine::SceneRegistry::Exists(first)) {
@@ -85,6 +108,7 @@ int Run(const Options& o) {
     long frame = 0;
     while (!engine::Application::QuitRequested() && !backend->QuitRequested()) {
         world.Frame(dt);
+        engine::Trace::DispatchQueued();
         ++frame;
         if (o.frames && frame >= *o.frames) break;
         if (o.seconds && engine::Time::unscaledTime >= *o.seconds - 1e-6) break;
@@ -93,6 +117,11 @@ int Run(const Options& o) {
     if (o.printStateHash) std::printf("state-hash %016llx\n", static_cast<unsigned long long>(StateHash()));
     world.RemoveSystem(backend.get());
     backend->Close();
+    engine::PlayerPrefs::Close();
+    if (scenario && scenario->Failed()) {
+        std::fprintf(stderr, "%s\n", scenario->Error().c_str());
+        return 3;
+    }
     return 0;
 }
 

@@ -19,11 +19,27 @@ public:
         }
         return out;
     }
+    void Initialise() override {}
     // The stage at an index, or null beyond the list.
     const TStage* GetStage(int index) const {
         return index >= 0 && index < static_cast<int>(upgrades.size())
                    ? &upgrades[static_cast<std::size_t>(index)]
                    : nullptr;
+    }
+    // The stage at the saved level; null, with a log line, when the level lies outside the list.
+    const TStage* GetCurrentStage() const {
+        const TStage* stage = GetStage(UpgradeLevel());
+        if (!stage) {
+            ReportLevelOutOfRange();
+        }
+        return stage;
+    }
+    // One stage up when there is a next stage; nothing at the last one.
+    void UpgradeStage() override {
+        const int next = UpgradeLevel() + 1;
+        if (next >= 0 && next < static_cast<int>(upgrades.size())) {
+            ChangeLevel(next);
+        }
     }
 };
 

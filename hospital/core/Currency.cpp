@@ -1,6 +1,12 @@
 #include "hospital/core/Currency.h"
 
+#include "platform/save/SaveFields.h"
+
 namespace Tarvel {
+
+void Currency::Save::Fields(engine::SaveFields& fields) {
+    fields.Field("amount", amount);
+}
 
 std::string_view EnumName(Currency::Type type) {
     switch (type) {

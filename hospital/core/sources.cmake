@@ -1,6 +1,7 @@
 # Sources of hospital/core, relative to hospital/.
 list(APPEND HOSPITAL_SOURCES
   core/Animal.cpp
+  core/CurrenciesController.cpp
   core/CurrenciesHelper.cpp
   core/Currency.cpp
   core/Item.cpp

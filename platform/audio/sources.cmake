@@ -1,1 +1,7 @@
 # Sources of platform/audio, relative to platform/.
+list(APPEND PLATFORM_SOURCES
+  audio/AudioMixer.cpp
+  audio/AudioSource.cpp
+  audio/AudioSystem.cpp
+  audio/SoundBank.cpp
+)

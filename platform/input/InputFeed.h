@@ -33,7 +33,7 @@ public:
     static void MouseWheel(float delta);
     // A touch screen's finger; id is stable while the finger is down.
     static void Touch(int id, TouchPhase phase, float x, float y);
-    static void Gamepad(GamepadAxis axis, float value);  // -1..1, triggers 0..1
+    static void Gamepad(GamepadAxis axis, float value);  // -1..1 with +y up (pushed away), triggers 0..1
     static void GamepadConnected(bool connected);
     static void Text(const char* utf8);
     // The device's motion sensors, where it has them.

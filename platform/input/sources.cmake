@@ -1,1 +1,8 @@
 # Sources of platform/input, relative to platform/.
+list(APPEND PLATFORM_SOURCES
+  input/DebugCommands.cpp
+  input/Input.cpp
+  input/InputSystem.cpp
+  input/KeyNames.cpp
+  input/ScenarioPlayer.cpp
+)

@@ -1,1 +1,4 @@
 # Sources of platform/prefs, relative to platform/.
+list(APPEND PLATFORM_SOURCES
+  prefs/PlayerPrefs.cpp
+)

@@ -27,7 +27,7 @@ struct UIDrawCommand {
     Color color{1, 1, 1, 1};  // multiplies the image; the fill of a rect; the text colour
     float cornerRadius = 0;   // rects
     float outline = 0;        // rects: outline width, 0 for filled
-    float rotation = 0;       // degrees about the rect's centre, images only
+    float rotation = 0;       // degrees counter-clockwise about the rect's centre, images only
     const Image* image = nullptr;
     UIFillMethod fill = UIFillMethod::None;
     float fillAmount = 1;

@@ -1,10 +1,12 @@
 # The hospital's tests: one executable for hospital/ and the hospital settings of content/.
 add_executable(hospital_tests
+  hospital/CurrenciesControllerTest.cpp
   hospital/CurrenciesHelperTest.cpp
   hospital/HospitalSettingsTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
   hospital/StateMachineTest.cpp
+  hospital/UpgradesControllerTest.cpp
 )
 sorvik_warnings(hospital_tests)
 target_link_libraries(hospital_tests PRIVATE hospital content platform GTest::gtest GTest::gmock GTest::gtest_main)

@@ -1,0 +1,179 @@
+#include "platform/audio/SoundBank.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <mutex>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRate = static_cast<float>(AudioOutput::kSampleRate);
+constexpr float kTwoPi = 2.0f * Mathf::PI;
+
+// A small deterministic noise source, so the bank sounds the same on every run.
+struct Noise {
+    std::uint32_t state;
+    float Next() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+    }
+};
+
+std::vector<float> Make(float seconds, const std::function<float(float t, int i)>& f) {
+    const int n = static_cast<int>(seconds * kRate);
+    std::vector<float> s(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        s[static_cast<std::size_t>(i)] = f(static_cast<float>(i) / kRate, i);
+    }
+    // A few milliseconds of fade at each end keep the start and stop free of clicks.
+    const int fade = std::min(n / 4, static_cast<int>(0.003f * kRate));
+    for (int i = 0; i < fade; ++i) {
+        const float g = static_cast<float>(i) / static_cast<float>(fade);
+        s[static_cast<std::size_t>(i)] *= g;
+        s[static_cast<std::size_t>(n - 1 - i)] *= g;
+    }
+    return s;
+}
+
+float Tone(float hz, float t) {
+    return std::sin(kTwoPi * hz * t);
+}
+float Decay(float t, float tau) {
+    return std::exp(-t / tau);
+}
+
+std::vector<float> Footstep(std::uint32_t seed, float cutoff) {
+    Noise noise{seed};
+    float low = 0;
+    const float a = 1.0f - std::exp(-kTwoPi * cutoff / kRate);
+    return Make(0.09f, [&](float t, int) {
+        low += a * (noise.Next() - low);
+        return 0.9f * low * Decay(t, 0.025f) + 0.25f * Tone(70.0f, t) * Decay(t, 0.02f);
+    });
+}
+
+std::vector<float> Synthesize(std::string_view name) {
+    if (name == "click") {
+        return Make(0.03f, [n = Noise{7}](float t, int) mutable {
+            return (0.5f * n.Next() + 0.5f * Tone(2200.0f, t)) * Decay(t, 0.006f);
+        });
+    }
+    if (name == "coin") {
+        return Make(0.3f, [](float t, int) {
+            const float hz = t < 0.07f ? 988.0f : 1319.0f;  // a rising two-note blip
+            return 0.45f * (Tone(hz, t) + 0.3f * Tone(hz * 2.0f, t)) *
+                   Decay(t < 0.07f ? t : t - 0.07f, 0.08f);
+        });
+    }
+    if (name == "pop") {
+        return Make(0.09f, [phase = 0.0f](float t, int) mutable {
+            phase += kTwoPi * (600.0f - 4400.0f * t) / kRate;  // a quick downward sweep
+            return 0.7f * std::sin(phase) * Decay(t, 0.03f);
+        });
+    }
+    if (name == "chime") {
+        return Make(0.9f, [](float t, int) {
+            return 0.3f *
+                   (Tone(880.0f, t) + 0.6f * Tone(1320.0f, t) * Decay(t, 0.3f) + 0.4f * Tone(1760.0f, t)) *
+                   Decay(t, 0.25f);
+        });
+    }
+    if (name == "footstep" || name == "footstep1") {
+        return Footstep(11, 900.0f);
+    }
+    if (name == "footstep2") {
+        return Footstep(23, 750.0f);
+    }
+    if (name == "footstep3") {
+        return Footstep(37, 1100.0f);
+    }
+    if (name == "footstep4") {
+        return Footstep(41, 650.0f);
+    }
+    if (name == "siren") {
+        // Two seconds of a wail from 650 Hz to 1300 Hz and back: one full cycle, so it loops seamlessly.
+        auto s = std::vector<float>(static_cast<std::size_t>(2.0f * kRate));
+        // 1950 whole cycles in all; the phase is kept in double so that it really ends where it began.
+        double phase = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const double t = static_cast<double>(i) / kRate;
+            s[i] = static_cast<float>(0.35 * (std::sin(phase) + 0.2 * std::sin(3.0 * phase)));
+            const double hz = 975.0 - 325.0 * std::cos(2.0 * Mathf::PI * t / 2.0);
+            phase += 2.0 * Mathf::PI * hz / kRate;
+        }
+        return s;
+    }
+    if (name == "whoosh") {
+        return Make(0.45f, [n = Noise{3}, low = 0.0f](float t, int) mutable {
+            const float env = std::sin(Mathf::PI * t / 0.45f);
+            const float cutoff = 300.0f + 2500.0f * env;
+            low += (1.0f - std::exp(-kTwoPi * cutoff / kRate)) * (n.Next() - low);
+            return 0.8f * low * env;
+        });
+    }
+    if (name == "hit") {
+        return Make(0.15f, [n = Noise{5}](float t, int) mutable {
+            return (0.5f * n.Next() + 0.6f * Tone(110.0f, t)) * Decay(t, 0.035f);
+        });
+    }
+    if (name == "shot") {
+        return Make(0.22f,
+                    [n = Noise{9}](float t, int) mutable { return 0.9f * n.Next() * Decay(t, 0.045f); });
+    }
+    if (name == "buy") {
+        return Make(0.35f, [](float t, int) {
+            const float hz = t < 0.1f ? 660.0f : (t < 0.2f ? 880.0f : 1320.0f);
+            return 0.4f * Tone(hz, t) * Decay(std::fmod(t, 0.1f), 0.07f);
+        });
+    }
+    if (name == "error") {
+        return Make(
+            0.3f, [](float t, int) { return 0.35f * (Tone(220.0f, t) + Tone(233.0f, t)) * Decay(t, 0.12f); });
+    }
+    return {};
+}
+
+constexpr std::string_view kNames[] = {"click",     "coin",      "pop",       "chime",     "footstep",
+                                       "footstep1", "footstep2", "footstep3", "footstep4", "siren",
+                                       "whoosh",    "hit",       "shot",      "buy",       "error"};
+
+}  // namespace
+
+bool SoundBank::Has(std::string_view name) {
+    for (auto n : kNames) {
+        if (n == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> SoundBank::Names() {
+    return {std::begin(kNames), std::end(kNames)};
+}
+
+AudioClipPtr SoundBank::Get(std::string_view name) {
+    static std::mutex mutex;
+    static std::map<std::string, AudioClipPtr, std::less<>> made;
+    std::lock_guard lock(mutex);
+    if (auto it = made.find(name); it != made.end()) {
+        return it->second;
+    }
+    if (!Has(name)) {
+        Log::Error("[Sound Bank] no sound named " + std::string(name));
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = std::string(name);
+    clip->frequency = AudioOutput::kSampleRate;
+    clip->samples = Synthesize(name);
+    made.emplace(std::string(name), clip);
+    return clip;
+}
+
+}  // namespace engine

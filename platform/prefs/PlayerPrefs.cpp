@@ -1,0 +1,523 @@
+#include "platform/prefs/PlayerPrefs.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <variant>
+
+#include "platform/app/Application.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTag = "[PlayerPrefs] ";
+
+// Stored in the `type` column; a key has exactly one type at a time.
+enum class Kind { Int = 0, Float = 1, String = 2 };
+using Value = std::variant<int, float, std::string>;
+
+enum class OpenResult { Ok, Damaged, Unavailable };
+
+struct Store {
+    std::recursive_mutex mutex;  // a log listener may read preferences while we report
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* eraseAll = nullptr;
+    std::string path;
+    std::string lastDir;  // where a lazy reopen goes after Close()
+    bool attempted = false;
+    // Every value the game can read. Reads never touch the disk; writes go to both.
+    std::map<std::string, Value, std::less<>> values;
+    // A write to the file failed: the file is behind the memory and is rewritten whole later.
+    bool behind = false;
+};
+
+Store& S() {
+    static Store store;
+    return store;
+}
+
+std::string Describe(sqlite3* db, int rc) {
+    std::string text = sqlite3_errstr(rc);
+    if (db && sqlite3_errcode(db) == rc) {
+        const char* msg = sqlite3_errmsg(db);
+        if (msg && text != msg) {
+            text += std::string(": ") + msg;
+        }
+    }
+    return text;
+}
+
+// Failures that mean the file itself is bad, as opposed to the disk, permissions or a lock.
+bool IsDamage(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:  // a table of ours with the wrong shape
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Finalize(Store& s) {
+    for (sqlite3_stmt** st : {&s.upsert, &s.erase, &s.eraseAll}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+}
+
+void CloseDb(Store& s) {
+    Finalize(s);
+    if (s.db) {
+        sqlite3_close_v2(s.db);  // the last connection folds the journal back and removes it
+    }
+    s.db = nullptr;
+}
+
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// Runs a statement without parameters that yields one text column; collects the rows.
+int QueryText(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        rows.emplace_back(t ? t : "");
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool LoadRow(sqlite3_stmt* st, Store& s) {
+    const auto* k = static_cast<const char*>(sqlite3_column_blob(st, 0));
+    const std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+    const int kind = sqlite3_column_int(st, 1);
+    const int stored = sqlite3_column_type(st, 2);
+    if (kind == static_cast<int>(Kind::Int) && stored == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(st, 2);
+        if (v < INT32_MIN || v > INT32_MAX) {
+            return false;
+        }
+        s.values[key] = static_cast<int>(v);
+        return true;
+    }
+    if (kind == static_cast<int>(Kind::Float) && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
+        s.values[key] = static_cast<float>(sqlite3_column_double(st, 2));
+        return true;
+    }
+    if (kind == static_cast<int>(Kind::String) && stored == SQLITE_TEXT) {
+        const auto* t = static_cast<const char*>(sqlite3_column_blob(st, 2));
+        s.values[key] = std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
+        return true;
+    }
+    Log::Warning(std::string(kTag) + "Skipping the saved value of \"" + key + "\" in " + s.path +
+                 ": its stored form does not match its type");
+    return false;
+}
+
+OpenResult TryOpen(Store& s, std::string& why) {
+    int rc = sqlite3_open_v2(s.path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int code) {
+        why = Describe(s.db, code);
+        CloseDb(s);
+        return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
+    };
+    if (rc != SQLITE_OK) {
+        return fail(rc);
+    }
+    sqlite3_extended_result_codes(s.db, 1);
+    sqlite3_busy_timeout(s.db, 2000);  // another copy of the game may be writing for a moment
+
+    // Durability: write-ahead log with synchronous=FULL. Every setter is its own transaction, and
+    // SQLite syncs the log before the commit returns, so a value that has been set survives the
+    // process being killed (SIGKILL) and also a power cut. If the file system cannot hold a
+    // write-ahead log SQLite keeps its rollback journal, which is just as durable with FULL.
+    std::vector<std::string> rows;
+    if ((rc = QueryText(s.db, "PRAGMA journal_mode=WAL", rows)) != SQLITE_OK) {
+        return fail(rc);
+    }
+    if ((rc = Exec(s.db, "PRAGMA synchronous=FULL")) != SQLITE_OK) {
+        return fail(rc);
+    }
+
+    rows.clear();
+    if ((rc = QueryText(s.db, "PRAGMA quick_check", rows)) != SQLITE_OK) {
+        return fail(rc);
+    }
+    if (rows.size() != 1 || rows[0] != "ok") {
+        why = "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]);
+        CloseDb(s);
+        return OpenResult::Damaged;
+    }
+    if ((rc = Exec(s.db,
+                   "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+                   "type INTEGER NOT NULL, value) WITHOUT ROWID")) != SQLITE_OK) {
+        return fail(rc);
+    }
+
+    struct Prep {
+        sqlite3_stmt** st;
+        const char* sql;
+    };
+    const Prep preps[] = {
+        {&s.upsert,
+         "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&s.erase, "DELETE FROM prefs WHERE key = ?1"},
+        {&s.eraseAll, "DELETE FROM prefs"},
+    };
+    for (const auto& p : preps) {
+        if ((rc = sqlite3_prepare_v3(s.db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.st, nullptr)) !=
+            SQLITE_OK) {
+            return fail(rc);
+        }
+    }
+
+    sqlite3_stmt* all = nullptr;
+    if ((rc = sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs", -1, &all, nullptr)) !=
+        SQLITE_OK) {
+        return fail(rc);
+    }
+    s.values.clear();
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        LoadRow(all, s);
+    }
+    sqlite3_finalize(all);
+    if (rc != SQLITE_DONE) {
+        s.values.clear();
+        return fail(rc);
+    }
+    return OpenResult::Ok;
+}
+
+std::string Stamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// Moves the damaged file (and its journal files) to a name no other file has. Never deletes.
+bool SetAside(const std::string& path, std::string& aside, std::string& why) {
+    namespace fs = std::filesystem;
+    const std::string base = path + ".damaged-" + Stamp();
+    std::error_code ec;
+    aside = base;
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) {
+        aside = base + "-" + std::to_string(n);
+    }
+    fs::rename(path, aside, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    // A journal left beside a new, empty database would be replayed into it.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (!fs::exists(path + suffix, ec)) {
+            continue;
+        }
+        fs::rename(path + suffix, aside + suffix, ec);
+        if (ec) {
+            fs::remove(path + suffix, ec);
+        }
+    }
+    return true;
+}
+
+// Binds and runs one prepared statement; returns the SQLite result.
+int Run(sqlite3_stmt* st) {
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int WriteValue(Store& s, std::string_view key, const Value& v) {
+    sqlite3_stmt* st = s.upsert;
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 2, static_cast<int>(v.index()));
+    if (const int* i = std::get_if<int>(&v)) {
+        sqlite3_bind_int(st, 3, *i);
+    } else if (const float* f = std::get_if<float>(&v)) {
+        sqlite3_bind_double(st, 3, *f);
+    } else {
+        const auto& t = std::get<std::string>(v);
+        sqlite3_bind_text(st, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    }
+    return Run(st);
+}
+
+bool OpenLocked(Store& s, std::string_view dir);
+
+// The file has fallen behind the memory: write the memory back whole, in one transaction.
+int Rewrite(Store& s) {
+    if (!s.db) {
+        return SQLITE_CANTOPEN;
+    }
+    int rc = Exec(s.db, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) {
+        return rc;
+    }
+    rc = Run(s.eraseAll);
+    for (auto it = s.values.begin(); rc == SQLITE_OK && it != s.values.end(); ++it) {
+        rc = WriteValue(s, it->first, it->second);
+    }
+    if (rc == SQLITE_OK) {
+        rc = Exec(s.db, "COMMIT");
+    }
+    if (rc != SQLITE_OK) {
+        Exec(s.db, "ROLLBACK");
+    }
+    return rc;
+}
+
+// A write failed. Damage found while running is handled as at start, except that the values
+// in memory are what the game has seen, so they are written into the fresh file.
+void WriteFailed(Store& s, std::string_view verb, std::string_view key, int rc) {
+    std::string what(verb);
+    if (!key.empty()) {
+        what += " \"" + std::string(key) + "\"";
+    }
+    const std::string why = Describe(s.db, rc);
+    if (IsDamage(rc) && (rc & 0xff) != SQLITE_ERROR) {
+        auto keep = std::move(s.values);
+        Log::Warning(std::string(kTag) + "The preferences file " + s.path + " was damaged while " + what +
+                     " (" + why + ")");
+        OpenLocked(s, s.lastDir);
+        s.values = std::move(keep);
+        if (s.db && Rewrite(s) == SQLITE_OK) {
+            s.behind = false;
+            return;
+        }
+    }
+    // One line per spell of trouble: while the file is behind, every later write is retried
+    // with all values, and the first line already says so.
+    if (s.behind) {
+        return;
+    }
+    s.behind = true;
+    Log::Error(std::string(kTag) + "Could not write to " + s.path + " while " + what + ": " + why +
+               "; the values are kept for this run and writing is retried at every change and Save()");
+}
+
+void CaughtUp(Store& s) {
+    s.behind = false;
+    Log::Info(std::string(kTag) + "Writing to " + s.path + " works again; every value is saved");
+}
+
+using Writer = int (*)(Store&, std::string_view, const Value*);
+
+void Persist(Store& s, std::string_view verb, std::string_view key, Writer write, const Value* v) {
+    if (!s.db) {
+        return;  // memory-only store, already reported
+    }
+    int rc;
+    if (s.behind) {
+        rc = Rewrite(s);
+        if (rc == SQLITE_OK) {
+            CaughtUp(s);
+        }
+    } else {
+        rc = write(s, key, v);
+    }
+    if (rc != SQLITE_OK) {
+        WriteFailed(s, verb, key, rc);
+    }
+}
+
+bool OpenLocked(Store& s, std::string_view dir) {
+    CloseDb(s);
+    s.values.clear();
+    s.behind = false;
+    s.attempted = true;
+    s.lastDir = std::string(dir);
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(fs::path(s.lastDir), ec);
+    s.path = (fs::path(s.lastDir) / PlayerPrefs::kFileName).string();
+
+    std::string why;
+    OpenResult r = TryOpen(s, why);
+    if (r == OpenResult::Damaged) {
+        std::string aside, moveWhy;
+        if (!SetAside(s.path, aside, moveWhy)) {
+            Log::Error(std::string(kTag) + "The preferences file " + s.path + " is damaged (" + why +
+                       ") and could not be moved aside (" + moveWhy +
+                       "); it is left untouched and preferences are kept in memory for this run");
+            s.path.clear();
+            return false;
+        }
+        Log::Warning(std::string(kTag) + "The preferences file " + s.path + " is damaged (" + why +
+                     "); it was kept as " + aside + " and the game starts from default preferences");
+        r = TryOpen(s, why);
+    }
+    if (r != OpenResult::Ok) {
+        Log::Error(std::string(kTag) + "Cannot open the preferences file " + s.path + " (" + why +
+                   "); preferences are kept in memory for this run");
+        s.path.clear();
+        return false;
+    }
+    return true;
+}
+
+Store& Ready() {
+    Store& s = S();
+    if (!s.attempted) {
+        if (!s.lastDir.empty()) {
+            OpenLocked(s, s.lastDir);
+        } else if (Application::HasPersistentDataPath()) {
+            OpenLocked(s, Application::persistentDataPath());
+        } else {
+            s.attempted = true;  // no data folder (a unit test): memory only, nothing on disk
+            Log::Debug(std::string(kTag) + "No data folder set; preferences are kept in memory");
+        }
+    }
+    return s;
+}
+
+template <class T>
+const T* Find(Store& s, std::string_view key) {
+    auto it = s.values.find(key);
+    return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+int WriteOne(Store& s, std::string_view key, const Value* v) {
+    return WriteValue(s, key, *v);
+}
+int EraseOne(Store& s, std::string_view key, const Value*) {
+    sqlite3_bind_text(s.erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return Run(s.erase);
+}
+int EraseAll(Store& s, std::string_view, const Value*) {
+    return Run(s.eraseAll);
+}
+
+void Set(std::string_view key, Value v) {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    Store& s = Ready();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) {
+        it = s.values.emplace(std::string(key), std::move(v)).first;
+    } else {
+        it->second = std::move(v);
+    }
+    Persist(s, "saving", key, WriteOne, &it->second);
+}
+
+}  // namespace
+
+bool PlayerPrefs::Open(std::string_view dir) {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    Store& s = S();
+    if (s.behind && s.db) {
+        Rewrite(s);
+    }
+    return OpenLocked(s, dir);
+}
+
+void PlayerPrefs::Close() {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    Store& s = S();
+    if (s.behind && s.db && Rewrite(s) != SQLITE_OK) {
+        Log::Error(std::string(kTag) + "Closing " + s.path + " with changes that could not be saved");
+    }
+    CloseDb(s);
+    s.values.clear();
+    s.behind = false;
+    s.attempted = false;
+    s.path.clear();
+}
+
+bool PlayerPrefs::IsOpen() {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    return S().db != nullptr;
+}
+
+std::string PlayerPrefs::Path() {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    return S().db ? S().path : std::string();
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Set(key, Value(std::in_place_type<int>, value));
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Set(key, Value(std::in_place_type<float>, value));
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Set(key, Value(std::in_place_type<std::string>, value));
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    const int* v = Find<int>(Ready(), key);
+    return v ? *v : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    const float* v = Find<float>(Ready(), key);
+    return v ? *v : defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    const std::string* v = Find<std::string>(Ready(), key);
+    return v ? *v : std::string(defaultValue);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    Store& s = Ready();
+    return s.values.find(key) != s.values.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    Store& s = Ready();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) {
+        return;
+    }
+    s.values.erase(it);
+    Persist(s, "deleting", key, EraseOne, nullptr);
+}
+
+void PlayerPrefs::DeleteAll() {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    Store& s = Ready();
+    s.values.clear();
+    Persist(s, "deleting every preference", {}, EraseAll, nullptr);
+}
+
+void PlayerPrefs::Save() {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    Store& s = Ready();
+    if (s.behind) {
+        if (const int rc = Rewrite(s); rc == SQLITE_OK) {
+            CaughtUp(s);
+        } else {
+            WriteFailed(s, "saving", {}, rc);
+        }
+    }
+    if (s.db) {
+        sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+}
+
+}  // namespace engine

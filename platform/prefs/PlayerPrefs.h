@@ -1,0 +1,39 @@
+#pragma once
+// Saved preferences: a persistent key-value store of ints, floats and strings, kept in an SQLite
+// database in the data folder. Every write is durable when it returns.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PlayerPrefs {
+public:
+    // The file name inside the data folder.
+    static constexpr std::string_view kFileName = "prefs.sqlite";
+
+    // Opens (or creates) the store in `dir`; closes the one open before. A damaged database is
+    // moved aside and a fresh one started. False when no file could be had: the store then
+    // lives in memory for this run, with an error logged. Without an explicit call the first
+    // use opens the store in Application::persistentDataPath().
+    static bool Open(std::string_view dir);
+    // Writes what is pending and closes the file; the next use opens it again.
+    static void Close();
+    static bool IsOpen();
+    // Full path of the database file, empty when none is open.
+    static std::string Path();
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    // A key stored with another type reads as the default.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Retries writes that failed earlier and folds the journal into the database file.
+    static void Save();
+};
+
+}  // namespace engine

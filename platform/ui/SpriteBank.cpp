@@ -1,0 +1,311 @@
+#include "platform/ui/SpriteBank.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+
+namespace engine::ui {
+namespace {
+
+using Sdf = std::function<float(Vector2)>;  // signed distance, negative inside; units: the sprite spans -1..1
+
+struct Layer {
+    Sdf shape;
+    Color fill;
+    float outline = 0;  // width of a darker rim, in sprite units
+    Color rim{0, 0, 0, 1};
+};
+
+float Circle(Vector2 p, Vector2 c, float r) {
+    return glm::length(p - c) - r;
+}
+float Box(Vector2 p, Vector2 c, Vector2 half, float radius) {
+    const Vector2 q = glm::abs(p - c) - (half - Vector2(radius));
+    return glm::length(glm::max(q, Vector2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+float Segment(Vector2 p, Vector2 a, Vector2 b, float r) {
+    const Vector2 pa = p - a, ba = b - a;
+    const float h = Mathf::Clamp01(glm::dot(pa, ba) / glm::dot(ba, ba));
+    return glm::length(pa - ba * h) - r;
+}
+float Polygon(Vector2 p, const std::vector<Vector2>& v) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    float s = 1.0f;
+    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        const Vector2 e = v[j] - v[i], w = p - v[i];
+        const Vector2 b = w - e * Mathf::Clamp01(glm::dot(w, e) / glm::dot(e, e));
+        d = std::min(d, glm::dot(b, b));
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
+            s = -s;
+        }
+    }
+    return s * std::sqrt(d);
+}
+Vector2 Rotate(Vector2 p, float degrees) {
+    const float a = degrees * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+    return {c * p.x + s * p.y, -s * p.x + c * p.y};
+}
+std::vector<Vector2> StarPoints(Vector2 c, float outer, float inner) {
+    std::vector<Vector2> v;
+    for (int i = 0; i < 10; ++i) {
+        const float a = Mathf::PI * 0.5f + static_cast<float>(i) * Mathf::PI / 5.0f;
+        const float r = (i % 2 == 0) ? outer : inner;
+        v.push_back(c + Vector2(std::cos(a), std::sin(a)) * r);
+    }
+    return v;
+}
+
+const Color kInk{0.18f, 0.16f, 0.2f, 1};
+constexpr float kRim = 0.06f;
+
+std::vector<Layer> Design(std::string_view name) {
+    if (name == "coin") {
+        return {{[](Vector2 p) {
+                     return Circle(p, {0, 0}, 0.9f);
+                 },
+                 {1.0f, 0.78f, 0.2f, 1},
+                 kRim,
+                 {0.6f, 0.4f, 0.05f, 1}},
+                {[](Vector2 p) {
+                     return std::fabs(Circle(p, {0, 0}, 0.62f)) - 0.04f;
+                 },
+                 {0.8f, 0.55f, 0.1f, 1}},
+                {[](Vector2 p) {
+                     return Segment(p, {0, -0.32f}, {0, 0.32f}, 0.1f);
+                 },
+                 {0.8f, 0.55f, 0.1f, 1}}};
+    }
+    if (name == "soap") {
+        return {{[](Vector2 p) {
+                     return Box(p, {0, -0.2f}, {0.8f, 0.45f}, 0.3f);
+                 },
+                 {0.55f, 0.85f, 1.0f, 1},
+                 kRim,
+                 kInk},
+                {[](Vector2 p) {
+                     return Circle(p, {0.45f, 0.5f}, 0.22f);
+                 },
+                 {0.92f, 0.97f, 1, 1},
+                 0.04f,
+                 kInk},
+                {[](Vector2 p) {
+                     return Circle(p, {0.0f, 0.65f}, 0.14f);
+                 },
+                 {0.92f, 0.97f, 1, 1},
+                 0.04f,
+                 kInk},
+                {[](Vector2 p) {
+                     return Circle(p, {-0.35f, 0.45f}, 0.1f);
+                 },
+                 {0.92f, 0.97f, 1, 1},
+                 0.04f,
+                 kInk}};
+    }
+    if (name == "syringe") {
+        auto r = [](Vector2 p) { return Rotate(p, -45.0f); };
+        return {{[r](Vector2 p) {
+                     return Segment(r(p), {0, 0.55f}, {0, 0.98f}, 0.025f);
+                 },
+                 {0.6f, 0.6f, 0.65f, 1},
+                 0.02f,
+                 kInk},
+                {[r](Vector2 p) {
+                     return Box(r(p), {0, 0.0f}, {0.2f, 0.5f}, 0.05f);
+                 },
+                 {0.85f, 0.95f, 1.0f, 1},
+                 kRim,
+                 kInk},
+                {[r](Vector2 p) {
+                     return Box(r(p), {0, 0.15f}, {0.14f, 0.3f}, 0.02f);
+                 },
+                 {0.3f, 0.75f, 0.45f, 1}},
+                {[r](Vector2 p) {
+                     return Segment(r(p), {0, -0.5f}, {0, -0.75f}, 0.06f);
+                 },
+                 {0.6f, 0.6f, 0.65f, 1},
+                 0.03f,
+                 kInk},
+                {[r](Vector2 p) {
+                     return Box(r(p), {0, -0.82f}, {0.3f, 0.07f}, 0.04f);
+                 },
+                 {0.6f, 0.6f, 0.65f, 1},
+                 0.03f,
+                 kInk}};
+    }
+    if (name == "pill") {
+        auto r = [](Vector2 p) { return Rotate(p, 35.0f); };
+        return {{[r](Vector2 p) {
+                     return Segment(r(p), {-0.5f, 0}, {0.5f, 0}, 0.32f);
+                 },
+                 {1.0f, 0.95f, 0.95f, 1},
+                 kRim,
+                 kInk},
+                {[r](Vector2 p) {
+                     return std::max(Segment(r(p), {-0.5f, 0}, {0.5f, 0}, 0.32f - kRim), r(p).x);
+                 },
+                 {0.95f, 0.35f, 0.4f, 1}},
+                {[r](Vector2 p) {
+                     return Box(r(p), {0, 0}, {0.02f, 0.3f}, 0.0f);
+                 },
+                 kInk}};
+    }
+    if (name == "lock") {
+        return {{[](Vector2 p) {
+                     return std::max(std::fabs(Circle(p, {0, 0.2f}, 0.42f)) - 0.1f, 0.2f - p.y);
+                 },
+                 {0.7f, 0.72f, 0.78f, 1},
+                 0.05f,
+                 kInk},
+                {[](Vector2 p) {
+                     return Box(p, {0, -0.35f}, {0.7f, 0.5f}, 0.12f);
+                 },
+                 {1.0f, 0.8f, 0.25f, 1},
+                 kRim,
+                 kInk},
+                {[](Vector2 p) {
+                     return std::min(Circle(p, {0, -0.25f}, 0.13f), Box(p, {0, -0.5f}, {0.06f, 0.2f}, 0.02f));
+                 },
+                 kInk}};
+    }
+    if (name == "heart") {
+        return {{[](Vector2 p) {
+                     const float lobes =
+                         std::min(Circle(p, {-0.4f, 0.25f}, 0.45f), Circle(p, {0.4f, 0.25f}, 0.45f));
+                     return std::min(lobes, Polygon(p, {{-0.8f, 0.08f}, {0.8f, 0.08f}, {0, -0.85f}}));
+                 },
+                 {0.95f, 0.3f, 0.4f, 1},
+                 kRim,
+                 {0.5f, 0.08f, 0.15f, 1}}};
+    }
+    if (name == "arrow") {
+        return {{[](Vector2 p) {
+                     return Polygon(p, {{0, 0.9f},
+                                        {0.7f, 0.15f},
+                                        {0.28f, 0.15f},
+                                        {0.28f, -0.85f},
+                                        {-0.28f, -0.85f},
+                                        {-0.28f, 0.15f},
+                                        {-0.7f, 0.15f}});
+                 },
+                 {0.3f, 0.85f, 0.4f, 1},
+                 kRim,
+                 kInk}};
+    }
+    if (name == "star") {
+        return {{[](Vector2 p) {
+                     return Polygon(p, StarPoints({0, -0.05f}, 0.95f, 0.42f));
+                 },
+                 {1.0f, 0.85f, 0.2f, 1},
+                 kRim,
+                 {0.6f, 0.4f, 0.05f, 1}}};
+    }
+    if (name == "stars") {
+        std::vector<Layer> out;
+        const Vector2 centres[3] = {{-0.62f, -0.15f}, {0.62f, -0.15f}, {0, 0.12f}};
+        const float sizes[3] = {0.36f, 0.36f, 0.5f};
+        for (int i = 0; i < 3; ++i) {
+            const auto pts = StarPoints(centres[i], sizes[i], sizes[i] * 0.45f);
+            out.push_back({[pts](Vector2 p) { return Polygon(p, pts); },
+                           {1.0f, 0.85f, 0.2f, 1},
+                           0.05f,
+                           {0.6f, 0.4f, 0.05f, 1}});
+        }
+        return out;
+    }
+    if (name == "circle") {
+        return {{[](Vector2 p) { return Circle(p, {0, 0}, 0.95f); }, {1, 1, 1, 1}}};
+    }
+    if (name == "rounded") {
+        return {{[](Vector2 p) { return Box(p, {0, 0}, {0.97f, 0.97f}, 0.35f); }, {1, 1, 1, 1}}};
+    }
+    if (name == "ring") {
+        return {{[](Vector2 p) { return std::fabs(Circle(p, {0, 0}, 0.8f)) - 0.15f; }, {1, 1, 1, 1}}};
+    }
+    return {};
+}
+
+constexpr std::string_view kNames[] = {"coin", "soap",  "syringe", "pill",    "lock", "heart", "arrow",
+                                       "star", "stars", "circle",  "rounded", "ring", "white"};
+
+std::unique_ptr<engine::Image> Paint(std::string_view name) {
+    auto img = std::make_unique<engine::Image>();
+    img->name = std::string(name);
+    img->id = engine::Image::NextId();
+    img->version = 1;
+    if (name == "white") {
+        img->width = img->height = 4;
+        img->rgba.assign(std::size_t{4} * 4 * 4, 255);
+        return img;
+    }
+    const int n = SpriteBank::kSize;
+    img->width = img->height = n;
+    img->rgba.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * 4, 0);
+    const auto layers = Design(name);
+    const float px = 2.0f / static_cast<float>(n);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            // Rows run top to bottom; sprite space has y up.
+            const Vector2 p{(static_cast<float>(x) + 0.5f) * px - 1.0f,
+                            1.0f - (static_cast<float>(y) + 0.5f) * px};
+            Color acc{0, 0, 0, 0};
+            for (const auto& l : layers) {
+                const float d = l.shape(p);
+                const float cover = Mathf::Clamp01(0.5f - d / px);
+                if (cover <= 0) {
+                    continue;
+                }
+                Color c = l.fill;
+                if (l.outline > 0) {
+                    c = glm::mix(l.rim, l.fill, Mathf::Clamp01((-d - l.outline) / px + 0.5f));
+                }
+                const float a = cover * c.a;
+                acc = Color(Vector3(c) * a + Vector3(acc) * (1.0f - a), a + acc.a * (1.0f - a));
+            }
+            auto* o = &img->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(n) +
+                                  static_cast<std::size_t>(x)) *
+                                 4];
+            const Vector3 straight = acc.a > 0 ? Vector3(acc) / acc.a : Vector3(0);
+            for (int k = 0; k < 3; ++k) {
+                o[k] = static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(straight[k]) * 255.0f));
+            }
+            o[3] = static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(acc.a) * 255.0f));
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+const engine::Image* SpriteBank::Get(std::string_view name) {
+    static std::map<std::string, std::unique_ptr<engine::Image>, std::less<>> made;
+    if (auto it = made.find(name); it != made.end()) {
+        return it->second.get();
+    }
+    bool known = false;
+    for (auto k : kNames) {
+        known |= k == name;
+    }
+    if (!known) {
+        Log::Error("[Sprite Bank] no sprite named " + std::string(name));
+        return nullptr;
+    }
+    auto img = Paint(name);
+    const engine::Image* raw = img.get();
+    made.emplace(std::string(name), std::move(img));
+    return raw;
+}
+
+const engine::Image* SpriteBank::White() {
+    return Get("white");
+}
+
+std::vector<std::string> SpriteBank::Names() {
+    return {std::begin(kNames), std::end(kNames)};
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,22 @@
+#pragma once
+// Icons and shapes drawn on the CPU, by name: "coin", "soap", "syringe", "pill", "lock", "heart",
+// "arrow", "star", "stars" (three in a row), "circle", "rounded" (a rounded panel), "ring" and
+// "white". Each has its own outline, so that it reads without its colour. Made once, on first use.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Image.h"
+
+namespace engine::ui {
+
+class SpriteBank {
+public:
+    static constexpr int kSize = 128;
+    // Null, with an error logged, for a name the bank does not have.
+    static const engine::Image* Get(std::string_view name);
+    static const engine::Image* White();
+    static std::vector<std::string> Names();
+};
+
+}  // namespace engine::ui

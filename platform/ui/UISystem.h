@@ -1,0 +1,42 @@
+#pragma once
+// Lays out every canvas once a frame and builds the frame's UIDrawData, back to front, in
+// window pixels with the origin at the top left. It builds in OnLateUpdate with a high order,
+// after every component and system has moved the UI, so that the draw data is complete before
+// any system's OnRender: the windowed backend draws World::Current().Find<ui::UISystem>()->DrawData().
+#include <vector>
+
+#include "platform/scene/System.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIDrawData.h"
+
+namespace engine::ui {
+
+class Graphic;
+
+// A graphic that pointers can hit, with its bounds on the screen (origin bottom left).
+struct UIHitTarget {
+    Graphic* graphic;
+    Rect screen;
+};
+
+class UISystem final : public System {
+public:
+    static constexpr int kOrder = 1000;
+    UISystem() { order = kOrder; }
+    void OnLateUpdate() override { Build(); }
+
+    const UIDrawData& DrawData() const { return drawData; }
+    // Lays out and draws now; returns the hit targets, back to front.
+    const std::vector<UIHitTarget>& Build();
+    // The front-most hit target under a screen point (origin bottom left), from a fresh layout.
+    GameObject* Raycast(Vector2 screen);
+
+    // The current world's UI system, made on first use.
+    static UISystem& Get();
+
+private:
+    UIDrawData drawData;
+    std::vector<UIHitTarget> targets;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,5 @@
+list(APPEND PLATFORM_TEST_SOURCES
+  platform/app/ApplicationTest.cpp
+  platform/app/AppSettingsTest.cpp
+  platform/app/TraceTest.cpp
+)

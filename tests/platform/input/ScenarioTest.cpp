@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/backends/NullBackend.h"
+#include "platform/input/DebugCommands.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScenarioPlayer.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UIBuilder.h"
+#include "platform/ui/UISystem.h"
+
+using namespace engine;
+
+namespace {
+
+// Walks at 5 m/s where the movement axes point, and notes the frames a key went down.
+class Walker : public Component {
+public:
+    std::vector<float> spaceDownTimes;
+    int spaceHeldFrames = 0;
+    std::vector<float> horizontal;
+    void Update() override {
+        const Vector3 move{Input::GetAxisRaw("Horizontal"), 0, Input::GetAxisRaw("Vertical")};
+        transform()->SetPosition(transform()->Position() + move * 5.0f * Time::deltaTime);
+        if (Input::GetKeyDown(KeyCode::Space)) {
+            spaceDownTimes.push_back(Time::unscaledTime);
+        }
+        if (Input::GetKey(KeyCode::Space)) {
+            ++spaceHeldFrames;
+        }
+        horizontal.push_back(Input::GetAxisRaw("Horizontal"));
+    }
+};
+
+class ScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::width = 800;
+        Screen::height = 600;
+        Application::ClearQuit();
+        DebugCommands::Reset();
+        dir = std::filesystem::temp_directory_path() /
+              ("scenario-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        Application::ClearQuit();
+        DebugCommands::Reset();
+        Time::timeScale = 1;
+        std::filesystem::remove_all(dir);
+    }
+    ScenarioPlayer& Play(const std::string& script) {
+        auto& p = world.Get<ScenarioPlayer>();
+        std::string error;
+        EXPECT_TRUE(p.Parse(script, error, "test.txt")) << error;
+        return p;
+    }
+    // Runs until the script ends or fails, or the frame budget runs out.
+    void Run(ScenarioPlayer& p, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames && !p.Finished(); ++i) {
+            world.Frame(1.0f / 60.0f);
+        }
+        world.Frame(1.0f / 60.0f);  // let the last input land
+    }
+    World world;
+    std::filesystem::path dir;
+};
+
+TEST_F(ScenarioTest, BadLinesAreRefusedWithTheirLineNumber) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\njump 3\n", "test.txt:2: unknown step \"jump\""},
+        {"# intro\n\nwait soon", "test.txt:3: expected: wait SECONDS"},
+        {"move 2 0 for 1", "test.txt:1: X and Z must lie in -1..1"},
+        {"move 1 0", "test.txt:1: expected: move X Z for SECONDS"},
+        {"key Hyper", "test.txt:1: no key named \"Hyper\""},
+        {"key Space for", "test.txt:1: expected: key KEY [for SECONDS]"},
+        {"drag 0 0 1.5 1 for 1", "test.txt:1: drag positions are fractions"},
+        {"goto Desk near 2", "test.txt:1: expected: goto NAME [within METRES]"},
+        {"give Money lots", "test.txt:1: expected: give CURRENCY AMOUNT"},
+        {"timescale -1", "test.txt:1: expected: timescale X"},
+        {"tap", "test.txt:1: expected: tap NAME"},
+        {"quit now", "test.txt:1: quit takes nothing"},
+    };
+    ScenarioPlayer p;
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(p.Parse(c.script, error, "test.txt")) << c.script;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    std::string error;
+    ASSERT_TRUE(
+        p.Parse("wait 1 # a comment\n\n  tap Play\ngoto Desk within 2.5\nkey space for 0.5\n", error, "ok"));
+    ASSERT_EQ(p.Steps().size(), 4u);
+    EXPECT_EQ(p.Steps()[1].line, 3);
+    EXPECT_FLOAT_EQ(p.Steps()[2].within, 2.5f);
+    EXPECT_EQ(p.Steps()[3].key, KeyCode::Space);
+}
+
+TEST_F(ScenarioTest, WaitsKeysAndMovesTakeTheirSimulatedTime) {
+    auto* walker = GameObject::Create("Walker")->AddComponent<Walker>();
+    auto& p = Play("wait 0.5\nkey Space for 0.25\nmove 1 0 for 0.5\nquit\n");
+    Run(p);
+    EXPECT_FALSE(p.Failed()) << p.Error();
+    ASSERT_EQ(walker->spaceDownTimes.size(), 1u);
+    // The script's clock starts with its first frame, which ends at 1/60 s.
+    EXPECT_NEAR(walker->spaceDownTimes[0] - 1.0f / 60.0f, 0.5f, 1e-4f);
+    EXPECT_EQ(walker->spaceHeldFrames, 15);
+    EXPECT_EQ(std::count(walker->horizontal.begin(), walker->horizontal.end(), 1.0f), 30);
+    EXPECT_EQ(walker->horizontal.back(), 0.0f);  // released at the end
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(ScenarioTest, GotoSteersThePlayerToTheNamedObject) {
+    GameObject* player = GameObject::Create("Hero");
+    player->SetTag("Player");
+    player->AddComponent<Walker>();
+    GameObject::Create("Desk")->transform()->SetPosition({6, 0, -8});
+    auto& p = Play("goto Desk within 0.5\n");
+    Run(p);
+    EXPECT_FALSE(p.Failed()) << p.Error();
+    EXPECT_LE(Vec3::Distance(player->transform()->Position(), {6, 0, -8}), 0.5f + 5.0f / 60.0f);
+    EXPECT_NEAR(Time::unscaledTime, 10.0f / 5.0f, 0.1f);  // ten metres at 5 m/s, in a straight line
+
+    auto& q = Play("wait 0.1\ngoto Nowhere\n");
+    Run(q);
+    EXPECT_TRUE(q.Failed());
+    EXPECT_NE(q.Error().find("test.txt:2: goto Nowhere: no active object named \"Nowhere\""),
+              std::string::npos)
+        << q.Error();
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(ScenarioTest, DebugCommandsAndStateFailUntilTheGameRegistersThem) {
+    auto& p = Play("timescale 2\ngive Money 500\n");
+    Run(p);
+    EXPECT_FLOAT_EQ(Time::timeScale, 2.0f);  // built in
+    EXPECT_TRUE(p.Failed());
+    EXPECT_NE(p.Error().find("test.txt:2: give Money 500: no debug command \"give\""), std::string::npos)
+        << p.Error();
+
+    Application::ClearQuit();
+    int money = 0;
+    DebugCommands::Register("give", "give CURRENCY N",
+                            [&](const std::vector<std::string>& args, std::string& error) {
+                                if (args[0] != "Money") {
+                                    error = "no currency " + args[0];
+                                    return false;
+                                }
+                                money += std::stoi(args[1]);
+                                return true;
+                            });
+    DebugCommands::SetStateProvider([&] { return "{\"money\":" + std::to_string(money) + "}"; });
+    const auto file = (dir / "state.json").string();
+    auto& q = Play("give Money 500\nstate " + file + "\ngive Gems 1\n");
+    Run(q);
+    EXPECT_EQ(money, 500);
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "{\"money\":500}");
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+    EXPECT_TRUE(q.Failed());
+    EXPECT_NE(q.Error().find("test.txt:3: give Gems 1: no currency Gems"), std::string::npos) << q.Error();
+}
+
+TEST_F(ScenarioTest, TheNullBackendRunsAScreenWithSoundWithoutDisplayOrDevice) {
+    NullBackend backend;
+    ASSERT_TRUE(backend.Open({}));
+    world.AddSystem(&backend);
+    ui::Canvas* canvas = ui::UIBuilder::CreateCanvas("Menu");
+    ui::Button* play = ui::UIBuilder::CreateButton(canvas->gameObject(), "Play", "Play");
+    auto* speaker = canvas->gameObject()->AddComponent<AudioSource>();
+    bool playingAtClick = false;
+    play->onClick.AddListener([&] {
+        speaker->PlayOneShot(SoundBank::Get("click"));
+        playingAtClick = speaker->isPlaying();
+    });
+    auto& p = Play("wait 0.1\ntap Play\nwait 0.1\nquit\n");
+    p.SetBackend(&backend);
+    Run(p);
+    world.RemoveSystem(&backend);
+    EXPECT_FALSE(p.Failed()) << p.Error();
+    EXPECT_FALSE(AudioOutput::DeviceOpen());
+    EXPECT_TRUE(playingAtClick);
+    EXPECT_FALSE(speaker->isPlaying());  // the 30 ms click is over, silently
+    const auto& cmds = ui::UISystem::Get().DrawData().commands;
+    EXPECT_TRUE(
+        std::any_of(cmds.begin(), cmds.end(), [](const UIDrawCommand& c) { return c.text == "Play"; }));
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(ScenarioTest, TapFindsTheUIElementOfThatNameOnTheScreen) {
+    ui::Canvas* canvas = ui::UIBuilder::CreateCanvas("Hud");
+    GameObject::Create("Shop");  // a 3D object of the same name, made first
+    ui::Button* shop = ui::UIBuilder::CreateButton(canvas->gameObject(), "Shop", "Shop");
+    ui::Button* away = ui::UIBuilder::CreateButton(canvas->gameObject(), "Away", "Away");
+    ui::UIBuilder::Place(away->gameObject(), {0.5f, 0.5f}, {5000, 0}, {100, 40});
+    GameObject::Create("Tree");
+    int clicks = 0;
+    shop->onClick.AddListener([&] { ++clicks; });
+    struct Case {
+        const char* script;
+        const char* error;  // empty: it works
+    };
+    const Case cases[] = {
+        {"tap Shop\n", ""},
+        {"tap Away\n", "tap Away: \"Away\" is not on the screen"},
+        {"tap Tree\n", "tap Tree: \"Tree\" is not a UI element"},
+        {"tap Nothing\n", "tap Nothing: no active UI element named \"Nothing\""},
+    };
+    for (const auto& c : cases) {
+        Application::ClearQuit();
+        auto& p = Play(c.script);
+        Run(p);
+        EXPECT_EQ(p.Failed(), *c.error != 0) << c.script << p.Error();
+        if (*c.error) {
+            EXPECT_NE(p.Error().find(c.error), std::string::npos) << p.Error();
+        }
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScenarioTest, ScreenshotsNeedABackendThatDraws) {
+    NullBackend backend;
+    backend.Open({});
+    auto& p = Play("screenshot " + (dir / "shot.png").string() + "\n");
+    p.SetBackend(&backend);
+    Run(p);
+    EXPECT_TRUE(p.Failed());
+    EXPECT_NE(p.Error().find("test.txt:1:"), std::string::npos);
+    EXPECT_NE(p.Error().find("headless"), std::string::npos) << p.Error();
+}
+
+TEST_F(ScenarioTest, ATapAndADragDoWhatTheSameMouseAndTouchEventsDo) {
+    // Through the script.
+    std::vector<float> scripted;
+    int scriptedClicks = 0;
+    {
+        World scriptedWorld;
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<ui::Canvas>();
+        GameObject* play = GameObject::Create("Play", canvas->transform());
+        ui::RectOf(play)->anchoredPosition = {0, 150};
+        ui::RectOf(play)->sizeDelta = {160, 60};
+        play->AddComponent<ui::Image>();
+        play->AddComponent<ui::Button>()->onClick.AddListener([&] { ++scriptedClicks; });
+        GameObject* volume = GameObject::Create("Volume", canvas->transform());
+        ui::RectOf(volume)->sizeDelta = {400, 20};
+        volume->AddComponent<ui::Image>();
+        volume->AddComponent<ui::Slider>()->onValueChanged.AddListener(
+            [&](float v) { scripted.push_back(v); });
+        auto& p = scriptedWorld.Get<ScenarioPlayer>();
+        std::string error;
+        ASSERT_TRUE(p.Parse("wait 0.1\ntap Play\ndrag 0.25 0.5 0.75 0.5 for 0.5\nwait 0.1\n", error));
+        for (int i = 0; i < 200 && !p.Finished(); ++i) {
+            scriptedWorld.Frame(1.0f / 60.0f);
+        }
+        scriptedWorld.Frame(1.0f / 60.0f);
+        EXPECT_FALSE(p.Failed()) << p.Error();
+    }
+    // The same, arriving as the backend feeds the window system's events.
+    std::vector<float> fed;
+    int fedClicks = 0;
+    {
+        World fedWorld;
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<ui::Canvas>();
+        GameObject* play = GameObject::Create("Play", canvas->transform());
+        ui::RectOf(play)->anchoredPosition = {0, 150};
+        ui::RectOf(play)->sizeDelta = {160, 60};
+        play->AddComponent<ui::Image>();
+        play->AddComponent<ui::Button>()->onClick.AddListener([&] { ++fedClicks; });
+        GameObject* volume = GameObject::Create("Volume", canvas->transform());
+        ui::RectOf(volume)->sizeDelta = {400, 20};
+        volume->AddComponent<ui::Image>();
+        volume->AddComponent<ui::Slider>()->onValueChanged.AddListener([&](float v) { fed.push_back(v); });
+        auto frame = [&] { fedWorld.Frame(1.0f / 60.0f); };
+        for (int i = 0; i < 6; ++i) {
+            frame();
+        }
+        InputFeed::MouseMove(400, 150);
+        InputFeed::MouseButton(0, true, 400, 150);
+        frame();
+        InputFeed::MouseButton(0, false, 400, 150);
+        InputFeed::Touch(3, TouchPhase::Began, 200, 300);
+        frame();
+        for (int i = 1; i <= 30; ++i) {
+            InputFeed::Touch(3, TouchPhase::Moved, 200.0f + 400.0f * static_cast<float>(i) / 30.0f, 300);
+            frame();
+        }
+        InputFeed::Touch(3, TouchPhase::Ended, 600, 300);
+        for (int i = 0; i < 7; ++i) {
+            frame();
+        }
+    }
+    EXPECT_EQ(scriptedClicks, 1);
+    EXPECT_EQ(fedClicks, 1);
+    ASSERT_FALSE(fed.empty());
+    EXPECT_FLOAT_EQ(fed.back(), 1.0f);
+    ASSERT_EQ(scripted.size(), fed.size());
+    for (std::size_t i = 0; i < fed.size(); ++i) {
+        EXPECT_NEAR(scripted[i], fed[i], 1e-4f) << i;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_TEST_SOURCES
+  platform/input/InputTest.cpp
+  platform/input/ScenarioTest.cpp
+)

@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_TEST_SOURCES
+  platform/ui/UITest.cpp
+  platform/ui/SpriteBankTest.cpp
+)
