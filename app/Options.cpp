@@ -19,6 +19,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--script", o.script, "Play a scenario (one step per line) through the input path");
     cli.add_option("--trace", o.trace, "Write one JSON line per notable event to FILE");
     cli.add_flag("--print-state-hash", o.printStateHash, "Print a hash of every transform when the run ends");
+    cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384));
+    cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384));
+    cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
+    cli.add_option("--screenshot", o.screenshot, "Write frame N (see --screenshot-frame) as a PNG, then stop");
+    cli.add_option("--screenshot-frame", o.screenshotFrame, "The frame --screenshot writes (default 3)")
+        ->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

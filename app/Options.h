@@ -16,6 +16,11 @@ struct Options {
     double timeStep = 1.0 / 60.0;  // the fixed frame time of headless runs
     std::string logLevel = "info";
     bool printStateHash = false;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string screenshot;  // write this PNG of frame screenshotFrame, then stop
+    long screenshotFrame = 3;
     std::string script;            // a scenario to play through the input path
     std::string trace;             // empty: no trace file
 };

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/TraceSession.h"
 #include "content/Content.h"
@@ -12,12 +14,14 @@
 #include "platform/app/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/backends/NullBackend.h"
+#include "platform/backends/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/ScenarioPlayer.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
+#include "platform/app/Screen.h"
 #include "platform/time/Time.h"
 
 namespace app {
@@ -77,11 +81,28 @@ int Run(const Options& o) {
     engine::World world;
     content::RegisterAll();
 
+    // Windowed by default. Headless runs have no window, GPU or sound, except that a headless
+    // screenshot draws through SDL's offscreen driver (EGL, no display needed).
     std::unique_ptr<engine::Backend> backend;
-    if (!o.headless) engine::Log::Info("The window is not available yet; running headless");
-    backend = std::make_unique<engine::NullBackend>();
-    engine::Application::isHeadless = backend->IsHeadless();
-    if (!backend->Open(engine::BackendConfig{})) return 1;
+    const bool offscreen = o.headless && !o.screenshot.empty();
+    if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (o.headless && !offscreen) backend = std::make_unique<engine::NullBackend>();
+    else backend = std::make_unique<engine::SdlBackend>(engine::SdlBackendOptions{offscreen, !offscreen});
+    engine::Application::isHeadless = o.headless;
+    engine::BackendConfig config;
+    config.width = o.width;
+    config.height = o.height;
+    config.fullscreen = o.fullscreen;
+    engine::Screen::width = o.width;
+    engine::Screen::height = o.height;
+    if (!backend->Open(config)) {
+        const auto* sdl = dynamic_cast<engine::SdlBackend*>(backend.get());
+        std::fprintf(stderr,
+                     "No display could be opened (%s): run with --headless, or --autoplay to watch a scripted "
+                     "playthrough without a window.\n",
+                     sdl ? sdl->LastError().c_str() : "no window");
+        return 5;
+    }
     world.AddSystem(backend.get());
 
     engine::ScenarioPlayer* scenario = nullptr;
@@ -104,12 +125,32 @@ int Run(const Options& o) {
     }
     engine::SceneManager::LoadScene(first);
 
-    const float dt = static_cast<float>(o.timeStep);
+    // Headless and offscreen runs step a fixed time as fast as they can; a window steps the
+    // time that passed, held to the target frame rate when one is set.
+    const bool realTime = !backend->IsHeadless();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    const float fixedDt = static_cast<float>(o.timeStep);
     long frame = 0;
+    int exitCode = 0;
     while (!engine::Application::QuitRequested() && !backend->QuitRequested()) {
+        float dt = fixedDt;
+        if (realTime) {
+            if (engine::Application::targetFrameRate > 0) {
+                const auto due = last + std::chrono::duration<double>(1.0 / engine::Application::targetFrameRate);
+                std::this_thread::sleep_until(due);
+            }
+            const auto now = Clock::now();
+            dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
         world.Frame(dt);
         engine::Trace::DispatchQueued();
         ++frame;
+        if (!o.screenshot.empty() && frame == o.screenshotFrame) {
+            if (!backend->WriteScreenshot(o.screenshot)) exitCode = 4;
+            if (!o.frames && !o.seconds) break;
+        }
         if (o.frames && frame >= *o.frames) break;
         if (o.seconds && engine::Time::unscaledTime >= *o.seconds - 1e-6) break;
     }
@@ -122,7 +163,7 @@ int Run(const Options& o) {
         std::fprintf(stderr, "%s\n", scenario->Error().c_str());
         return 3;
     }
-    return 0;
+    return exitCode;
 }
 
 }  // namespace app

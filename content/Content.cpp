@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/HospitalSettings.h"
+#include "content/LookBook.h"
 #include "content/Sandbox.h"
 #include "platform/scene/SceneManager.h"
 
@@ -10,8 +11,9 @@ void RegisterAll() {
     // Settings are checked at start, so a broken file shows in the log before anything uses it.
     HospitalSettings::LoadShared();
     RegisterSandbox();
+    RegisterLookBook();
     // The build order: a scene's build index is its place here.
-    engine::SceneRegistry::SetBuildOrder({"Sandbox"});
+    engine::SceneRegistry::SetBuildOrder({"Sandbox", "Look Book"});
 }
 
 }  // namespace content

@@ -1,1 +1,4 @@
 # Sources of platform/particles, relative to platform/.
+list(APPEND PLATFORM_SOURCES
+  particles/ParticleSystem.cpp
+)

@@ -1,0 +1,699 @@
+#include "platform/backends/GLRenderer.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/backends/UIPainter.h"
+#include "platform/core/Image.h"
+#include "platform/core/Log.h"
+#include "platform/render/Mesh.h"
+
+namespace engine {
+namespace {
+
+// Shaders are GLSL 330 core written to port to 300 es: explicit attribute locations, no
+// removed built-ins, precision-free code that a "precision highp float;" line completes.
+const char* kHeader = "#version 330 core\n";
+
+const char* kMeshVS = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform int uShadow;
+uniform vec3 uSunDir;
+uniform float uPlaneY;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    // Vertices arrive in world space: the batches are baked on the CPU each frame.
+    vec3 w = aPos;
+    if (uShadow == 1) {
+        // Flatten onto the ground plane along the sun's direction.
+        float h = max(w.y - uPlaneY, 0.0);
+        w = w - uSunDir * (h / uSunDir.y);
+        w.y = uPlaneY + 0.01;
+    }
+    vWorld = w;
+    vNormal = aNormal;
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(w, 1.0);
+}
+)";
+
+const char* kMeshFS = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+uniform vec3 uCamPos;
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform int uPointCount;
+uniform vec4 uPointPos[8];
+uniform vec3 uPointColor[8];
+uniform int uLit;
+uniform int uTextured;
+uniform sampler2D uTex;
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+uniform int uShadow;
+out vec4 oColor;
+void main() {
+    if (uShadow == 1) { oColor = vec4(0.1, 0.12, 0.2, 0.22); return; }
+    vec4 base = vColor;
+    if (uTextured == 1) base *= texture(uTex, vUV);
+    vec3 c = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        // Wrapped diffuse keeps the shaded side soft, as the bright look wants.
+        float d = max((dot(n, -uSunDir) + 0.25) / 1.25, 0.0);
+        vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * d;
+        for (int i = 0; i < 8; ++i) {
+            if (i >= uPointCount) break;
+            vec3 L = uPointPos[i].xyz - vWorld;
+            float dist = length(L);
+            float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+            light += uPointColor[i] * att * att * max(dot(n, L / max(dist, 1e-4)), 0.0);
+        }
+        c = base.rgb * light;
+    }
+    if (uFogMode > 0) {
+        float dist = length(vWorld - uCamPos);
+        float f = 1.0;
+        if (uFogMode == 1) f = clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+        else if (uFogMode == 2) f = exp(-uFogParams.x * dist);
+        else f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
+        c = mix(uFogColor, c, f);
+    }
+    oColor = vec4(c, base.a);
+}
+)";
+
+const char* kSkyVS = R"(
+uniform mat4 uInvViewProj;
+out vec2 vNdc;
+out vec3 vDir;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    // The view ray through this corner; interpolated, it gives every pixel's ray cheaply.
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vDir = b.xyz / b.w - a.xyz / a.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFS = R"(
+in vec3 vDir;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec4 oColor;
+void main() {
+    float y = normalize(vDir).y;
+    vec3 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, 0.4)) : mix(uHorizon, uBottom, pow(-y, 0.4));
+    oColor = vec4(c, 1.0);
+}
+)";
+
+const char* kSpriteVS = R"(
+layout(location = 0) in vec4 iPosRot;
+layout(location = 1) in vec2 iSize;
+layout(location = 2) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) - 0.5;
+    float r = radians(iPosRot.w);
+    vec2 rc = vec2(corner.x * cos(r) - corner.y * sin(r), corner.x * sin(r) + corner.y * cos(r)) * iSize;
+    vec3 w = iPosRot.xyz + uRight * rc.x + uUp * rc.y;
+    vUV = vec2(corner.x + 0.5, 0.5 - corner.y);
+    vColor = iColor;
+    gl_Position = uViewProj * vec4(w, 1.0);
+}
+)";
+
+const char* kSpriteFS = R"(
+in vec2 vUV;
+in vec4 vColor;
+uniform int uTextured;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() {
+    vec4 c = vColor;
+    if (uTextured == 1) c *= texture(uTex, vUV);
+    else c.a *= smoothstep(0.5, 0.3, length(vUV - 0.5));
+    if (c.a < 0.004) discard;
+    oColor = c;
+}
+)";
+
+const char* kPostFS = R"(
+in vec2 vNdc;
+uniform sampler2D uColor;
+uniform sampler2D uDepth;
+uniform vec2 uTexel;
+uniform vec2 uClip;
+uniform int uDof;
+uniform vec3 uDofParams;
+uniform int uFilter;
+uniform vec4 uFilterColor;
+uniform int uBcg;
+uniform vec3 uBcgParams;
+uniform int uVignette;
+uniform vec2 uVignetteParams;
+out vec4 oColor;
+void main() {
+    vec2 uv = vNdc * 0.5 + 0.5;
+    vec3 c = texture(uColor, uv).rgb;
+    if (uDof == 1) {
+        float z = texture(uDepth, uv).r * 2.0 - 1.0;
+        float n = uClip.x, f = uClip.y;
+        float dist = 2.0 * n * f / ((f + n) - z * (f - n));
+        float blur = clamp((abs(dist - uDofParams.x) - uDofParams.y) / max(uDofParams.y, 1e-3), 0.0, 1.0) * uDofParams.z;
+        if (blur > 0.01) {
+            vec3 sum = c;
+            float radius = blur * 4.0;
+            for (int i = 0; i < 12; ++i) {
+                float a = float(i) * 0.5236;
+                float rr = radius * (0.5 + 0.5 * float(i & 1));
+                sum += texture(uColor, uv + vec2(cos(a), sin(a)) * rr * uTexel).rgb;
+            }
+            c = sum / 13.0;
+        }
+    }
+    if (uFilter == 1) {
+        float lum = dot(c, vec3(0.299, 0.587, 0.114));
+        c = mix(c, lum * uFilterColor.rgb * 1.15, uFilterColor.a);
+    }
+    if (uBcg == 1) {
+        c = (c - 0.5) * uBcgParams.y + 0.5 + uBcgParams.x;
+        c = pow(max(c, vec3(0.0)), vec3(1.0 / max(uBcgParams.z, 1e-3)));
+    }
+    if (uVignette == 1) {
+        float d = length(uv - 0.5) * 1.4142;
+        c *= 1.0 - uVignetteParams.x * smoothstep(1.0 - uVignetteParams.y - 0.25, 1.0, d);
+    }
+    oColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+unsigned Compile(GLenum type, const char* body) {
+    const unsigned s = glCreateShader(type);
+    const char* parts[] = {kHeader, body};
+    glShaderSource(s, 2, parts, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error(std::string("[Render] shader does not compile: ") + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+unsigned Link(const char* vs, const char* fs) {
+    const unsigned v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    if (!v || !f) return 0;
+    const unsigned p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::Error(std::string("[Render] shaders do not link: ") + log);
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+GLint U(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
+void SetVec3(unsigned p, const char* n, const Vector3& v) { glUniform3f(U(p, n), v.x, v.y, v.z); }
+
+struct SpriteInstance {
+    float posRot[4];
+    float size[2];
+    float color[4];
+};
+
+}  // namespace
+
+GLRenderer::~GLRenderer() { Shutdown(); }
+
+bool GLRenderer::Init() {
+    meshProgram = Link(kMeshVS, kMeshFS);
+    shadowProgram = meshProgram;
+    skyProgram = Link(kSkyVS, kSkyFS);
+    spriteProgram = Link(kSpriteVS, kSpriteFS);
+    postProgram = Link(kSkyVS, kPostFS);
+    if (!meshProgram || !skyProgram || !spriteProgram || !postProgram) return false;
+    glGenVertexArrays(1, &emptyVao);
+    glGenVertexArrays(1, &spriteVao);
+    glGenBuffers(1, &spriteVbo);
+    glBindVertexArray(spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteInstance), reinterpret_cast<void*>(0));
+    glVertexAttribDivisor(0, 1);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteInstance), reinterpret_cast<void*>(16));
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteInstance), reinterpret_cast<void*>(24));
+    glVertexAttribDivisor(2, 1);
+    glBindVertexArray(0);
+    glGenVertexArrays(1, &mergedVao);
+    glGenBuffers(1, &mergedVbo);
+    glGenBuffers(1, &mergedEbo);
+    glBindVertexArray(mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedEbo);
+    const GLsizei stride = sizeof(MergedVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, color)));
+    glBindVertexArray(0);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    ready = true;
+    return true;
+}
+
+void GLRenderer::Shutdown() {
+    if (!ready) return;
+    for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
+    textures.clear();
+    DestroyTarget(scene);
+    DestroyTarget(final);
+    for (unsigned p : {meshProgram, skyProgram, spriteProgram, postProgram}) glDeleteProgram(p);
+    glDeleteVertexArrays(1, &mergedVao);
+    glDeleteBuffers(1, &mergedVbo);
+    glDeleteBuffers(1, &mergedEbo);
+    glDeleteVertexArrays(1, &emptyVao);
+    glDeleteVertexArrays(1, &spriteVao);
+    glDeleteBuffers(1, &spriteVbo);
+    glDeleteTextures(1, &whiteTexture);
+    ready = false;
+}
+
+unsigned GLRenderer::TextureFor(const Image& image) {
+    if (image.id == 0 || image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+        return whiteTexture;
+    auto [it, added] = textures.try_emplace(image.id);
+    GpuTexture& t = it->second;
+    t.lastUsed = frameNumber;
+    if (added) {
+        glGenTextures(1, &t.id);
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        t.version = image.version + 1;  // forces the upload below
+    }
+    if (t.version != image.version) {
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.rgba.data());
+        t.version = image.version;
+    }
+    return t.id;
+}
+
+void GLRenderer::CollectGarbage() {
+    // Textures of images no longer drawn go after a while; an image seen again is re-uploaded.
+    if (frameNumber % 300 != 0) return;
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (frameNumber - it->second.lastUsed > 600) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GLRenderer::EnsureTarget(Target& t, int w, int h, bool withDepth) {
+    if (t.fbo && t.width == w && t.height == h) return;
+    DestroyTarget(t);
+    t.width = w;
+    t.height = h;
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    if (withDepth) {
+        glGenTextures(1, &t.depth);
+        glBindTexture(GL_TEXTURE_2D, t.depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, w, h, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("[Render] the frame target is incomplete");
+}
+
+void GLRenderer::DestroyTarget(Target& t) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.color) glDeleteTextures(1, &t.color);
+    if (t.depth) glDeleteTextures(1, &t.depth);
+    t = {};
+}
+
+void GLRenderer::SetFrameUniforms(const RenderFrame& f) {
+    const unsigned p = meshProgram;
+    glUseProgram(p);
+    const Matrix4x4 vp = f.projection * f.view;
+    glUniformMatrix4fv(U(p, "uViewProj"), 1, GL_FALSE, &vp[0][0]);
+    SetVec3(p, "uCamPos", f.cameraPosition);
+    SetVec3(p, "uAmbient", Vector3(f.ambient));
+    SetVec3(p, "uSunDir", f.sunDirection);
+    SetVec3(p, "uSunColor", f.sun ? Vector3(f.sunColor) : Vector3(0.0f));
+    const int n = static_cast<int>(f.pointLights.size());
+    glUniform1i(U(p, "uPointCount"), n);
+    for (int i = 0; i < n; ++i) {
+        const auto& l = f.pointLights[static_cast<std::size_t>(i)];
+        char pos[32], col[32];
+        std::snprintf(pos, sizeof pos, "uPointPos[%d]", i);
+        std::snprintf(col, sizeof col, "uPointColor[%d]", i);
+        glUniform4f(U(p, pos), l.position.x, l.position.y, l.position.z, l.range);
+        glUniform3f(U(p, col), l.color.r, l.color.g, l.color.b);
+    }
+    glUniform1i(U(p, "uFogMode"), f.fog ? f.fogMode : 0);
+    SetVec3(p, "uFogColor", Vector3(f.fogColor));
+    glUniform3f(U(p, "uFogParams"), f.fogDensity, f.fogStart, f.fogEnd);
+    glUniform1f(U(p, "uPlaneY"), f.shadowPlaneY);
+    glUniform1i(U(p, "uTex"), 0);
+    glUniform1i(U(p, "uShadow"), 0);
+}
+
+void GLRenderer::DrawSky(const RenderFrame& f) {
+    glUseProgram(skyProgram);
+    const Matrix4x4 inv = glm::inverse(f.projection * f.view);
+    glUniformMatrix4fv(U(skyProgram, "uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
+    SetVec3(skyProgram, "uTop", Vector3(f.skyTop));
+    SetVec3(skyProgram, "uHorizon", Vector3(f.skyHorizon));
+    SetVec3(skyProgram, "uBottom", Vector3(f.skyBottom));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+namespace {
+void AppendInstances(const Mesh& mesh, const std::vector<InstanceData>& instances, std::vector<std::uint32_t>& indices,
+                     auto& vertices) {
+    for (const InstanceData& inst : instances) {
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        const glm::mat3 basis(inst.model);
+        // Normals of a rotated and scaled mesh: rotate, and divide by the squared scale.
+        const Vector3 s2(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1]), glm::dot(basis[2], basis[2]));
+        const Vector3 inv = 1.0f / glm::max(s2, Vector3(1e-8f));
+        for (const Vertex& v : mesh.vertices) {
+            const Vector3 p = Vector3(inst.model * Vector4(v.position, 1.0f));
+            const Vector3 n = basis * (v.normal * inv);
+            vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y},
+                                {inst.color.r, inst.color.g, inst.color.b, inst.color.a}});
+        }
+        for (std::uint32_t i : mesh.indices) indices.push_back(base + i);
+    }
+}
+}  // namespace
+
+void GLRenderer::MergeBatches(const RenderFrame& f) {
+    mergedVertices.clear();
+    mergedIndices.clear();
+    ranges.assign(f.batches.size(), Range{});
+    for (std::size_t i = 0; i < f.batches.size(); ++i) {
+        const DrawBatch& b = f.batches[i];
+        if (!b.mesh || b.instances.empty()) continue;
+        ranges[i].firstIndex = mergedIndices.size();
+        AppendInstances(*b.mesh, b.instances, mergedIndices, mergedVertices);
+        ranges[i].count = mergedIndices.size() - ranges[i].firstIndex;
+        const Mesh& low = Mesh::LowDetail(*b.mesh);
+        if (f.shadows && b.castsShadows && !b.transparent && b.lit && b.mesh->bounds.extents.y > 0.0f) {
+            if (&low == b.mesh) {
+                ranges[i].shadowFirst = ranges[i].firstIndex;
+                ranges[i].shadowCount = ranges[i].count;
+            } else {
+                ranges[i].shadowFirst = mergedIndices.size();
+                AppendInstances(low, b.instances, mergedIndices, mergedVertices);  // a shadow needs no fine shape
+                ranges[i].shadowCount = mergedIndices.size() - ranges[i].shadowFirst;
+            }
+        }
+    }
+    glBindVertexArray(mergedVao);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedVertices.size() * sizeof(MergedVertex)),
+                 mergedVertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices.size() * sizeof(std::uint32_t)),
+                 mergedIndices.data(), GL_STREAM_DRAW);
+}
+
+void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
+    const unsigned p = meshProgram;
+    glUseProgram(p);
+    glBindVertexArray(mergedVao);
+    // Opaque: shapes first and flat floors last, so that hidden floor pixels fail the depth
+    // test before they are shaded (software rasterisers spend most of a frame shading).
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < f.batches.size(); ++i) {
+            const DrawBatch& b = f.batches[i];
+            if (b.transparent != transparent || ranges[i].count == 0) continue;
+            const bool flat = b.mesh->bounds.extents.y <= 0.0f;
+            if (!transparent && flat != (pass == 1)) continue;
+            if (transparent && pass == 1) continue;
+            glUniform1i(U(p, "uLit"), b.lit ? 1 : 0);
+            glUniform1i(U(p, "uTextured"), b.texture ? 1 : 0);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, b.texture ? TextureFor(*b.texture) : whiteTexture);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(ranges[i].firstIndex * sizeof(std::uint32_t)));
+        }
+    }
+}
+
+void GLRenderer::DrawShadows(const RenderFrame& f) {
+    // Planar shadows on the ground, each pixel darkened once (the stencil counts).
+    const unsigned p = meshProgram;
+    glUseProgram(p);
+    glUniform1i(U(p, "uShadow"), 1);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    // Flat meshes (floors) lie on the ground themselves and cast nothing: they have no range.
+    glBindVertexArray(mergedVao);
+    for (std::size_t i = 0; i < f.batches.size(); ++i)
+        if (ranges[i].shadowCount > 0)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].shadowCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(ranges[i].shadowFirst * sizeof(std::uint32_t)));
+    glUniform1i(U(p, "uShadow"), 0);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+void GLRenderer::DrawSprites(const RenderFrame& f) {
+    if (f.sprites.empty()) return;
+    glUseProgram(spriteProgram);
+    const Matrix4x4 vp = f.projection * f.view;
+    glUniformMatrix4fv(U(spriteProgram, "uViewProj"), 1, GL_FALSE, &vp[0][0]);
+    // The camera's right and up in world space: the rows of the view's rotation.
+    SetVec3(spriteProgram, "uRight", Vector3(f.view[0][0], f.view[1][0], f.view[2][0]));
+    SetVec3(spriteProgram, "uUp", Vector3(f.view[0][1], f.view[1][1], f.view[2][1]));
+    glUniform1i(U(spriteProgram, "uTex"), 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(spriteVao);
+    std::vector<SpriteInstance> run;
+    std::size_t i = 0;
+    while (i < f.sprites.size()) {
+        // Runs of the same picture go in one draw; the order stays far to near.
+        const Image* img = f.sprites[i].image;
+        run.clear();
+        for (; i < f.sprites.size() && f.sprites[i].image == img; ++i) {
+            const auto& s = f.sprites[i];
+            run.push_back({{s.position.x, s.position.y, s.position.z, s.rotation},
+                           {s.size.x, s.size.y},
+                           {s.color.r, s.color.g, s.color.b, s.color.a}});
+        }
+        glUniform1i(U(spriteProgram, "uTextured"), img ? 1 : 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, img ? TextureFor(*img) : whiteTexture);
+        glBindBuffer(GL_ARRAY_BUFFER, spriteVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run.size() * sizeof(SpriteInstance)), run.data(),
+                     GL_STREAM_DRAW);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(run.size()));
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+}
+
+void GLRenderer::DrawPost(const RenderFrame& f, const Target& src) {
+    const unsigned p = postProgram;
+    glUseProgram(p);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, src.color);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, src.depth);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(U(p, "uColor"), 0);
+    glUniform1i(U(p, "uDepth"), 1);
+    glUniform2f(U(p, "uTexel"), 1.0f / static_cast<float>(src.width), 1.0f / static_cast<float>(src.height));
+    glUniform2f(U(p, "uClip"), f.nearClip, f.farClip);
+    const PostEffects& e = f.effects;
+    glUniform1i(U(p, "uDof"), e.depthOfField ? 1 : 0);
+    glUniform3f(U(p, "uDofParams"), e.focusDistance, e.focusRange, e.maxBlur);
+    glUniform1i(U(p, "uFilter"), e.colorFilter ? 1 : 0);
+    glUniform4f(U(p, "uFilterColor"), e.filterColor.r, e.filterColor.g, e.filterColor.b, e.filterAmount);
+    glUniform1i(U(p, "uBcg"), e.bcg ? 1 : 0);
+    glUniform3f(U(p, "uBcgParams"), e.brightness, e.contrast, e.gamma);
+    glUniform1i(U(p, "uVignette"), e.vignette ? 1 : 0);
+    glUniform2f(U(p, "uVignetteParams"), e.vignetteIntensity, e.vignetteSmoothness);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui) {
+    if (!ready || width <= 0 || height <= 0) return;
+    ++frameNumber;
+    const bool post = f.hasCamera && f.effects.Any();
+    EnsureTarget(scene, width, height, true);
+    if (post) EnsureTarget(final, width, height, false);
+    lastUsedPost = post;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.0f);
+    glClearStencil(0);
+    // The sky covers every pixel, so its frames need no colour clear.
+    const bool sky = f.hasCamera && f.drawSky;
+    glClear((sky ? 0u : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (f.hasCamera) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CCW);
+        SetFrameUniforms(f);
+        const auto t0 = std::chrono::steady_clock::now();
+        MergeBatches(f);
+        mergeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        DrawBatches(f, false);
+        // The sky goes behind what is drawn: only the pixels still at the far plane get it.
+        if (sky) {
+            DrawSky(f);
+            glEnable(GL_DEPTH_TEST);
+            glDepthMask(GL_TRUE);
+            glEnable(GL_CULL_FACE);
+            SetFrameUniforms(f);
+        }
+        if (f.shadows) DrawShadows(f);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawBatches(f, true);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        DrawSprites(f);
+    }
+    const Target& out = post ? final : scene;
+    if (post) {
+        glBindFramebuffer(GL_FRAMEBUFFER, final.fbo);
+        glViewport(0, 0, width, height);
+        DrawPost(f, scene);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, out.fbo);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (ui && f.ui) ui->Paint(*f.ui, width, height, *this);
+    glBindVertexArray(0);
+
+    // To the window.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, out.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CollectGarbage();
+}
+
+void GLRenderer::Finish() const { glFinish(); }
+
+bool GLRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+    const Target& out = lastUsedPost ? final : scene;
+    if (!ready || !out.fbo) return false;
+    width = out.width;
+    height = out.height;
+    std::vector<std::uint8_t> flipped(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, out.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL rows run bottom to top.
+    rgba.resize(flipped.size());
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&rgba[static_cast<std::size_t>(y) * row], &flipped[static_cast<std::size_t>(height - 1 - y) * row], row);
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// Draws a RenderFrame with OpenGL 3.3 core, keeping to what OpenGL ES 3 also has: the sky,
+// batched meshes with sun, point lights and fog, planar shadows, billboards and the colour
+// effects, into an offscreen target that also serves screenshots.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/RenderFrame.h"
+
+namespace engine {
+
+class UIPainter;
+
+class GLRenderer {
+public:
+    GLRenderer() = default;
+    ~GLRenderer();
+    GLRenderer(const GLRenderer&) = delete;
+    GLRenderer& operator=(const GLRenderer&) = delete;
+
+    bool Init();  // needs a current context; false with a log line
+    void Shutdown();
+    // Draws the frame and the UI into the frame target, then copies it to the window.
+    void Draw(const RenderFrame& frame, int width, int height, UIPainter* ui);
+    // The last drawn frame as RGBA rows, top to bottom.
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+    // A GL texture for an image, uploaded again when its version changed.
+    unsigned TextureFor(const Image& image);
+    // Milliseconds the last frame spent baking its batches into the vertex stream.
+    double LastMergeMs() const { return mergeMs; }
+    // Waits until the GPU has finished every command given so far.
+    void Finish() const;
+
+private:
+    struct Target {
+        unsigned fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    struct GpuTexture {
+        unsigned id = 0;
+        std::uint32_t version = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    void EnsureTarget(Target& t, int w, int h, bool withDepth);
+    void DestroyTarget(Target& t);
+    void DrawSky(const RenderFrame& f);
+    // Every batch's instances baked into one vertex stream for this frame: software
+    // rasterisers pay per instance, so small meshes are cheaper pre-transformed.
+    void MergeBatches(const RenderFrame& f);
+    void DrawMerged(std::size_t batch);
+    void DrawBatches(const RenderFrame& f, bool transparent);
+    void DrawShadows(const RenderFrame& f);
+    void DrawSprites(const RenderFrame& f);
+    void DrawPost(const RenderFrame& f, const Target& src);
+    void SetFrameUniforms(const RenderFrame& f);
+    void CollectGarbage();
+
+    unsigned meshProgram = 0, shadowProgram = 0, skyProgram = 0, spriteProgram = 0, postProgram = 0;
+    struct MergedVertex {
+        float position[3];
+        float normal[3];
+        float uv[2];
+        float color[4];
+    };
+    struct Range {
+        std::size_t firstIndex = 0, count = 0, shadowFirst = 0, shadowCount = 0;
+    };
+    std::vector<MergedVertex> mergedVertices;
+    std::vector<std::uint32_t> mergedIndices;
+    std::vector<Range> ranges;
+    unsigned mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
+    unsigned emptyVao = 0, spriteVao = 0, spriteVbo = 0, whiteTexture = 0;
+    Target scene, final;
+    bool lastUsedPost = false;
+    std::unordered_map<std::uint32_t, GpuTexture> textures;
+    std::uint64_t frameNumber = 0;
+    bool ready = false;
+    double mergeMs = 0;
+};
+
+}  // namespace engine

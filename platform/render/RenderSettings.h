@@ -1,0 +1,37 @@
+#pragma once
+// The scene's light and air: fog, the sky drawn behind everything, ambient light; and the
+// quality switches. Plain statics, as the game sets them from anywhere.
+#include <memory>
+
+#include "platform/core/Math.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+enum class FogMode : unsigned char { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+
+struct RenderSettings {
+    static inline bool fog = false;
+    static inline FogMode fogMode = FogMode::ExponentialSquared;
+    static inline Color fogColor{0.78f, 0.86f, 0.95f, 1.0f};
+    static inline float fogDensity = 0.01f;
+    static inline float fogStartDistance = 0.0f;
+    static inline float fogEndDistance = 300.0f;
+    static inline Color ambientLight{0.45f, 0.48f, 0.55f, 1.0f};
+    // The sky: a gradient material with "_SkyTint" (top), "_HorizonColor" and "_GroundColor"
+    // colours, or with only "_Color" for a flat sky. Null: the camera's background colour.
+    static inline MaterialPtr skybox;
+
+    // Back to the defaults a fresh scene has.
+    static void Reset();
+};
+
+enum class ShadowQuality : unsigned char { Disable, HardOnly, All };
+
+struct QualitySettings {
+    static inline ShadowQuality shadows = ShadowQuality::All;
+    static inline float shadowDistance = 60.0f;
+    static inline int vSyncCount = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,278 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/app/Screen.h"
+#include "platform/backends/SdlBackend.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ImageEffects.h"
+#include "platform/render/Primitives.h"
+#include "platform/input/ScenarioPlayer.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+
+using namespace engine;
+
+namespace {
+
+// Records what the window tells the game.
+class FocusProbe final : public Component {
+public:
+    std::vector<std::string> seen;
+    void Update() override {}
+    void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+    void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+};
+
+void PushWindowEvent(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+}
+
+// The GL driver keeps a few allocations past shutdown, so the scenarios run in a child that
+// leaves with _exit: its exit code is the verdict (0 passed, else the failing step).
+int FocusScenario() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    World world;
+    SdlBackend backend(SdlBackendOptions{true, false});
+    if (!backend.Open(BackendConfig{320, 200, false, "test"})) return 10;
+    world.AddSystem(&backend);
+    auto* probe = GameObject::Create("probe")->AddComponent<FocusProbe>();
+    world.Frame(0.02f);
+    if (Screen::width != 320 || Screen::height != 200) return 11;
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    world.Frame(0.02f);
+    if (!world.Paused()) return 12;
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);  // a repeat changes nothing
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    world.Frame(0.02f);
+    if (world.Paused()) return 13;
+    if (probe->seen != std::vector<std::string>{"blur", "pause", "resume", "focus"}) return 14;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    world.Frame(0.02f);
+    if (!backend.QuitRequested()) return 15;
+    world.RemoveSystem(&backend);
+    backend.Close();
+    return 0;
+}
+
+int DrawScenario() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    World world;
+    SdlBackend backend(SdlBackendOptions{true, false});
+    if (!backend.Open(BackendConfig{256, 128, false, "test"})) return 10;
+    world.AddSystem(&backend);
+    GameObject* cam = GameObject::Create("cam");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    // An unlit red cube filling the middle of the view.
+    auto red = Material::Create("Red", Color(1, 0, 0, 1));
+    red->lit = false;
+    Primitives::Create(PrimitiveType::Cube, "cube", red)->transform()->SetPosition({0, 0, 3});
+    world.Frame(0.02f);
+    if (backend.LastFrame().stats.instances != 1) return 11;
+    const std::string path = std::string(::testing::TempDir()) + "/draw-" + std::to_string(getpid()) + ".png";
+    if (!backend.WriteScreenshot(path)) return 12;
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!backend.ReadFrame(rgba, w, h) || w != 256 || h != 128) return 13;
+    auto at = [&](int x, int y) { return &rgba[static_cast<std::size_t>((y * w + x) * 4)]; };
+    if (at(128, 64)[0] < 250 || at(128, 64)[2] > 5) return 14;  // the cube
+    if (at(3, 3)[2] < 250 || at(3, 3)[0] > 5) return 15;        // the background
+    world.RemoveSystem(&backend);
+    backend.Close();
+    return 0;
+}
+
+// Each colour effect on a flat grey view, read back at the centre and a corner.
+int EffectsScenario() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    World world;
+    SdlBackend backend(SdlBackendOptions{true, false});
+    if (!backend.Open(BackendConfig{200, 200, false, "test"})) return 10;
+    world.AddSystem(&backend);
+    GameObject* cam = GameObject::Create("cam");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.5f, 0.5f, 0.5f, 1);
+    auto* bcg = cam->AddComponent<BrightnessContrastGamma>();
+    auto* vignette = cam->AddComponent<Vignette>();
+    auto* filter = cam->AddComponent<ColorFilter>();
+    const struct {
+        bool bcg, vignette, filter;
+        int centre[3];  // expected, within 6
+        bool darkCorner;
+    } cases[] = {
+        {false, false, false, {128, 128, 128}, false},
+        {true, false, false, {204, 204, 204}, false},  // brightness +0.3
+        {false, true, false, {128, 128, 128}, true},
+        {false, false, true, {147, 0, 0}, false},  // all the way to red: luminance times the colour
+    };
+    int step = 20;
+    for (const auto& c : cases) {
+        bcg->SetEnabled(c.bcg);
+        bcg->brightness = 0.3f;
+        vignette->SetEnabled(c.vignette);
+        vignette->intensity = 1.0f;
+        filter->SetEnabled(c.filter);
+        filter->color = Color(1, 0, 0, 1);
+        filter->amount = 1.0f;
+        world.Frame(0.02f);
+        std::vector<std::uint8_t> px;
+        int w = 0, h = 0;
+        if (!backend.ReadFrame(px, w, h)) return step;
+        const std::uint8_t* mid = &px[static_cast<std::size_t>((100 * w + 100) * 4)];
+        const std::uint8_t* corner = &px[static_cast<std::size_t>((1 * w + 1) * 4)];
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(mid[i] - c.centre[i]) > 6) return step + 1;
+        if (c.darkCorner != (corner[0] + 40 < mid[0])) return step + 2;
+        step += 10;
+    }
+    // Depth of field: a red cube near the camera, focus far behind it; its edge bleeds into the
+    // background once blurred, and stays sharp without the effect.
+    bcg->SetEnabled(false);
+    vignette->SetEnabled(false);
+    filter->SetEnabled(false);
+    auto red = Material::Create("Red", Color(1, 0, 0, 1));
+    red->lit = false;
+    GameObject* cube = Primitives::Create(PrimitiveType::Cube, "cube", red);
+    cube->transform()->SetPosition({0, 0, 3});
+    auto* dof = cam->AddComponent<DepthOfField>();
+    dof->focusDistance = 60;
+    dof->focusRange = 1;
+    dof->maxBlur = 1;
+    auto edgeRed = [&](bool blurred) {
+        dof->SetEnabled(blurred);
+        world.Frame(0.02f);
+        std::vector<std::uint8_t> px;
+        int w = 0, h = 0;
+        backend.ReadFrame(px, w, h);
+        // The first background pixel right of the cube's edge on the middle row.
+        int x = 100;
+        while (x < w - 1 && px[static_cast<std::size_t>((100 * w + x) * 4)] > 200) ++x;
+        return static_cast<int>(px[static_cast<std::size_t>((100 * w + x + 1) * 4)]);
+    };
+    const int sharp = edgeRed(false), soft = edgeRed(true);
+    if (sharp > 140) return 60;  // grey background: 128
+    if (soft <= sharp + 5) return 61;
+    world.RemoveSystem(&backend);
+    backend.Close();
+    return 0;
+}
+
+// A button and a slider; returns the clicks and the slider's last value through the pointers.
+void BuildControls(int* clicks, float* value) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    GameObject* play = GameObject::Create("Play", canvas->transform());
+    ui::RectOf(play)->anchoredPosition = {0, 150};
+    ui::RectOf(play)->sizeDelta = {160, 60};
+    play->AddComponent<ui::Image>();
+    play->AddComponent<ui::Button>()->onClick.AddListener([clicks] { ++*clicks; });
+    GameObject* volume = GameObject::Create("Volume", canvas->transform());
+    ui::RectOf(volume)->sizeDelta = {400, 20};
+    volume->AddComponent<ui::Image>();
+    volume->AddComponent<ui::Slider>()->onValueChanged.AddListener([value](float v) { *value = v; });
+}
+
+void PushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void PushFinger(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+// A click on the button and a finger dragged along the slider, once as SDL events through the
+// window backend and once as a scenario script: both must end the same.
+int SdlEventsMatchTheScenario() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    int sdlClicks = 0, scriptClicks = 0;
+    float sdlValue = -1, scriptValue = -1;
+    {
+        World world;
+        SdlBackend backend(SdlBackendOptions{true, false});
+        if (!backend.Open(BackendConfig{800, 600, false, "test"})) return 10;
+        world.AddSystem(&backend);
+        BuildControls(&sdlClicks, &sdlValue);
+        auto frame = [&] { world.Frame(1.0f / 60.0f); };
+        for (int i = 0; i < 6; ++i) frame();
+        PushMouse(SDL_MOUSEMOTION, 400, 150);
+        PushMouse(SDL_MOUSEBUTTONDOWN, 400, 150);
+        frame();
+        PushMouse(SDL_MOUSEBUTTONUP, 400, 150);
+        PushFinger(SDL_FINGERDOWN, 0.25f, 0.5f);
+        frame();
+        for (int i = 1; i <= 30; ++i) {
+            PushFinger(SDL_FINGERMOTION, 0.25f + 0.5f * static_cast<float>(i) / 30.0f, 0.5f);
+            frame();
+        }
+        PushFinger(SDL_FINGERUP, 0.75f, 0.5f);
+        for (int i = 0; i < 6; ++i) frame();
+        world.RemoveSystem(&backend);
+        backend.Close();
+    }
+    {
+        World world;
+        Screen::width = 800;
+        Screen::height = 600;
+        BuildControls(&scriptClicks, &scriptValue);
+        auto& p = world.Get<ScenarioPlayer>();
+        std::string error;
+        if (!p.Parse("wait 0.1\ntap Play\ndrag 0.25 0.5 0.75 0.5 for 0.5\nwait 0.1\n", error)) return 20;
+        for (int i = 0; i < 200 && !p.Finished(); ++i) world.Frame(1.0f / 60.0f);
+        world.Frame(1.0f / 60.0f);
+        if (p.Failed()) return 21;
+    }
+    if (sdlClicks != 1) return 30;
+    if (scriptClicks != 1) return 31;
+    if (sdlValue < 0.6f) return 32;  // dragged three quarters across a bar centred on the screen
+    if (std::fabs(sdlValue - scriptValue) > 0.03f) return 33;
+    return 0;
+}
+
+}  // namespace
+
+TEST(SdlBackendTest, ClickAndDragAsSdlEventsEndAsTheSameScenarioDoes) {
+    EXPECT_EXIT(_exit(SdlEventsMatchTheScenario()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SdlBackendTest, ColourEffectsChangeThePicture) {
+    EXPECT_EXIT(_exit(EffectsScenario()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SdlBackendTest, FocusLossPausesAndRegainingResumes) {
+    EXPECT_EXIT(_exit(FocusScenario()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SdlBackendTest, DrawsACameraViewOffscreenAndWritesIt) {
+    EXPECT_EXIT(_exit(DrawScenario()), ::testing::ExitedWithCode(0), "");
+}
