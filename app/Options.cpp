@@ -28,7 +28,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // --help and --version leave with 0; every other parse error with the one "bad command line" code.
+        const int code = cli.exit(e);
+        return code == 0 ? 0 : 2;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/ConsentScene.h"
+#include "content/DepiStartPlaceholder.h"
 #include "content/HospitalSettings.h"
 #include "content/LookBook.h"
 #include "content/Sandbox.h"
@@ -10,10 +12,12 @@ namespace content {
 void RegisterAll() {
     // Settings are checked at start, so a broken file shows in the log before anything uses it.
     HospitalSettings::LoadShared();
+    RegisterConsentScene();
+    RegisterDepiStartPlaceholder();
     RegisterSandbox();
     RegisterLookBook();
     // The build order: a scene's build index is its place here.
-    engine::SceneRegistry::SetBuildOrder({"Sandbox", "Look Book"});
+    engine::SceneRegistry::SetBuildOrder({"Consent", "DepiStart", "Sandbox", "Look Book"});
 }
 
 }  // namespace content

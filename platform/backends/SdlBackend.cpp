@@ -1,5 +1,7 @@
 #include "platform/backends/SdlBackend.h"
 
+#include <string_view>
+
 #include <SDL.h>
 #include <stb_image_write.h>
 
@@ -29,19 +31,44 @@ double MsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+bool HasEnv(const char* name) {
+    const char* v = SDL_getenv(name);
+    return v && *v;
+}
+
 float AxisValue(Sint16 v) { return std::clamp(static_cast<float>(v) / 32767.0f, -1.0f, 1.0f); }
 
 }  // namespace
 
-SdlBackend::SdlBackend(SdlBackendOptions o) : options(o) { order = 1000; }  // after every other system
+// First: the frame's window events must reach the input system before it advances its states.
+// Drawing needs no later slot, as every system finishes its frame work before OnRender.
+SdlBackend::SdlBackend(SdlBackendOptions o) : options(o) { order = -300; }
 
 SdlBackend::~SdlBackend() { Close(); }
 
 bool SdlBackend::Open(const BackendConfig& config) {
+    if (!options.offscreen && !HasEnv("SDL_VIDEODRIVER")) {
+        // Pick the window system ourselves: left alone, SDL probes for a compositor noisily.
+        if (!HasEnv("WAYLAND_DISPLAY") && !HasEnv("DISPLAY")) {
+            lastError = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+            return false;
+        }
+        if (!HasEnv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     Uint32 flags = SDL_INIT_VIDEO;
     if (!options.offscreen) flags |= SDL_INIT_GAMECONTROLLER;
     if (SDL_Init(flags) != 0) {
         lastError = SDL_GetError();
+        return false;
+    }
+    // Without a display SDL may fall back to a driver that shows nothing; a window nobody can
+    // see is no window. Asking for such a driver by name (as tests do) is still honoured.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!options.offscreen && driver && (!asked || !*asked) &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        lastError = std::string("only the invisible '") + driver + "' video driver is available";
+        SDL_Quit();
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

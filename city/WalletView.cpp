@@ -1,0 +1,25 @@
+#include "city/WalletView.h"
+
+#include <string>
+
+#include "city/core/GlobalEvent.h"
+#include "city/core/Wallet.h"
+#include "platform/ui/Text.h"
+
+void WalletView::OnEnable() {
+    GlobalEvent::updateWallet.Add([this] { Refresh(); }, this);
+}
+
+void WalletView::OnDisable() {
+    GlobalEvent::updateWallet.RemoveOwner(this);
+}
+
+void WalletView::Start() {
+    Refresh();
+}
+
+void WalletView::Refresh() {
+    if (engine::ui::Text* t = cointText.Get()) {
+        t->text = std::to_string(Wallet::GetCoint());
+    }
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Static flags shared by the shooting levels.
+class GameData {
+public:
+    GameData() = delete;
+    static inline bool showAds = false;
+};

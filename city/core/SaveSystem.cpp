@@ -1,0 +1,95 @@
+#include "city/core/SaveSystem.h"
+
+#include "city/core/PlayerData.h"
+#include "platform/app/Application.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+#include <cstdio>
+
+namespace {
+
+// The engine's text form of a vector: two decimals, in brackets.
+std::string VectorText(engine::Vector3 v) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
+    return buf;
+}
+
+}  // namespace
+
+void SaveSystem::Awake() {
+    if (instance && instance.Get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::GameObject* root = gameObject();
+    while (root->transform()->Parent()) {
+        root = root->transform()->Parent()->gameObject();
+    }
+    engine::DontDestroyOnLoad(root);
+}
+
+void SaveSystem::setPos(engine::Vector3 p) {
+    engine::Vector3 out = p;  // y is always kept
+    // The destinations are told apart by name first; the perfume shop shares the city rule.
+    if (level == "Depi Pub") {
+        out.z = p.z + 5.0f;
+    } else if (level == "Depi Gymn" || level == "DepiClub2") {
+        out.x = p.x - 3.0f;
+        out.z = p.z - 6.0f;
+    } else if (level == "Depi Parfume Shop" || city == 1 || city == 2) {
+        out.z = p.z - 3.0f;
+    } else {
+        out.x = p.x - 5.0f;
+    }
+    pos = out;
+    saved = true;
+}
+
+void SaveSystem::Update() {
+    if (scenesToUnload.empty()) {
+        return;
+    }
+    // An unknown name is passed on unchanged; the unloader logs it. The list is cleared regardless.
+    for (const std::string& name : scenesToUnload) {
+        engine::SceneManager::UnloadSceneAsync(name);
+    }
+    scenesToUnload.clear();
+}
+
+std::string SaveSystem::FilePath() {
+    return engine::Application::persistentDataPath() + "/playerInfo.dat";
+}
+
+bool SaveSystem::Save() {
+    engine::Log::Info("SAVE");
+    std::string error;
+    if (!PlayerData{true}.WriteFile(FilePath(), error)) {
+        engine::Log::Error("[Save System]: " + FilePath() + " could not be written: " + error);
+        return false;
+    }
+    return true;
+}
+
+bool SaveSystem::Load() {
+    bool ok = true;
+    PlayerData data;
+    std::string error;
+    switch (PlayerData::ReadFile(FilePath(), data, error)) {
+        case PlayerData::ReadResult::Missing:
+            break;
+        case PlayerData::ReadResult::Read:
+            saved = data.saved;
+            break;
+        case PlayerData::ReadResult::Refused:
+            engine::Log::Error("[Save System]: " + FilePath() + " could not be read: " + error);
+            ok = false;
+            break;
+    }
+    engine::Log::Info("LOAD : " + VectorText(pos));
+    return ok;
+}

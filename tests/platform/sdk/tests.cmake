@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_TEST_SOURCES
+  platform/sdk/AdSdkTest.cpp
+  platform/sdk/AdSdkViewTest.cpp
+)
