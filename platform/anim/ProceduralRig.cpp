@@ -1,9 +1,12 @@
 #include "platform/anim/ProceduralRig.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
@@ -48,8 +51,8 @@ constexpr PartSpec kCat[] = {
     {J::Hips, J::Count, {0, 0.22f, -0.12f}},
     {J::Spine, J::Hips, {0, 0, 0.12f}},
     {J::Chest, J::Spine, {0, 0.01f, 0.12f}},
-    {J::Neck, J::Chest, {0, 0.05f, 0.06f}},
-    {J::Head, J::Neck, {0, 0.06f, 0.04f}},
+    {J::Neck, J::Chest, {0, 0.04f, 0.05f}},
+    {J::Head, J::Neck, {0, 0.04f, 0.03f}},
     {J::LeftUpperArm, J::Chest, {-0.05f, -0.03f, 0.02f}},
     {J::LeftLowerArm, J::LeftUpperArm, {0, -0.09f, 0}},
     {J::LeftHand, J::LeftLowerArm, {0, -0.09f, 0}},
@@ -66,6 +69,66 @@ constexpr PartSpec kCat[] = {
     {J::RightToes, J::RightFoot, {0, -0.01f, 0.02f}},
     {J::Tail, J::Hips, {0, 0.03f, -0.06f}},
     {J::TailTip, J::Tail, {0, 0.08f, -0.1f}},
+};
+
+// The visible shapes: each a primitive posed in its part's space, with a colour of the palette.
+// Person palette: 0 skin, 1 shirt, 2 trousers, 3 shoes, 4 hair, 5 eyes. Cat: 0 fur, 1 accent, 5 eyes, 6 nose.
+struct ShapeSpec {
+    J joint;
+    PrimitiveType type;
+    Vector3 position;
+    Vector3 scale;
+    Vector3 euler;
+    int colour;
+};
+constexpr ShapeSpec kPersonShapes[] = {
+    {J::Hips, PrimitiveType::Cube, {0, 0.01f, 0}, {0.34f, 0.18f, 0.21f}, {}, 2},
+    {J::Spine, PrimitiveType::Cube, {0, 0.11f, 0}, {0.31f, 0.24f, 0.19f}, {}, 1},
+    {J::Chest, PrimitiveType::Cube, {0, 0.12f, 0}, {0.4f, 0.3f, 0.23f}, {}, 1},
+    {J::Neck, PrimitiveType::Cylinder, {0, 0.04f, 0}, {0.1f, 0.05f, 0.1f}, {}, 0},
+    {J::Head, PrimitiveType::Sphere, {0, 0.13f, 0}, {0.25f, 0.27f, 0.25f}, {}, 0},
+    {J::Head, PrimitiveType::Sphere, {0, 0.19f, -0.02f}, {0.26f, 0.18f, 0.26f}, {}, 4},
+    {J::Head, PrimitiveType::Sphere, {-0.055f, 0.14f, 0.115f}, {0.04f, 0.05f, 0.03f}, {}, 5},
+    {J::Head, PrimitiveType::Sphere, {0.055f, 0.14f, 0.115f}, {0.04f, 0.05f, 0.03f}, {}, 5},
+    {J::LeftUpperArm, PrimitiveType::Capsule, {0, -0.13f, 0}, {0.1f, 0.15f, 0.1f}, {}, 1},
+    {J::RightUpperArm, PrimitiveType::Capsule, {0, -0.13f, 0}, {0.1f, 0.15f, 0.1f}, {}, 1},
+    {J::LeftLowerArm, PrimitiveType::Capsule, {0, -0.12f, 0}, {0.085f, 0.13f, 0.085f}, {}, 0},
+    {J::RightLowerArm, PrimitiveType::Capsule, {0, -0.12f, 0}, {0.085f, 0.13f, 0.085f}, {}, 0},
+    {J::LeftHand, PrimitiveType::Sphere, {0, -0.03f, 0}, {0.09f, 0.1f, 0.07f}, {}, 0},
+    {J::RightHand, PrimitiveType::Sphere, {0, -0.03f, 0}, {0.09f, 0.1f, 0.07f}, {}, 0},
+    {J::LeftUpperLeg, PrimitiveType::Capsule, {0, -0.21f, 0}, {0.14f, 0.23f, 0.14f}, {}, 2},
+    {J::RightUpperLeg, PrimitiveType::Capsule, {0, -0.21f, 0}, {0.14f, 0.23f, 0.14f}, {}, 2},
+    {J::LeftLowerLeg, PrimitiveType::Capsule, {0, -0.2f, 0}, {0.12f, 0.22f, 0.12f}, {}, 2},
+    {J::RightLowerLeg, PrimitiveType::Capsule, {0, -0.2f, 0}, {0.12f, 0.22f, 0.12f}, {}, 2},
+    {J::LeftFoot, PrimitiveType::Cube, {0, -0.035f, 0.05f}, {0.11f, 0.07f, 0.24f}, {}, 3},
+    {J::RightFoot, PrimitiveType::Cube, {0, -0.035f, 0.05f}, {0.11f, 0.07f, 0.24f}, {}, 3},
+};
+constexpr ShapeSpec kCatShapes[] = {
+    // One long body from the hips to the chest, a lighter chest, a short neck.
+    {J::Spine, PrimitiveType::Capsule, {0, 0.005f, 0}, {0.17f, 0.19f, 0.16f}, {90, 0, 0}, 0},
+    {J::Chest, PrimitiveType::Sphere, {0, -0.02f, 0.04f}, {0.12f, 0.12f, 0.09f}, {}, 1},
+    {J::Neck, PrimitiveType::Capsule, {0, 0.015f, 0.01f}, {0.09f, 0.045f, 0.09f}, {-30, 0, 0}, 0},
+    {J::Head, PrimitiveType::Sphere, {0, 0.02f, 0.02f}, {0.14f, 0.12f, 0.13f}, {}, 0},
+    {J::Head, PrimitiveType::Sphere, {0, -0.005f, 0.075f}, {0.07f, 0.05f, 0.04f}, {}, 1},
+    {J::Head, PrimitiveType::Cube, {-0.04f, 0.08f, 0.01f}, {0.035f, 0.05f, 0.015f}, {0, 0, 20}, 0},
+    {J::Head, PrimitiveType::Cube, {0.04f, 0.08f, 0.01f}, {0.035f, 0.05f, 0.015f}, {0, 0, -20}, 0},
+    {J::Head, PrimitiveType::Sphere, {-0.032f, 0.035f, 0.075f}, {0.022f, 0.028f, 0.015f}, {}, 5},
+    {J::Head, PrimitiveType::Sphere, {0.032f, 0.035f, 0.075f}, {0.022f, 0.028f, 0.015f}, {}, 5},
+    {J::Head, PrimitiveType::Sphere, {0, 0.01f, 0.097f}, {0.018f, 0.014f, 0.012f}, {}, 6},
+    {J::LeftUpperArm, PrimitiveType::Capsule, {0, -0.045f, 0}, {0.05f, 0.05f, 0.05f}, {}, 0},
+    {J::RightUpperArm, PrimitiveType::Capsule, {0, -0.045f, 0}, {0.05f, 0.05f, 0.05f}, {}, 0},
+    {J::LeftLowerArm, PrimitiveType::Capsule, {0, -0.045f, 0}, {0.042f, 0.05f, 0.042f}, {}, 0},
+    {J::RightLowerArm, PrimitiveType::Capsule, {0, -0.045f, 0}, {0.042f, 0.05f, 0.042f}, {}, 0},
+    {J::LeftHand, PrimitiveType::Sphere, {0, -0.005f, 0.01f}, {0.05f, 0.03f, 0.06f}, {}, 1},
+    {J::RightHand, PrimitiveType::Sphere, {0, -0.005f, 0.01f}, {0.05f, 0.03f, 0.06f}, {}, 1},
+    {J::LeftUpperLeg, PrimitiveType::Capsule, {0, -0.045f, 0}, {0.06f, 0.05f, 0.06f}, {}, 0},
+    {J::RightUpperLeg, PrimitiveType::Capsule, {0, -0.045f, 0}, {0.06f, 0.05f, 0.06f}, {}, 0},
+    {J::LeftLowerLeg, PrimitiveType::Capsule, {0, -0.045f, 0}, {0.045f, 0.05f, 0.045f}, {}, 0},
+    {J::RightLowerLeg, PrimitiveType::Capsule, {0, -0.045f, 0}, {0.045f, 0.05f, 0.045f}, {}, 0},
+    {J::LeftFoot, PrimitiveType::Sphere, {0, -0.005f, 0.01f}, {0.05f, 0.03f, 0.06f}, {}, 1},
+    {J::RightFoot, PrimitiveType::Sphere, {0, -0.005f, 0.01f}, {0.05f, 0.03f, 0.06f}, {}, 1},
+    {J::Tail, PrimitiveType::Capsule, {0, 0.04f, -0.05f}, {0.035f, 0.07f, 0.035f}, {-51, 0, 0}, 0},
+    {J::TailTip, PrimitiveType::Sphere, {0, 0, 0}, {0.04f, 0.04f, 0.04f}, {}, 0},
 };
 
 const char* const kNames[ProceduralRig::kJoints] = {
@@ -122,6 +185,9 @@ void ProceduralRig::Build(RigKind k) {
         parts[I(s.joint)] = go;
         rest[I(s.joint)] = s.offset * size;
     }
+    if (visible) {
+        AddShapes();
+    }
     if (!animator) {
         SetAnimator(GetComponentInParent<Animator>());
     }
@@ -129,6 +195,42 @@ void ProceduralRig::Build(RigKind k) {
         for (const auto& [joint, bone] : kBones) {
             animator->SetBoneTransform(bone, Part(joint));
         }
+    }
+}
+
+void ProceduralRig::AddShapes() {
+    // One palette of materials shared by every part of this character.
+    const Color eyes{0.08f, 0.08f, 0.1f, 1};
+    const Color nose{0.95f, 0.55f, 0.6f, 1};
+    const std::vector<MaterialPtr> palette =
+        kind == RigKind::Person ? std::vector<MaterialPtr>{Material::Create("Skin", skinColor),
+                                                           Material::Create("Shirt", shirtColor),
+                                                           Material::Create("Trousers", pantsColor),
+                                                           Material::Create("Shoes", shoeColor),
+                                                           Material::Create("Hair", hairColor),
+                                                           Material::Create("Eyes", eyes)}
+                                : std::vector<MaterialPtr>{Material::Create("Fur", furColor),
+                                                           Material::Create("Fur Light", accentColor),
+                                                           nullptr,
+                                                           nullptr,
+                                                           nullptr,
+                                                           Material::Create("Eyes", eyes),
+                                                           Material::Create("Nose", nose)};
+    const ShapeSpec* shapes = kind == RigKind::Person ? kPersonShapes : kCatShapes;
+    const std::size_t count = kind == RigKind::Person ? std::size(kPersonShapes) : std::size(kCatShapes);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ShapeSpec& s = shapes[i];
+        Transform* part = Part(s.joint);
+        if (!part) {
+            continue;
+        }
+        auto* r = part->gameObject()->GetComponent<MeshRenderer>();
+        if (!r) {
+            r = part->gameObject()->AddComponent<MeshRenderer>();
+            r->SetSharedMaterials(palette);
+        }
+        r->AddPart(&Mesh::Primitive(s.type), TRS(s.position * size, Quat::Euler(s.euler), s.scale * size),
+                   s.colour);
     }
 }
 

@@ -54,6 +54,16 @@ public:
     std::string runParameter = "Run";
     std::string handsLayer = "Hands";
     float size = 1.0f;
+    // Colours of the visible shapes. People: skin, shirt, trousers, shoes, hair; cats: fur and
+    // the lighter muzzle, chest and paws.
+    Color skinColor{0.96f, 0.78f, 0.64f, 1};
+    Color shirtColor{0.36f, 0.62f, 0.92f, 1};
+    Color pantsColor{0.26f, 0.3f, 0.46f, 1};
+    Color shoeColor{0.22f, 0.2f, 0.22f, 1};
+    Color hairColor{0.36f, 0.22f, 0.12f, 1};
+    Color furColor{0.96f, 0.62f, 0.3f, 1};
+    Color accentColor{1.0f, 0.96f, 0.9f, 1};
+    bool visible = true;  // false: only the posed transforms, no renderers
 
     // Makes the parts under this object and hands the animator (on this object or a parent) its bones.
     void Build(RigKind kind);
@@ -76,6 +86,7 @@ private:
                         bool running) const;
     void Gait(PoseData& p, float amount, bool run) const;
     void Idle(PoseData& p) const;
+    void AddShapes();
 
     RigKind kind = RigKind::Person;
     Animator* animator = nullptr;

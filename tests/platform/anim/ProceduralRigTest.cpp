@@ -4,6 +4,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/ProceduralRig.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
@@ -71,6 +72,40 @@ TEST_F(RigTest, BuildsNamedPartsAndGivesTheAnimatorItsFeet) {
     EXPECT_NE(cat->Part("TailTip"), nullptr);
     EXPECT_NE(animator->GetBoneTransform(HumanBodyBones::RightFoot), nullptr);
     EXPECT_LT(cat->Part(J::Head)->Position().y, 0.5f);
+}
+
+TEST_F(RigTest, PartsAreDrawnAsColouredPrimitives) {
+    ProceduralRig* person = Make(RigKind::Person);
+    int shapes = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(J::Tail); ++i) {
+        auto* r = person->Part(static_cast<J>(i))->gameObject()->GetComponent<MeshRenderer>();
+        if (r) {
+            shapes += static_cast<int>(r->Parts().size());
+        }
+    }
+    EXPECT_GE(shapes, 18);
+    // The head: a face, hair and two eyes, each in its own colour.
+    auto* head = person->Part(J::Head)->gameObject()->GetComponent<MeshRenderer>();
+    ASSERT_NE(head, nullptr);
+    ASSERT_EQ(head->Parts().size(), 4u);
+    EXPECT_NE(head->SlotMaterial(head->Parts()[0].slot)->color(),
+              head->SlotMaterial(head->Parts()[1].slot)->color());
+    EXPECT_EQ(person->Part(J::Chest)
+                  ->gameObject()
+                  ->GetComponent<MeshRenderer>()
+                  ->SlotMaterial(
+                      person->Part(J::Chest)->gameObject()->GetComponent<MeshRenderer>()->Parts()[0].slot)
+                  ->color(),
+              person->shirtColor);
+    // The foot keeps its toes as first child: shapes sit on the parts themselves.
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::LeftFoot)->ChildCount(), 1);
+
+    GameObject* go = GameObject::Create("plain");
+    auto* plain = go->AddComponent<ProceduralRig>();
+    plain->visible = false;
+    plain->Build(RigKind::Cat);
+    EXPECT_TRUE(go->GetComponentsInChildren<MeshRenderer>().empty());
+    EXPECT_FALSE(Make(RigKind::Cat)->gameObject()->GetComponentsInChildren<MeshRenderer>().empty());
 }
 
 TEST_F(RigTest, WalkCycleSwingsTheLegsFasterWithSpeed) {

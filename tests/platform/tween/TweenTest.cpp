@@ -7,6 +7,9 @@
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIBuilder.h"
 
 using namespace engine;
 
@@ -235,6 +238,31 @@ TEST_F(TweenTest, UIElementsFadeFillAndSlide) {
     EXPECT_EQ(panel->anchoredPosition, Vector2(0, 0));
     // A missing element is refused with a log line, not a crash.
     EXPECT_FALSE(Tween::DoFade(static_cast<Group*>(nullptr), 1.0f, 0.1f));
+}
+
+TEST_F(TweenTest, RealUIElementsTweenDirectly) {
+    ui::Canvas* canvas = ui::UIBuilder::CreateCanvas("Canvas");
+    GameObject* panel = ui::UIBuilder::CreateObject(canvas->gameObject(), "Panel");
+    auto* group = panel->AddComponent<ui::CanvasGroup>();
+    ui::RectTransform* rect = ui::UIBuilder::Place(panel, {0.5f, 0.5f}, {0, -1500}, {400, 300});
+    ui::Image* ring = ui::UIBuilder::CreateImage(panel, "Fill", Color(1, 1, 1, 0));
+    ring->type = ui::Image::Type::Filled;
+    ring->fillAmount = 0.0f;
+    Tween::DoFade(group, 0.0f, 0.4f);
+    Tween::DoFade(ring, 1.0f, 0.4f);
+    Tween::DoFillAmount(ring, 1.0f, 0.5f);
+    TweenCase slide = Tween::DoAnchoredPosition(rect, Vector2(0, 0), 0.4f).SetEasing(Ease::Type::SineOut);
+    Frames(2);
+    EXPECT_NEAR(group->alpha, 0.5f, 1e-5f);
+    EXPECT_NEAR(ring->color.a, 0.5f, 1e-5f);
+    EXPECT_NEAR(ring->fillAmount, 0.4f, 1e-5f);
+    EXPECT_NEAR(rect->anchoredPosition.y, -1500.0f * (1.0f - 0.7071068f), 1e-2f);
+    Frames(3);
+    EXPECT_TRUE(slide.isCompleted());
+    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_EQ(ring->color.a, 1.0f);
+    EXPECT_EQ(ring->fillAmount, 1.0f);
+    EXPECT_EQ(rect->anchoredPosition, Vector2(0, 0));
 }
 
 TEST_F(TweenTest, TransformTweensReachTheirTargets) {
