@@ -1,6 +1,12 @@
 # Sources of hospital/actors, relative to hospital/.
 list(APPEND HOSPITAL_SOURCES
   actors/BaseUpgrade.cpp
+  actors/CameraController.cpp
+  actors/CurrenciesUIController.cpp
+  actors/FloatingJoystick.cpp
+  actors/Joystick.cpp
+  actors/UIGame.cpp
+  actors/UIGameOver.cpp
   actors/UpgradesController.cpp
   actors/WaitingIndicatorBehaviour.cpp
 )

@@ -1,6 +1,7 @@
 # Sources of hospital/core, relative to hospital/.
 list(APPEND HOSPITAL_SOURCES
   core/Animal.cpp
+  core/AudioController.cpp
   core/AnimalStorageCase.cpp
   core/CurrenciesController.cpp
   core/CurrenciesHelper.cpp
@@ -17,5 +18,6 @@ list(APPEND HOSPITAL_SOURCES
   core/PoolManager.cpp
   core/Sickness.cpp
   core/SicknessType.cpp
+  core/UIController.cpp
   core/UpgradeType.cpp
 )
