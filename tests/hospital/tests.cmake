@@ -1,5 +1,6 @@
 # The hospital's tests: one executable for hospital/ and the hospital settings of content/.
 add_executable(hospital_tests
+  hospital/CameraControllerTest.cpp
   hospital/CurrenciesControllerTest.cpp
   hospital/CurrenciesHelperTest.cpp
   hospital/DispenserTest.cpp
@@ -10,6 +11,7 @@ add_executable(hospital_tests
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
   hospital/StateMachineTest.cpp
+  hospital/UIGameTest.cpp
   hospital/UpgradesControllerTest.cpp
   hospital/WaitingIndicatorTest.cpp
 )
