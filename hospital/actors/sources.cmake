@@ -4,6 +4,10 @@ list(APPEND HOSPITAL_SOURCES
   actors/CameraController.cpp
   actors/CurrenciesUIController.cpp
   actors/FloatingJoystick.cpp
+  actors/FloatingTextBehaviour.cpp
+  actors/FloatingTextController.cpp
+  actors/FloatingTextHitBehaviour.cpp
+  actors/FloatingTextUpgradesBehaviour.cpp
   actors/Joystick.cpp
   actors/UIGame.cpp
   actors/UIGameOver.cpp
