@@ -14,6 +14,7 @@ list(APPEND HOSPITAL_SOURCES
   core/ItemIndicatorBehaviour.cpp
   core/ItemStorageCase.cpp
   core/LevelsDatabase.cpp
+  core/MoneyStackBehaviour.cpp
   core/Pool.cpp
   core/PoolManager.cpp
   core/Sickness.cpp

@@ -9,6 +9,7 @@ add_executable(hospital_tests
   hospital/InteractableZoneTest.cpp
   hospital/ItemControllerTest.cpp
   hospital/JoystickTest.cpp
+  hospital/MoneyStackTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
   hospital/StateMachineTest.cpp
