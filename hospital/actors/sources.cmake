@@ -3,6 +3,7 @@ list(APPEND HOSPITAL_SOURCES
   actors/BaseUpgrade.cpp
   actors/CameraController.cpp
   actors/CurrenciesUIController.cpp
+  actors/DoTweenForms.cpp
   actors/FloatingJoystick.cpp
   actors/FloatingTextBehaviour.cpp
   actors/FloatingTextController.cpp

@@ -4,6 +4,7 @@ add_executable(hospital_tests
   hospital/CurrenciesControllerTest.cpp
   hospital/CurrenciesHelperTest.cpp
   hospital/DispenserTest.cpp
+  hospital/DoTweenTest.cpp
   hospital/FloatingTextTest.cpp
   hospital/HospitalSettingsTest.cpp
   hospital/InteractableZoneTest.cpp
