@@ -10,8 +10,10 @@ list(APPEND HOSPITAL_SOURCES
   actors/FloatingTextHitBehaviour.cpp
   actors/FloatingTextUpgradesBehaviour.cpp
   actors/Joystick.cpp
+  actors/RateUsController.cpp
   actors/UIGame.cpp
   actors/UIGameOver.cpp
+  actors/UIRateUs.cpp
   actors/UpgradesController.cpp
   actors/WaitingIndicatorBehaviour.cpp
 )

@@ -15,6 +15,7 @@ add_executable(hospital_tests
   hospital/RecordsTest.cpp
   hospital/StateMachineTest.cpp
   hospital/UIGameTest.cpp
+  hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
   hospital/WaitingIndicatorTest.cpp
 )
