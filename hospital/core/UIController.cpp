@@ -40,6 +40,7 @@ void UIController::Initialise() {
         page->displayed = false;
         page->gameObject()->SetActive(false);
     }
+    currencyCloud.Initialise();
 }
 
 void UIController::Unload() {

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "hospital/core/CurrencyCloud.h"
 #include "hospital/core/SimpleCallback.h"
 #include "hospital/core/UIPage.h"
 #include "platform/core/Event.h"
@@ -19,6 +20,7 @@ namespace Tarvel {
 class UIController : public engine::Component {
 public:
     engine::ui::Canvas* canvas = nullptr;  // editor: the main canvas (found on this object when unset)
+    CurrencyCloud currencyCloud;           // editor: initialised with the pages
 
     static UIController* Instance();
     // The main canvas, or null when there is no controller or it has no canvas.
@@ -27,7 +29,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Collects the pages below this object (inactive ones too), initialises each and hides them.
+    // Collects the pages below this object (inactive ones too), initialises each and hides them;
+    // then the currency cloud.
     void Initialise();
     void Unload();
 

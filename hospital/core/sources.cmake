@@ -6,6 +6,8 @@ list(APPEND HOSPITAL_SOURCES
   core/CurrenciesController.cpp
   core/CurrenciesHelper.cpp
   core/Currency.cpp
+  core/CurrencyButtonBehaviour.cpp
+  core/CurrencyCloud.cpp
   core/DispenserBuilding.cpp
   core/InteractableZoneBehaviour.cpp
   core/InteractableZoneWithTriggerBehaviour.cpp

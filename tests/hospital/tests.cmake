@@ -3,6 +3,7 @@ add_executable(hospital_tests
   hospital/CameraControllerTest.cpp
   hospital/CurrenciesControllerTest.cpp
   hospital/CurrenciesHelperTest.cpp
+  hospital/CurrencyWidgetsTest.cpp
   hospital/DispenserTest.cpp
   hospital/DoTweenTest.cpp
   hospital/FloatingTextTest.cpp
