@@ -3,7 +3,10 @@ list(APPEND HOSPITAL_SOURCES
   actors/BaseUpgrade.cpp
   actors/CameraController.cpp
   actors/CurrenciesUIController.cpp
-  actors/DoTweenForms.cpp
+  actors/DoAnchoredPositionTween.cpp
+  actors/DoFadeTween.cpp
+  actors/DoRotateTween.cpp
+  actors/DoScaleTween.cpp
   actors/FloatingJoystick.cpp
   actors/FloatingTextBehaviour.cpp
   actors/FloatingTextController.cpp
