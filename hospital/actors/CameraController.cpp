@@ -13,7 +13,9 @@ namespace {
 engine::Ref<CameraController> cameraController;
 }
 
-CameraController* CameraController::Instance() { return cameraController.Get(); }
+CameraController* CameraController::Instance() {
+    return cameraController.Get();
+}
 
 void CameraController::Awake() {
     cameraController = this;

@@ -21,8 +21,8 @@ public:
     static constexpr int ACTIVE_CAMERA_PRIORITY = 100;
     static constexpr int UNACTIVE_CAMERA_PRIORITY = 0;
 
-    engine::CameraBrain* cameraBrain = nullptr;  // editor
-    CameraType firstCamera = CameraType::Start;  // editor
+    engine::CameraBrain* cameraBrain = nullptr;     // editor
+    CameraType firstCamera = CameraType::Start;     // editor
     std::vector<VirtualCameraCase> virtualCameras;  // editor; each type at most once
 
     void Awake() override;

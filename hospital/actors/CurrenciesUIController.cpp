@@ -33,9 +33,11 @@ void CurrenciesUIController::Bounce() {
     bounce.Kill();
     target->transform()->SetLocalScale(engine::Vector3(1.0f));
     engine::Transform* t = target->transform();
-    bounce = engine::Tween::DoScale(t, bounceScale, 0.08f).SetEasing(engine::Ease::Type::QuadOut).OnComplete([this, t] {
-        bounce = engine::Tween::DoScale(t, 1.0f, 0.12f).SetEasing(engine::Ease::Type::QuadIn);
-    });
+    bounce = engine::Tween::DoScale(t, bounceScale, 0.08f)
+                 .SetEasing(engine::Ease::Type::QuadOut)
+                 .OnComplete([this, t] {
+                     bounce = engine::Tween::DoScale(t, 1.0f, 0.12f).SetEasing(engine::Ease::Type::QuadIn);
+                 });
 }
 
 void CurrenciesUIController::OnDestroy() {

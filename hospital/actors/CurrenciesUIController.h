@@ -14,7 +14,7 @@ namespace Tarvel {
 
 class CurrenciesUIController : public engine::Component {
 public:
-    engine::ui::Text* amountText = nullptr;      // editor
+    engine::ui::Text* amountText = nullptr;       // editor
     engine::GameObject* counterObject = nullptr;  // editor: what bounces (this object when unset)
     float bounceScale = 1.15f;
 

@@ -79,7 +79,9 @@ void FloatingJoystick::HideAndResetInput() {
     ResetInput();
 }
 
-void FloatingJoystick::MakeTransparent() { Tint(engine::Color(0, 0, 0, 0), engine::Color(0, 0, 0, 0)); }
+void FloatingJoystick::MakeTransparent() {
+    Tint(engine::Color(0, 0, 0, 0), engine::Color(0, 0, 0, 0));
+}
 
 void FloatingJoystick::Tint(const engine::Color& backgroundColor, const engine::Color& handleColor) {
     if (backgroundImage) {

@@ -6,9 +6,13 @@
 
 namespace Tarvel {
 
-void FloatingTextBehaviour::Awake() { defaultScale = transform()->LocalScale(); }
+void FloatingTextBehaviour::Awake() {
+    defaultScale = transform()->LocalScale();
+}
 
-void FloatingTextBehaviour::Activate(const std::string& text) { Rise(text, true, engine::Ease::Type::Linear); }
+void FloatingTextBehaviour::Activate(const std::string& text) {
+    Rise(text, true, engine::Ease::Type::Linear);
+}
 
 void FloatingTextBehaviour::Rise(const std::string& text, bool useCurve, engine::Ease::Type scaleEasing) {
     StopTweens();
@@ -23,7 +27,9 @@ void FloatingTextBehaviour::Rise(const std::string& text, bool useCurve, engine:
     } else {
         scale.SetEasing(scaleEasing);
     }
-    Keep(engine::Tween::DoMove(t, t->Position() + offset, time).SetEasing(easing).OnComplete([this] { Deactivate(); }));
+    Keep(engine::Tween::DoMove(t, t->Position() + offset, time).SetEasing(easing).OnComplete([this] {
+        Deactivate();
+    }));
 }
 
 }  // namespace Tarvel

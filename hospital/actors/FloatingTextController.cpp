@@ -12,7 +12,9 @@ namespace {
 engine::Ref<FloatingTextController> floatingTextController;
 }
 
-FloatingTextController* FloatingTextController::Instance() { return floatingTextController.Get(); }
+FloatingTextController* FloatingTextController::Instance() {
+    return floatingTextController.Get();
+}
 
 void FloatingTextController::Inititalise() {
     floatingTextController = this;
@@ -22,7 +24,8 @@ void FloatingTextController::Inititalise() {
         c.floatingTextPool = std::make_shared<Pool>(PoolSettings(c.floatingTextBehaviour, 1, true));
         c.floatingTextPool->Initialize();
         if (!floatingTextLink.emplace(c.floatingTextStyle, i).second) {
-            engine::Log::Error("[Floating Text]: style " + std::to_string(static_cast<int>(c.floatingTextStyle)) +
+            engine::Log::Error("[Floating Text]: style " +
+                               std::to_string(static_cast<int>(c.floatingTextStyle)) +
                                " has two cases; the first is used");
         }
     }

@@ -22,7 +22,8 @@ public:
     void OnDestroy() override;
 
     // The activated pop-up at `position`, or null when the style has no case (nothing is shown).
-    static FloatingTextBaseBehaviour* SpawnFloatingText(FloatingTextStyle floatingTextStyle, const std::string& text,
+    static FloatingTextBaseBehaviour* SpawnFloatingText(FloatingTextStyle floatingTextStyle,
+                                                        const std::string& text,
                                                         const engine::Vector3& position);
     static FloatingTextController* Instance();
 

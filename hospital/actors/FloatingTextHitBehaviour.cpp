@@ -7,7 +7,9 @@
 
 namespace Tarvel {
 
-void FloatingTextHitBehaviour::Awake() { defaultScale = transform()->LocalScale(); }
+void FloatingTextHitBehaviour::Awake() {
+    defaultScale = transform()->LocalScale();
+}
 
 void FloatingTextHitBehaviour::Activate(const std::string& text) {
     StopTweens();
@@ -21,7 +23,10 @@ void FloatingTextHitBehaviour::Activate(const std::string& text) {
     Keep(engine::Tween::DoLocalRotate(t, engine::Quat::Euler(70.0f, 0.0f, 0.0f), time)
              .SetEasing(easing)
              .SetDelay(delay)
-             .OnComplete([this] { Keep(engine::Tween::DelayedCall(disableDelay, [this] { Deactivate(); }, this)); }));
+             .OnComplete([this] {
+                 Keep(engine::Tween::DelayedCall(
+                     disableDelay, [this] { Deactivate(); }, this));
+             }));
     Keep(engine::Tween::DoScale(t, defaultScale, scaleTime).SetEasing(scaleEasing).SetDelay(delay));
 }
 

@@ -17,10 +17,10 @@ namespace Tarvel {
 
 class FloatingTextUpgradesBehaviour : public FloatingTextBaseBehaviour {
 public:
-    engine::Transform* containerTransform = nullptr;        // editor
+    engine::Transform* containerTransform = nullptr;          // editor
     engine::ui::CanvasGroup* containerCanvasGroup = nullptr;  // editor
-    engine::ui::Image* iconImage = nullptr;                 // editor
-    engine::ui::Text* floatingText = nullptr;               // editor
+    engine::ui::Image* iconImage = nullptr;                   // editor
+    engine::ui::Text* floatingText = nullptr;                 // editor
     engine::Vector3 offset{0, 2, 0};
     float time = 1.0f;
     engine::Ease::Type easing = engine::Ease::Type::SineOut;

@@ -28,7 +28,7 @@ public:
     float deadZone = 0.0f;
     engine::ui::Image* backgroundImage = nullptr;  // editor
     engine::ui::Image* handleImage = nullptr;      // editor
-    bool readAxes = true;  // let the keyboard and gamepad drive it when no touch does
+    bool readAxes = true;                          // let the keyboard and gamepad drive it when no touch does
 
     bool IsJoysticActive() const { return isJoysticActive; }
     engine::Vector3 Input() const { return {input.x, input.y, 0.0f}; }
@@ -66,7 +66,7 @@ protected:
 
 private:
     void DriveFromAxes();
-    bool axesHeld = false;     // the axes were off centre last frame
+    bool axesHeld = false;  // the axes were off centre last frame
 };
 
 }  // namespace Tarvel

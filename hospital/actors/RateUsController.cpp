@@ -6,12 +6,17 @@
 
 namespace Tarvel {
 
-bool RateUsController::IsRated() { return engine::PlayerPrefs::HasKey(RATED_ALREADY_ID); }
+bool RateUsController::IsRated() {
+    return engine::PlayerPrefs::HasKey(RATED_ALREADY_ID);
+}
 
-void RateUsController::Rate() { engine::PlayerPrefs::SetInt(RATED_ALREADY_ID, 1); }
+void RateUsController::Rate() {
+    engine::PlayerPrefs::SetInt(RATED_ALREADY_ID, 1);
+}
 
 void RateUsController::OpenStore() {
-    engine::Application::OpenURL(engine::AppSettings::Current().StorePageFor(engine::Application::identifier()));
+    engine::Application::OpenURL(
+        engine::AppSettings::Current().StorePageFor(engine::Application::identifier()));
 }
 
 }  // namespace Tarvel

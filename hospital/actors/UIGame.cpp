@@ -17,8 +17,12 @@ void UIGame::Initialise() {
     }
 }
 
-void UIGame::PlayShowAnimation() { UIController::OnPageOpened(this); }
-void UIGame::PlayHideAnimation() { UIController::OnPageClosed(this); }
+void UIGame::PlayShowAnimation() {
+    UIController::OnPageOpened(this);
+}
+void UIGame::PlayHideAnimation() {
+    UIController::OnPageClosed(this);
+}
 
 void UIGame::SetDropButtonState(bool state) {
     if (dropButtonObject) {

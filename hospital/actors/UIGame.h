@@ -11,9 +11,9 @@ class CurrenciesUIController;
 
 class UIGame : public UIPage {
 public:
-    FloatingJoystick* joystick = nullptr;                       // editor
+    FloatingJoystick* joystick = nullptr;                              // editor
     Tarvel::CurrenciesUIController* currenciesUIController = nullptr;  // editor
-    engine::GameObject* dropButtonObject = nullptr;             // editor
+    engine::GameObject* dropButtonObject = nullptr;                    // editor
 
     FloatingJoystick* Joystick() const { return joystick; }
     Tarvel::CurrenciesUIController* CurrenciesUIController() const { return currenciesUIController; }

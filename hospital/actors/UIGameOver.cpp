@@ -4,7 +4,11 @@
 
 namespace Tarvel {
 
-void UIGameOver::PlayShowAnimation() { UIController::OnPageOpened(this); }
-void UIGameOver::PlayHideAnimation() { UIController::OnPageClosed(this); }
+void UIGameOver::PlayShowAnimation() {
+    UIController::OnPageOpened(this);
+}
+void UIGameOver::PlayHideAnimation() {
+    UIController::OnPageClosed(this);
+}
 
 }  // namespace Tarvel

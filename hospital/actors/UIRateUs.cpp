@@ -36,23 +36,26 @@ void UIRateUs::PlayShowAnimation() {
         return;
     }
     panel->anchoredPosition = {0.0f, -1500.0f};
-    Tween::DoAnchoredPosition(panel, Vector2(0.0f, 0.0f), 0.4f).SetEasing(Ease::Type::SineOut).OnComplete([this] {
-        StartCoroutine(Stars());
-        if (!hand) {
-            UIController::OnPageOpened(this);
-            return;
-        }
-        Tween::DoAnchoredPosition(hand, ACTIVE_HAND_POSITION, 0.6f).SetEasing(Ease::Type::QuadOut).OnComplete([this] {
-            UIController::OnPageOpened(this);
+    Tween::DoAnchoredPosition(panel, Vector2(0.0f, 0.0f), 0.4f)
+        .SetEasing(Ease::Type::SineOut)
+        .OnComplete([this] {
+            StartCoroutine(Stars());
+            if (!hand) {
+                UIController::OnPageOpened(this);
+                return;
+            }
+            Tween::DoAnchoredPosition(hand, ACTIVE_HAND_POSITION, 0.6f)
+                .SetEasing(Ease::Type::QuadOut)
+                .OnComplete([this] { UIController::OnPageOpened(this); });
         });
-    });
 }
 
 engine::Routine UIRateUs::Stars() {
     // Each star starts 0.1 s after the one before, so they pop in as a wave.
     for (std::size_t i = 0; i < starTransforms.size(); ++i) {
         if (starTransforms[i]) {
-            Tween::DoScale(starTransforms[i]->transform(), engine::Vector3(1.0f), 0.2f).SetEasing(Ease::Type::BackOut);
+            Tween::DoScale(starTransforms[i]->transform(), engine::Vector3(1.0f), 0.2f)
+                .SetEasing(Ease::Type::BackOut);
         }
         co_await engine::WaitForSeconds(0.1f);
     }
@@ -85,6 +88,8 @@ void UIRateUs::CloseButton() {
     UIController::HidePage<UIRateUs>();
 }
 
-void UIRateUs::BigCloseButton() { CloseButton(); }
+void UIRateUs::BigCloseButton() {
+    CloseButton();
+}
 
 }  // namespace Tarvel

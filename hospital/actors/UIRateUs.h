@@ -18,10 +18,10 @@ public:
     const engine::Vector2 DEFAULT_HAND_POSITION{160.0f, -60.0f};
     const engine::Vector2 ACTIVE_HAND_POSITION{-160.0f, 240.0f};
 
-    engine::ui::Image* fadeImage = nullptr;                      // editor
-    engine::ui::RectTransform* panel = nullptr;                  // editor
-    std::vector<engine::ui::RectTransform*> starTransforms;      // editor
-    engine::ui::RectTransform* hand = nullptr;                   // editor
+    engine::ui::Image* fadeImage = nullptr;                  // editor
+    engine::ui::RectTransform* panel = nullptr;              // editor
+    std::vector<engine::ui::RectTransform*> starTransforms;  // editor
+    engine::ui::RectTransform* hand = nullptr;               // editor
 
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;

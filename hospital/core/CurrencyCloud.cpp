@@ -21,7 +21,9 @@ namespace {
 CurrencyCloud* currencyCloud = nullptr;
 }
 
-CurrencyCloud* CurrencyCloud::Instance() { return currencyCloud; }
+CurrencyCloud* CurrencyCloud::Instance() {
+    return currencyCloud;
+}
 
 CurrencyCloud::~CurrencyCloud() {
     if (currencyCloud == this) {
@@ -29,7 +31,9 @@ CurrencyCloud::~CurrencyCloud() {
     }
 }
 
-int CurrencyCloud::StringToHash(const std::string& cloudName) { return engine::StringHash(cloudName); }
+int CurrencyCloud::StringToHash(const std::string& cloudName) {
+    return engine::StringHash(cloudName);
+}
 
 void CurrencyCloud::Initialise() {
     currencyCloud = this;
@@ -40,7 +44,8 @@ void CurrencyCloud::Initialise() {
             engine::Log::Error("Cloud " + c.name + " already registered!");
             continue;
         }
-        c.pool = std::make_shared<Tarvel::Pool>(PoolSettings("FloatingCloud_" + c.name, c.elementTemplate, 10, true));
+        c.pool = std::make_shared<Tarvel::Pool>(
+            PoolSettings("FloatingCloud_" + c.name, c.elementTemplate, 10, true));
         c.pool->Initialize();
         floatingCloudCasesLink[hash] = &c;
     }
@@ -53,7 +58,8 @@ void CurrencyCloud::SpawnCurrency(int hash, engine::ui::RectTransform* rectTrans
                                   engine::ui::RectTransform* targetTransform, int elementsAmount,
                                   const std::string& text, SimpleCallback onCurrencyHittedTarget) {
     CurrencyCloud* cloud = Instance();
-    auto it = cloud ? cloud->floatingCloudCasesLink.find(hash) : decltype(cloud->floatingCloudCasesLink)::iterator{};
+    auto it = cloud ? cloud->floatingCloudCasesLink.find(hash)
+                    : decltype(cloud->floatingCloudCasesLink)::iterator{};
     if (!cloud || it == cloud->floatingCloudCasesLink.end()) {
         engine::Log::Error("Cloud with hash " + std::to_string(hash) + " isn't registered!");
         return;
@@ -123,8 +129,8 @@ void CurrencyCloud::FloatingText(const std::string& text, engine::ui::RectTransf
     cloud->ShowText(text, targetRectTransform, position, 1.2f);
 }
 
-void CurrencyCloud::ShowText(const std::string& text, engine::ui::RectTransform* target, const Vector3& position,
-                             float fadeTime) {
+void CurrencyCloud::ShowText(const std::string& text, engine::ui::RectTransform* target,
+                             const Vector3& position, float fadeTime) {
     if (!floatingText) {
         return;
     }
@@ -138,12 +144,16 @@ void CurrencyCloud::ShowText(const std::string& text, engine::ui::RectTransform*
     }
     t->SetPosition(position);
     t->SetLocalScale(Vector3(0.0f));
-    Tween::DoScale(t, 1.0f, 0.3f).SetEasing(Ease::Type::CubicOut).SetUnscaledMode().OnComplete([label, t, fadeTime] {
-        Tween::DoMove(t, t->Position() + Vector3(0.0f, 0.1f, 0.0f), fadeTime).SetUnscaledMode();
-        Tween::DoFade(label, 0.0f, fadeTime).SetEasing(Ease::Type::ExpoIn).SetUnscaledMode().OnComplete([label] {
-            label->gameObject()->SetActive(false);
+    Tween::DoScale(t, 1.0f, 0.3f)
+        .SetEasing(Ease::Type::CubicOut)
+        .SetUnscaledMode()
+        .OnComplete([label, t, fadeTime] {
+            Tween::DoMove(t, t->Position() + Vector3(0.0f, 0.1f, 0.0f), fadeTime).SetUnscaledMode();
+            Tween::DoFade(label, 0.0f, fadeTime)
+                .SetEasing(Ease::Type::ExpoIn)
+                .SetUnscaledMode()
+                .OnComplete([label] { label->gameObject()->SetActive(false); });
         });
-    });
 }
 
 }  // namespace Tarvel

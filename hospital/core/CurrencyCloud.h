@@ -42,8 +42,8 @@ public:
 
     void Initialise();
     static void SpawnCurrency(int hash, engine::ui::RectTransform* rectTransform,
-                              engine::ui::RectTransform* targetTransform, int elementsAmount, const std::string& text,
-                              SimpleCallback onCurrencyHittedTarget = {});
+                              engine::ui::RectTransform* targetTransform, int elementsAmount,
+                              const std::string& text, SimpleCallback onCurrencyHittedTarget = {});
     static void FloatingText(const std::string& text, engine::ui::RectTransform* targetRectTransform,
                              const engine::Vector3& position, int fontSize);
     static int StringToHash(const std::string& cloudName);

@@ -104,7 +104,8 @@ void MoneyStackBehaviour::Collect() {
             note->gameObject()->SetActive(false);
             continue;
         }
-        engine::Tween::DoScale(note, 0.0f, engine::Random::Range(0.6f, 1.4f)).SetEasing(engine::Ease::Type::SineIn);
+        engine::Tween::DoScale(note, 0.0f, engine::Random::Range(0.6f, 1.4f))
+            .SetEasing(engine::Ease::Type::SineIn);
         const float up = static_cast<float>(engine::Random::Range(5, 10));
         const float side = static_cast<float>(engine::Random::Range(-1, 1));
         engine::Tween::DoBezierFollow(note, target, up, side, engine::Random::Range(0.4f, 1.0f))

@@ -28,7 +28,7 @@ public:
     static constexpr float kSpawnDelay = 0.05f;
     static constexpr engine::Vector3 kFloatingTextOffset{0.0f, 6.0f, 2.0f};
 
-    engine::Template moneyTemplate;                     // editor: the note
+    engine::Template moneyTemplate;                        // editor: the note
     std::vector<engine::Transform*> stackElementsHolders;  // editor: the slots, bottom up
 
     MoneyStackBehaviour();

@@ -13,7 +13,9 @@ namespace {
 engine::Ref<UIController> instance;
 }
 
-UIController* UIController::Instance() { return instance.Get(); }
+UIController* UIController::Instance() {
+    return instance.Get();
+}
 
 engine::ui::Canvas* UIController::MainCanvas() {
     UIController* c = Instance();
@@ -74,7 +76,9 @@ void UIController::HidePage(UIPage* page, SimpleCallback onClosed) {
     page->PlayHideAnimation();
 }
 
-void UIController::OnPageOpened(UIPage* page) { PageOpened().Invoke(page); }
+void UIController::OnPageOpened(UIPage* page) {
+    PageOpened().Invoke(page);
+}
 
 void UIController::OnPageClosed(UIPage* page) {
     if (!page) {

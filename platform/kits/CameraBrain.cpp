@@ -5,9 +5,13 @@
 
 namespace engine {
 
-VirtualCamera* CameraBrain::ActiveVirtualCamera() const { return active.Get(); }
+VirtualCamera* CameraBrain::ActiveVirtualCamera() const {
+    return active.Get();
+}
 
-float CameraBrain::BlendWeight() const { return blending ? defaultBlend.Weight(elapsed) : 1.0f; }
+float CameraBrain::BlendWeight() const {
+    return blending ? defaultBlend.Weight(elapsed) : 1.0f;
+}
 
 void CameraBrain::OnEnable() {
     // Whatever happened while off, the first view after switching on is a cut.
@@ -16,7 +20,9 @@ void CameraBrain::OnEnable() {
     active.Reset();
 }
 
-void CameraBrain::LateUpdate() { ManualUpdate(ignoreTimeScale ? Time::unscaledDeltaTime : Time::deltaTime); }
+void CameraBrain::LateUpdate() {
+    ManualUpdate(ignoreTimeScale ? Time::unscaledDeltaTime : Time::deltaTime);
+}
 
 void CameraBrain::ManualUpdate(float deltaTime) {
     VirtualCamera* live = VirtualCameraRegistry::Current().Live();

@@ -10,12 +10,16 @@ Transform* VirtualCamera::Follow() const {
     GameObject* go = follow.Get();
     return go ? go->transform() : nullptr;
 }
-void VirtualCamera::SetFollow(Transform* target) { follow = target ? target->gameObject() : nullptr; }
+void VirtualCamera::SetFollow(Transform* target) {
+    follow = target ? target->gameObject() : nullptr;
+}
 Transform* VirtualCamera::LookAt() const {
     GameObject* go = lookAt.Get();
     return go ? go->transform() : nullptr;
 }
-void VirtualCamera::SetLookAt(Transform* target) { lookAt = target ? target->gameObject() : nullptr; }
+void VirtualCamera::SetLookAt(Transform* target) {
+    lookAt = target ? target->gameObject() : nullptr;
+}
 
 CameraState VirtualCamera::State() const {
     CameraState s;
@@ -32,8 +36,12 @@ CameraState VirtualCamera::State() const {
     return s;
 }
 
-void VirtualCamera::OnEnable() { VirtualCameraRegistry::Current().Add(this); }
-void VirtualCamera::OnDisable() { VirtualCameraRegistry::Current().Remove(this); }
+void VirtualCamera::OnEnable() {
+    VirtualCameraRegistry::Current().Add(this);
+}
+void VirtualCamera::OnDisable() {
+    VirtualCameraRegistry::Current().Remove(this);
+}
 
 void VirtualCameraRegistry::Add(VirtualCamera* camera) {
     Remove(camera);
@@ -55,6 +63,8 @@ VirtualCamera* VirtualCameraRegistry::Live() {
     return best;
 }
 
-VirtualCameraRegistry& VirtualCameraRegistry::Current() { return World::Current().Get<VirtualCameraRegistry>(); }
+VirtualCameraRegistry& VirtualCameraRegistry::Current() {
+    return World::Current().Get<VirtualCameraRegistry>();
+}
 
 }  // namespace engine

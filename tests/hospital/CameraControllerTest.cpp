@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         engine::Time::Reset();
         for (int i = 0; i < 3; ++i) {
-            cams[i] = GameObject::Create("Virtual Camera " + std::to_string(i))->AddComponent<engine::VirtualCamera>();
+            cams[i] = GameObject::Create("Virtual Camera " + std::to_string(i))
+                          ->AddComponent<engine::VirtualCamera>();
             cams[i]->followOffset = Vector3(0, 10 + 10 * i, -10);
             cams[i]->priority = 7;
         }
@@ -32,14 +33,15 @@ protected:
         controller = real->AddComponent<CameraController>();
         controller->cameraBrain = brain;
         controller->firstCamera = CameraType::Start;
-        controller->virtualCameras = {{CameraType::Tutorial, cams[2]},
-                                      {CameraType::Start, cams[0]},
-                                      {CameraType::Main, cams[1]}};
+        controller->virtualCameras = {
+            {CameraType::Tutorial, cams[2]}, {CameraType::Start, cams[0]}, {CameraType::Main, cams[1]}};
         world.EndConstruction();
         player = GameObject::Create("Player")->transform();
         player->SetPosition({4, 0, 6});
     }
-    std::array<int, 3> Priorities() const { return {cams[0]->priority, cams[1]->priority, cams[2]->priority}; }
+    std::array<int, 3> Priorities() const {
+        return {cams[0]->priority, cams[1]->priority, cams[2]->priority};
+    }
 
     engine::World world;
     engine::VirtualCamera* cams[3] = {};  // start, main, tutorial

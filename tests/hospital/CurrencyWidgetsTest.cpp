@@ -74,7 +74,8 @@ TEST_F(CurrencyWidgetsTest, CloudBurstFliesIntoTheTargetOnUnscaledTime) {
     cloud.floatingCloudCases[0].elementTemplate = "Coin";
     cloud.floatingCloudCases[1].name = "Money";
     cloud.floatingCloudCases[1].elementTemplate = "Coin";
-    cloud.floatingText = GameObject::Create("Cloud Text", canvasObject->transform())->AddComponent<ui::Text>();
+    cloud.floatingText =
+        GameObject::Create("Cloud Text", canvasObject->transform())->AddComponent<ui::Text>();
     controller->Initialise();
     Log::DispatchQueued();
     EXPECT_TRUE(Logged("Cloud Money already registered!"));
@@ -90,8 +91,8 @@ TEST_F(CurrencyWidgetsTest, CloudBurstFliesIntoTheTargetOnUnscaledTime) {
     Place(counter, {700, 550}, {80, 40});
     int hits = 0;
     Time::timeScale = 0.0f;
-    CurrencyCloud::SpawnCurrency(CurrencyCloud::StringToHash("Money"), ui::RectOf(source), ui::RectOf(counter), 6,
-                                 "+60", [&] { ++hits; });
+    CurrencyCloud::SpawnCurrency(CurrencyCloud::StringToHash("Money"), ui::RectOf(source),
+                                 ui::RectOf(counter), 6, "+60", [&] { ++hits; });
     Pool* pool = cloud.floatingCloudCases[0].Pool();
     int shown = 0;
     for (const auto& e : pool->PooledObjects()) shown += e->ActiveSelf();

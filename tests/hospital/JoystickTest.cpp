@@ -70,10 +70,10 @@ TEST_F(JoystickTest, TouchDragAndReleaseAnywhereInTheArea) {
         Vector2 handle;  // 100 radius x 1.5 range
     } drags[] = {
         {{550, 120}, {0.5f, 0}, {75, 0}},
-        {{700, 120}, {1, 0}, {150, 0}},           // twice the radius: clamped to 1
+        {{700, 120}, {1, 0}, {150, 0}},  // twice the radius: clamped to 1
         {{500, 20}, {0, -1}, {0, -150}},
-        {{560, 200}, {0.6f, 0.8f}, {90, 120}},   // length exactly 1 stays
-        {{800, 520}, {0.6f, 0.8f}, {90, 120}},   // far out along the same line
+        {{560, 200}, {0.6f, 0.8f}, {90, 120}},  // length exactly 1 stays
+        {{800, 520}, {0.6f, 0.8f}, {90, 120}},  // far out along the same line
     };
     for (const auto& d : drags) {
         SCOPED_TRACE(d.to.x);

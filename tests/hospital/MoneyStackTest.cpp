@@ -128,7 +128,8 @@ TEST_F(MoneyStackTest, NotesFollowTheMoneyUpToTheSlots) {
         int notes;
         int collected;
     } cases[] = {
-        {10, {12}, 2, 12}, {10, {12, 3}, 3, 15}, {10, {4}, 0, 4}, {10, {100}, 10, 100}, {3, {2, 2, 2, 9}, 3, 15},
+        {10, {12}, 2, 12},    {10, {12, 3}, 3, 15},     {10, {4}, 0, 4},
+        {10, {100}, 10, 100}, {3, {2, 2, 2, 9}, 3, 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notes);
@@ -142,7 +143,8 @@ TEST_F(MoneyStackTest, NotesFollowTheMoneyUpToTheSlots) {
         EXPECT_EQ(ShownNotes(stack), c.notes);
         EXPECT_EQ(stack->CollectedMoney(), c.collected);
         for (int i = 0; i < c.notes; ++i) {
-            EXPECT_EQ(stack->ActiveMoneyElements()[i]->Position(), stack->stackElementsHolders[i]->Position());
+            EXPECT_EQ(stack->ActiveMoneyElements()[i]->Position(),
+                      stack->stackElementsHolders[i]->Position());
             EXPECT_NEAR(stack->ActiveMoneyElements()[i]->LocalScale().y, 1.5f, 1e-4f);
         }
         engine::Destroy(stack->gameObject());

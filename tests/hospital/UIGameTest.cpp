@@ -89,9 +89,8 @@ TEST_F(UIGameTest, DropButtonDropsAndHides) {
     UIController::ShowPage<UIGame>();
     int drops = 0, sounds = 0;
     auto d = UIGame::OnDropButtonPressed().Add([&] { ++drops; });
-    auto s = AudioController::OnSoundPlayed().Add([&](const AudioClipPtr& clip) {
-        sounds += clip == AudioController::Sounds().buttonSound;
-    });
+    auto s = AudioController::OnSoundPlayed().Add(
+        [&](const AudioClipPtr& clip) { sounds += clip == AudioController::Sounds().buttonSound; });
     page->SetDropButtonState(true);
     EXPECT_TRUE(page->dropButtonObject->ActiveSelf());
     page->DropButton();
