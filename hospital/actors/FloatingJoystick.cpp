@@ -26,7 +26,12 @@ void FloatingJoystick::Initialise() {
 }
 
 void FloatingJoystick::OnPointerDown(PointerEventData& eventData) {
+    // A second finger while one drives the stick changes nothing; a touch takes over from the keys.
+    if (OtherPointer(eventData) && !axesDriving) {
+        return;
+    }
     axesDriving = false;
+    activePointerId = eventData.pointerId;
     if (!isTutorialDisplayed) {
         isTutorialDisplayed = true;
         if (tutorialAnimator) {
@@ -49,8 +54,8 @@ void FloatingJoystick::OnPointerDown(PointerEventData& eventData) {
     }
 }
 
-void FloatingJoystick::OnPointerUp(PointerEventData&) {
-    if (isJoysticActive) {
+void FloatingJoystick::OnPointerUp(PointerEventData& eventData) {
+    if (isJoysticActive && eventData.pointerId == activePointerId) {
         isJoysticActive = false;
         ResetInput();
     }

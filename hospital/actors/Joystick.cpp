@@ -41,7 +41,11 @@ Vector2 Joystick::BackgroundScreenPosition() const {
 }
 
 void Joystick::OnPointerDown(PointerEventData& eventData) {
+    if (OtherPointer(eventData) && !axesDriving) {
+        return;
+    }
     axesDriving = false;
+    activePointerId = eventData.pointerId;
     isJoysticActive = true;
     OnDrag(eventData);
 }
@@ -52,7 +56,7 @@ void Joystick::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void Joystick::OnDrag(PointerEventData& eventData) {
-    if (!isJoysticActive || !canDrag || !background) {
+    if (!isJoysticActive || !canDrag || !background || eventData.pointerId != activePointerId) {
         return;
     }
     const Vector2 centre = BackgroundScreenPosition();
@@ -77,7 +81,10 @@ void Joystick::HandleInput(float magnitude, Vector2 normalised, Vector2, const e
     }
 }
 
-void Joystick::OnPointerUp(PointerEventData&) {
+void Joystick::OnPointerUp(PointerEventData& eventData) {
+    if (OtherPointer(eventData)) {
+        return;
+    }
     isJoysticActive = false;
     ResetInput();
 }
@@ -102,7 +109,7 @@ void Joystick::DriveFromAxes() {
         return;
     }
     PointerEventData e;
-    e.pointerId = -100;  // no pointer of the event system uses this id
+    e.pointerId = kAxesPointer;  // no pointer of the event system uses this id
     if (held && !axesHeld && !isJoysticActive) {
         // A press at the background's centre: the stick starts from zero, as under a finger.
         e.position = e.pressPosition = BackgroundScreenPosition();

@@ -63,6 +63,12 @@ protected:
     engine::Vector2 input{0.0f, 0.0f};
     bool canDrag = true;
     bool axesDriving = false;  // the current press came from the axes, not a touch
+    // The finger (or the axes) that drives the stick; other fingers are ignored meanwhile.
+    static constexpr int kAxesPointer = -100;
+    int activePointerId = 0;
+    bool OtherPointer(const engine::ui::PointerEventData& e) const {
+        return isJoysticActive && e.pointerId != activePointerId;
+    }
 
 private:
     void DriveFromAxes();

@@ -242,3 +242,26 @@ TEST_F(JoystickTest, WithoutAMainCanvasTheErrorIsLogged) {
     EXPECT_EQ(handle->anchoredPosition, Vector2(0, 0));
     EXPECT_FALSE(joystick->IsJoysticActive());
 }
+
+// A second finger while one drives the stick is ignored: no jump, no input, and its release does
+// not end the first finger's touch.
+TEST_F(JoystickTest, SecondFingerIsIgnoredWhileOneDrives) {
+    auto touch = [&](int id, TouchPhase phase, Vector2 s) {
+        InputFeed::Touch(id, phase, s.x, WinY(s.y));
+        Frame();
+    };
+    touch(1, TouchPhase::Began, {400, 150});
+    touch(1, TouchPhase::Moved, {450, 150});
+    ExpectInput({0.5f, 0});
+    touch(2, TouchPhase::Began, {650, 100});
+    EXPECT_EQ(touchDowns, 1);
+    EXPECT_NEAR(ScreenOf(background).x, 400.0f, 1e-3f);
+    touch(2, TouchPhase::Moved, {700, 100});
+    ExpectInput({0.5f, 0});
+    touch(2, TouchPhase::Ended, {700, 100});
+    EXPECT_TRUE(joystick->IsJoysticActive());
+    touch(1, TouchPhase::Moved, {400, 250});
+    ExpectInput({0, 1});
+    touch(1, TouchPhase::Ended, {400, 250});
+    ExpectIdle();
+}
