@@ -4,6 +4,7 @@
 #include "hospital/core/CurrenciesHelper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace Tarvel {
@@ -12,8 +13,12 @@ void CurrenciesUIController::Initialise() {
     if (!subscribed) {
         token = CurrenciesController::OnRedrawRequired().Add([this](Currency::Type type, int) {
             if (type == Currency::Type::Money) {
+                const int before = shownAmount;
                 Redraw();
                 Bounce();
+                if (shownAmount > before) {
+                    FlyGain(shownAmount - before);
+                }
             }
         });
         subscribed = true;
@@ -22,9 +27,37 @@ void CurrenciesUIController::Initialise() {
 }
 
 void CurrenciesUIController::Redraw() {
+    shownAmount = CurrenciesController::Get(Currency::Type::Money);
     if (amountText) {
-        amountText->text = CurrenciesHelper::Format(CurrenciesController::Get(Currency::Type::Money));
+        amountText->text = CurrenciesHelper::Format(shownAmount);
     }
+}
+
+void CurrenciesUIController::FlyGain(int amount) {
+    if (!gainText) {
+        return;
+    }
+    gainMove.Kill();
+    gainFade.Kill();
+    engine::ui::Text* label = gainText;
+    // Laid out inside the counter, so it lands on the counter's pivot wherever the layout puts it.
+    engine::Transform* counter = (counterObject ? counterObject : gameObject())->transform();
+    if (label->transform()->Parent() != counter) {
+        label->transform()->SetParent(counter, false);
+    }
+    engine::ui::RectTransform* rect = engine::ui::RectOf(label->gameObject());
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->anchoredPosition = {gainStartOffset.x, gainStartOffset.y};
+    label->gameObject()->SetActive(true);
+    label->text = "+" + CurrenciesHelper::Format(amount);
+    label->color.a = 1.0f;
+    gainMove = engine::Tween::DoAnchoredPosition(rect, engine::Vector2(0.0f, 0.0f), gainFlyTime)
+                   .SetEasing(engine::Ease::Type::QuadIn)
+                   .OnComplete([this, label] {
+                       gainFade = engine::Tween::DoFade(label, 0.0f, 0.15f).OnComplete([label] {
+                           label->gameObject()->SetActive(false);
+                       });
+                   });
 }
 
 void CurrenciesUIController::Bounce() {

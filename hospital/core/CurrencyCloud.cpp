@@ -15,6 +15,7 @@ namespace Tarvel {
 
 using engine::Ease;
 using engine::Tween;
+using engine::Vector2;
 using engine::Vector3;
 
 namespace {
@@ -71,7 +72,9 @@ void CurrencyCloud::SpawnCurrency(int hash, engine::ui::RectTransform* rectTrans
     c.pool->ReturnToPoolEverything();
     AudioController::PlaySound(c.appearAudioClip);
     engine::Transform* target = targetTransform->transform();
-    const Vector3 from = rectTransform->transform()->Position();
+    // Elements are laid out inside the target, anchored at its pivot, so every move is in its space.
+    const Vector2 from = LocalPointIn(targetTransform, rectTransform);
+    const Vector2 centre = targetTransform->rect().center();
     auto hit = std::make_shared<bool>(false);
     auto callback = std::make_shared<SimpleCallback>(std::move(onCurrencyHittedTarget));
     for (int i = 0; i < elementsAmount; ++i) {
@@ -80,29 +83,33 @@ void CurrencyCloud::SpawnCurrency(int hash, engine::ui::RectTransform* rectTrans
             break;
         }
         engine::Transform* t = element->transform();
-        t->SetParent(target, true);
-        t->SetPosition(from);
+        t->SetParent(target, false);
         t->SetLocalScale(Vector3(1.0f));
+        engine::ui::RectTransform* rect = engine::ui::RectOf(element);
+        rect->anchorMin = rect->anchorMax = targetTransform->pivot;
+        rect->anchoredPosition = from;
         if (auto* image = element->GetComponent<engine::ui::Image>()) {
             image->color.a = 0.0f;
             Tween::DoFade(image, 1.0f, 0.2f).SetUnscaledMode();
         }
-        const engine::Vector2 p = engine::Random::insideUnitCircle() * c.cloudRadius;
-        Tween::DoMove(t, from + Vector3(p.x, p.y, 0.0f), engine::Random::Range(0.6f, 0.8f))
+        const Vector2 p = from + engine::Random::insideUnitCircle() * c.cloudRadius;
+        Tween::DoAnchoredPosition(rect, p, engine::Random::Range(0.6f, 0.8f))
             .SetEasing(Ease::Type::CubicOut)
             .SetUnscaledMode()
-            .OnComplete([t, target, hit, callback] {
+            .OnComplete([t, rect, centre, target, hit, callback] {
                 Tween::DelayedCall(
                     0.1f,
-                    [t, target, hit, callback] {
+                    [t, rect, centre, target, hit, callback] {
                         Tween::DoScale(t, 0.3f, 0.5f).SetEasing(Ease::Type::ExpoIn).SetUnscaledMode();
-                        Tween::DoMove(t, target->Position(), 0.5f)
+                        Tween::DoAnchoredPosition(rect, centre, 0.5f)
                             .SetEasing(Ease::Type::SineIn)
                             .SetUnscaledMode()
                             .OnComplete([t, target, hit, callback] {
                                 if (!*hit) {
                                     *hit = true;
-                                    if (*callback) (*callback)();
+                                    if (*callback) {
+                                        (*callback)();
+                                    }
                                 }
                                 Tween::DoScale(target, 1.2f, 0.15f).SetUnscaledMode().OnComplete([target] {
                                     Tween::DoScale(target, 1.0f, 0.1f).SetUnscaledMode();
@@ -126,11 +133,24 @@ void CurrencyCloud::FloatingText(const std::string& text, engine::ui::RectTransf
         return;
     }
     cloud->floatingText->fontSize = fontSize;
-    cloud->ShowText(text, targetRectTransform, position, 1.2f);
+    Vector2 local{position.x, position.y};
+    if (targetRectTransform) {
+        const Vector2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, position);
+        engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(targetRectTransform, screen,
+                                                                             nullptr, local);
+    }
+    cloud->ShowText(text, targetRectTransform, local, 1.2f);
 }
 
-void CurrencyCloud::ShowText(const std::string& text, engine::ui::RectTransform* target,
-                             const Vector3& position, float fadeTime) {
+Vector2 CurrencyCloud::LocalPointIn(engine::ui::RectTransform* target, engine::ui::RectTransform* source) {
+    Vector2 local{0.0f, 0.0f};
+    const Vector2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(nullptr, source);
+    engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(target, screen, nullptr, local);
+    return local;
+}
+
+void CurrencyCloud::ShowText(const std::string& text, engine::ui::RectTransform* target, Vector2 local,
+                             float fadeTime) {
     if (!floatingText) {
         return;
     }
@@ -139,16 +159,20 @@ void CurrencyCloud::ShowText(const std::string& text, engine::ui::RectTransform*
     label->gameObject()->SetActive(true);
     label->text = text;
     label->color.a = 1.0f;
+    engine::ui::RectTransform* rect = engine::ui::RectOf(label->gameObject());
     if (target) {
-        t->SetParent(target->transform(), true);
+        t->SetParent(target->transform(), false);
+        rect->anchorMin = rect->anchorMax = target->pivot;
     }
-    t->SetPosition(position);
+    rect->anchoredPosition = local;
     t->SetLocalScale(Vector3(0.0f));
     Tween::DoScale(t, 1.0f, 0.3f)
         .SetEasing(Ease::Type::CubicOut)
         .SetUnscaledMode()
-        .OnComplete([label, t, fadeTime] {
-            Tween::DoMove(t, t->Position() + Vector3(0.0f, 0.1f, 0.0f), fadeTime).SetUnscaledMode();
+        .OnComplete([label, rect, local, fadeTime] {
+            // Rises by a tenth of the label's height while it fades.
+            Tween::DoAnchoredPosition(rect, local + Vector2(0.0f, rect->sizeDelta.y * 0.1f), fadeTime)
+                .SetUnscaledMode();
             Tween::DoFade(label, 0.0f, fadeTime)
                 .SetEasing(Ease::Type::ExpoIn)
                 .SetUnscaledMode()

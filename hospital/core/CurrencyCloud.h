@@ -10,6 +10,7 @@
 
 #include "hospital/core/SimpleCallback.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Template.h"
 
 namespace engine::ui {
@@ -51,7 +52,9 @@ public:
     static CurrencyCloud* Instance();
 
 private:
-    void ShowText(const std::string& text, engine::ui::RectTransform* target, const engine::Vector3& position,
+    // The pivot of `source` in the space of `target` (its pivot is the origin).
+    static engine::Vector2 LocalPointIn(engine::ui::RectTransform* target, engine::ui::RectTransform* source);
+    void ShowText(const std::string& text, engine::ui::RectTransform* target, engine::Vector2 local,
                   float fadeTime);
     std::map<int, FloatingCloudCase*> floatingCloudCasesLink;
 };

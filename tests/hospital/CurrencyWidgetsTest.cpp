@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/CurrencyButtonBehaviour.h"
 #include "hospital/core/CurrencyCloud.h"
@@ -99,15 +101,27 @@ TEST_F(CurrencyWidgetsTest, CloudBurstFliesIntoTheTargetOnUnscaledTime) {
     EXPECT_EQ(shown, 6);
     EXPECT_TRUE(cloud.floatingText->gameObject()->ActiveSelf());
     EXPECT_EQ(cloud.floatingText->text, "+60");
-    Frames(40);  // 0.67 s: still gathering in the cloud
+    Frames(40);  // 0.67 s: still gathering in the cloud around the source
     EXPECT_EQ(hits, 0);
+    for (const auto& e : pool->PooledObjects()) {
+        if (!e->ActiveSelf()) continue;
+        const Vector2 at = ScreenOf(ui::RectOf(e.Get()));
+        EXPECT_LE(Vec2::Distance(at, Vector2(100, 100)), 50.5f);
+    }
     float bounce = 1.0f;
+    std::map<GameObject*, Vector2> lastSeen;
     for (int i = 0; i < 60; ++i) {
         Frame();
         bounce = std::max(bounce, counter->transform()->LocalScale().x);
+        for (const auto& e : pool->PooledObjects())
+            if (e->ActiveSelf()) lastSeen[e.Get()] = ScreenOf(ui::RectOf(e.Get()));
     }
     EXPECT_EQ(hits, 1);
     EXPECT_GT(bounce, 1.05f);
+    ASSERT_EQ(lastSeen.size(), 6u);
+    for (const auto& [e, at] : lastSeen) {  // each was last seen a frame's flight from the counter's centre
+        EXPECT_LE(Vec2::Distance(at, Vector2(740, 570)), 60.0f);  // of a 650 px flight
+    }
     EXPECT_NEAR(counter->transform()->LocalScale().x, 1.0f, 1e-4f);
     shown = 0;
     for (const auto& e : pool->PooledObjects()) shown += e->ActiveSelf();

@@ -17,6 +17,7 @@ protected:
     UIGame* page = nullptr;
     UIGameOver* gameOver = nullptr;
     ui::Text* moneyText = nullptr;
+    ui::Text* gain = nullptr;
     CurrenciesController* wallet = nullptr;
 
     void SetUp() override {
@@ -34,6 +35,9 @@ protected:
         moneyText = counter->AddComponent<ui::Text>();
         page->currenciesUIController = counter->AddComponent<CurrenciesUIController>();
         page->currenciesUIController->amountText = moneyText;
+        gain = GameObject::Create("Gain", pageObject->transform())->AddComponent<ui::Text>();
+        gain->gameObject()->SetActive(false);
+        page->currenciesUIController->gainText = gain;
         page->dropButtonObject = GameObject::Create("Drop Button", pageObject->transform());
         gameOver = GameObject::Create("UIGameOver", canvasObject->transform())->AddComponent<UIGameOver>();
         controller->Initialise();
@@ -99,4 +103,26 @@ TEST_F(UIGameTest, DropButtonDropsAndHides) {
     EXPECT_FALSE(page->dropButtonObject->ActiveSelf());
     UIGame::OnDropButtonPressed().Remove(d);
     AudioController::OnSoundPlayed().Remove(s);
+}
+
+// A gain sends "+N" from below into the counter, then it fades and hides; a loss sends nothing.
+TEST_F(UIGameTest, GainFliesIntoTheCounter) {
+    UIController::ShowPage<UIGame>();
+    engine::Transform* counter = moneyText->transform();
+    CurrenciesController::Add(Currency::Type::Money, 1500);
+    ASSERT_TRUE(gain->gameObject()->ActiveSelf());
+    EXPECT_EQ(gain->text, "+1.5K");
+    auto* rect = ui::RectOf(gain->gameObject());
+    Vector2 at = ScreenOf(rect), target = ScreenOf(ui::RectOf(counter->gameObject()));
+    EXPECT_NEAR(at.y, target.y - 120.0f, 1e-3f);
+    EXPECT_NEAR(at.x, target.x, 1e-3f);
+    Frames(32);  // 0.53 s: arrived and fading
+    at = ScreenOf(rect);
+    EXPECT_NEAR(at.y, target.y, 1e-3f);
+    EXPECT_LT(gain->color.a, 1.0f);
+    Frames(12);
+    EXPECT_FALSE(gain->gameObject()->ActiveSelf());
+    CurrenciesController::Substract(Currency::Type::Money, 500);
+    EXPECT_FALSE(gain->gameObject()->ActiveSelf());
+    EXPECT_EQ(moneyText->text, "1K");
 }
