@@ -20,6 +20,7 @@ void FloatingJoystick::Initialise() {
     isJoysticActive = false;
     isTutorialDisplayed = false;
     tutorialAnimator = GetComponent<engine::Animator>();
+    pointer = pointerObject;
     Tint(backgroundDisableColor, handleDisableColor);
     defaultAnchoredPosition = background ? background->anchoredPosition : Vector2(0.0f, 0.0f);
     canDrag = true;
@@ -34,14 +35,15 @@ void FloatingJoystick::OnPointerDown(PointerEventData& eventData) {
     activePointerId = eventData.pointerId;
     if (!isTutorialDisplayed) {
         isTutorialDisplayed = true;
-        if (tutorialAnimator) {
-            engine::Destroy(tutorialAnimator);
-            tutorialAnimator = nullptr;
+        if (engine::Animator* animator = tutorialAnimator.Get()) {
+            engine::Destroy(animator);
         }
-        if (pointerObject) {
-            engine::Destroy(pointerObject);
-            pointerObject = nullptr;
+        if (engine::GameObject* hint = pointer.Get()) {
+            engine::Destroy(hint);
         }
+        tutorialAnimator.Reset();
+        pointer.Reset();
+        pointerObject = nullptr;
     }
     if (background) {
         background->anchoredPosition = ScreenPointToAnchoredPosition(eventData.position);

@@ -4,6 +4,7 @@
 // pointer at the first touch, and tells listeners of every touch-down.
 #include "hospital/actors/Joystick.h"
 #include "platform/core/Event.h"
+#include "platform/core/Handle.h"
 
 namespace engine {
 class Animator;
@@ -44,7 +45,8 @@ private:
     engine::Vector2 ScreenPointToAnchoredPosition(engine::Vector2 screenPosition) const;
 
     engine::Vector2 defaultAnchoredPosition{0.0f, 0.0f};
-    engine::Animator* tutorialAnimator = nullptr;
+    engine::Ref<engine::Animator> tutorialAnimator;
+    engine::Ref<engine::GameObject> pointer;  // the hint, held by handle: the content may remove it first
     bool isTutorialDisplayed = false;
 };
 
