@@ -49,7 +49,9 @@ void CurrenciesUIController::FlyGain(int amount) {
     rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
     rect->anchoredPosition = {gainStartOffset.x, gainStartOffset.y};
     label->gameObject()->SetActive(true);
-    label->text = "+" + CurrenciesHelper::Format(amount);
+    const std::string digits = CurrenciesHelper::Format(amount);
+    label->text.assign(1, '+');
+    label->text.append(digits.data(), digits.size());
     label->color.a = 1.0f;
     gainMove = engine::Tween::DoAnchoredPosition(rect, engine::Vector2(0.0f, 0.0f), gainFlyTime)
                    .SetEasing(engine::Ease::Type::QuadIn)

@@ -92,7 +92,9 @@ void MoneyStackBehaviour::Collect() {
     const int amount = collectedMoney;
     AudioController::PlaySound(AudioController::Sounds().moneyPickUpSound, 1.0f, 1.0f);
     CurrenciesController::Add(Currency::Type::Money, amount, true);
-    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Money, "+" + std::to_string(amount),
+    std::string text = "+";  // appended, not "+" + ...: g++ 12 at -O3 warns falsely on that form
+    text += std::to_string(amount);
+    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Money, text,
                                               transform()->Position() + kFloatingTextOffset);
     collectedMoney = 0;
 
