@@ -6,16 +6,25 @@ list(APPEND HOSPITAL_SOURCES
   core/CurrenciesHelper.cpp
   core/Currency.cpp
   core/DispenserBuilding.cpp
+  core/GameController.cpp
   core/InteractableZoneBehaviour.cpp
   core/InteractableZoneWithTriggerBehaviour.cpp
   core/Item.cpp
   core/ItemController.cpp
   core/ItemIndicatorBehaviour.cpp
   core/ItemStorageCase.cpp
+  core/Level.cpp
+  core/LevelController.cpp
+  core/LevelSave.cpp
   core/LevelsDatabase.cpp
+  core/MoneyTransferBehaviour.cpp
+  core/NurseZoneSettings.cpp
   core/Pool.cpp
   core/PoolManager.cpp
+  core/PurchaseAreaAdTrigger.cpp
+  core/PurchaseAreaBehaviour.cpp
   core/Sickness.cpp
   core/SicknessType.cpp
   core/UpgradeType.cpp
+  core/Zone.cpp
 )

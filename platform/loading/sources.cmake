@@ -1,0 +1,4 @@
+# Sources of platform/loading, relative to platform/.
+list(APPEND PLATFORM_SOURCES
+  loading/GameLoading.cpp
+)
