@@ -84,7 +84,10 @@ bool LevelController::Initialise() {
     }
     Pools& p = P();
     p.levelController = this;
-    auto single = [](const engine::Template& t, int size) {
+    auto single = [](const engine::Template& t, int size) -> std::unique_ptr<Pool> {
+        if (!t) {
+            return nullptr;  // a level without that kind of object; asking for one logs
+        }
         auto pool = std::make_unique<Pool>(PoolSettings(t, size, true));
         pool->Initialize();
         return pool;
@@ -115,8 +118,10 @@ bool LevelController::Initialise() {
         p.visitorPool = std::make_unique<Pool>(PoolSettings(kVisitorPoolName, visitors, kVisitorPoolSize, true));
         p.visitorPool->Initialize();
     }
-    p.nursePool = std::make_unique<Pool>(PoolSettings(kNursePoolName, nurseTemplateObject, 0, true));
-    p.nursePool->Initialize();
+    if (nurseTemplateObject) {
+        p.nursePool = std::make_unique<Pool>(PoolSettings(kNursePoolName, nurseTemplateObject, 0, true));
+        p.nursePool->Initialize();
+    }
 
     p.animals = animalsDatabase.Animals();
     p.animalsLink.clear();
@@ -195,6 +200,13 @@ void LevelController::OnLevelCreated(Level* level) {
     if (p.player) {
         p.player->transform()->SetPosition(level->GetSpawnPoint());
         p.onPlayerPlaced(p.player.Get());
+    }
+    // The walkable geometry lives in the level scene; a surface on the level's own object stands in
+    // when the main scene names none.
+    if (!navMeshSurface) {
+        if (auto* surface = level->GetComponent<engine::NavMeshSurface>()) {
+            engine::NavMeshController::SetNavMeshSurface(surface);
+        }
     }
     engine::Ref<Level> levelRef(level);
     engine::NavMeshController::CalculateNavMesh([levelRef] {

@@ -78,6 +78,7 @@ public:
     void LoadLevel(int levelID);
     // Called by the level scene's Level when it starts.
     void OnLevelCreated(Level* level);
+    bool IsInitialised() const { return initialised; }
 
     static Level* CurrentLevel();
     static engine::GameObject* PlayerObject();

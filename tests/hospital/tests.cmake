@@ -6,6 +6,7 @@ add_executable(hospital_tests
   hospital/HospitalSettingsTest.cpp
   hospital/InteractableZoneTest.cpp
   hospital/ItemControllerTest.cpp
+  hospital/LevelTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
   hospital/StateMachineTest.cpp
