@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
@@ -362,6 +363,7 @@ void BuildMain() {
     controller->itemController = items;
     controller->upgradesController = upgrades;
     controller->levelController = levels;
+    game->AddComponent<HospitalDebug>();
 }
 
 // Until the city exists: a street with the hospital's front, its entrance volume and a button.
