@@ -40,7 +40,8 @@ void GameLoading::AddTask(std::function<void()> task) { Current().tasks.push_bac
 void GameLoading::MarkAsReadyToHide() {
     GameLoading& g = Current();
     g.readyToHide = true;
-    if (!g.operation || g.operation->isDone) {
+    // The screen stays for its minimum time; OnUpdate hides it once "Done".
+    if (!g.operation) {
         g.screenShown = false;
     }
 }

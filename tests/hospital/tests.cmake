@@ -3,6 +3,7 @@ add_executable(hospital_tests
   hospital/CurrenciesControllerTest.cpp
   hospital/CurrenciesHelperTest.cpp
   hospital/DispenserTest.cpp
+  hospital/GameLoadingTest.cpp
   hospital/HospitalContentTest.cpp
   hospital/HospitalSettingsTest.cpp
   hospital/InteractableZoneTest.cpp
