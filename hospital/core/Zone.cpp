@@ -1,7 +1,11 @@
 #include "hospital/core/Zone.h"
 
+#include <algorithm>
+
 #include "hospital/core/DispenserBuilding.h"
+#include "hospital/core/IZoneAnimal.h"
 #include "hospital/core/IZoneContent.h"
+#include "hospital/core/IZoneTable.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/ZoneSave.h"
@@ -255,6 +259,117 @@ std::vector<engine::GameObject*> Zone::ActiveNurses() const {
 }
 
 int Zone::ActiveNursesAmount() const { return static_cast<int>(ActiveNurses().size()); }
+
+namespace {
+void AddOnce(std::vector<IZoneAnimal*>& list, IZoneAnimal* animal) {
+    if (animal && std::find(list.begin(), list.end(), animal) == list.end()) {
+        list.push_back(animal);
+    }
+}
+void RemoveFrom(std::vector<IZoneAnimal*>& list, IZoneAnimal* animal) {
+    const auto it = std::find(list.begin(), list.end(), animal);
+    if (it != list.end()) {
+        list.erase(it);
+    }
+}
+}  // namespace
+
+void Zone::AddWaitingAnimal(IZoneAnimal* animal) { AddOnce(waitingAnimalsList, animal); }
+void Zone::RemoveWaitingAnimal(IZoneAnimal* animal) { RemoveFrom(waitingAnimalsList, animal); }
+void Zone::AddTableAnimal(IZoneAnimal* animal) { AddOnce(tableAnimalsList, animal); }
+void Zone::RemoveTableAnimal(IZoneAnimal* animal) { RemoveFrom(tableAnimalsList, animal); }
+
+IZoneAnimal* Zone::GetFreeWaitingAnimal() const {
+    for (IZoneAnimal* animal : waitingAnimalsList) {
+        if (!animal->IsBusy()) {
+            return animal;
+        }
+    }
+    return nullptr;
+}
+
+bool Zone::HasRequiredItem() const {
+    return std::any_of(tableAnimalsList.begin(), tableAnimalsList.end(), [](IZoneAnimal* a) { return !a->IsBusy(); });
+}
+
+Item::Type Zone::GetRequiredItem() const {
+    for (IZoneAnimal* animal : tableAnimalsList) {
+        if (!animal->IsBusy()) {
+            return animal->RequiredItem();
+        }
+    }
+    return Item::Type::None;
+}
+
+IZoneAnimal* Zone::GetTableAnimalByItem(Item::Type itemType) const {
+    for (IZoneAnimal* animal : tableAnimalsList) {
+        if (!animal->IsBusy() && animal->RequiredItem() == itemType) {
+            return animal;
+        }
+    }
+    return nullptr;
+}
+
+IZoneAnimal* Zone::GetSickAnimal() const {
+    std::vector<IZoneAnimal*> candidates;
+    for (IZoneAnimal* animal : tableAnimalsList) {
+        if (!animal->IsBusy()) {
+            candidates.push_back(animal);
+        }
+    }
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+namespace {
+// Calls visit(table) for every table of the zone in visiting order until it returns true.
+template <class Fn>
+bool VisitTables(const std::vector<engine::Ref<engine::Component>>& tableZones, Fn&& visit) {
+    for (const auto& tableZone : tableZones) {
+        const auto* area = dynamic_cast<const IZoneTableArea*>(tableZone.Get());
+        if (!area) {
+            continue;
+        }
+        for (int i = 0; i < area->TablesAmount(); ++i) {
+            if (IZoneTable* table = area->TableAt(i); table && visit(table)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+}  // namespace
+
+bool Zone::HasFreeTable() const { return GetFreeTable() != nullptr; }
+
+IZoneTable* Zone::GetFreeTable() const {
+    IZoneTable* found = nullptr;
+    VisitTables(tableZones, [&](IZoneTable* t) { return t->IsFree() ? (found = t, true) : false; });
+    return found;
+}
+
+IZoneTable* Zone::GetRandomFreeTable() const {
+    std::vector<IZoneTable*> free;
+    VisitTables(tableZones, [&](IZoneTable* t) {
+        if (t->IsFree()) free.push_back(t);
+        return false;
+    });
+    if (free.empty()) {
+        return nullptr;
+    }
+    return free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+}
+
+int Zone::GetFreeTablesAmount() const {
+    int amount = 0;
+    VisitTables(tableZones, [&](IZoneTable* t) {
+        amount += t->IsFree();
+        return false;
+    });
+    return amount;
+}
 
 bool Zone::IsDispenserAllowed(Item::Type itemType) const { return GetDispenser(itemType) != nullptr; }
 

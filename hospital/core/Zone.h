@@ -22,7 +22,9 @@ class GameObject;
 namespace Tarvel {
 
 class DispenserBuilding;
+class IZoneAnimal;
 class IZoneOpenAnimation;
+class IZoneTable;
 class PurchaseAreaBehaviour;
 
 namespace LevelSystem {
@@ -92,6 +94,27 @@ public:
     int ActiveNursesAmount() const;
     std::vector<engine::GameObject*> ActiveNurses() const;
 
+    // Waiting list: animals waiting to be carried to a table, each once, in the order of adding.
+    void AddWaitingAnimal(IZoneAnimal* animal);
+    void RemoveWaitingAnimal(IZoneAnimal* animal);
+    IZoneAnimal* GetFreeWaitingAnimal() const;
+    int WaitingAnimalsAmount() const { return static_cast<int>(waitingAnimalsList.size()); }
+    // Table list: animals lying on a table.
+    void AddTableAnimal(IZoneAnimal* animal);
+    void RemoveTableAnimal(IZoneAnimal* animal);
+    int TableAnimalsAmount() const { return static_cast<int>(tableAnimalsList.size()); }
+    bool HasRequiredItem() const;
+    Item::Type GetRequiredItem() const;
+    IZoneAnimal* GetTableAnimalByItem(Item::Type itemType) const;
+    // A table animal that is not busy, chosen uniformly at random; null when there is none.
+    IZoneAnimal* GetSickAnimal() const;
+
+    // Free tables, visited area by area in tableZones order and table by table within an area.
+    bool HasFreeTable() const;
+    IZoneTable* GetFreeTable() const;
+    IZoneTable* GetRandomFreeTable() const;
+    int GetFreeTablesAmount() const;
+
     // Dispensers.
     bool IsDispenserAllowed(Item::Type itemType) const;
     DispenserBuilding* GetDispenser(Item::Type itemType) const;
@@ -112,6 +135,8 @@ private:
     engine::Ref<PurchaseAreaBehaviour> zonePurchaseBehaviour;
     std::vector<engine::Ref<PurchaseAreaBehaviour>> zonePurchaseBehaviours;
     std::vector<engine::Ref<engine::GameObject>> activeNurseBehaviours;
+    std::vector<IZoneAnimal*> waitingAnimalsList;
+    std::vector<IZoneAnimal*> tableAnimalsList;
     IZoneOpenAnimation* zoneOpenAnimation = nullptr;
     engine::Ref<engine::Component> zoneOpenAnimationRef;
 };

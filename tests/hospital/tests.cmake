@@ -14,6 +14,7 @@ add_executable(hospital_tests
   hospital/StateMachineTest.cpp
   hospital/UpgradesControllerTest.cpp
   hospital/WaitingIndicatorTest.cpp
+  hospital/ZoneListsTest.cpp
 )
 sorvik_warnings(hospital_tests)
 target_link_libraries(hospital_tests PRIVATE hospital content platform GTest::gtest GTest::gmock GTest::gtest_main)
