@@ -73,7 +73,12 @@ protected:
             box->isTrigger = true;
             root.AddComponent<PurchaseAreaBehaviour>();
         });
-        engine::Templates::Register("Ad Trigger", [](GameObject& root) { root.AddComponent<PurchaseAreaAdTrigger>(); });
+        engine::Templates::Register("Ad Trigger", [](GameObject& root) {
+            auto* box = root.AddComponent<engine::BoxCollider>();
+            box->size = Vector3(2.0f, 1.0f, 2.0f);
+            box->isTrigger = true;
+            root.AddComponent<PurchaseAreaAdTrigger>();
+        });
         engine::Templates::Register("Nurse", [](GameObject& root) { root.AddComponent<NurseProbe>(); });
         engine::Templates::Register("Player", [](GameObject& root) {
             root.SetTag("Player");

@@ -291,3 +291,82 @@ TEST_F(LevelTest, ASecondVisitInOneRunStartsLikeTheFirst) {
     EXPECT_EQ(Started(ZoneAt(1)), 1);
     EXPECT_EQ(static_cast<int>(Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Count()), upgradeSubscribers);
 }
+
+// A blocked area ignores the player; unblocking it lets the next visit pay. An area with an ad
+// trigger asks the game page for the ad button while the player stands in it, only while unblocked,
+// and its trigger goes when the area goes.
+TEST_F(LevelTest, BlockedAreasIgnoreThePlayerAndAdTriggersFollowTheirArea) {
+    StartHospital();
+    CurrenciesController::Set(Currency::Type::Money, 1000);
+    Zone* zone = ZoneAt(1);
+    zone->Lock();
+    PurchaseAreaBehaviour* area = zone->ZonePurchaseBehaviour();
+    EXPECT_TRUE(area->IsBlocked());
+    WalkPlayer(AreaSpot(0, 1));
+    Seconds(1.0f);
+    EXPECT_FALSE(area->IsPurchasingEnabled());
+    EXPECT_EQ(zone->PlacedCurrencyAmount(), 0);
+    zone->Unlock();
+    WalkPlayer(Vector3(-8.0f, 0.0f, -8.0f));
+    WalkPlayer(AreaSpot(0, 1));
+    Seconds(1.0f);
+    EXPECT_TRUE(zone->IsOpened());
+
+    std::vector<IPurchaseObject*> requests;
+    auto token = PurchaseAreaAdTrigger::OnAdButtonRequested().Add([&](IPurchaseObject* o) { requests.push_back(o); });
+    const Vector3 spot(-6.0f, 0.0f, -6.0f);
+    PurchaseAreaBehaviour* adArea = LevelSystem::LevelController::CreatePurchaseZone();
+    adArea->transform()->SetPosition(spot);
+    adArea->Initialise(ZoneAt(3), true, true);
+    PurchaseAreaAdTrigger* trigger = adArea->AdTrigger();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_FALSE(trigger->IsActive());
+    WalkPlayer(spot);
+    Frames(2);
+    EXPECT_TRUE(requests.empty());
+    WalkPlayer(Vector3(-8.0f, 0.0f, -8.0f));
+    adArea->SetBlockState(false);
+    EXPECT_TRUE(trigger->IsActive());
+    WalkPlayer(spot);
+    WalkPlayer(Vector3(-8.0f, 0.0f, 8.0f));
+    EXPECT_EQ(requests, (std::vector<IPurchaseObject*>{ZoneAt(3), nullptr}));
+    adArea->Disable();
+    EXPECT_FALSE(trigger->gameObject()->ActiveSelf());
+    PurchaseAreaAdTrigger::OnAdButtonRequested().Remove(token);
+}
+
+// A type listed twice in the animal or sickness database is a data error: the level is not started.
+TEST_F(LevelTest, ARepeatedAnimalOrSicknessTypeStopsTheLevel) {
+    struct Case {
+        const char* name;
+        std::function<void(LevelSystem::LevelController&)> edit;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"animals",
+         [](LevelSystem::LevelController& c) {
+             Animal cat;
+             cat.animalType = Animal::Type::Cat_02;
+             c.animalsDatabase.animals = {cat, cat};
+         },
+         "Animal type Cat_02 is listed twice"},
+        {"sicknesses",
+         [](LevelSystem::LevelController& c) {
+             Sickness s;
+             s.sicknessType = SicknessType::Infection;
+             c.sicknessDatabase.sicknesses = {s, s};
+         },
+         "Sickness type Infection is listed twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editMain = [&](GameController& game) { c.edit(*game.levelController); };
+        engine::SceneManager::LoadScene("Hospital Test");
+        Frames(10);
+        EXPECT_EQ(TheLevel(), nullptr);
+        EXPECT_FALSE(LevelSystem::LevelController::Instance()->IsInitialised());
+        engine::Log::DispatchQueued();
+        EXPECT_EQ(Logged(c.logged), 1);
+        EndRun();
+    }
+}
