@@ -2,7 +2,11 @@
 
 #include <optional>
 
+#include "hospital/actors/NurseMovementSpeedUpgrade.h"
+#include "hospital/actors/PickUpSpeedUpgrade.h"
+#include "hospital/actors/UpgradesController.h"
 #include "hospital/actors/UpgradesEventsHandler.h"
+#include "hospital/core/DispenserBuilding.h"
 #include "tests/hospital/LevelFixture.h"
 
 using namespace level_test;
@@ -369,4 +373,53 @@ TEST_F(LevelTest, ARepeatedAnimalOrSicknessTypeStopsTheLevel) {
         EXPECT_EQ(Logged(c.logged), 1);
         EndRun();
     }
+}
+
+// Pick-up durations and nurse values come from the current upgrade stages, and a bought stage
+// reaches the next pick-up and the nurses already at work.
+TEST_F(LevelTest, UpgradesFeedTheDurationsAndTheWorkingNurses) {
+    using namespace Tarvel::Upgrades;
+    WriteStore({{"level", LevelRecord({ZoneRecord(1, 100, true, 1)})}});
+    editMain = [](GameController& game) {
+        auto* upgrades = game.gameObject()->AddComponent<UpgradesController>();
+        auto pickUp = std::make_shared<PickUpSpeedUpgrade>();
+        pickUp->upgradeType = UpgradeType::PlayerPickUpTime;
+        pickUp->upgrades.resize(2);
+        pickUp->upgrades[0].itemPickUpDuration = 1.0f;
+        pickUp->upgrades[0].animalPickUpDuration = 2.0f;
+        pickUp->upgrades[1].itemPickUpDuration = 0.5f;
+        pickUp->upgrades[1].animalPickUpDuration = 1.5f;
+        auto nurse = std::make_shared<NurseMovementSpeedUpgrade>();
+        nurse->upgradeType = UpgradeType::NurseSpeed;
+        nurse->upgrades.resize(2);
+        nurse->upgrades[0].nurseMovementSpeed = 2.0f;
+        nurse->upgrades[0].nurseAcceleration = 4.0f;
+        nurse->upgrades[1].nurseMovementSpeed = 3.0f;
+        nurse->upgrades[1].nurseAcceleration = 6.0f;
+        upgrades->upgradesDatabase.upgrades = {pickUp, nurse};
+        game.upgradesController = upgrades;
+    };
+    StartHospital();
+    using LC = LevelSystem::LevelController;
+    EXPECT_FLOAT_EQ(LC::ItemPickUpDuration(), 1.0f);
+    EXPECT_FLOAT_EQ(LC::AnimalPickUpDuration(), 2.0f);
+    EXPECT_FLOAT_EQ(DispenserBuilding::ItemPickUpDuration(), 1.0f);
+    EXPECT_FLOAT_EQ(LC::NurseMovementSpeed(), 2.0f);
+    EXPECT_FLOAT_EQ(LC::NurseAcceleration(), 4.0f);
+    ASSERT_EQ(ZoneAt(1)->ActiveNursesAmount(), 1);
+    NurseProbe* nurse = ZoneAt(1)->ActiveNurses()[0]->GetComponent<NurseProbe>();
+    EXPECT_EQ(nurse->recalculated, 1);
+
+    ASSERT_TRUE(UpgradesController::UnlockNextStageForFree(UpgradesController::GetUpgradeByType(UpgradeType::NurseSpeed)));
+    EXPECT_FLOAT_EQ(LC::NurseMovementSpeed(), 3.0f);
+    EXPECT_FLOAT_EQ(LC::NurseAcceleration(), 6.0f);
+    EXPECT_EQ(nurse->recalculated, 2);
+    EXPECT_FLOAT_EQ(LC::ItemPickUpDuration(), 1.0f);
+
+    ASSERT_TRUE(
+        UpgradesController::UnlockNextStageForFree(UpgradesController::GetUpgradeByType(UpgradeType::PlayerPickUpTime)));
+    EXPECT_FLOAT_EQ(LC::ItemPickUpDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(LC::AnimalPickUpDuration(), 1.5f);
+    EXPECT_FLOAT_EQ(DispenserBuilding::ItemPickUpDuration(), 0.5f);
+    EXPECT_EQ(nurse->recalculated, 2);
 }
