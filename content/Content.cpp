@@ -21,8 +21,8 @@ void RegisterAll() {
     // The build order: a scene's build index is its place here.
     // The hospital's main scene follows the city scene that holds its entrance: the loading
     // facility enters it as the next scene in this list.
-    engine::SceneRegistry::SetBuildOrder({"Consent", "DepiStart", kCityScene, kHospitalScene, kHospitalLevelScene,
-                                          "Sandbox", "Look Book"});
+    engine::SceneRegistry::SetBuildOrder(
+        {"Consent", "DepiStart", kCityScene, kHospitalScene, kHospitalLevelScene, "Sandbox", "Look Book"});
 }
 
 }  // namespace content

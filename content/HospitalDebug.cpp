@@ -41,27 +41,26 @@ std::string HospitalState() {
 }  // namespace
 
 void HospitalDebug::OnEnable() {
-    engine::DebugCommands::Register(
-        "give", "give CURRENCY N: adds N to the hospital wallet",
-        [](const std::vector<std::string>& args, std::string& error) {
-            Tarvel::Currency::Type type{};
-            if (args.size() != 2 || !Tarvel::TryParseEnum(args[0], type)) {
-                error = "expected: give Money N";
-                return false;
-            }
-            int amount = 0;
-            try {
-                amount = std::stoi(args[1]);
-            } catch (...) {
-                error = "not a number: " + args[1];
-                return false;
-            }
-            if (!Tarvel::CurrenciesController::Add(type, amount)) {
-                error = "the wallet refused " + args[1];
-                return false;
-            }
-            return true;
-        });
+    engine::DebugCommands::Register("give", "give CURRENCY N: adds N to the hospital wallet",
+                                    [](const std::vector<std::string>& args, std::string& error) {
+                                        Tarvel::Currency::Type type{};
+                                        if (args.size() != 2 || !Tarvel::TryParseEnum(args[0], type)) {
+                                            error = "expected: give Money N";
+                                            return false;
+                                        }
+                                        int amount = 0;
+                                        try {
+                                            amount = std::stoi(args[1]);
+                                        } catch (...) {
+                                            error = "not a number: " + args[1];
+                                            return false;
+                                        }
+                                        if (!Tarvel::CurrenciesController::Add(type, amount)) {
+                                            error = "the wallet refused " + args[1];
+                                            return false;
+                                        }
+                                        return true;
+                                    });
     engine::DebugCommands::Register(
         "teleport", "teleport NAME: puts the player on the named object",
         [](const std::vector<std::string>& args, std::string& error) {

@@ -114,7 +114,8 @@ void WallAlongX(Transform* parent, float z, float x0, float x1, const MaterialPt
     float from = x0;
     auto piece = [&](float a, float b) {
         if (b - a > 0.05f) {
-            Solid(parent, "Wall", {(a + b) * 0.5f, kWallHeight * 0.5f, z}, {b - a, kWallHeight, kWallThickness}, m);
+            Solid(parent, "Wall", {(a + b) * 0.5f, kWallHeight * 0.5f, z},
+                  {b - a, kWallHeight, kWallThickness}, m);
         }
     };
     for (const auto& [a, b] : doors) {
@@ -128,7 +129,8 @@ void WallAlongZ(Transform* parent, float x, float z0, float z1, const MaterialPt
     float from = z0;
     auto piece = [&](float a, float b) {
         if (b - a > 0.05f) {
-            Solid(parent, "Wall", {x, kWallHeight * 0.5f, (a + b) * 0.5f}, {kWallThickness, kWallHeight, b - a}, m);
+            Solid(parent, "Wall", {x, kWallHeight * 0.5f, (a + b) * 0.5f},
+                  {kWallThickness, kWallHeight, b - a}, m);
         }
     };
     for (const auto& [a, b] : doors) {
@@ -142,7 +144,8 @@ void WallAlongZ(Transform* parent, float x, float z0, float z1, const MaterialPt
 void Sign(Transform* parent, const std::string& text, const Vector3& at, unsigned accent) {
     GameObject* sign = GameObject::Create("Sign " + text, parent);
     sign->transform()->SetPosition(at);
-    Primitives::AddPart(sign->transform(), PrimitiveType::Cube, {0, 1.9f, 0}, {4.6f, 1.2f, 0.12f}, Mat("Sign Board", accent));
+    Primitives::AddPart(sign->transform(), PrimitiveType::Cube, {0, 1.9f, 0}, {4.6f, 1.2f, 0.12f},
+                        Mat("Sign Board", accent));
     for (float x : {-2.0f, 2.0f}) {
         Primitives::AddPart(sign->transform(), PrimitiveType::Cylinder, {x, 0.75f, 0}, {0.1f, 0.75f, 0.1f},
                             Mat("Sign Post", 0xFFFFFF));
@@ -183,7 +186,8 @@ void RegisterPurchaseArea() {
         auto* border = ui::UIBuilder::CreateImage(canvasObject, "Border", Hex(0xFFFFFF, 0.0f));
         ui::UIBuilder::Place(border->gameObject(), {0.5f, 0.5f}, {0, 0}, {200, 200});
         area->borderImage = border;
-        auto* coin = ui::UIBuilder::CreateImage(canvasObject, "Currency", Color(1), ui::SpriteBank::Get("coin"));
+        auto* coin =
+            ui::UIBuilder::CreateImage(canvasObject, "Currency", Color(1), ui::SpriteBank::Get("coin"));
         ui::UIBuilder::Place(coin->gameObject(), {0.5f, 0.5f}, {0, 40}, {70, 70});
         area->currencyImage = coin;
         auto* amount = ui::UIBuilder::CreateText(canvasObject, "Amount", "0", 64, Hex(0xFFFFFF));
@@ -230,10 +234,8 @@ struct ZoneLook {
 // Reception, the two wards, the pharmacy hall and surgery. Prices rise so that the first ward is
 // bought with the first few cured cats.
 constexpr ZoneLook kZones[] = {
-    {"Reception", 0xFFE6BF, 0xFFB347, 0},
-    {"Ward A", 0xFFD3E2, 0xFF8FB1, 50},
-    {"Ward B", 0xCFE5FF, 0x7AB8FF, 150},
-    {"Pharmacy", 0xCDEFD9, 0x5DC98A, 400},
+    {"Reception", 0xFFE6BF, 0xFFB347, 0},  {"Ward A", 0xFFD3E2, 0xFF8FB1, 50},
+    {"Ward B", 0xCFE5FF, 0x7AB8FF, 150},   {"Pharmacy", 0xCDEFD9, 0x5DC98A, 400},
     {"Surgery", 0xE2D6FF, 0xB08CFF, 1000},
 };
 
@@ -247,7 +249,9 @@ void BuildLevel() {
     const MaterialPtr white = Mat("Bed", 0xFFFFFF);
 
     // Outside the walls: a lawn, so the building reads as one block.
-    Floor(building, "Lawn", -24, -12, 24, 32, Mat("Lawn", 0xCDEBC0))->transform()->SetPosition({0, -0.12f, 10});
+    Floor(building, "Lawn", -24, -12, 24, 32, Mat("Lawn", 0xCDEBC0))
+        ->transform()
+        ->SetPosition({0, -0.12f, 10});
 
     // Outer walls (entrance gap on the south side) and the walls between the rooms.
     WallAlongX(building, -6, -18, 18, wall, {{-2.0f, 2.0f}});
@@ -258,15 +262,16 @@ void BuildLevel() {
     WallAlongZ(building, 18, -6, 16, wall);
     WallAlongZ(building, -6, 16, 26, wall);
     WallAlongZ(building, 6, 16, 26, wall);
-    WallAlongZ(building, 6, -6, 6, wall, {{-1.5f, 1.5f}});    // reception <-> ward A
-    WallAlongZ(building, -6, -6, 6, wall, {{-1.5f, 1.5f}});   // reception <-> ward B
+    WallAlongZ(building, 6, -6, 6, wall, {{-1.5f, 1.5f}});                       // reception <-> ward A
+    WallAlongZ(building, -6, -6, 6, wall, {{-1.5f, 1.5f}});                      // reception <-> ward B
     WallAlongX(building, 6, -18, 18, wall, {{-13.5f, -10.5f}, {10.5f, 13.5f}});  // wards <-> pharmacy hall
-    WallAlongX(building, 16, -6, 6, wall, {{-1.5f, 1.5f}});  // pharmacy hall <-> surgery
+    WallAlongX(building, 16, -6, 6, wall, {{-1.5f, 1.5f}});                      // pharmacy hall <-> surgery
 
     struct Room {
         float x0, z0, x1, z1;
     };
-    const Room rooms[] = {{-6, -6, 6, 6}, {6, -6, 18, 6}, {-18, -6, -6, 6}, {-18, 6, 18, 16}, {-6, 16, 6, 26}};
+    const Room rooms[] = {
+        {-6, -6, 6, 6}, {6, -6, 18, 6}, {-18, -6, -6, 6}, {-18, 6, 18, 16}, {-6, 16, 6, 26}};
     const Vector3 signs[] = {{0, 0, 4.8f}, {12, 0, 4.8f}, {-12, 0, 4.8f}, {-4, 0, 14.8f}, {0, 0, 24.8f}};
     std::vector<Tarvel::Zone*> zones;
     for (int k = 0; k < 5; ++k) {
@@ -277,8 +282,8 @@ void BuildLevel() {
         Floor(zoneObject->transform(), std::string(look.name) + " Floor", r.x0, r.z0, r.x1, r.z1,
               Mat(std::string(look.name) + " Floor", look.floor));
         // A strip of the zone's accent colour along its far wall.
-        Primitives::Create(PrimitiveType::Cube, "Accent", Mat(std::string(look.name) + " Accent", look.accent),
-                           zoneObject->transform())
+        Primitives::Create(PrimitiveType::Cube, "Accent",
+                           Mat(std::string(look.name) + " Accent", look.accent), zoneObject->transform())
             ->transform()
             ->SetPosition({(r.x0 + r.x1) * 0.5f, 0.01f, r.z1 - 0.6f});
         zoneObject->transform()->Find("Accent")->SetLocalScale({r.x1 - r.x0 - 0.6f, 0.02f, 0.6f});
@@ -293,15 +298,18 @@ void BuildLevel() {
 
     // Furniture: the reception counter, ward beds, pharmacy shelves, the operating table.
     Solid(zones[0]->transform(), "Reception Counter", {0, 0.55f, 2.0f}, {5.0f, 1.1f, 0.9f}, wood);
-    Solid(zones[0]->transform(), "Counter Top", {0, 1.12f, 2.0f}, {5.2f, 0.08f, 1.1f}, Mat("Counter Top", 0xFFB347));
+    Solid(zones[0]->transform(), "Counter Top", {0, 1.12f, 2.0f}, {5.2f, 0.08f, 1.1f},
+          Mat("Counter Top", 0xFFB347));
     for (int k : {1, 2}) {
         const float cx = k == 1 ? 12.0f : -12.0f;
         for (float dz : {-3.0f, 0.5f}) {
             for (float dx : {-3.0f, 3.0f}) {
-                Solid(zones[static_cast<std::size_t>(k)]->transform(), "Table", {cx + dx, 0.45f, dz}, {2.2f, 0.9f, 1.3f}, white);
-                Primitives::AddPart(zones[static_cast<std::size_t>(k)]->transform(), PrimitiveType::Cube,
-                                    Vector3(cx + dx, 0.93f, dz) - zones[static_cast<std::size_t>(k)]->transform()->Position(),
-                                    {2.0f, 0.06f, 1.1f}, Mat(std::string(kZones[k].name) + " Sheet", kZones[k].accent));
+                Solid(zones[static_cast<std::size_t>(k)]->transform(), "Table", {cx + dx, 0.45f, dz},
+                      {2.2f, 0.9f, 1.3f}, white);
+                Primitives::AddPart(
+                    zones[static_cast<std::size_t>(k)]->transform(), PrimitiveType::Cube,
+                    Vector3(cx + dx, 0.93f, dz) - zones[static_cast<std::size_t>(k)]->transform()->Position(),
+                    {2.0f, 0.06f, 1.1f}, Mat(std::string(kZones[k].name) + " Sheet", kZones[k].accent));
             }
         }
     }
@@ -309,14 +317,17 @@ void BuildLevel() {
         Solid(zones[3]->transform(), "Shelf", {x, 0.8f, 15.2f}, {3.0f, 1.6f, 0.8f}, Mat("Shelf", 0xBFE8CF));
     }
     Solid(zones[4]->transform(), "Operating Table", {0, 0.5f, 21}, {1.4f, 1.0f, 3.0f}, white);
-    Primitives::AddPart(zones[4]->transform(), PrimitiveType::Cylinder, Vector3(0, 2.2f, 21) - zones[4]->transform()->Position(),
-                        {1.4f, 0.08f, 1.4f}, Mat("Lamp", 0xFFF3B0));
+    Primitives::AddPart(zones[4]->transform(), PrimitiveType::Cylinder,
+                        Vector3(0, 2.2f, 21) - zones[4]->transform()->Position(), {1.4f, 0.08f, 1.4f},
+                        Mat("Lamp", 0xFFF3B0));
 
     // Which zone leads to which, and where each offer stands (inside the room that offers it).
     auto link = [&](int from, int to, const Vector3& at) {
-        GameObject* spot = GameObject::Create(std::string("Buy ") + kZones[to].name, zones[static_cast<std::size_t>(from)]->transform());
+        GameObject* spot = GameObject::Create(std::string("Buy ") + kZones[to].name,
+                                              zones[static_cast<std::size_t>(from)]->transform());
         spot->transform()->SetPosition(at);
-        zones[static_cast<std::size_t>(from)]->zonePurchaseCases.push_back({spot->transform(), zones[static_cast<std::size_t>(to)]});
+        zones[static_cast<std::size_t>(from)]->zonePurchaseCases.push_back(
+            {spot->transform(), zones[static_cast<std::size_t>(to)]});
     };
     link(0, 1, {4.2f, 0, -2.5f});
     link(0, 2, {-4.2f, 0, -2.5f});
@@ -351,7 +362,8 @@ void BuildMain() {
     levels->levelsDatabase = settings.levelsDatabase;
     levels->animalsDatabase = settings.animalsDatabase;
     // Visitors are pooled only once their templates are built; until then the level runs without.
-    std::erase_if(levels->animalsDatabase.visitorTemplates, [](const Template& t) { return !Templates::Exists(t.name); });
+    std::erase_if(levels->animalsDatabase.visitorTemplates,
+                  [](const Template& t) { return !Templates::Exists(t.name); });
     levels->sicknessDatabase = settings.sicknessDatabase;
     levels->purchaseZoneObject = kPurchaseAreaTemplate;
     levels->purchaseAreaAdTriggerObject = kAdTriggerTemplate;
@@ -376,15 +388,20 @@ void BuildCity() {
     GameObject* hospital = GameObject::Create("Hospital", street);
     hospital->SetTag("Hospital");
     Solid(hospital->transform(), "Hospital Front", {0, 3, 9}, {16, 6, 10}, Mat("Hospital Wall", 0xFFF7F0));
-    Solid(hospital->transform(), "Hospital Roof", {0, 6.2f, 9}, {16.6f, 0.4f, 10.6f}, Mat("Hospital Roof", 0xFF8FB1));
-    Solid(hospital->transform(), "Door", {0, 1.3f, 3.95f}, {2.6f, 2.6f, 0.1f}, Mat("Hospital Door", 0x7AB8FF));
+    Solid(hospital->transform(), "Hospital Roof", {0, 6.2f, 9}, {16.6f, 0.4f, 10.6f},
+          Mat("Hospital Roof", 0xFF8FB1));
+    Solid(hospital->transform(), "Door", {0, 1.3f, 3.95f}, {2.6f, 2.6f, 0.1f},
+          Mat("Hospital Door", 0x7AB8FF));
     // A red cross on the front.
-    Primitives::AddPart(hospital->transform(), PrimitiveType::Cube, {0, 4.9f, 3.9f}, {1.8f, 0.5f, 0.1f}, Mat("Cross", 0xFF5A6E));
-    Primitives::AddPart(hospital->transform(), PrimitiveType::Cube, {0, 4.9f, 3.9f}, {0.5f, 1.8f, 0.1f}, Mat("Cross", 0xFF5A6E));
+    Primitives::AddPart(hospital->transform(), PrimitiveType::Cube, {0, 4.9f, 3.9f}, {1.8f, 0.5f, 0.1f},
+                        Mat("Cross", 0xFF5A6E));
+    Primitives::AddPart(hospital->transform(), PrimitiveType::Cube, {0, 4.9f, 3.9f}, {0.5f, 1.8f, 0.1f},
+                        Mat("Cross", 0xFF5A6E));
     Sign(hospital->transform(), "Cat Hospital", {0, 1.1f, 3.6f}, 0xFF8FB1);
 
     ui::Canvas* canvas = ui::UIBuilder::CreateCanvas("City Canvas");
-    ui::Button* enter = ui::UIBuilder::CreateButton(canvas->gameObject(), "HospitalButton", "ENTER HOSPITAL", Hex(0xFF8FB1));
+    ui::Button* enter =
+        ui::UIBuilder::CreateButton(canvas->gameObject(), "HospitalButton", "ENTER HOSPITAL", Hex(0xFF8FB1));
     ui::UIBuilder::Place(enter->gameObject(), {0.5f, 0}, {0, 40}, {360, 90});
     enter->onClick.AddListener([] { GameLoading::LoadGameScene(); });
 }

@@ -20,11 +20,14 @@ engine::Ref<GameController>& InstanceRef() {
 }
 }  // namespace
 
-GameController* GameController::Instance() { return InstanceRef().Get(); }
+GameController* GameController::Instance() {
+    return InstanceRef().Get();
+}
 
 void GameController::Awake() {
     if (GameController* other = Instance(); other && other != this) {
-        engine::Log::Warning("[Game Controller]: A second game controller was created; the first one stays in use.");
+        engine::Log::Warning(
+            "[Game Controller]: A second game controller was created; the first one stays in use.");
         return;
     }
     InstanceRef() = this;

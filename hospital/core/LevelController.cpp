@@ -56,11 +56,14 @@ LevelController::Pools& LevelController::P() {
     return pools;
 }
 
-LevelController* LevelController::Instance() { return P().levelController.Get(); }
+LevelController* LevelController::Instance() {
+    return P().levelController.Get();
+}
 
 void LevelController::Awake() {
     if (LevelController* other = Instance(); other && other != this) {
-        engine::Log::Warning(std::string(kTag) + "A second level controller was created; the first one stays in use.");
+        engine::Log::Warning(std::string(kTag) +
+                             "A second level controller was created; the first one stays in use.");
         return;
     }
     P().levelController = this;
@@ -115,7 +118,8 @@ bool LevelController::Initialise() {
         visitors.emplace_back(t, 1, false);
     }
     if (!visitors.empty()) {
-        p.visitorPool = std::make_unique<Pool>(PoolSettings(kVisitorPoolName, visitors, kVisitorPoolSize, true));
+        p.visitorPool =
+            std::make_unique<Pool>(PoolSettings(kVisitorPoolName, visitors, kVisitorPoolSize, true));
         p.visitorPool->Initialize();
     }
     if (nurseTemplateObject) {
@@ -139,14 +143,15 @@ bool LevelController::Initialise() {
         [this](UpgradeType type, Upgrades::BaseUpgrade* upgrade) { OnUpgraded(type, upgrade); }, this);
     pickUpSpeedUpgrade =
         Upgrades::UpgradesController::GetUpgrade<Upgrades::PickUpSpeedUpgrade>(UpgradeType::PlayerPickUpTime);
-    nurseSpeedUpgrade =
-        Upgrades::UpgradesController::GetUpgrade<Upgrades::NurseMovementSpeedUpgrade>(UpgradeType::NurseSpeed);
+    nurseSpeedUpgrade = Upgrades::UpgradesController::GetUpgrade<Upgrades::NurseMovementSpeedUpgrade>(
+        UpgradeType::NurseSpeed);
     RecalculatePickUpSpeed();
     RecalculateNurseSpeed();
 
     p.levelSaveData = engine::SaveController::GetSaveObject<LevelSave>(LevelSave::kSaveName);
     if (!p.levelSaveData) {
-        engine::Log::Error(std::string(kTag) + "The save store has no \"level\" record; the level is not started.");
+        engine::Log::Error(std::string(kTag) +
+                           "The save store has no \"level\" record; the level is not started.");
         return false;
     }
     initialised = true;
@@ -178,7 +183,8 @@ void LevelController::OnLevelCreated(Level* level) {
         return;
     }
     if (p.currentLevel) {
-        engine::Log::Warning(std::string(kTag) + "A second level reported itself; the first one stays in use.");
+        engine::Log::Warning(std::string(kTag) +
+                             "A second level reported itself; the first one stays in use.");
         return;
     }
     p.currentLevel = level;
@@ -248,25 +254,54 @@ void LevelController::OnUpgraded(UpgradeType upgradeType, Upgrades::BaseUpgrade*
     }
 }
 
-Level* LevelController::CurrentLevel() { return P().currentLevel.Get(); }
-engine::GameObject* LevelController::PlayerObject() { return P().player.Get(); }
-float LevelController::ItemPickUpDuration() { return P().itemPickUpDuration; }
-float LevelController::AnimalPickUpDuration() { return P().animalPickUpDuration; }
-float LevelController::NurseMovementSpeed() { return P().nurseMovementSpeed; }
-float LevelController::NurseAngularSpeed() { return P().nurseAngularSpeed; }
-float LevelController::NurseAcceleration() { return P().nurseAcceleration; }
-float LevelController::NurseBlendTreeMultiplier() { return P().nurseBlendTreeMultiplier; }
-Pool* LevelController::VisitorPool() { return P().visitorPool.get(); }
-Pool* LevelController::NursePool() { return P().nursePool.get(); }
-Pool* LevelController::PurchaseZonePool() { return P().purchaseZonePool.get(); }
-LevelSave* LevelController::LevelSaveData() { return P().levelSaveData; }
-engine::Event<Level*>& LevelController::OnLevelLoaded() { return P().onLevelLoaded; }
-engine::Event<engine::GameObject*>& LevelController::OnPlayerPlaced() { return P().onPlayerPlaced; }
+Level* LevelController::CurrentLevel() {
+    return P().currentLevel.Get();
+}
+engine::GameObject* LevelController::PlayerObject() {
+    return P().player.Get();
+}
+float LevelController::ItemPickUpDuration() {
+    return P().itemPickUpDuration;
+}
+float LevelController::AnimalPickUpDuration() {
+    return P().animalPickUpDuration;
+}
+float LevelController::NurseMovementSpeed() {
+    return P().nurseMovementSpeed;
+}
+float LevelController::NurseAngularSpeed() {
+    return P().nurseAngularSpeed;
+}
+float LevelController::NurseAcceleration() {
+    return P().nurseAcceleration;
+}
+float LevelController::NurseBlendTreeMultiplier() {
+    return P().nurseBlendTreeMultiplier;
+}
+Pool* LevelController::VisitorPool() {
+    return P().visitorPool.get();
+}
+Pool* LevelController::NursePool() {
+    return P().nursePool.get();
+}
+Pool* LevelController::PurchaseZonePool() {
+    return P().purchaseZonePool.get();
+}
+LevelSave* LevelController::LevelSaveData() {
+    return P().levelSaveData;
+}
+engine::Event<Level*>& LevelController::OnLevelLoaded() {
+    return P().onLevelLoaded;
+}
+engine::Event<engine::GameObject*>& LevelController::OnPlayerPlaced() {
+    return P().onPlayerPlaced;
+}
 
 const Animal* LevelController::GetAnimal(Animal::Type animalType) {
     const auto it = P().animalsLink.find(animalType);
     if (it == P().animalsLink.end()) {
-        engine::Log::Error(std::string(kTag) + "No animal of type " + std::string(EnumName(animalType)) + ".");
+        engine::Log::Error(std::string(kTag) + "No animal of type " + std::string(EnumName(animalType)) +
+                           ".");
         return nullptr;
     }
     return &P().animals[static_cast<std::size_t>(it->second)];
@@ -275,7 +310,8 @@ const Animal* LevelController::GetAnimal(Animal::Type animalType) {
 const Sickness* LevelController::GetSickness(SicknessType sicknessType) {
     const auto it = P().sicknessesLink.find(sicknessType);
     if (it == P().sicknessesLink.end()) {
-        engine::Log::Error(std::string(kTag) + "No sickness of type " + std::string(EnumName(sicknessType)) + ".");
+        engine::Log::Error(std::string(kTag) + "No sickness of type " + std::string(EnumName(sicknessType)) +
+                           ".");
         return nullptr;
     }
     return &P().sicknesses[static_cast<std::size_t>(it->second)];
@@ -327,7 +363,8 @@ PurchaseAreaAdTrigger* LevelController::CreatePurchaseAreaAdTrigger() {
 }
 WaitingIndicatorBehaviour* LevelController::CreateWaitingIndicator(const engine::Vector3& spawnPosition) {
     Pool* pool = P().waitingIndicatorPool.get();
-    engine::GameObject* go = pool ? pool->GetPooledObject(spawnPosition, true) : Take(pool, "waiting indicator");
+    engine::GameObject* go =
+        pool ? pool->GetPooledObject(spawnPosition, true) : Take(pool, "waiting indicator");
     return go ? go->GetComponent<WaitingIndicatorBehaviour>() : nullptr;
 }
 engine::GameObject* LevelController::SpawnNurse(const engine::Vector3& spawnPosition) {

@@ -15,7 +15,9 @@ engine::Event<>& MoneyTransferBehaviour::OnMoneyPlaceSound() {
     return event;
 }
 
-engine::Transform* MoneyTransferBehaviour::Transform() const { return transform(); }
+engine::Transform* MoneyTransferBehaviour::Transform() const {
+    return transform();
+}
 
 IPurchaseObject* MoneyTransferBehaviour::PurchaseObject() const {
     return purchaseObjectRef ? purchaseObject : nullptr;

@@ -46,7 +46,9 @@ IPurchaseObject* PurchaseAreaBehaviour::TargetPurchaseObject() const {
     return targetRef ? targetPurchaseObject : nullptr;
 }
 
-PurchaseAreaAdTrigger* PurchaseAreaBehaviour::AdTrigger() const { return purchaseAreaAdTrigger.Get(); }
+PurchaseAreaAdTrigger* PurchaseAreaBehaviour::AdTrigger() const {
+    return purchaseAreaAdTrigger.Get();
+}
 
 void PurchaseAreaBehaviour::Initialise(IPurchaseObject* target, bool blockState, bool adAllowed) {
     targetPurchaseObject = target;
@@ -69,7 +71,8 @@ void PurchaseAreaBehaviour::Initialise(IPurchaseObject* target, bool blockState,
     SetBlockState(blockState);
 }
 
-void PurchaseAreaBehaviour::TransformInitialise(const engine::Vector3& position, const engine::Quaternion& rotation,
+void PurchaseAreaBehaviour::TransformInitialise(const engine::Vector3& position,
+                                                const engine::Quaternion& rotation,
                                                 const engine::Vector2& size, float canvasSize,
                                                 float borderMultiplier) {
     transform()->SetPosition(position);

@@ -88,8 +88,9 @@ void Zone::OfferLinkedZones() {
         if (!linked || linked->IsOpened()) {
             continue;
         }
-        const engine::Vector3 at =
-            purchaseCase.ZonePurchaseTransform() ? purchaseCase.ZonePurchaseTransform()->Position() : transform()->Position();
+        const engine::Vector3 at = purchaseCase.ZonePurchaseTransform()
+                                       ? purchaseCase.ZonePurchaseTransform()->Position()
+                                       : transform()->Position();
         linked->CreatePurchaseZone(at);
     }
 }
@@ -258,7 +259,9 @@ std::vector<engine::GameObject*> Zone::ActiveNurses() const {
     return out;
 }
 
-int Zone::ActiveNursesAmount() const { return static_cast<int>(ActiveNurses().size()); }
+int Zone::ActiveNursesAmount() const {
+    return static_cast<int>(ActiveNurses().size());
+}
 
 namespace {
 void AddOnce(std::vector<IZoneAnimal*>& list, IZoneAnimal* animal) {
@@ -274,10 +277,18 @@ void RemoveFrom(std::vector<IZoneAnimal*>& list, IZoneAnimal* animal) {
 }
 }  // namespace
 
-void Zone::AddWaitingAnimal(IZoneAnimal* animal) { AddOnce(waitingAnimalsList, animal); }
-void Zone::RemoveWaitingAnimal(IZoneAnimal* animal) { RemoveFrom(waitingAnimalsList, animal); }
-void Zone::AddTableAnimal(IZoneAnimal* animal) { AddOnce(tableAnimalsList, animal); }
-void Zone::RemoveTableAnimal(IZoneAnimal* animal) { RemoveFrom(tableAnimalsList, animal); }
+void Zone::AddWaitingAnimal(IZoneAnimal* animal) {
+    AddOnce(waitingAnimalsList, animal);
+}
+void Zone::RemoveWaitingAnimal(IZoneAnimal* animal) {
+    RemoveFrom(waitingAnimalsList, animal);
+}
+void Zone::AddTableAnimal(IZoneAnimal* animal) {
+    AddOnce(tableAnimalsList, animal);
+}
+void Zone::RemoveTableAnimal(IZoneAnimal* animal) {
+    RemoveFrom(tableAnimalsList, animal);
+}
 
 IZoneAnimal* Zone::GetFreeWaitingAnimal() const {
     for (IZoneAnimal* animal : waitingAnimalsList) {
@@ -289,7 +300,8 @@ IZoneAnimal* Zone::GetFreeWaitingAnimal() const {
 }
 
 bool Zone::HasRequiredItem() const {
-    return std::any_of(tableAnimalsList.begin(), tableAnimalsList.end(), [](IZoneAnimal* a) { return !a->IsBusy(); });
+    return std::any_of(tableAnimalsList.begin(), tableAnimalsList.end(),
+                       [](IZoneAnimal* a) { return !a->IsBusy(); });
 }
 
 Item::Type Zone::GetRequiredItem() const {
@@ -320,7 +332,8 @@ IZoneAnimal* Zone::GetSickAnimal() const {
     if (candidates.empty()) {
         return nullptr;
     }
-    return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    return candidates[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
 namespace {
@@ -342,7 +355,9 @@ bool VisitTables(const std::vector<engine::Ref<engine::Component>>& tableZones, 
 }
 }  // namespace
 
-bool Zone::HasFreeTable() const { return GetFreeTable() != nullptr; }
+bool Zone::HasFreeTable() const {
+    return GetFreeTable() != nullptr;
+}
 
 IZoneTable* Zone::GetFreeTable() const {
     IZoneTable* found = nullptr;
@@ -371,7 +386,9 @@ int Zone::GetFreeTablesAmount() const {
     return amount;
 }
 
-bool Zone::IsDispenserAllowed(Item::Type itemType) const { return GetDispenser(itemType) != nullptr; }
+bool Zone::IsDispenserAllowed(Item::Type itemType) const {
+    return GetDispenser(itemType) != nullptr;
+}
 
 DispenserBuilding* Zone::GetDispenser(Item::Type itemType) const {
     for (const auto& dispenser : dispensers) {

@@ -41,7 +41,7 @@ public:
     Currency::Type currencyType = Currency::Type::Money;
     int price = 0;
     std::vector<engine::Ref<DispenserBuilding>> dispensers;
-    engine::Ref<engine::Component> animalSpawner;  // an IZoneSpawner, or empty
+    engine::Ref<engine::Component> animalSpawner;                     // an IZoneSpawner, or empty
     std::vector<engine::Ref<engine::Component>> tableZones;           // IZoneContent (and ITableZone)
     std::vector<engine::Ref<engine::Component>> secretaryBehaviours;  // IZoneContent
     engine::Transform* nurseIdlePoint = nullptr;

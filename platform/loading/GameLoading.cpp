@@ -8,7 +8,9 @@
 
 namespace engine {
 
-GameLoading& GameLoading::Current() { return World::Current().Get<GameLoading>(); }
+GameLoading& GameLoading::Current() {
+    return World::Current().Get<GameLoading>();
+}
 
 bool GameLoading::LoadGameScene() {
     GameLoading& g = Current();
@@ -19,7 +21,8 @@ bool GameLoading::LoadGameScene() {
     Scene* active = SceneManager::GetActiveScene();
     const int next = active ? active->BuildIndex() + 1 : -1;
     if (next <= 0 || SceneRegistry::NameOf(next).empty()) {
-        Log::Error("[Game Loading]: No scene follows \"" + SceneManager::ActiveSceneName() + "\" in the build order.");
+        Log::Error("[Game Loading]: No scene follows \"" + SceneManager::ActiveSceneName() +
+                   "\" in the build order.");
         return false;
     }
     g.message = "Loading..";
@@ -35,7 +38,9 @@ bool GameLoading::LoadGameScene() {
     return true;
 }
 
-void GameLoading::AddTask(std::function<void()> task) { Current().tasks.push_back(std::move(task)); }
+void GameLoading::AddTask(std::function<void()> task) {
+    Current().tasks.push_back(std::move(task));
+}
 
 void GameLoading::MarkAsReadyToHide() {
     GameLoading& g = Current();
@@ -46,10 +51,18 @@ void GameLoading::MarkAsReadyToHide() {
     }
 }
 
-const std::string& GameLoading::Message() { return Current().message; }
-bool GameLoading::IsLoading() { return Current().operation && !Current().operation->isDone; }
-bool GameLoading::IsReadyToHide() { return Current().readyToHide; }
-bool GameLoading::IsScreenShown() { return Current().screenShown; }
+const std::string& GameLoading::Message() {
+    return Current().message;
+}
+bool GameLoading::IsLoading() {
+    return Current().operation && !Current().operation->isDone;
+}
+bool GameLoading::IsReadyToHide() {
+    return Current().readyToHide;
+}
+bool GameLoading::IsScreenShown() {
+    return Current().screenShown;
+}
 
 void GameLoading::OnUpdate() {
     if (!operation || !operation->isDone) {

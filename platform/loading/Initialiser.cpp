@@ -13,10 +13,13 @@ int FrameRateModule::Allowed(int rate) {
 }
 
 void FrameRateModule::CreateComponent(GameObject&) {
-    Application::targetFrameRate = setFrameRateAutomatically ? Screen::refreshRate : Allowed(defaultFrameRate);
+    Application::targetFrameRate =
+        setFrameRateAutomatically ? Screen::refreshRate : Allowed(defaultFrameRate);
 }
 
-void TweenModule::CreateComponent(GameObject&) { Tween::Init(settings); }
+void TweenModule::CreateComponent(GameObject&) {
+    Tween::Init(settings);
+}
 
 void SceneLoaderModule::CreateComponent(GameObject& initialiser) {
     SceneLoader* loader = initialiser.GetComponent<SceneLoader>();

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -26,8 +26,8 @@ protected:
         const auto file = dir / "scenario.txt";
         std::ofstream(file) << script;
         const std::string cmd = "cd " + dir.string() + " && " + std::string(SORVIK_BINARY) +
-                                " --headless --data-dir data --scene \"" + scene + "\" --seconds 60 --script " +
-                                file.string() + " 2>&1";
+                                " --headless --data-dir data --scene \"" + scene +
+                                "\" --seconds 60 --script " + file.string() + " 2>&1";
         FILE* p = ::popen(cmd.c_str(), "r");
         if (!p) return -1;
         std::array<char, 4096> buf{};

@@ -79,7 +79,8 @@ TEST(InitialiserTest, RunsItsModulesInOrderAndLoadsTheFirstScene) {
     engine::GameObject* go = engine::GameObject::Create("Start Up");
     go->SetActive(false);
     auto* initialiser = go->AddComponent<engine::Initialiser>();
-    initialiser->initModules = {std::make_shared<engine::TweenModule>(), loader, std::make_shared<engine::AdsModule>()};
+    initialiser->initModules = {std::make_shared<engine::TweenModule>(), loader,
+                                std::make_shared<engine::AdsModule>()};
     go->SetActive(true);
     EXPECT_EQ(initialiser->RunModules(), (std::vector<std::string>{"Tween", "Scene Loader", "Ads Manager"}));
     world.Frame(0.02f);

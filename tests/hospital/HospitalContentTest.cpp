@@ -67,7 +67,8 @@ TEST_F(HospitalContentTest, TheFirstLevelIsAChainOfWalkableZones) {
         }
     }
     EXPECT_EQ(permanent, 1);
-    EXPECT_TRUE(std::any_of(offeredBy.begin(), offeredBy.end(), [](const auto& e) { return e.second.size() >= 2; }));
+    EXPECT_TRUE(
+        std::any_of(offeredBy.begin(), offeredBy.end(), [](const auto& e) { return e.second.size() >= 2; }));
     // Every zone but the open one is offered by some zone, so the chain reaches them all.
     for (const auto& zone : zones) {
         SCOPED_TRACE(zone->gameObject()->Name());
@@ -80,7 +81,8 @@ TEST_F(HospitalContentTest, TheFirstLevelIsAChainOfWalkableZones) {
     }
     // The open zone offers its first purchase at once, for a small price.
     int cheapest = 1 << 30;
-    for (PurchaseAreaBehaviour* area : {zones[1]->ZonePurchaseBehaviour(), zones[2]->ZonePurchaseBehaviour()}) {
+    for (PurchaseAreaBehaviour* area :
+         {zones[1]->ZonePurchaseBehaviour(), zones[2]->ZonePurchaseBehaviour()}) {
         ASSERT_NE(area, nullptr);
         cheapest = std::min(cheapest, area->TargetPurchaseObject()->PriceAmount());
     }

@@ -24,7 +24,9 @@ std::string LevelRecord(const std::vector<std::string>& zones) {
     for (std::size_t i = 0; i < zones.size(); ++i) r += (i ? "," : "") + zones[i];
     return r + "]}";
 }
-int Started(Zone* zone) { return zone->GetComponent<ContentProbe>()->started; }
+int Started(Zone* zone) {
+    return zone->GetComponent<ContentProbe>()->started;
+}
 
 class LevelTest : public LevelFixture {};
 
@@ -38,7 +40,8 @@ TEST_F(LevelTest, GameControllerStartsItsControllersInTheFixedOrder) {
         void Initialise() override {
             levelReady = LevelSystem::LevelController::Instance() &&
                          LevelSystem::LevelController::Instance()->IsInitialised();
-            walletReady = CurrenciesController::Instance() && CurrenciesController::Instance()->IsInitialised();
+            walletReady =
+                CurrenciesController::Instance() && CurrenciesController::Instance()->IsInitialised();
         }
     };
     Recorder* navigation = nullptr;
@@ -50,10 +53,18 @@ TEST_F(LevelTest, GameControllerStartsItsControllersInTheFixedOrder) {
         game.tutorialController = tutorial;
     };
     StartHospital();
-    const std::vector<std::string> expected = {
-        "PoolManager",         "UIController",         "ItemController",         "CurrenciesController",
-        "UpgradesController",  "NavigationController", "LevelController",        "ParticlesController",
-        "FloatingTextController", "TutorialController", "Pages",                  "OnGameLoaded"};
+    const std::vector<std::string> expected = {"PoolManager",
+                                               "UIController",
+                                               "ItemController",
+                                               "CurrenciesController",
+                                               "UpgradesController",
+                                               "NavigationController",
+                                               "LevelController",
+                                               "ParticlesController",
+                                               "FloatingTextController",
+                                               "TutorialController",
+                                               "Pages",
+                                               "OnGameLoaded"};
     EXPECT_EQ(GameController::Instance()->StartOrder(), expected);
     EXPECT_TRUE(navigation->walletReady);
     EXPECT_FALSE(navigation->levelReady);  // the navigation arrows come before the level
@@ -138,7 +149,8 @@ TEST_F(LevelTest, PaymentsDoubleAndStopAtThePriceOrTheBalance) {
         bool opened;
         std::string shown;
     };
-    for (const Case& c : {Case{1000, {1, 2, 4, 8, 16, 32, 37}, true, ""}, Case{10, {1, 2, 4, 3}, false, "90"}}) {
+    for (const Case& c :
+         {Case{1000, {1, 2, 4, 8, 16, 32, 37}, true, ""}, Case{10, {1, 2, 4, 3}, false, "90"}}) {
         SCOPED_TRACE(c.balance);
         StartHospital();
         std::vector<int> payments;
@@ -285,7 +297,8 @@ TEST_F(LevelTest, ASecondVisitInOneRunStartsLikeTheFirst) {
     EXPECT_EQ(LevelSystem::LevelController::Instance(), nullptr);
     EXPECT_EQ(Player(), nullptr);
     EXPECT_TRUE(LevelSystem::LevelController::OnLevelLoaded().Empty());
-    EXPECT_EQ(static_cast<int>(Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Count()), upgradeSubscribers - 1);
+    EXPECT_EQ(static_cast<int>(Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Count()),
+              upgradeSubscribers - 1);
 
     StartHospital();
     ASSERT_NE(TheLevel(), nullptr);
@@ -293,7 +306,8 @@ TEST_F(LevelTest, ASecondVisitInOneRunStartsLikeTheFirst) {
     EXPECT_EQ(levelLoaded, 1);
     EXPECT_TRUE(ZoneAt(1)->IsOpened());
     EXPECT_EQ(Started(ZoneAt(1)), 1);
-    EXPECT_EQ(static_cast<int>(Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Count()), upgradeSubscribers);
+    EXPECT_EQ(static_cast<int>(Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Count()),
+              upgradeSubscribers);
 }
 
 // A blocked area ignores the player; unblocking it lets the next visit pay. An area with an ad
@@ -317,7 +331,8 @@ TEST_F(LevelTest, BlockedAreasIgnoreThePlayerAndAdTriggersFollowTheirArea) {
     EXPECT_TRUE(zone->IsOpened());
 
     std::vector<IPurchaseObject*> requests;
-    auto token = PurchaseAreaAdTrigger::OnAdButtonRequested().Add([&](IPurchaseObject* o) { requests.push_back(o); });
+    auto token =
+        PurchaseAreaAdTrigger::OnAdButtonRequested().Add([&](IPurchaseObject* o) { requests.push_back(o); });
     const Vector3 spot(-6.0f, 0.0f, -6.0f);
     PurchaseAreaBehaviour* adArea = LevelSystem::LevelController::CreatePurchaseZone();
     adArea->transform()->SetPosition(spot);
@@ -410,14 +425,15 @@ TEST_F(LevelTest, UpgradesFeedTheDurationsAndTheWorkingNurses) {
     NurseProbe* nurse = ZoneAt(1)->ActiveNurses()[0]->GetComponent<NurseProbe>();
     EXPECT_EQ(nurse->recalculated, 1);
 
-    ASSERT_TRUE(UpgradesController::UnlockNextStageForFree(UpgradesController::GetUpgradeByType(UpgradeType::NurseSpeed)));
+    ASSERT_TRUE(UpgradesController::UnlockNextStageForFree(
+        UpgradesController::GetUpgradeByType(UpgradeType::NurseSpeed)));
     EXPECT_FLOAT_EQ(LC::NurseMovementSpeed(), 3.0f);
     EXPECT_FLOAT_EQ(LC::NurseAcceleration(), 6.0f);
     EXPECT_EQ(nurse->recalculated, 2);
     EXPECT_FLOAT_EQ(LC::ItemPickUpDuration(), 1.0f);
 
-    ASSERT_TRUE(
-        UpgradesController::UnlockNextStageForFree(UpgradesController::GetUpgradeByType(UpgradeType::PlayerPickUpTime)));
+    ASSERT_TRUE(UpgradesController::UnlockNextStageForFree(
+        UpgradesController::GetUpgradeByType(UpgradeType::PlayerPickUpTime)));
     EXPECT_FLOAT_EQ(LC::ItemPickUpDuration(), 0.5f);
     EXPECT_FLOAT_EQ(LC::AnimalPickUpDuration(), 1.5f);
     EXPECT_FLOAT_EQ(DispenserBuilding::ItemPickUpDuration(), 0.5f);
