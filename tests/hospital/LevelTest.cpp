@@ -6,6 +6,7 @@
 #include "hospital/actors/PickUpSpeedUpgrade.h"
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/actors/UpgradesEventsHandler.h"
+#include "hospital/actors/WaitingIndicatorBehaviour.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "tests/hospital/LevelFixture.h"
 
@@ -438,4 +439,47 @@ TEST_F(LevelTest, UpgradesFeedTheDurationsAndTheWorkingNurses) {
     EXPECT_FLOAT_EQ(LC::AnimalPickUpDuration(), 1.5f);
     EXPECT_FLOAT_EQ(DispenserBuilding::ItemPickUpDuration(), 0.5f);
     EXPECT_EQ(nurse->recalculated, 2);
+}
+
+// Visitors come from one pool over every visitor template (weight 1 each, three copies of each made
+// at start), handed out at the origin facing back; waiting indicators come out where they are asked for.
+TEST_F(LevelTest, VisitorsAndIndicatorsComeFromTheLevelPools) {
+    engine::Templates::Register("Visitor A", [](GameObject&) {});
+    engine::Templates::Register("Visitor B", [](GameObject&) {});
+    engine::Templates::Register("Indicator",
+                                [](GameObject& root) { root.AddComponent<WaitingIndicatorBehaviour>(); });
+    editMain = [](GameController& game) {
+        game.levelController->animalsDatabase.visitorTemplates = {"Visitor A", "Visitor B"};
+        game.levelController->waitingIndicatorObject = "Indicator";
+    };
+    StartHospital();
+    using LC = LevelSystem::LevelController;
+    Pool* visitors = LC::VisitorPool();
+    ASSERT_NE(visitors, nullptr);
+    EXPECT_EQ(visitors->Name(), "Visitor");
+    ASSERT_EQ(visitors->MultiPoolTemplatesList().size(), 2u);
+    for (const auto& t : visitors->MultiPoolTemplatesList()) {
+        EXPECT_EQ(t.weight, 1);
+        EXPECT_FALSE(t.isWeightLocked);
+    }
+    for (const auto& list : visitors->MultiPooledObjects()) EXPECT_EQ(list.size(), 3u);  // per template
+
+    std::set<std::string> kinds;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* visitor = LC::SpawnVisitor();
+        ASSERT_NE(visitor, nullptr);
+        EXPECT_TRUE(visitor->ActiveSelf());
+        EXPECT_NEAR(glm::length(visitor->transform()->Position()), 0.0f, 1e-5f);
+        EXPECT_NEAR(visitor->transform()->EulerAngles().y, 180.0f, 1e-3f);
+        kinds.insert(visitor->Name().substr(0, 9));
+        visitor->SetActive(false);
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"Visitor A", "Visitor B"}));
+
+    WaitingIndicatorBehaviour* indicator = LC::CreateWaitingIndicator(Vector3(2.0f, 1.0f, 3.0f));
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->gameObject()->ActiveSelf());
+    EXPECT_NEAR(glm::distance(indicator->transform()->Position(), Vector3(2.0f, 1.0f, 3.0f)), 0.0f, 1e-5f);
+    // Nothing was named for table areas: asking for one logs and returns none.
+    EXPECT_EQ(LC::CreateTableAreaPurchaseZone(), nullptr);
 }
