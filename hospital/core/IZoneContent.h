@@ -13,6 +13,12 @@ public:
     virtual void Initialise(Zone* zone) = 0;
 };
 
+// The money stack: started with its zone, and where cured animals' money piles up.
+class IZoneMoneyStack : public IZoneContent {
+public:
+    virtual void AddMoney(int amount) = 0;
+};
+
 // The animal spawner: bound to its zone, spawning automatically after a delay.
 class IZoneSpawner {
 public:

@@ -9,6 +9,8 @@
 #include "hospital/core/LevelController.h"
 #include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/ZoneSave.h"
+#include "platform/app/Trace.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/nav/NavMeshController.h"
 #include "platform/save/SaveController.h"
@@ -136,6 +138,8 @@ void Zone::PlaceCurrency(int amount) {
     }
     engine::SaveController::MarkAsSaveIsRequired();
     placedCurrencyAmount += amount;
+    engine::Trace::Event(
+        "payment", {{"zone", id}, {"amount", amount}, {"placed", placedCurrencyAmount}, {"price", price}});
     // Every area offering the zone shows the same rest, not only the one being paid at.
     for (PurchaseAreaBehaviour* area : PurchaseAreas()) {
         area->SetAmount(price - placedCurrencyAmount);
@@ -146,6 +150,7 @@ void Zone::OnPurchaseCompleted() {
     const bool alreadyRunning = isOpened && isContentStarted;
     isOpened = true;
     if (!alreadyRunning) {
+        engine::Trace::Event("purchase", {{"zone", id}, {"price", price}});
         ActivateWithAnimation();
         engine::SaveController::MarkAsSaveIsRequired();
     }
@@ -227,6 +232,15 @@ engine::GameObject* Zone::SpawnNurse() {
     }
     activeNurseBehaviours.emplace_back(nurse);
     return nurse;
+}
+
+void Zone::OnMoneyAdded(int amount) {
+    if (auto* stack = dynamic_cast<IZoneMoneyStack*>(moneyStackBehaviour.Get())) {
+        stack->AddMoney(amount);
+    } else {
+        engine::Log::Warning("[Zone]: " + gameObject()->Name() +
+                             " has no money stack; a cured animal's money is lost.");
+    }
 }
 
 void Zone::UnlockNurse() {

@@ -85,6 +85,10 @@ public:
     PurchaseAreaBehaviour* ZonePurchaseBehaviour() const { return zonePurchaseBehaviour.Get(); }
     std::vector<PurchaseAreaBehaviour*> PurchaseAreas() const;
 
+    // A cured animal paid amount: it goes to the zone's money stack.
+    void OnMoneyAdded(int amount);
+    void OnMoneyPicked() {}
+
     // Nurses.
     engine::GameObject* SpawnNurse();
     void UnlockNurse();

@@ -22,12 +22,13 @@ protected:
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    int Play(const std::string& script, const std::string& scene, std::string& out) {
+    int Play(const std::string& script, const std::string& scene, std::string& out,
+             const std::string& extra = "") {
         const auto file = dir / "scenario.txt";
         std::ofstream(file) << script;
         const std::string cmd = "cd " + dir.string() + " && " + std::string(SORVIK_BINARY) +
                                 " --headless --data-dir data --scene \"" + scene +
-                                "\" --seconds 60 --script " + file.string() + " 2>&1";
+                                "\" --seconds 60 --script " + file.string() + " " + extra + " 2>&1";
         FILE* p = ::popen(cmd.c_str(), "r");
         if (!p) return -1;
         std::array<char, 4096> buf{};
@@ -46,9 +47,20 @@ TEST_F(HospitalRun, EnteringFromTheCityBuyingAWardAndRestartingKeepsItOpen) {
     std::string out;
     ASSERT_EQ(Play("wait 0.5\ntap HospitalButton\nwait 4\nstate before.json\ngive Money 60\n"
                    "teleport Buy Ward A\nwait 3\nstate after.json\nquit\n",
-                   "City", out),
+                   "City", out, "--trace trace.jsonl"),
               0)
         << out;
+    // The trace tells the payments and the purchase.
+    std::ifstream trace(dir / "trace.jsonl");
+    int payments = 0, purchases = 0;
+    for (std::string line; std::getline(trace, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_discarded() || !event.contains("event")) continue;
+        payments += event["event"] == "payment";
+        purchases += event["event"] == "purchase" && event.value("zone", -1) == 1;
+    }
+    EXPECT_GT(payments, 1);
+    EXPECT_EQ(purchases, 1);
     const nlohmann::json before = State("before.json");
     const nlohmann::json after = State("after.json");
     ASSERT_FALSE(before.is_discarded()) << out;

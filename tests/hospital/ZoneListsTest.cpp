@@ -5,6 +5,7 @@
 #include <set>
 
 #include "hospital/core/IZoneAnimal.h"
+#include "hospital/core/IZoneContent.h"
 #include "hospital/core/IZoneTable.h"
 #include "hospital/core/Zone.h"
 #include "platform/core/Random.h"
@@ -107,6 +108,25 @@ TEST_F(ZoneListsTest, FreeTablesAreFoundInVisitingOrder) {
     EXPECT_EQ(draws.size(), 2u);
     EXPECT_GT(draws[first->TableAt(3)], 120);
     EXPECT_GT(draws[second->TableAt(0)], 120);
+}
+
+}  // namespace
+
+namespace {
+
+class FakeStack : public engine::Component, public IZoneMoneyStack {
+public:
+    int money = 0;
+    void Initialise(Zone*) override {}
+    void AddMoney(int amount) override { money += amount; }
+};
+
+TEST_F(ZoneListsTest, CuredAnimalsMoneyGoesToTheMoneyStack) {
+    auto* stack = zone->gameObject()->AddComponent<FakeStack>();
+    zone->moneyStackBehaviour = stack;
+    zone->OnMoneyAdded(25);
+    zone->OnMoneyAdded(5);
+    EXPECT_EQ(stack->money, 30);
 }
 
 }  // namespace
