@@ -483,3 +483,29 @@ TEST_F(LevelTest, VisitorsAndIndicatorsComeFromTheLevelPools) {
     // Nothing was named for table areas: asking for one logs and returns none.
     EXPECT_EQ(LC::CreateTableAreaPurchaseZone(), nullptr);
 }
+
+// An area shown with its animation grows from nothing in 0.38 s; hidden with it, it shrinks and
+// then goes back to its pool, taking its ad trigger with it.
+TEST_F(LevelTest, PurchaseAreasGrowAndShrinkWithTheirAnimations) {
+    StartHospital();
+    PurchaseAreaBehaviour* area = LevelSystem::LevelController::CreatePurchaseZone();
+    area->Initialise(ZoneAt(3), false, true);
+    area->EnableWithAnimation();
+    EXPECT_TRUE(area->gameObject()->ActiveSelf());
+    EXPECT_NEAR(area->transform()->LocalScale().x, 0.0f, 1e-6f);
+    Seconds(0.2f);
+    const float midway = area->transform()->LocalScale().x;
+    EXPECT_GT(midway, 0.2f);
+    EXPECT_LT(midway, 1.0f);
+    Seconds(0.3f);
+    EXPECT_NEAR(area->transform()->LocalScale().x, 1.0f, 1e-4f);
+
+    PurchaseAreaAdTrigger* trigger = area->AdTrigger();
+    ASSERT_NE(trigger, nullptr);
+    area->DisableWithAnimation();
+    Seconds(0.25f);
+    EXPECT_TRUE(area->gameObject()->ActiveSelf());
+    Seconds(0.35f);
+    EXPECT_FALSE(area->gameObject()->ActiveSelf());
+    EXPECT_FALSE(trigger->gameObject()->ActiveSelf());
+}
