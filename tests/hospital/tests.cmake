@@ -12,6 +12,9 @@ add_executable(hospital_tests
   hospital/ItemControllerTest.cpp
   hospital/JoystickTest.cpp
   hospital/MoneyStackTest.cpp
+  hospital/GameLoadingTest.cpp
+  hospital/HospitalContentTest.cpp
+  hospital/LevelTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
   hospital/StateMachineTest.cpp
@@ -19,6 +22,7 @@ add_executable(hospital_tests
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
   hospital/WaitingIndicatorTest.cpp
+  hospital/ZoneListsTest.cpp
 )
 sorvik_warnings(hospital_tests)
 target_link_libraries(hospital_tests PRIVATE hospital content platform GTest::gtest GTest::gmock GTest::gtest_main)
