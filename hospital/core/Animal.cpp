@@ -1,11 +1,10 @@
 #include "hospital/core/Animal.h"
 
-#include <array>
-#include <utility>
+#include "hospital/core/EnumNameTable.h"
 
 namespace Tarvel {
 namespace {
-constexpr std::array<std::pair<Animal::Type, std::string_view>, 5> kNames{{
+constexpr EnumNameTable<Animal::Type, 5> kNames{{
     {Animal::Type::Cat_01, "Cat_01"},
     {Animal::Type::Cat_02, "Cat_02"},
     {Animal::Type::Cat_03, "Cat_03"},
@@ -14,23 +13,8 @@ constexpr std::array<std::pair<Animal::Type, std::string_view>, 5> kNames{{
 }};
 }  // namespace
 
-std::string_view EnumName(Animal::Type type) {
-    for (const auto& [value, name] : kNames) {
-        if (value == type) {
-            return name;
-        }
-    }
-    return "";
-}
+std::string_view EnumName(Animal::Type type) { return NameIn(kNames, type); }
 
-bool TryParseEnum(std::string_view name, Animal::Type& out) {
-    for (const auto& [value, text] : kNames) {
-        if (text == name) {
-            out = value;
-            return true;
-        }
-    }
-    return false;
-}
+bool TryParseEnum(std::string_view name, Animal::Type& out) { return ParseIn(kNames, name, out); }
 
 }  // namespace Tarvel

@@ -1,11 +1,10 @@
 #include "hospital/core/Item.h"
 
-#include <array>
-#include <utility>
+#include "hospital/core/EnumNameTable.h"
 
 namespace Tarvel {
 namespace {
-constexpr std::array<std::pair<Item::Type, std::string_view>, 4> kNames{{
+constexpr EnumNameTable<Item::Type, 4> kNames{{
     {Item::Type::None, "None"},
     {Item::Type::Soap, "Soap"},
     {Item::Type::Injection, "Injection"},
@@ -13,23 +12,8 @@ constexpr std::array<std::pair<Item::Type, std::string_view>, 4> kNames{{
 }};
 }  // namespace
 
-std::string_view EnumName(Item::Type type) {
-    for (const auto& [value, name] : kNames) {
-        if (value == type) {
-            return name;
-        }
-    }
-    return "";
-}
+std::string_view EnumName(Item::Type type) { return NameIn(kNames, type); }
 
-bool TryParseEnum(std::string_view name, Item::Type& out) {
-    for (const auto& [value, text] : kNames) {
-        if (text == name) {
-            out = value;
-            return true;
-        }
-    }
-    return false;
-}
+bool TryParseEnum(std::string_view name, Item::Type& out) { return ParseIn(kNames, name, out); }
 
 }  // namespace Tarvel

@@ -1,34 +1,18 @@
 #include "hospital/core/SicknessType.h"
 
-#include <array>
-#include <utility>
+#include "hospital/core/EnumNameTable.h"
 
 namespace Tarvel {
 namespace {
-constexpr std::array<std::pair<SicknessType, std::string_view>, 3> kNames{{
+constexpr EnumNameTable<SicknessType, 3> kNames{{
     {SicknessType::Dirt, "Dirt"},
     {SicknessType::Infection, "Infection"},
     {SicknessType::Temperature, "Temperature"},
 }};
 }  // namespace
 
-std::string_view EnumName(SicknessType type) {
-    for (const auto& [value, name] : kNames) {
-        if (value == type) {
-            return name;
-        }
-    }
-    return "";
-}
+std::string_view EnumName(SicknessType type) { return NameIn(kNames, type); }
 
-bool TryParseEnum(std::string_view name, SicknessType& out) {
-    for (const auto& [value, text] : kNames) {
-        if (text == name) {
-            out = value;
-            return true;
-        }
-    }
-    return false;
-}
+bool TryParseEnum(std::string_view name, SicknessType& out) { return ParseIn(kNames, name, out); }
 
 }  // namespace Tarvel

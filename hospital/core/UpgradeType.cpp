@@ -1,11 +1,10 @@
 #include "hospital/core/UpgradeType.h"
 
-#include <array>
-#include <utility>
+#include "hospital/core/EnumNameTable.h"
 
 namespace Tarvel::Upgrades {
 namespace {
-constexpr std::array<std::pair<UpgradeType, std::string_view>, 5> kNames{{
+constexpr EnumNameTable<UpgradeType, 5> kNames{{
     {UpgradeType::None, "None"},
     {UpgradeType::PlayerMovementSpeed, "PlayerMovementSpeed"},
     {UpgradeType::PlayerStrength, "PlayerStrength"},
@@ -14,23 +13,8 @@ constexpr std::array<std::pair<UpgradeType, std::string_view>, 5> kNames{{
 }};
 }  // namespace
 
-std::string_view EnumName(UpgradeType type) {
-    for (const auto& [value, name] : kNames) {
-        if (value == type) {
-            return name;
-        }
-    }
-    return "";
-}
+std::string_view EnumName(UpgradeType type) { return NameIn(kNames, type); }
 
-bool TryParseEnum(std::string_view name, UpgradeType& out) {
-    for (const auto& [value, text] : kNames) {
-        if (text == name) {
-            out = value;
-            return true;
-        }
-    }
-    return false;
-}
+bool TryParseEnum(std::string_view name, UpgradeType& out) { return ParseIn(kNames, name, out); }
 
 }  // namespace Tarvel::Upgrades
