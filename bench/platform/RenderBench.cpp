@@ -148,6 +148,9 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
         submit += backend.LastSubmitMs();
         merge += backend.LastMergeMs();
     }
+    // For looking at the scene: RENDER_BENCH_SHOTS=DIR writes each case's last frame there.
+    if (const char* dir = std::getenv("RENDER_BENCH_SHOTS"))
+        backend.WriteScreenshot(std::string(dir) + "/render-bench-" + std::to_string(state.range(0)) + ".png");
     const double n = static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
     state.counters["collect_ms"] = collect / n;

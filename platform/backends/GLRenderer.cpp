@@ -3,6 +3,7 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -20,86 +21,113 @@ namespace {
 // removed built-ins, precision-free code that a "precision highp float;" line completes.
 const char* kHeader = "#version 330 core\n";
 
+// The mesh shaders are built per need (lit, textured, fog mode, point-light count): a
+// software rasteriser runs both sides of every branch on each pixel, so a feature that is off
+// must not be in the code at all.
 const char* kMeshVS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform int uShadow;
-uniform vec3 uSunDir;
-uniform float uPlaneY;
+#if NEEDS_WORLD
 out vec3 vWorld;
+#endif
+#if LIT
 out vec3 vNormal;
+#endif
+#if TEXTURED
 out vec2 vUV;
-out vec4 vColor;
+#endif
+flat out vec4 vColor;
 void main() {
-    // Vertices arrive in world space: the batches are baked on the CPU each frame.
-    vec3 w = aPos;
-    if (uShadow == 1) {
-        // Flatten onto the ground plane along the sun's direction.
-        float h = max(w.y - uPlaneY, 0.0);
-        w = w - uSunDir * (h / uSunDir.y);
-        w.y = uPlaneY + 0.01;
-    }
-    vWorld = w;
+    // Vertices arrive in world space: the batches are baked on the CPU.
+#if NEEDS_WORLD
+    vWorld = aPos;
+#endif
+#if LIT
     vNormal = aNormal;
+#endif
+#if TEXTURED
     vUV = aUV;
+#endif
     vColor = aColor;
-    gl_Position = uViewProj * vec4(w, 1.0);
+    gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
 const char* kMeshFS = R"(
+#if NEEDS_WORLD
 in vec3 vWorld;
+#endif
+#if LIT
 in vec3 vNormal;
-in vec2 vUV;
-in vec4 vColor;
-uniform vec3 uCamPos;
 uniform vec3 uAmbient;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-uniform int uPointCount;
-uniform vec4 uPointPos[8];
-uniform vec3 uPointColor[8];
-uniform int uLit;
-uniform int uTextured;
+#if POINTS > 0
+uniform vec4 uPointPos[POINTS];
+uniform vec3 uPointColor[POINTS];
+#endif
+#endif
+#if TEXTURED
+in vec2 vUV;
 uniform sampler2D uTex;
-uniform int uFogMode;
+#endif
+#if FOG > 0
+uniform vec3 uCamPos;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
-uniform int uShadow;
+#endif
+flat in vec4 vColor;
 out vec4 oColor;
 void main() {
-    if (uShadow == 1) { oColor = vec4(0.1, 0.12, 0.2, 0.22); return; }
     vec4 base = vColor;
-    if (uTextured == 1) base *= texture(uTex, vUV);
+#if TEXTURED
+    base *= texture(uTex, vUV);
+#endif
     vec3 c = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        // Wrapped diffuse keeps the shaded side soft, as the bright look wants.
-        float d = max((dot(n, -uSunDir) + 0.25) / 1.25, 0.0);
-        vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * d;
-        for (int i = 0; i < 8; ++i) {
-            if (i >= uPointCount) break;
-            vec3 L = uPointPos[i].xyz - vWorld;
-            float dist = length(L);
-            float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
-            light += uPointColor[i] * att * att * max(dot(n, L / max(dist, 1e-4)), 0.0);
-        }
-        c = base.rgb * light;
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    // Wrapped diffuse keeps the shaded side soft, as the bright look wants.
+    float d = max((dot(n, -uSunDir) + 0.25) / 1.25, 0.0);
+    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * d;
+#if POINTS > 0
+    for (int i = 0; i < POINTS; ++i) {
+        vec3 L = uPointPos[i].xyz - vWorld;
+        float dist = length(L);
+        float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+        light += uPointColor[i] * att * att * max(dot(n, L / max(dist, 1e-4)), 0.0);
     }
-    if (uFogMode > 0) {
-        float dist = length(vWorld - uCamPos);
-        float f = 1.0;
-        if (uFogMode == 1) f = clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFogParams.x * dist);
-        else f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
-        c = mix(uFogColor, c, f);
-    }
+#endif
+    c = base.rgb * light;
+#endif
+#if FOG > 0
+    float dist = length(vWorld - uCamPos);
+#if FOG == 1
+    float f = clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+#elif FOG == 2
+    float f = exp(-uFogParams.x * dist);
+#else
+    float f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
+#endif
+    c = mix(uFogColor, c, f);
+#endif
     oColor = vec4(c, base.a);
 }
+)";
+
+// Planar shadows arrive flattened onto the ground already (convex outlines made on the CPU).
+const char* kShadowVS = R"(
+layout(location = 0) in vec3 aPos;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * vec4(aPos, 1.0); }
+)";
+
+const char* kShadowFS = R"(
+out vec4 oColor;
+void main() { oColor = vec4(0.1, 0.12, 0.2, 0.22); }
 )";
 
 const char* kSkyVS = R"(
@@ -125,7 +153,8 @@ uniform vec3 uBottom;
 out vec4 oColor;
 void main() {
     float y = normalize(vDir).y;
-    vec3 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, 0.4)) : mix(uHorizon, uBottom, pow(-y, 0.4));
+    // One pow for either half: both sides of a branch cost the same on a software rasteriser.
+    vec3 c = mix(uHorizon, y >= 0.0 ? uTop : uBottom, pow(abs(y), 0.4));
     oColor = vec4(c, 1.0);
 }
 )";
@@ -215,10 +244,10 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum type, const char* body) {
+unsigned Compile(GLenum type, const char* body, const std::string& defines) {
     const unsigned s = glCreateShader(type);
-    const char* parts[] = {kHeader, body};
-    glShaderSource(s, 2, parts, nullptr);
+    const char* parts[] = {kHeader, defines.c_str(), body};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -232,8 +261,8 @@ unsigned Compile(GLenum type, const char* body) {
     return s;
 }
 
-unsigned Link(const char* vs, const char* fs) {
-    const unsigned v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+unsigned Link(const char* vs, const char* fs, const std::string& defines = {}) {
+    const unsigned v = Compile(GL_VERTEX_SHADER, vs, defines), f = Compile(GL_FRAGMENT_SHADER, fs, defines);
     if (!v || !f) return 0;
     const unsigned p = glCreateProgram();
     glAttachShader(p, v);
@@ -267,12 +296,11 @@ struct SpriteInstance {
 GLRenderer::~GLRenderer() { Shutdown(); }
 
 bool GLRenderer::Init() {
-    meshProgram = Link(kMeshVS, kMeshFS);
-    shadowProgram = meshProgram;
+    shadowProgram = Link(kShadowVS, kShadowFS);
     skyProgram = Link(kSkyVS, kSkyFS);
     spriteProgram = Link(kSpriteVS, kSpriteFS);
     postProgram = Link(kSkyVS, kPostFS);
-    if (!meshProgram || !skyProgram || !spriteProgram || !postProgram) return false;
+    if (!UseMeshProgram(RenderFrame{}, true, false) || !shadowProgram || !skyProgram || !spriteProgram || !postProgram) return false;
     glGenVertexArrays(1, &emptyVao);
     glGenVertexArrays(1, &spriteVao);
     glGenBuffers(1, &spriteVbo);
@@ -303,6 +331,12 @@ bool GLRenderer::Init() {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, color)));
+    glGenVertexArrays(1, &shadowVao);
+    glGenBuffers(1, &shadowVbo);
+    glBindVertexArray(shadowVao);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), reinterpret_cast<void*>(0));
     glBindVertexArray(0);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
@@ -320,7 +354,11 @@ void GLRenderer::Shutdown() {
     textures.clear();
     DestroyTarget(scene);
     DestroyTarget(final);
-    for (unsigned p : {meshProgram, skyProgram, spriteProgram, postProgram}) glDeleteProgram(p);
+    for (auto& [key, p] : meshPrograms) glDeleteProgram(p.id);
+    meshPrograms.clear();
+    for (unsigned p : {shadowProgram, skyProgram, spriteProgram, postProgram}) glDeleteProgram(p);
+    glDeleteVertexArrays(1, &shadowVao);
+    glDeleteBuffers(1, &shadowVbo);
     glDeleteVertexArrays(1, &mergedVao);
     glDeleteBuffers(1, &mergedVbo);
     glDeleteBuffers(1, &mergedEbo);
@@ -404,18 +442,32 @@ void GLRenderer::DestroyTarget(Target& t) {
     t = {};
 }
 
-void GLRenderer::SetFrameUniforms(const RenderFrame& f) {
-    const unsigned p = meshProgram;
+bool GLRenderer::UseMeshProgram(const RenderFrame& f, bool lit, bool textured) {
+    const int fog = !f.fog || f.fogMode <= 0 ? 0 : (f.fogMode <= 2 ? f.fogMode : 3);
+    const int points = lit ? static_cast<int>(std::min<std::size_t>(f.pointLights.size(), RenderFrame::kMaxPointLights)) : 0;
+    const auto key = static_cast<std::uint32_t>((lit ? 1 : 0) | (textured ? 2 : 0) | (fog << 2) | (points << 4));
+    auto [it, added] = meshPrograms.try_emplace(key);
+    MeshProgram& prog = it->second;
+    if (added) {
+        const bool world = points > 0 || fog > 0;
+        const std::string defines = "#define LIT " + std::to_string(lit ? 1 : 0) + "\n#define TEXTURED " +
+                                    std::to_string(textured ? 1 : 0) + "\n#define FOG " + std::to_string(fog) +
+                                    "\n#define POINTS " + std::to_string(points) + "\n#define NEEDS_WORLD " +
+                                    std::to_string(world ? 1 : 0) + "\n";
+        prog.id = Link(kMeshVS, kMeshFS, defines);  // a failure stays cached: logged once
+    }
+    if (!prog.id) return false;
+    const unsigned p = prog.id;
     glUseProgram(p);
+    if (prog.uniformsFrame == frameNumber) return true;
+    prog.uniformsFrame = frameNumber;
     const Matrix4x4 vp = f.projection * f.view;
     glUniformMatrix4fv(U(p, "uViewProj"), 1, GL_FALSE, &vp[0][0]);
     SetVec3(p, "uCamPos", f.cameraPosition);
     SetVec3(p, "uAmbient", Vector3(f.ambient));
     SetVec3(p, "uSunDir", f.sunDirection);
     SetVec3(p, "uSunColor", f.sun ? Vector3(f.sunColor) : Vector3(0.0f));
-    const int n = static_cast<int>(f.pointLights.size());
-    glUniform1i(U(p, "uPointCount"), n);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < points; ++i) {
         const auto& l = f.pointLights[static_cast<std::size_t>(i)];
         char pos[32], col[32];
         std::snprintf(pos, sizeof pos, "uPointPos[%d]", i);
@@ -423,12 +475,10 @@ void GLRenderer::SetFrameUniforms(const RenderFrame& f) {
         glUniform4f(U(p, pos), l.position.x, l.position.y, l.position.z, l.range);
         glUniform3f(U(p, col), l.color.r, l.color.g, l.color.b);
     }
-    glUniform1i(U(p, "uFogMode"), f.fog ? f.fogMode : 0);
     SetVec3(p, "uFogColor", Vector3(f.fogColor));
     glUniform3f(U(p, "uFogParams"), f.fogDensity, f.fogStart, f.fogEnd);
-    glUniform1f(U(p, "uPlaneY"), f.shadowPlaneY);
     glUniform1i(U(p, "uTex"), 0);
-    glUniform1i(U(p, "uShadow"), 0);
+    return true;
 }
 
 void GLRenderer::DrawSky(const RenderFrame& f) {
@@ -466,9 +516,64 @@ void AppendInstances(const Mesh& mesh, const std::vector<InstanceData>& instance
 }
 }  // namespace
 
+const std::vector<Vector3>& GLRenderer::UniquePositions(const Mesh& mesh) {
+    auto [it, added] = uniquePositions.try_emplace(mesh.id);
+    std::vector<Vector3>& out = it->second;
+    if (added || out.empty() != mesh.vertices.empty()) {
+        out.clear();
+        for (const Vertex& v : mesh.vertices) out.push_back(v.position);
+        const auto less = [](const Vector3& a, const Vector3& b) {
+            return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+        };
+        std::sort(out.begin(), out.end(), less);
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+    return out;
+}
+
+void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances) {
+    // Every mesh part is convex, so its shadow on a plane is the convex hull of its flattened
+    // corners: one layer of a few triangles, where the flattened mesh itself would cover each
+    // shadow pixel twice with many thin triangles.
+    const std::vector<Vector3>& corners = UniquePositions(mesh);
+    const Vector3 sun = f.sunDirection;
+    const float plane = f.shadowPlaneY, y = plane + 0.01f;
+    const auto cross = [](const Vector2& o, const Vector2& a, const Vector2& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    if (corners.size() < 3) return;
+    for (const InstanceData& inst : instances) {
+        hullPoints.clear();
+        for (const Vector3& c : corners) {
+            const Vector3 w = Vector3(inst.model * Vector4(c, 1.0f));
+            const float h = std::max(w.y - plane, 0.0f);
+            const Vector3 p = w - sun * (h / sun.y);
+            hullPoints.push_back({p.x, p.z});
+        }
+        std::sort(hullPoints.begin(), hullPoints.end(),
+                  [](const Vector2& a, const Vector2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        // Andrew's monotone chain: the lower hull, then the upper.
+        hull.assign(hullPoints.size() * 2, Vector2(0.0f));
+        std::size_t k = 0;
+        for (const Vector2& p : hullPoints) {
+            while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
+            hull[k++] = p;
+        }
+        for (std::size_t i = hullPoints.size() - 1, lower = k + 1; i-- > 0;) {
+            while (k >= lower && cross(hull[k - 2], hull[k - 1], hullPoints[i]) <= 0.0f) --k;
+            hull[k++] = hullPoints[i];
+        }
+        if (k < 4) continue;  // the last point repeats the first; fewer than three corners cast nothing
+        for (std::size_t i = 1; i + 2 < k; ++i)
+            shadowVertices.insert(shadowVertices.end(), {Vector3(hull[0].x, y, hull[0].y), Vector3(hull[i].x, y, hull[i].y),
+                                                         Vector3(hull[i + 1].x, y, hull[i + 1].y)});
+    }
+}
+
 void GLRenderer::MergeBatches(const RenderFrame& f) {
     mergedVertices.clear();
     mergedIndices.clear();
+    shadowVertices.clear();
     ranges.assign(f.batches.size(), Range{});
     for (std::size_t i = 0; i < f.batches.size(); ++i) {
         const DrawBatch& b = f.batches[i];
@@ -476,18 +581,14 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
         ranges[i].firstIndex = mergedIndices.size();
         AppendInstances(*b.mesh, b.instances, mergedIndices, mergedVertices);
         ranges[i].count = mergedIndices.size() - ranges[i].firstIndex;
-        const Mesh& low = Mesh::LowDetail(*b.mesh);
-        if (f.shadows && b.castsShadows && !b.transparent && b.lit && b.mesh->bounds.extents.y > 0.0f) {
-            if (&low == b.mesh) {
-                ranges[i].shadowFirst = ranges[i].firstIndex;
-                ranges[i].shadowCount = ranges[i].count;
-            } else {
-                ranges[i].shadowFirst = mergedIndices.size();
-                AppendInstances(low, b.instances, mergedIndices, mergedVertices);  // a shadow needs no fine shape
-                ranges[i].shadowCount = mergedIndices.size() - ranges[i].shadowFirst;
-            }
-        }
+        // Flat meshes (floors) lie on the ground themselves and cast nothing.
+        if (f.shadows && b.castsShadows && !b.transparent && b.lit && b.mesh->bounds.extents.y > 0.0f)
+            AppendShadows(f, Mesh::LowDetail(*b.mesh), b.instances);  // a shadow needs no fine shape
     }
+    glBindVertexArray(shadowVao);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowVertices.size() * sizeof(Vector3)),
+                 shadowVertices.data(), GL_STREAM_DRAW);
     glBindVertexArray(mergedVao);
     glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedVertices.size() * sizeof(MergedVertex)),
@@ -497,8 +598,6 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
 }
 
 void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
-    const unsigned p = meshProgram;
-    glUseProgram(p);
     glBindVertexArray(mergedVao);
     // Opaque: shapes first and flat floors last, so that hidden floor pixels fail the depth
     // test before they are shaded (software rasterisers spend most of a frame shading).
@@ -509,8 +608,7 @@ void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
             const bool flat = b.mesh->bounds.extents.y <= 0.0f;
             if (!transparent && flat != (pass == 1)) continue;
             if (transparent && pass == 1) continue;
-            glUniform1i(U(p, "uLit"), b.lit ? 1 : 0);
-            glUniform1i(U(p, "uTextured"), b.texture ? 1 : 0);
+            if (!UseMeshProgram(f, b.lit, b.texture != nullptr)) continue;
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, b.texture ? TextureFor(*b.texture) : whiteTexture);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].count), GL_UNSIGNED_INT,
@@ -520,10 +618,11 @@ void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
 }
 
 void GLRenderer::DrawShadows(const RenderFrame& f) {
+    if (shadowVertices.empty()) return;
     // Planar shadows on the ground, each pixel darkened once (the stencil counts).
-    const unsigned p = meshProgram;
-    glUseProgram(p);
-    glUniform1i(U(p, "uShadow"), 1);
+    glUseProgram(shadowProgram);
+    const Matrix4x4 vp = f.projection * f.view;
+    glUniformMatrix4fv(U(shadowProgram, "uViewProj"), 1, GL_FALSE, &vp[0][0]);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
@@ -531,13 +630,8 @@ void GLRenderer::DrawShadows(const RenderFrame& f) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    // Flat meshes (floors) lie on the ground themselves and cast nothing: they have no range.
-    glBindVertexArray(mergedVao);
-    for (std::size_t i = 0; i < f.batches.size(); ++i)
-        if (ranges[i].shadowCount > 0)
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].shadowCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(ranges[i].shadowFirst * sizeof(std::uint32_t)));
-    glUniform1i(U(p, "uShadow"), 0);
+    glBindVertexArray(shadowVao);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shadowVertices.size()));
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -633,7 +727,6 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glFrontFace(GL_CCW);
-        SetFrameUniforms(f);
         const auto t0 = std::chrono::steady_clock::now();
         MergeBatches(f);
         mergeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -644,7 +737,6 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
             glEnable(GL_DEPTH_TEST);
             glDepthMask(GL_TRUE);
             glEnable(GL_CULL_FACE);
-            SetFrameUniforms(f);
         }
         if (f.shadows) DrawShadows(f);
         glEnable(GL_BLEND);

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Mesh;
 class UIPainter;
 
 class GLRenderer {
@@ -54,10 +55,19 @@ private:
     void DrawShadows(const RenderFrame& f);
     void DrawSprites(const RenderFrame& f);
     void DrawPost(const RenderFrame& f, const Target& src);
-    void SetFrameUniforms(const RenderFrame& f);
+    // Binds the mesh program for these features (built on first use) with the frame's uniforms.
+    bool UseMeshProgram(const RenderFrame& f, bool lit, bool textured);
+    // Appends each instance's shadow as its convex outline flattened onto the ground plane.
+    void AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances);
+    const std::vector<Vector3>& UniquePositions(const Mesh& mesh);
     void CollectGarbage();
 
-    unsigned meshProgram = 0, shadowProgram = 0, skyProgram = 0, spriteProgram = 0, postProgram = 0;
+    struct MeshProgram {
+        unsigned id = 0;
+        std::uint64_t uniformsFrame = 0;  // the frame whose uniforms it holds
+    };
+    std::unordered_map<std::uint32_t, MeshProgram> meshPrograms;
+    unsigned shadowProgram = 0, skyProgram = 0, spriteProgram = 0, postProgram = 0;
     struct MergedVertex {
         float position[3];
         float normal[3];
@@ -65,12 +75,16 @@ private:
         float color[4];
     };
     struct Range {
-        std::size_t firstIndex = 0, count = 0, shadowFirst = 0, shadowCount = 0;
+        std::size_t firstIndex = 0, count = 0;
     };
     std::vector<MergedVertex> mergedVertices;
     std::vector<std::uint32_t> mergedIndices;
     std::vector<Range> ranges;
     unsigned mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
+    std::vector<Vector3> shadowVertices;  // triangles on the ground plane
+    std::vector<Vector2> hullPoints, hull;
+    std::unordered_map<std::uint32_t, std::vector<Vector3>> uniquePositions;  // by mesh id
+    unsigned shadowVao = 0, shadowVbo = 0;
     unsigned emptyVao = 0, spriteVao = 0, spriteVbo = 0, whiteTexture = 0;
     Target scene, final;
     bool lastUsedPost = false;
