@@ -497,9 +497,8 @@ void GLRenderer::DrawSky(const RenderFrame& f) {
 }
 
 namespace {
-void AppendInstances(const Mesh& mesh, const std::vector<InstanceData>& instances, std::vector<std::uint32_t>& indices,
-                     auto& vertices) {
-    for (const InstanceData& inst : instances) {
+void AppendInstance(const Mesh& mesh, const InstanceData& inst, std::vector<std::uint32_t>& indices, auto& vertices) {
+    {
         const auto base = static_cast<std::uint32_t>(vertices.size());
         const glm::mat3 basis(inst.model);
         // Normals of a rotated and scaled mesh: rotate, and divide by the squared scale.
@@ -574,17 +573,63 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
     mergedVertices.clear();
     mergedIndices.clear();
     shadowVertices.clear();
-    ranges.assign(f.batches.size(), Range{});
+    ranges.clear();
+    // Batches drawn with the same state become one range whose instances are in one order
+    // across meshes: opaque near to far (what is in front hides the rest before it is shaded),
+    // see-through far to near. Opaque shapes go first and flat floors after them, so that
+    // hidden floor pixels fail the depth test before they are shaded.
+    const auto flat = [](const DrawBatch& b) { return b.mesh->bounds.extents.y <= 0.0f; };
+    const auto sameState = [&](const DrawBatch& a, const DrawBatch& b) {
+        return a.transparent == b.transparent && a.lit == b.lit && a.texture == b.texture && flat(a) == flat(b);
+    };
+    groupOf.assign(f.batches.size(), -1);
+    std::vector<std::size_t> leaders;
     for (std::size_t i = 0; i < f.batches.size(); ++i) {
         const DrawBatch& b = f.batches[i];
         if (!b.mesh || b.instances.empty()) continue;
-        ranges[i].firstIndex = mergedIndices.size();
-        AppendInstances(*b.mesh, b.instances, mergedIndices, mergedVertices);
-        ranges[i].count = mergedIndices.size() - ranges[i].firstIndex;
-        // Flat meshes (floors) lie on the ground themselves and cast nothing.
-        if (f.shadows && b.castsShadows && !b.transparent && b.lit && b.mesh->bounds.extents.y > 0.0f)
-            AppendShadows(f, Mesh::LowDetail(*b.mesh), b.instances);  // a shadow needs no fine shape
+        for (std::size_t g = 0; g < leaders.size() && groupOf[i] < 0; ++g)
+            if (sameState(f.batches[leaders[g]], b)) groupOf[i] = static_cast<int>(g);
+        if (groupOf[i] < 0) {
+            groupOf[i] = static_cast<int>(leaders.size());
+            leaders.push_back(i);
+        }
     }
+    const auto rank = [&](std::size_t g) {
+        const DrawBatch& b = f.batches[leaders[g]];
+        return b.transparent ? 2 : flat(b) ? 1 : 0;
+    };
+    std::vector<std::size_t> order(leaders.size());
+    for (std::size_t g = 0; g < order.size(); ++g) order[g] = g;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+    const Vector3 cp = f.cameraPosition;
+    for (std::size_t g : order) {
+        const DrawBatch& lead = f.batches[leaders[g]];
+        Range r;
+        r.firstIndex = mergedIndices.size();
+        r.lit = lead.lit;
+        r.transparent = lead.transparent;
+        r.texture = lead.texture;
+        refs.clear();
+        for (std::size_t i = 0; i < f.batches.size(); ++i) {
+            if (groupOf[i] != static_cast<int>(g)) continue;
+            const auto& inst = f.batches[i].instances;
+            for (std::size_t k = 0; k < inst.size(); ++k) {
+                const float d = Vec3::SqrMagnitude(Vector3(inst[k].model[3]) - cp);
+                refs.push_back({lead.transparent ? -d : d, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
+            }
+        }
+        std::stable_sort(refs.begin(), refs.end(), [](const InstanceRef& a, const InstanceRef& b) { return a.key < b.key; });
+        for (const InstanceRef& ref : refs) {
+            const DrawBatch& b = f.batches[ref.batch];
+            AppendInstance(*b.mesh, b.instances[ref.instance], mergedIndices, mergedVertices);
+        }
+        r.count = mergedIndices.size() - r.firstIndex;
+        ranges.push_back(r);
+    }
+    for (const DrawBatch& b : f.batches)
+        // Flat meshes (floors) lie on the ground themselves and cast nothing.
+        if (f.shadows && b.mesh && b.castsShadows && !b.transparent && b.lit && !flat(b))
+            AppendShadows(f, Mesh::LowDetail(*b.mesh), b.instances);  // a shadow needs no fine shape
     glBindVertexArray(shadowVao);
     glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowVertices.size() * sizeof(Vector3)),
@@ -599,21 +644,13 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
 
 void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
     glBindVertexArray(mergedVao);
-    // Opaque: shapes first and flat floors last, so that hidden floor pixels fail the depth
-    // test before they are shaded (software rasterisers spend most of a frame shading).
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < f.batches.size(); ++i) {
-            const DrawBatch& b = f.batches[i];
-            if (b.transparent != transparent || ranges[i].count == 0) continue;
-            const bool flat = b.mesh->bounds.extents.y <= 0.0f;
-            if (!transparent && flat != (pass == 1)) continue;
-            if (transparent && pass == 1) continue;
-            if (!UseMeshProgram(f, b.lit, b.texture != nullptr)) continue;
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, b.texture ? TextureFor(*b.texture) : whiteTexture);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(ranges[i].firstIndex * sizeof(std::uint32_t)));
-        }
+    for (const Range& r : ranges) {
+        if (r.transparent != transparent || r.count == 0) continue;
+        if (!UseMeshProgram(f, r.lit, r.texture != nullptr)) continue;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, r.texture ? TextureFor(*r.texture) : whiteTexture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(r.firstIndex * sizeof(std::uint32_t)));
     }
 }
 
@@ -731,6 +768,9 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
         MergeBatches(f);
         mergeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         DrawBatches(f, false);
+        // Hands the opaque work to the rasteriser's threads now: a software rasteriser only starts
+        // shading a scene when it is flushed, and the rest of the frame is binned meanwhile.
+        glFlush();
         // The sky goes behind what is drawn: only the pixels still at the far plane get it.
         if (sky) {
             DrawSky(f);

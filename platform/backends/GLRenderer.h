@@ -74,9 +74,18 @@ private:
         float uv[2];
         float color[4];
     };
+    // One draw: the instances of every batch with the same state, in drawing order.
     struct Range {
         std::size_t firstIndex = 0, count = 0;
+        bool lit = true, transparent = false;
+        const Image* texture = nullptr;
     };
+    struct InstanceRef {
+        float key;
+        std::uint32_t batch, instance;
+    };
+    std::vector<int> groupOf;  // per batch
+    std::vector<InstanceRef> refs;
     std::vector<MergedVertex> mergedVertices;
     std::vector<std::uint32_t> mergedIndices;
     std::vector<Range> ranges;
