@@ -496,24 +496,53 @@ void GLRenderer::DrawSky(const RenderFrame& f) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-namespace {
-void AppendInstance(const Mesh& mesh, const InstanceData& inst, std::vector<std::uint32_t>& indices, auto& vertices) {
-    {
-        const auto base = static_cast<std::uint32_t>(vertices.size());
-        const glm::mat3 basis(inst.model);
-        // Normals of a rotated and scaled mesh: rotate, and divide by the squared scale.
-        const Vector3 s2(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1]), glm::dot(basis[2], basis[2]));
-        const Vector3 inv = 1.0f / glm::max(s2, Vector3(1e-8f));
-        for (const Vertex& v : mesh.vertices) {
-            const Vector3 p = Vector3(inst.model * Vector4(v.position, 1.0f));
-            const Vector3 n = basis * (v.normal * inv);
-            vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y},
-                                {inst.color.r, inst.color.g, inst.color.b, inst.color.a}});
+const std::vector<Vector4>& GLRenderer::FacePlanes(const Mesh& mesh) {
+    auto [it, added] = facePlanes.try_emplace(mesh.id);
+    std::vector<Vector4>& out = it->second;
+    if (added || out.size() != mesh.indices.size() / 3) {
+        out.clear();
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            const Vector3 a = mesh.vertices[mesh.indices[t]].position, b = mesh.vertices[mesh.indices[t + 1]].position,
+                          c = mesh.vertices[mesh.indices[t + 2]].position;
+            const Vector3 n = Vec3::Cross(b - a, c - a);
+            out.push_back(Vector4(n, Vec3::Dot(n, a)));
         }
-        for (std::uint32_t i : mesh.indices) indices.push_back(base + i);
+    }
+    return out;
+}
+
+void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye) {
+    const auto base = static_cast<std::uint32_t>(mergedVertices.size());
+    const glm::mat3 basis(inst.model);
+    // Normals of a rotated and scaled mesh: rotate, and divide by the squared scale.
+    const Vector3 s2(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1]), glm::dot(basis[2], basis[2]));
+    const Vector3 inv = 1.0f / glm::max(s2, Vector3(1e-8f));
+    for (const Vertex& v : mesh.vertices) {
+        const Vector3 p = Vector3(inst.model * Vector4(v.position, 1.0f));
+        const Vector3 n = basis * (v.normal * inv);
+        mergedVertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y},
+                                  {inst.color.r, inst.color.g, inst.color.b, inst.color.a}});
+    }
+    if (!cull) {
+        for (std::uint32_t i : mesh.indices) mergedIndices.push_back(base + i);
+        return;
+    }
+    // Triangles facing away from the eye are left out here rather than culled after the
+    // rasteriser has shaded their corners. Which side is which is affine-invariant: the eye in
+    // the mesh's own space against each face's plane, turned by a mirroring transform. The
+    // margin keeps faces seen edge-on; the GPU still culls whatever is kept.
+    const float det = glm::determinant(basis);
+    const Vector3 local = Vector3(glm::inverse(inst.model) * Vector4(eye, 1.0f));
+    const std::vector<Vector4>& planes = FacePlanes(mesh);
+    const float sign = det < 0.0f ? -1.0f : 1.0f;
+    for (std::size_t t = 0; t < planes.size(); ++t) {
+        const Vector4& pl = planes[t];
+        const float side = sign * (pl.x * local.x + pl.y * local.y + pl.z * local.z - pl.w);
+        if (side > 1e-4f * (std::fabs(pl.w) + 1.0f)) continue;
+        const std::uint32_t* tri = &mesh.indices[t * 3];
+        mergedIndices.insert(mergedIndices.end(), {base + tri[0], base + tri[1], base + tri[2]});
     }
 }
-}  // namespace
 
 const std::vector<Vector3>& GLRenderer::UniquePositions(const Mesh& mesh) {
     auto [it, added] = uniquePositions.try_emplace(mesh.id);
@@ -602,6 +631,8 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
     for (std::size_t g = 0; g < order.size(); ++g) order[g] = g;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
     const Vector3 cp = f.cameraPosition;
+    // Culling on the CPU needs the eye as a point: an orthographic view leaves it to the GPU.
+    const bool perspective = f.projection[2][3] != 0.0f;
     for (std::size_t g : order) {
         const DrawBatch& lead = f.batches[leaders[g]];
         Range r;
@@ -621,7 +652,7 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
         std::stable_sort(refs.begin(), refs.end(), [](const InstanceRef& a, const InstanceRef& b) { return a.key < b.key; });
         for (const InstanceRef& ref : refs) {
             const DrawBatch& b = f.batches[ref.batch];
-            AppendInstance(*b.mesh, b.instances[ref.instance], mergedIndices, mergedVertices);
+            AppendInstance(*b.mesh, b.instances[ref.instance], perspective, cp);
         }
         r.count = mergedIndices.size() - r.firstIndex;
         ranges.push_back(r);

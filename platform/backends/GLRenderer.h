@@ -60,6 +60,9 @@ private:
     // Appends each instance's shadow as its convex outline flattened onto the ground plane.
     void AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances);
     const std::vector<Vector3>& UniquePositions(const Mesh& mesh);
+    // Appends one instance's vertices, and its triangles that face the eye when culling.
+    void AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye);
+    const std::vector<Vector4>& FacePlanes(const Mesh& mesh);  // (face normal, offset) per triangle
     void CollectGarbage();
 
     struct MeshProgram {
@@ -93,6 +96,7 @@ private:
     std::vector<Vector3> shadowVertices;  // triangles on the ground plane
     std::vector<Vector2> hullPoints, hull;
     std::unordered_map<std::uint32_t, std::vector<Vector3>> uniquePositions;  // by mesh id
+    std::unordered_map<std::uint32_t, std::vector<Vector4>> facePlanes;      // by mesh id
     unsigned shadowVao = 0, shadowVbo = 0;
     unsigned emptyVao = 0, spriteVao = 0, spriteVbo = 0, whiteTexture = 0;
     Target scene, final;
