@@ -512,35 +512,48 @@ const std::vector<Vector4>& GLRenderer::FacePlanes(const Mesh& mesh) {
 }
 
 void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye) {
-    const auto base = static_cast<std::uint32_t>(mergedVertices.size());
+    // Triangles facing away from the eye are left out here, with the corners only they use,
+    // rather than culled after the rasteriser has shaded their corners. Which side is which
+    // is affine-invariant: the eye in the mesh's own space against each face's plane, turned
+    // by a mirroring transform. The margin keeps faces seen edge-on; the GPU still culls.
     const glm::mat3 basis(inst.model);
+    kept.clear();
+    if (cull) {
+        const Vector3 local = Vector3(glm::inverse(inst.model) * Vector4(eye, 1.0f));
+        const std::vector<Vector4>& planes = FacePlanes(mesh);
+        const float sign = glm::determinant(basis) < 0.0f ? -1.0f : 1.0f;
+        for (std::size_t t = 0; t < planes.size(); ++t) {
+            const Vector4& pl = planes[t];
+            const float side = sign * (pl.x * local.x + pl.y * local.y + pl.z * local.z - pl.w);
+            if (side <= 1e-4f * (std::fabs(pl.w) + 1.0f)) kept.push_back(static_cast<std::uint32_t>(t));
+        }
+        if (kept.empty()) return;
+    }
+    remap.assign(mesh.vertices.size(), cull ? ~0u : 0u);
+    const auto base = static_cast<std::uint32_t>(mergedVertices.size());
+    auto next = base;
+    if (cull) {
+        for (std::uint32_t t : kept)
+            for (int k = 0; k < 3; ++k) {
+                std::uint32_t& slot = remap[mesh.indices[t * 3 + static_cast<std::size_t>(k)]];
+                if (slot == ~0u) slot = next++;
+                mergedIndices.push_back(slot);
+            }
+    } else {
+        for (std::size_t v = 0; v < remap.size(); ++v) remap[v] = next++;
+        for (std::uint32_t i : mesh.indices) mergedIndices.push_back(base + i);
+    }
+    mergedVertices.resize(next);
     // Normals of a rotated and scaled mesh: rotate, and divide by the squared scale.
     const Vector3 s2(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1]), glm::dot(basis[2], basis[2]));
     const Vector3 inv = 1.0f / glm::max(s2, Vector3(1e-8f));
-    for (const Vertex& v : mesh.vertices) {
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        if (remap[i] == ~0u) continue;
+        const Vertex& v = mesh.vertices[i];
         const Vector3 p = Vector3(inst.model * Vector4(v.position, 1.0f));
         const Vector3 n = basis * (v.normal * inv);
-        mergedVertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y},
-                                  {inst.color.r, inst.color.g, inst.color.b, inst.color.a}});
-    }
-    if (!cull) {
-        for (std::uint32_t i : mesh.indices) mergedIndices.push_back(base + i);
-        return;
-    }
-    // Triangles facing away from the eye are left out here rather than culled after the
-    // rasteriser has shaded their corners. Which side is which is affine-invariant: the eye in
-    // the mesh's own space against each face's plane, turned by a mirroring transform. The
-    // margin keeps faces seen edge-on; the GPU still culls whatever is kept.
-    const float det = glm::determinant(basis);
-    const Vector3 local = Vector3(glm::inverse(inst.model) * Vector4(eye, 1.0f));
-    const std::vector<Vector4>& planes = FacePlanes(mesh);
-    const float sign = det < 0.0f ? -1.0f : 1.0f;
-    for (std::size_t t = 0; t < planes.size(); ++t) {
-        const Vector4& pl = planes[t];
-        const float side = sign * (pl.x * local.x + pl.y * local.y + pl.z * local.z - pl.w);
-        if (side > 1e-4f * (std::fabs(pl.w) + 1.0f)) continue;
-        const std::uint32_t* tri = &mesh.indices[t * 3];
-        mergedIndices.insert(mergedIndices.end(), {base + tri[0], base + tri[1], base + tri[2]});
+        mergedVertices[remap[i]] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y},
+                                    {inst.color.r, inst.color.g, inst.color.b, inst.color.a}};
     }
 }
 

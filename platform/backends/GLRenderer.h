@@ -89,6 +89,7 @@ private:
     };
     std::vector<int> groupOf;  // per batch
     std::vector<InstanceRef> refs;
+    std::vector<std::uint32_t> kept, remap;  // one instance's triangles and corners
     std::vector<MergedVertex> mergedVertices;
     std::vector<std::uint32_t> mergedIndices;
     std::vector<Range> ranges;
