@@ -350,6 +350,8 @@ bool GLRenderer::Init() {
 
 void GLRenderer::Shutdown() {
     if (!ready) return;
+    mergedValid = false;
+    mergedFrom.clear();
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
     textures.clear();
     DestroyTarget(scene);
@@ -611,7 +613,31 @@ void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std
     }
 }
 
+bool GLRenderer::SameAsLastMerge(const RenderFrame& f) const {
+    if (!mergedValid || f.cameraPosition != mergedEye || f.shadows != mergedShadows ||
+        f.batches.size() != mergedFrom.size() || (f.projection[2][3] != 0.0f) != mergedPerspective)
+        return false;
+    if (f.shadows && (f.sunDirection != mergedSun || f.shadowPlaneY != mergedPlane)) return false;
+    for (std::size_t i = 0; i < f.batches.size(); ++i) {
+        const DrawBatch& a = f.batches[i];
+        const DrawBatch& b = mergedFrom[i];
+        if (a.mesh != b.mesh || a.meshId != b.meshId || a.texture != b.texture || a.textureId != b.textureId ||
+            a.transparent != b.transparent || a.lit != b.lit || a.castsShadows != b.castsShadows ||
+            a.instances.size() != b.instances.size() ||
+            std::memcmp(a.instances.data(), b.instances.data(), a.instances.size() * sizeof(InstanceData)) != 0)
+            return false;
+    }
+    return true;
+}
+
 void GLRenderer::MergeBatches(const RenderFrame& f) {
+    mergedFrom = f.batches;
+    mergedEye = f.cameraPosition;
+    mergedPerspective = f.projection[2][3] != 0.0f;
+    mergedShadows = f.shadows;
+    mergedSun = f.sunDirection;
+    mergedPlane = f.shadowPlaneY;
+    mergedValid = true;
     mergedVertices.clear();
     mergedIndices.clear();
     shadowVertices.clear();
@@ -809,7 +835,8 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
         glCullFace(GL_BACK);
         glFrontFace(GL_CCW);
         const auto t0 = std::chrono::steady_clock::now();
-        MergeBatches(f);
+        // A frame that shows the same things from the same place keeps last frame's buffers.
+        if (!SameAsLastMerge(f)) MergeBatches(f);
         mergeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         DrawBatches(f, false);
         // Hands the opaque work to the rasteriser's threads now: a software rasteriser only starts

@@ -50,6 +50,8 @@ private:
     // Every batch's instances baked into one vertex stream for this frame: software
     // rasterisers pay per instance, so small meshes are cheaper pre-transformed.
     void MergeBatches(const RenderFrame& f);
+    // True when the frame's batches, eye and sun are those the buffers were baked from.
+    bool SameAsLastMerge(const RenderFrame& f) const;
     void DrawMerged(std::size_t batch);
     void DrawBatches(const RenderFrame& f, bool transparent);
     void DrawShadows(const RenderFrame& f);
@@ -89,6 +91,10 @@ private:
     };
     std::vector<int> groupOf;  // per batch
     std::vector<InstanceRef> refs;
+    std::vector<DrawBatch> mergedFrom;  // what the buffers hold
+    Vector3 mergedEye{0.0f}, mergedSun{0.0f};
+    float mergedPlane = 0.0f;
+    bool mergedValid = false, mergedPerspective = false, mergedShadows = false;
     std::vector<std::uint32_t> kept, remap;  // one instance's triangles and corners
     std::vector<MergedVertex> mergedVertices;
     std::vector<std::uint32_t> mergedIndices;
