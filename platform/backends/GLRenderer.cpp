@@ -4,6 +4,7 @@
 #include <GL/glcorearb.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/Log.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -300,7 +302,7 @@ bool GLRenderer::Init() {
     skyProgram = Link(kSkyVS, kSkyFS);
     spriteProgram = Link(kSpriteVS, kSpriteFS);
     postProgram = Link(kSkyVS, kPostFS);
-    if (!UseMeshProgram(RenderFrame{}, true, false) || !shadowProgram || !skyProgram || !spriteProgram || !postProgram) return false;
+    if (!UseMeshProgram(RenderFrame{}, true, false, 0) || !shadowProgram || !skyProgram || !spriteProgram || !postProgram) return false;
     glGenVertexArrays(1, &emptyVao);
     glGenVertexArrays(1, &spriteVao);
     glGenBuffers(1, &spriteVbo);
@@ -444,9 +446,10 @@ void GLRenderer::DestroyTarget(Target& t) {
     t = {};
 }
 
-bool GLRenderer::UseMeshProgram(const RenderFrame& f, bool lit, bool textured) {
+bool GLRenderer::UseMeshProgram(const RenderFrame& f, bool lit, bool textured, std::uint32_t lights) {
     const int fog = !f.fog || f.fogMode <= 0 ? 0 : (f.fogMode <= 2 ? f.fogMode : 3);
-    const int points = lit ? static_cast<int>(std::min<std::size_t>(f.pointLights.size(), RenderFrame::kMaxPointLights)) : 0;
+    if (!lit) lights = 0;
+    const int points = std::popcount(lights);
     const auto key = static_cast<std::uint32_t>((lit ? 1 : 0) | (textured ? 2 : 0) | (fog << 2) | (points << 4));
     auto [it, added] = meshPrograms.try_emplace(key);
     MeshProgram& prog = it->second;
@@ -461,6 +464,22 @@ bool GLRenderer::UseMeshProgram(const RenderFrame& f, bool lit, bool textured) {
     if (!prog.id) return false;
     const unsigned p = prog.id;
     glUseProgram(p);
+    if (prog.lightsFrame != frameNumber || prog.lights != lights) {
+        // The point lights this draw's instances are within reach of, in order.
+        prog.lightsFrame = frameNumber;
+        prog.lights = lights;
+        int slot = 0;
+        for (std::size_t i = 0; i < f.pointLights.size() && i < 32; ++i) {
+            if (!(lights & (1u << i))) continue;
+            const auto& l = f.pointLights[i];
+            char pos[32], col[32];
+            std::snprintf(pos, sizeof pos, "uPointPos[%d]", slot);
+            std::snprintf(col, sizeof col, "uPointColor[%d]", slot);
+            glUniform4f(U(p, pos), l.position.x, l.position.y, l.position.z, l.range);
+            glUniform3f(U(p, col), l.color.r, l.color.g, l.color.b);
+            ++slot;
+        }
+    }
     if (prog.uniformsFrame == frameNumber) return true;
     prog.uniformsFrame = frameNumber;
     const Matrix4x4 vp = f.projection * f.view;
@@ -469,14 +488,6 @@ bool GLRenderer::UseMeshProgram(const RenderFrame& f, bool lit, bool textured) {
     SetVec3(p, "uAmbient", Vector3(f.ambient));
     SetVec3(p, "uSunDir", f.sunDirection);
     SetVec3(p, "uSunColor", f.sun ? Vector3(f.sunColor) : Vector3(0.0f));
-    for (int i = 0; i < points; ++i) {
-        const auto& l = f.pointLights[static_cast<std::size_t>(i)];
-        char pos[32], col[32];
-        std::snprintf(pos, sizeof pos, "uPointPos[%d]", i);
-        std::snprintf(col, sizeof col, "uPointColor[%d]", i);
-        glUniform4f(U(p, pos), l.position.x, l.position.y, l.position.z, l.range);
-        glUniform3f(U(p, col), l.color.r, l.color.g, l.color.b);
-    }
     SetVec3(p, "uFogColor", Vector3(f.fogColor));
     glUniform3f(U(p, "uFogParams"), f.fogDensity, f.fogStart, f.fogEnd);
     glUniform1i(U(p, "uTex"), 0);
@@ -618,6 +629,10 @@ bool GLRenderer::SameAsLastMerge(const RenderFrame& f) const {
         f.batches.size() != mergedFrom.size() || (f.projection[2][3] != 0.0f) != mergedPerspective)
         return false;
     if (f.shadows && (f.sunDirection != mergedSun || f.shadowPlaneY != mergedPlane)) return false;
+    // Which lights reach which instances was settled when baking.
+    if (f.pointLights.size() != mergedLights.size()) return false;
+    for (std::size_t i = 0; i < mergedLights.size(); ++i)
+        if (Vector4(f.pointLights[i].position, f.pointLights[i].range) != mergedLights[i]) return false;
     for (std::size_t i = 0; i < f.batches.size(); ++i) {
         const DrawBatch& a = f.batches[i];
         const DrawBatch& b = mergedFrom[i];
@@ -637,6 +652,8 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
     mergedShadows = f.shadows;
     mergedSun = f.sunDirection;
     mergedPlane = f.shadowPlaneY;
+    mergedLights.clear();
+    for (const PointLightData& l : f.pointLights) mergedLights.push_back(Vector4(l.position, l.range));
     mergedValid = true;
     mergedVertices.clear();
     mergedIndices.clear();
@@ -672,29 +689,53 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
     const Vector3 cp = f.cameraPosition;
     // Culling on the CPU needs the eye as a point: an orthographic view leaves it to the GPU.
     const bool perspective = f.projection[2][3] != 0.0f;
+    const std::size_t lightCount = std::min<std::size_t>(f.pointLights.size(), RenderFrame::kMaxPointLights);
+    const std::uint32_t allLights = (1u << lightCount) - 1u;
     for (std::size_t g : order) {
         const DrawBatch& lead = f.batches[leaders[g]];
-        Range r;
-        r.firstIndex = mergedIndices.size();
-        r.lit = lead.lit;
-        r.transparent = lead.transparent;
-        r.texture = lead.texture;
+        // Opaque instances are drawn in runs by the point lights within their reach: a light
+        // adds exactly nothing beyond its range, and each one costs on every pixel shaded.
+        // See-through ones keep all lights so their far-to-near order stays whole.
+        const bool split = lead.lit && !lead.transparent && lightCount > 0;
         refs.clear();
         for (std::size_t i = 0; i < f.batches.size(); ++i) {
             if (groupOf[i] != static_cast<int>(g)) continue;
-            const auto& inst = f.batches[i].instances;
-            for (std::size_t k = 0; k < inst.size(); ++k) {
-                const float d = Vec3::SqrMagnitude(Vector3(inst[k].model[3]) - cp);
-                refs.push_back({lead.transparent ? -d : d, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
+            const DrawBatch& b = f.batches[i];
+            for (std::size_t k = 0; k < b.instances.size(); ++k) {
+                const Matrix4x4& m = b.instances[k].model;
+                const float d = Vec3::SqrMagnitude(Vector3(m[3]) - cp);
+                std::uint32_t lights = lead.lit ? allLights : 0u;
+                if (split) {
+                    lights = 0;
+                    const Bounds wb = TransformBounds(b.mesh->bounds, m);
+                    for (std::size_t l = 0; l < lightCount; ++l) {
+                        const PointLightData& pl = f.pointLights[l];
+                        const Vector3 gap = glm::max(glm::abs(pl.position - wb.center) - wb.extents, Vector3(0.0f));
+                        if (Vec3::SqrMagnitude(gap) < pl.range * pl.range) lights |= 1u << l;
+                    }
+                }
+                refs.push_back({lead.transparent ? -d : d, lights, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
             }
         }
-        std::stable_sort(refs.begin(), refs.end(), [](const InstanceRef& a, const InstanceRef& b) { return a.key < b.key; });
-        for (const InstanceRef& ref : refs) {
-            const DrawBatch& b = f.batches[ref.batch];
-            AppendInstance(*b.mesh, b.instances[ref.instance], perspective, cp);
+        std::stable_sort(refs.begin(), refs.end(), [](const InstanceRef& a, const InstanceRef& b) {
+            return a.lights != b.lights ? a.lights < b.lights : a.key < b.key;
+        });
+        for (std::size_t start = 0; start < refs.size();) {
+            Range r;
+            r.firstIndex = mergedIndices.size();
+            r.lit = lead.lit;
+            r.transparent = lead.transparent;
+            r.texture = lead.texture;
+            r.lights = refs[start].lights;
+            std::size_t end = start;
+            for (; end < refs.size() && refs[end].lights == r.lights; ++end) {
+                const DrawBatch& b = f.batches[refs[end].batch];
+                AppendInstance(*b.mesh, b.instances[refs[end].instance], perspective, cp);
+            }
+            r.count = mergedIndices.size() - r.firstIndex;
+            ranges.push_back(r);
+            start = end;
         }
-        r.count = mergedIndices.size() - r.firstIndex;
-        ranges.push_back(r);
     }
     for (const DrawBatch& b : f.batches)
         // Flat meshes (floors) lie on the ground themselves and cast nothing.
@@ -716,7 +757,7 @@ void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
     glBindVertexArray(mergedVao);
     for (const Range& r : ranges) {
         if (r.transparent != transparent || r.count == 0) continue;
-        if (!UseMeshProgram(f, r.lit, r.texture != nullptr)) continue;
+        if (!UseMeshProgram(f, r.lit, r.texture != nullptr, r.lights)) continue;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, r.texture ? TextureFor(*r.texture) : whiteTexture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,

@@ -58,7 +58,8 @@ private:
     void DrawSprites(const RenderFrame& f);
     void DrawPost(const RenderFrame& f, const Target& src);
     // Binds the mesh program for these features (built on first use) with the frame's uniforms.
-    bool UseMeshProgram(const RenderFrame& f, bool lit, bool textured);
+    // `lights` picks the frame's point lights (a bit each) the draw's instances are within reach of.
+    bool UseMeshProgram(const RenderFrame& f, bool lit, bool textured, std::uint32_t lights);
     // Appends each instance's shadow as its convex outline flattened onto the ground plane.
     void AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances);
     const std::vector<Vector3>& UniquePositions(const Mesh& mesh);
@@ -70,6 +71,8 @@ private:
     struct MeshProgram {
         unsigned id = 0;
         std::uint64_t uniformsFrame = 0;  // the frame whose uniforms it holds
+        std::uint64_t lightsFrame = 0;
+        std::uint32_t lights = 0;  // the point lights it holds, as bits of the frame's list
     };
     std::unordered_map<std::uint32_t, MeshProgram> meshPrograms;
     unsigned shadowProgram = 0, skyProgram = 0, spriteProgram = 0, postProgram = 0;
@@ -84,16 +87,18 @@ private:
         std::size_t firstIndex = 0, count = 0;
         bool lit = true, transparent = false;
         const Image* texture = nullptr;
+        std::uint32_t lights = 0;  // the frame's point lights that reach its instances
     };
     struct InstanceRef {
         float key;
-        std::uint32_t batch, instance;
+        std::uint32_t lights, batch, instance;
     };
     std::vector<int> groupOf;  // per batch
     std::vector<InstanceRef> refs;
     std::vector<DrawBatch> mergedFrom;  // what the buffers hold
     Vector3 mergedEye{0.0f}, mergedSun{0.0f};
     float mergedPlane = 0.0f;
+    std::vector<Vector4> mergedLights;  // positions and ranges
     bool mergedValid = false, mergedPerspective = false, mergedShadows = false;
     std::vector<std::uint32_t> kept, remap;  // one instance's triangles and corners
     std::vector<MergedVertex> mergedVertices;

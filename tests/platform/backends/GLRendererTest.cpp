@@ -156,7 +156,38 @@ int ShadowsOnTheGround() {
     return 0;
 }
 
+// A point light lights what is within its reach and nothing else, and a light that moves while
+// the boxes stand still lights the box it moved to.
+int PointLightsReachWhatIsNear() {
+    Stage s;
+    if (!s.Open(Color(0, 0, 0, 1))) return 10;
+    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+    auto grey = Material::Create("Grey", Color(1, 1, 1, 1));
+    Primitives::Create(PrimitiveType::Cube, "left", grey)->transform()->SetPosition({-3, 0, 0});
+    Primitives::Create(PrimitiveType::Cube, "right", grey)->transform()->SetPosition({3, 0, 0});
+    GameObject* lamp = GameObject::Create("lamp");
+    auto* light = lamp->AddComponent<Light>();
+    light->type = LightType::Point;
+    light->range = 3;
+    light->intensity = 2;
+    lamp->transform()->SetPosition({-3, 0, -1.5f});
+    s.View({0, 0, -8}, Vector3(0.0f));
+    for (int i = 0; i < 2; ++i) s.Frame();
+    const int left = s.At({-3, 0, -0.5f})[0], right = s.At({3, 0, -0.5f})[0];
+    if (left < right + 60) return 11;
+    if (std::abs(right - 41) > 6) return 12;  // ambient alone on a side face: 0.2 x 0.8 of white
+    lamp->transform()->SetPosition({3, 0, -1.5f});
+    s.Frame();
+    if (s.At({3, 0, -0.5f})[0] < left - 6 || std::abs(s.At({-3, 0, -0.5f})[0] - right) > 6) return 13;
+    s.Close();
+    return 0;
+}
+
 }  // namespace
+
+TEST(GLRendererTest, PointLightsReachOnlyWhatIsNearAndFollowTheirMoves) {
+    EXPECT_EXIT(_exit(PointLightsReachWhatIsNear()), ::testing::ExitedWithCode(0), "");
+}
 
 TEST(GLRendererTest, BoxIsWholeFromEverySideAndMirrored) {
     EXPECT_EXIT(_exit(BoxFromEverySide()), ::testing::ExitedWithCode(0), "");
