@@ -2,6 +2,7 @@
 
 #include "content/ConsentScene.h"
 #include "content/DepiStartPlaceholder.h"
+#include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
 #include "content/LookBook.h"
 #include "content/Sandbox.h"
@@ -14,10 +15,14 @@ void RegisterAll() {
     HospitalSettings::LoadShared();
     RegisterConsentScene();
     RegisterDepiStartPlaceholder();
+    RegisterHospitalScenes();
     RegisterSandbox();
     RegisterLookBook();
     // The build order: a scene's build index is its place here.
-    engine::SceneRegistry::SetBuildOrder({"Consent", "DepiStart", "Sandbox", "Look Book"});
+    // The hospital's main scene follows the city scene that holds its entrance: the loading
+    // facility enters it as the next scene in this list.
+    engine::SceneRegistry::SetBuildOrder(
+        {"Consent", "DepiStart", kCityScene, kHospitalScene, kHospitalLevelScene, "Sandbox", "Look Book"});
 }
 
 }  // namespace content

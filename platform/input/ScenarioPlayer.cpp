@@ -152,6 +152,14 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
             }
             s.name = w[1];
             s.words = w;
+        } else if (verb == "teleport") {
+            // A debug command of the game, like give: puts the player on the named object.
+            s.verb = ScenarioStep::Verb::Give;
+            if (w.size() < 2) {
+                return bad("expected: teleport NAME");
+            }
+            s.name = w[1];
+            s.words = w;
         } else if (verb == "timescale") {
             s.verb = ScenarioStep::Verb::TimeScale;
             if (w.size() != 2 || !nums(1, 1) || s.numbers[0] < 0) {

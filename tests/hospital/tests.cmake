@@ -1,16 +1,28 @@
 # The hospital's tests: one executable for hospital/ and the hospital settings of content/.
 add_executable(hospital_tests
+  hospital/CameraControllerTest.cpp
   hospital/CurrenciesControllerTest.cpp
   hospital/CurrenciesHelperTest.cpp
+  hospital/CurrencyWidgetsTest.cpp
   hospital/DispenserTest.cpp
+  hospital/DoTweenTest.cpp
+  hospital/FloatingTextTest.cpp
   hospital/HospitalSettingsTest.cpp
   hospital/InteractableZoneTest.cpp
   hospital/ItemControllerTest.cpp
+  hospital/JoystickTest.cpp
+  hospital/MoneyStackTest.cpp
+  hospital/GameLoadingTest.cpp
+  hospital/HospitalContentTest.cpp
+  hospital/LevelTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
   hospital/StateMachineTest.cpp
+  hospital/UIGameTest.cpp
+  hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
   hospital/WaitingIndicatorTest.cpp
+  hospital/ZoneListsTest.cpp
 )
 sorvik_warnings(hospital_tests)
 target_link_libraries(hospital_tests PRIVATE hospital content platform GTest::gtest GTest::gmock GTest::gtest_main)

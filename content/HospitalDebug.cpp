@@ -1,0 +1,87 @@
+#include "content/HospitalDebug.h"
+
+#include <nlohmann/json.hpp>
+
+#include "hospital/core/CurrenciesController.h"
+#include "hospital/core/Level.h"
+#include "hospital/core/LevelController.h"
+#include "hospital/core/Zone.h"
+#include "platform/input/DebugCommands.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
+
+namespace content {
+
+namespace {
+
+std::string HospitalState() {
+    nlohmann::json state;
+    state["scene"] = engine::SceneManager::ActiveSceneName();
+    state["time"] = engine::Time::time;
+    state["money"] = Tarvel::CurrenciesController::Get(Tarvel::Currency::Type::Money);
+    nlohmann::json zones = nlohmann::json::array();
+    int nurses = 0;
+    if (auto* level = Tarvel::LevelSystem::LevelController::CurrentLevel()) {
+        for (const auto& zone : level->Zones()) {
+            if (!zone) continue;
+            zones.push_back({{"id", zone->ID()},
+                             {"isOpened", zone->IsOpened()},
+                             {"placedCurrencyAmount", zone->PlacedCurrencyAmount()},
+                             {"price", zone->PriceAmount()}});
+            nurses += zone->ActiveNursesAmount();
+        }
+    }
+    state["zones"] = zones;
+    state["nurses"] = nurses;
+    return state.dump();
+}
+
+}  // namespace
+
+void HospitalDebug::OnEnable() {
+    engine::DebugCommands::Register("give", "give CURRENCY N: adds N to the hospital wallet",
+                                    [](const std::vector<std::string>& args, std::string& error) {
+                                        Tarvel::Currency::Type type{};
+                                        if (args.size() != 2 || !Tarvel::TryParseEnum(args[0], type)) {
+                                            error = "expected: give Money N";
+                                            return false;
+                                        }
+                                        int amount = 0;
+                                        try {
+                                            amount = std::stoi(args[1]);
+                                        } catch (...) {
+                                            error = "not a number: " + args[1];
+                                            return false;
+                                        }
+                                        if (!Tarvel::CurrenciesController::Add(type, amount)) {
+                                            error = "the wallet refused " + args[1];
+                                            return false;
+                                        }
+                                        return true;
+                                    });
+    engine::DebugCommands::Register(
+        "teleport", "teleport NAME: puts the player on the named object",
+        [](const std::vector<std::string>& args, std::string& error) {
+            std::string name;
+            for (const auto& a : args) name += (name.empty() ? "" : " ") + a;
+            engine::GameObject* player = Tarvel::LevelSystem::LevelController::PlayerObject();
+            engine::GameObject* target = engine::GameObject::Find(name);
+            if (!player || !target) {
+                error = player ? "no object named \"" + name + "\"" : "no player yet";
+                return false;
+            }
+            player->transform()->SetPosition(target->transform()->Position());
+            return true;
+        });
+    engine::DebugCommands::SetStateProvider(HospitalState);
+}
+
+void HospitalDebug::OnDisable() {
+    engine::DebugCommands::Unregister("give");
+    engine::DebugCommands::Unregister("teleport");
+    engine::DebugCommands::SetStateProvider({});
+}
+
+}  // namespace content

@@ -1,0 +1,437 @@
+#include "content/HospitalScenes.h"
+
+#include <string>
+
+#include "content/HospitalDebug.h"
+#include "content/HospitalSettings.h"
+#include "hospital/actors/UpgradesController.h"
+#include "hospital/actors/WaitingIndicatorBehaviour.h"
+#include "hospital/core/CurrenciesController.h"
+#include "hospital/core/GameController.h"
+#include "hospital/core/ItemController.h"
+#include "hospital/core/Level.h"
+#include "hospital/core/LevelController.h"
+#include "hospital/core/MoneyTransferBehaviour.h"
+#include "hospital/core/PoolManager.h"
+#include "hospital/core/PurchaseAreaAdTrigger.h"
+#include "hospital/core/PurchaseAreaBehaviour.h"
+#include "hospital/core/Zone.h"
+#include "platform/core/Ray.h"
+#include "platform/loading/GameLoading.h"
+#include "platform/nav/NavMeshSource.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteBank.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIBuilder.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kPurchaseAreaTemplate = "Zone Purchase Area";
+constexpr const char* kAdTriggerTemplate = "Purchase Area Ad Trigger";
+constexpr const char* kWaitingIndicatorTemplate = "Waiting Indicator";
+constexpr const char* kPlayerTemplate = "Hospital Player";
+
+Color Hex(unsigned rgb, float a = 1.0f) {
+    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
+            static_cast<float>(rgb & 255) / 255.0f, a};
+}
+MaterialPtr Mat(const std::string& name, unsigned rgb, float alpha = 1.0f) {
+    return Material::Create(name, Hex(rgb, alpha));
+}
+
+void Lighting(unsigned sky) {
+    RenderSettings::Reset();
+    auto skybox = Material::Create("Sky Gradient");
+    skybox->SetColor("_SkyTint", Hex(sky));
+    skybox->SetColor("_HorizonColor", Hex(0xF4FAFF));
+    skybox->SetColor("_GroundColor", Hex(0xE6ECF2));
+    RenderSettings::skybox = skybox;
+    RenderSettings::ambientLight = Hex(0x8088A0);
+    QualitySettings::shadows = ShadowQuality::All;
+    GameObject* sun = GameObject::Create("Sun");
+    auto* light = sun->AddComponent<Light>();
+    light->intensity = 0.75f;
+    light->color = Hex(0xFFF6E8);
+    sun->transform()->SetEulerAngles({55, 25, 0});
+}
+
+Camera* MakeCamera(const Vector3& at, const Vector3& lookAt) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->fieldOfView = 45;
+    camera->farClipPlane = 200;
+    cam->transform()->SetPosition(at);
+    cam->transform()->LookAt(lookAt);
+    return camera;
+}
+
+// A solid box: drawn, collided with, and kept out of the walkable mesh.
+GameObject* Solid(Transform* parent, const std::string& name, const Vector3& centre, const Vector3& size,
+                  const MaterialPtr& material) {
+    GameObject* go = Primitives::Create(PrimitiveType::Cube, name, material, parent);
+    go->transform()->SetPosition(centre);
+    go->transform()->SetLocalScale(size);
+    go->AddComponent<BoxCollider>();
+    go->AddComponent<NavMeshSource>()->walkable = false;
+    return go;
+}
+
+// A floor slab whose top is at y = 0.
+GameObject* Floor(Transform* parent, const std::string& name, float x0, float z0, float x1, float z1,
+                  const MaterialPtr& material) {
+    GameObject* go = Primitives::Create(PrimitiveType::Cube, name, material, parent);
+    go->transform()->SetPosition({(x0 + x1) * 0.5f, -0.1f, (z0 + z1) * 0.5f});
+    go->transform()->SetLocalScale({x1 - x0, 0.2f, z1 - z0});
+    go->AddComponent<BoxCollider>();
+    go->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
+    return go;
+}
+
+constexpr float kWallHeight = 1.6f;
+constexpr float kWallThickness = 0.3f;
+
+// A wall along x (at z) or along z (at x), with optional door gaps given as [from, to] ranges.
+void WallAlongX(Transform* parent, float z, float x0, float x1, const MaterialPtr& m,
+                std::initializer_list<std::pair<float, float>> doors = {}) {
+    float from = x0;
+    auto piece = [&](float a, float b) {
+        if (b - a > 0.05f) {
+            Solid(parent, "Wall", {(a + b) * 0.5f, kWallHeight * 0.5f, z},
+                  {b - a, kWallHeight, kWallThickness}, m);
+        }
+    };
+    for (const auto& [a, b] : doors) {
+        piece(from, a);
+        from = b;
+    }
+    piece(from, x1);
+}
+void WallAlongZ(Transform* parent, float x, float z0, float z1, const MaterialPtr& m,
+                std::initializer_list<std::pair<float, float>> doors = {}) {
+    float from = z0;
+    auto piece = [&](float a, float b) {
+        if (b - a > 0.05f) {
+            Solid(parent, "Wall", {x, kWallHeight * 0.5f, (a + b) * 0.5f},
+                  {kWallThickness, kWallHeight, b - a}, m);
+        }
+    };
+    for (const auto& [a, b] : doors) {
+        piece(from, a);
+        from = b;
+    }
+    piece(from, z1);
+}
+
+// A board on two posts with the room's name, readable from the camera above.
+void Sign(Transform* parent, const std::string& text, const Vector3& at, unsigned accent) {
+    GameObject* sign = GameObject::Create("Sign " + text, parent);
+    sign->transform()->SetPosition(at);
+    Primitives::AddPart(sign->transform(), PrimitiveType::Cube, {0, 1.9f, 0}, {4.6f, 1.2f, 0.12f},
+                        Mat("Sign Board", accent));
+    for (float x : {-2.0f, 2.0f}) {
+        Primitives::AddPart(sign->transform(), PrimitiveType::Cylinder, {x, 0.75f, 0}, {0.1f, 0.75f, 0.1f},
+                            Mat("Sign Post", 0xFFFFFF));
+    }
+    GameObject* canvasObject = GameObject::Create("Sign Canvas", sign->transform());
+    auto* canvas = canvasObject->AddComponent<ui::Canvas>();
+    canvas->renderMode = ui::RenderMode::WorldSpace;
+    ui::RectOf(canvasObject)->sizeDelta = {440, 110};
+    canvasObject->transform()->SetLocalPosition({0, 1.9f, -0.08f});
+    canvasObject->transform()->SetLocalScale(Vector3(0.01f));
+    auto* label = ui::UIBuilder::CreateText(canvasObject, "Label", text, 72, Hex(0xFFFFFF));
+    label->bold = true;
+    ui::UIBuilder::Place(label->gameObject(), {0.5f, 0.5f}, {0, 0}, {440, 110});
+}
+
+// The square on the floor that sells a zone: a pale pad with a trigger volume, the rest of the price
+// with a coin, and a lock shown while it is blocked.
+void RegisterPurchaseArea() {
+    Templates::Register(kPurchaseAreaTemplate, [](GameObject& root) {
+        auto* box = root.AddComponent<BoxCollider>();
+        box->size = {2.4f, 1.0f, 2.4f};
+        box->center = {0, 0.5f, 0};
+        box->isTrigger = true;
+        auto* area = root.AddComponent<Tarvel::PurchaseAreaBehaviour>();
+        Primitives::AddPart(root.transform(), PrimitiveType::Cube, {0, 0.02f, 0}, {2.4f, 0.04f, 2.4f},
+                            Mat("Purchase Pad Border", 0xFFFFFF));
+        Primitives::AddPart(root.transform(), PrimitiveType::Cube, {0, 0.03f, 0}, {2.0f, 0.04f, 2.0f},
+                            Mat("Purchase Pad", 0x8FD9A8));
+        GameObject* canvasObject = GameObject::Create("Canvas", root.transform());
+        auto* canvas = canvasObject->AddComponent<ui::Canvas>();
+        canvas->renderMode = ui::RenderMode::WorldSpace;
+        auto* rect = ui::RectOf(canvasObject);
+        rect->sizeDelta = {200, 200};
+        canvasObject->transform()->SetLocalPosition({0, 0.08f, 0});
+        canvasObject->transform()->SetLocalEulerAngles({90, 0, 0});
+        canvasObject->transform()->SetLocalScale(Vector3(0.01f));
+        area->canvasRectTransform = rect;
+        auto* border = ui::UIBuilder::CreateImage(canvasObject, "Border", Hex(0xFFFFFF, 0.0f));
+        ui::UIBuilder::Place(border->gameObject(), {0.5f, 0.5f}, {0, 0}, {200, 200});
+        area->borderImage = border;
+        auto* coin =
+            ui::UIBuilder::CreateImage(canvasObject, "Currency", Color(1), ui::SpriteBank::Get("coin"));
+        ui::UIBuilder::Place(coin->gameObject(), {0.5f, 0.5f}, {0, 40}, {70, 70});
+        area->currencyImage = coin;
+        auto* amount = ui::UIBuilder::CreateText(canvasObject, "Amount", "0", 64, Hex(0xFFFFFF));
+        amount->bold = true;
+        ui::UIBuilder::Place(amount->gameObject(), {0.5f, 0.5f}, {0, -40}, {200, 80});
+        area->amountText = amount;
+        auto* lock = ui::UIBuilder::CreateImage(canvasObject, "Lock", Color(1), ui::SpriteBank::Get("lock"));
+        ui::UIBuilder::Place(lock->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 100});
+        lock->gameObject()->SetActive(false);
+        area->blockImage = lock;
+    });
+    Templates::Register(kAdTriggerTemplate, [](GameObject& root) {
+        auto* box = root.AddComponent<BoxCollider>();
+        box->size = {2.4f, 1.0f, 2.4f};
+        box->isTrigger = true;
+        root.AddComponent<Tarvel::PurchaseAreaAdTrigger>();
+    });
+    Templates::Register(kWaitingIndicatorTemplate,
+                        [](GameObject& root) { root.AddComponent<Tarvel::WaitingIndicatorBehaviour>(); });
+    // The player's body and its paying side; walking and carrying join it later.
+    Templates::Register(kPlayerTemplate, [](GameObject& root) {
+        root.SetTag("Player");
+        auto* capsule = root.AddComponent<CapsuleCollider>();
+        capsule->radius = 0.4f;
+        capsule->height = 1.8f;
+        capsule->center = {0, 0.9f, 0};
+        auto* body = root.AddComponent<Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        root.AddComponent<Tarvel::MoneyTransferBehaviour>();
+        Primitives::AddPart(root.transform(), PrimitiveType::Capsule, {0, 0.9f, 0}, {0.7f, 0.9f, 0.7f},
+                            Mat("Scrubs", 0x5DBB9B));
+        Primitives::AddPart(root.transform(), PrimitiveType::Sphere, {0, 1.95f, 0}, {0.5f, 0.5f, 0.5f},
+                            Mat("Skin", 0xF5CBA7));
+    });
+}
+
+struct ZoneLook {
+    const char* name;
+    unsigned floor;
+    unsigned accent;
+    int price;
+};
+// Reception, the two wards, the pharmacy hall and surgery. Prices rise so that the first ward is
+// bought with the first few cured cats.
+constexpr ZoneLook kZones[] = {
+    {"Reception", 0xFFE6BF, 0xFFB347, 0},  {"Ward A", 0xFFD3E2, 0xFF8FB1, 50},
+    {"Ward B", 0xCFE5FF, 0x7AB8FF, 150},   {"Pharmacy", 0xCDEFD9, 0x5DC98A, 400},
+    {"Surgery", 0xE2D6FF, 0xB08CFF, 1000},
+};
+
+void BuildLevel() {
+    GameObject* root = GameObject::Create("Level");
+    auto* level = root->AddComponent<Tarvel::LevelSystem::Level>();
+    root->AddComponent<NavMeshSurface>();
+    Transform* building = GameObject::Create("Building", root->transform())->transform();
+    const MaterialPtr wall = Mat("Wall", 0xFAF7F2);
+    const MaterialPtr wood = Mat("Counter", 0xE8C49A);
+    const MaterialPtr white = Mat("Bed", 0xFFFFFF);
+
+    // Outside the walls: a lawn, so the building reads as one block.
+    Floor(building, "Lawn", -24, -12, 24, 32, Mat("Lawn", 0xCDEBC0))
+        ->transform()
+        ->SetPosition({0, -0.12f, 10});
+
+    // Outer walls (entrance gap on the south side) and the walls between the rooms.
+    WallAlongX(building, -6, -18, 18, wall, {{-2.0f, 2.0f}});
+    WallAlongX(building, 26, -6, 6, wall);
+    WallAlongX(building, 16, -18, -6, wall);
+    WallAlongX(building, 16, 6, 18, wall);
+    WallAlongZ(building, -18, -6, 16, wall);
+    WallAlongZ(building, 18, -6, 16, wall);
+    WallAlongZ(building, -6, 16, 26, wall);
+    WallAlongZ(building, 6, 16, 26, wall);
+    WallAlongZ(building, 6, -6, 6, wall, {{-1.5f, 1.5f}});                       // reception <-> ward A
+    WallAlongZ(building, -6, -6, 6, wall, {{-1.5f, 1.5f}});                      // reception <-> ward B
+    WallAlongX(building, 6, -18, 18, wall, {{-13.5f, -10.5f}, {10.5f, 13.5f}});  // wards <-> pharmacy hall
+    WallAlongX(building, 16, -6, 6, wall, {{-1.5f, 1.5f}});                      // pharmacy hall <-> surgery
+
+    struct Room {
+        float x0, z0, x1, z1;
+    };
+    const Room rooms[] = {
+        {-6, -6, 6, 6}, {6, -6, 18, 6}, {-18, -6, -6, 6}, {-18, 6, 18, 16}, {-6, 16, 6, 26}};
+    const Vector3 signs[] = {{0, 0, 4.8f}, {12, 0, 4.8f}, {-12, 0, 4.8f}, {-4, 0, 14.8f}, {0, 0, 24.8f}};
+    std::vector<Tarvel::Zone*> zones;
+    for (int k = 0; k < 5; ++k) {
+        const ZoneLook& look = kZones[k];
+        const Room& r = rooms[k];
+        GameObject* zoneObject = GameObject::Create(look.name, root->transform());
+        zoneObject->transform()->SetPosition({(r.x0 + r.x1) * 0.5f, 0, (r.z0 + r.z1) * 0.5f});
+        Floor(zoneObject->transform(), std::string(look.name) + " Floor", r.x0, r.z0, r.x1, r.z1,
+              Mat(std::string(look.name) + " Floor", look.floor));
+        // A strip of the zone's accent colour along its far wall.
+        Primitives::Create(PrimitiveType::Cube, "Accent",
+                           Mat(std::string(look.name) + " Accent", look.accent), zoneObject->transform())
+            ->transform()
+            ->SetPosition({(r.x0 + r.x1) * 0.5f, 0.01f, r.z1 - 0.6f});
+        zoneObject->transform()->Find("Accent")->SetLocalScale({r.x1 - r.x0 - 0.6f, 0.02f, 0.6f});
+        Sign(zoneObject->transform(), look.name, signs[k], look.accent);
+        auto* zone = zoneObject->AddComponent<Tarvel::Zone>();
+        zone->price = look.price;
+        zone->nurseIdlePoint = zoneObject->transform();
+        zone->nurseIdleZone = {1.5f, 1.0f};
+        zones.push_back(zone);
+    }
+    zones[0]->isPermanentOpened = true;
+
+    // Furniture: the reception counter, ward beds, pharmacy shelves, the operating table.
+    Solid(zones[0]->transform(), "Reception Counter", {0, 0.55f, 2.0f}, {5.0f, 1.1f, 0.9f}, wood);
+    Solid(zones[0]->transform(), "Counter Top", {0, 1.12f, 2.0f}, {5.2f, 0.08f, 1.1f},
+          Mat("Counter Top", 0xFFB347));
+    for (int k : {1, 2}) {
+        const float cx = k == 1 ? 12.0f : -12.0f;
+        for (float dz : {-3.0f, 0.5f}) {
+            for (float dx : {-3.0f, 3.0f}) {
+                Solid(zones[static_cast<std::size_t>(k)]->transform(), "Table", {cx + dx, 0.45f, dz},
+                      {2.2f, 0.9f, 1.3f}, white);
+                Primitives::AddPart(
+                    zones[static_cast<std::size_t>(k)]->transform(), PrimitiveType::Cube,
+                    Vector3(cx + dx, 0.93f, dz) - zones[static_cast<std::size_t>(k)]->transform()->Position(),
+                    {2.0f, 0.06f, 1.1f}, Mat(std::string(kZones[k].name) + " Sheet", kZones[k].accent));
+            }
+        }
+    }
+    for (float x : {-15.0f, -9.0f, 9.0f, 15.0f}) {
+        Solid(zones[3]->transform(), "Shelf", {x, 0.8f, 15.2f}, {3.0f, 1.6f, 0.8f}, Mat("Shelf", 0xBFE8CF));
+    }
+    Solid(zones[4]->transform(), "Operating Table", {0, 0.5f, 21}, {1.4f, 1.0f, 3.0f}, white);
+    Primitives::AddPart(zones[4]->transform(), PrimitiveType::Cylinder,
+                        Vector3(0, 2.2f, 21) - zones[4]->transform()->Position(), {1.4f, 0.08f, 1.4f},
+                        Mat("Lamp", 0xFFF3B0));
+
+    // Which zone leads to which, and where each offer stands (inside the room that offers it).
+    auto link = [&](int from, int to, const Vector3& at) {
+        GameObject* spot = GameObject::Create(std::string("Buy ") + kZones[to].name,
+                                              zones[static_cast<std::size_t>(from)]->transform());
+        spot->transform()->SetPosition(at);
+        zones[static_cast<std::size_t>(from)]->zonePurchaseCases.push_back(
+            {spot->transform(), zones[static_cast<std::size_t>(to)]});
+    };
+    link(0, 1, {4.2f, 0, -2.5f});
+    link(0, 2, {-4.2f, 0, -2.5f});
+    link(1, 3, {12.0f, 0, 4.3f});
+    link(2, 3, {-12.0f, 0, 4.3f});
+    link(3, 4, {0, 0, 13.8f});
+
+    GameObject* spawn = GameObject::Create("Spawn Point", root->transform());
+    spawn->transform()->SetPosition({0, 0, -3.5f});
+    level->spawnPoint = spawn->transform();
+    level->PickZones();
+}
+
+void BuildMain() {
+    Lighting(0x9AD1F5);
+    MakeCamera({0, 30, -16}, {0, 0, 8});
+    const HospitalSettings& settings = HospitalSettings::Shared();
+
+    GameObject* game = GameObject::Create("Game Controller");
+    auto* pools = game->AddComponent<Tarvel::PoolManager>();
+    auto* wallet = game->AddComponent<Tarvel::CurrenciesController>();
+    Tarvel::Currency money;
+    money.currencyType = Tarvel::Currency::Type::Money;
+    money.icon = "coin";
+    money.displayAlways = true;
+    wallet->currenciesDatabase.currencies = {money};
+    auto* items = game->AddComponent<Tarvel::ItemController>();
+    items->itemsDatabase = settings.itemsDatabase;
+    auto* upgrades = game->AddComponent<Tarvel::Upgrades::UpgradesController>();
+    upgrades->upgradesDatabase = settings.upgradesDatabase;
+    auto* levels = game->AddComponent<Tarvel::LevelSystem::LevelController>();
+    levels->levelsDatabase = settings.levelsDatabase;
+    levels->animalsDatabase = settings.animalsDatabase;
+    // Visitors are pooled only once their templates are built; until then the level runs without.
+    std::erase_if(levels->animalsDatabase.visitorTemplates,
+                  [](const Template& t) { return !Templates::Exists(t.name); });
+    levels->sicknessDatabase = settings.sicknessDatabase;
+    levels->purchaseZoneObject = kPurchaseAreaTemplate;
+    levels->purchaseAreaAdTriggerObject = kAdTriggerTemplate;
+    levels->waitingIndicatorObject = kWaitingIndicatorTemplate;
+    levels->playerTemplateObject = kPlayerTemplate;
+    auto* controller = game->AddComponent<Tarvel::GameController>();
+    controller->poolManager = pools;
+    controller->currenciesController = wallet;
+    controller->itemController = items;
+    controller->upgradesController = upgrades;
+    controller->levelController = levels;
+    game->AddComponent<HospitalDebug>();
+}
+
+// Until the city exists: a street with the hospital's front, its entrance volume and a button.
+void BuildCity() {
+    Lighting(0x8CC8F0);
+    MakeCamera({0, 7, -16}, {0, 2.5f, 6});
+    Transform* street = GameObject::Create("Street")->transform();
+    Floor(street, "Road", -30, -10, 30, 0, Mat("Road", 0xB8BEC8));
+    Floor(street, "Pavement", -30, 0, 30, 4, Mat("Pavement", 0xE9E4DA));
+    GameObject* hospital = GameObject::Create("Hospital", street);
+    hospital->SetTag("Hospital");
+    Solid(hospital->transform(), "Hospital Front", {0, 3, 9}, {16, 6, 10}, Mat("Hospital Wall", 0xFFF7F0));
+    Solid(hospital->transform(), "Hospital Roof", {0, 6.2f, 9}, {16.6f, 0.4f, 10.6f},
+          Mat("Hospital Roof", 0xFF8FB1));
+    Solid(hospital->transform(), "Door", {0, 1.3f, 3.95f}, {2.6f, 2.6f, 0.1f},
+          Mat("Hospital Door", 0x7AB8FF));
+    // A red cross on the front.
+    Primitives::AddPart(hospital->transform(), PrimitiveType::Cube, {0, 4.9f, 3.9f}, {1.8f, 0.5f, 0.1f},
+                        Mat("Cross", 0xFF5A6E));
+    Primitives::AddPart(hospital->transform(), PrimitiveType::Cube, {0, 4.9f, 3.9f}, {0.5f, 1.8f, 0.1f},
+                        Mat("Cross", 0xFF5A6E));
+    Sign(hospital->transform(), "Cat Hospital", {0, 1.1f, 3.6f}, 0xFF8FB1);
+
+    ui::Canvas* canvas = ui::UIBuilder::CreateCanvas("City Canvas");
+    ui::Button* enter =
+        ui::UIBuilder::CreateButton(canvas->gameObject(), "HospitalButton", "ENTER HOSPITAL", Hex(0xFF8FB1));
+    ui::UIBuilder::Place(enter->gameObject(), {0.5f, 0}, {0, 40}, {360, 90});
+    enter->onClick.AddListener([] { GameLoading::LoadGameScene(); });
+}
+
+}  // namespace
+
+void RegisterHospitalScenes() {
+    // World-space canvases (signs, purchase areas) are placed on screen through the main camera.
+    {
+        ui::Canvas::SetCameraProjection(
+            [](const Vector3& world, Vector2& screen) {
+                Camera* camera = Camera::main();
+                if (!camera) return false;
+                const Vector3 p = camera->WorldToScreenPoint(world);
+                screen = {p.x, p.y};
+                return p.z > 0.0f;
+            },
+            [](Vector2 screen, Vector3& origin, Vector3& direction) {
+                Camera* camera = Camera::main();
+                if (!camera) return false;
+                const Ray ray = camera->ScreenPointToRay(Vector3(screen, 0.0f));
+                origin = ray.origin;
+                direction = ray.direction;
+                return true;
+            });
+    }
+    RegisterPurchaseArea();
+    SceneRegistry::Register(kCityScene, [](Scene&) { BuildCity(); });
+    SceneRegistry::Register(kHospitalScene, [](Scene&) { BuildMain(); });
+    SceneRegistry::Register(kHospitalLevelScene, [](Scene&) { BuildLevel(); });
+}
+
+}  // namespace content

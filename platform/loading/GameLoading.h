@@ -1,0 +1,46 @@
+#pragma once
+// The loading facility between whole scenes: shows "Loading..", runs the registered loading tasks,
+// loads the scene that follows the active one in the build order, and says "Done" once the load is
+// complete and at least 2 s have passed. The loaded game tells it when the screen may hide.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/System.h"
+
+namespace engine {
+
+class AsyncOperation;
+
+class GameLoading : public System {
+public:
+    static constexpr float kMinimumTime = 2.0f;  // real seconds the loading screen stays at least
+
+    // Loads the scene after the active one, as a whole scene; false (with a log line) when there is none
+    // or a load is already running.
+    static bool LoadGameScene();
+    // A task run at the start of every load (for example, releasing what the old scene kept).
+    static void AddTask(std::function<void()> task);
+    static void MarkAsReadyToHide();
+
+    static const std::string& Message();
+    static bool IsLoading();
+    static bool IsReadyToHide();
+    // Whether the loading screen is up: from a request until the game says it may hide.
+    static bool IsScreenShown();
+
+    void OnUpdate() override;
+
+private:
+    static GameLoading& Current();
+
+    std::string message;
+    std::vector<std::function<void()>> tasks;
+    std::shared_ptr<AsyncOperation> operation;
+    float requestTime = 0.0f;
+    bool screenShown = false;
+    bool readyToHide = false;
+};
+
+}  // namespace engine

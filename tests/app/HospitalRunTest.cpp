@@ -1,0 +1,83 @@
+// Enters the hospital from the city street through the loading facility, buys a ward, and checks
+// that the next start of the game shows the same zones open. Headless, through scripts.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class HospitalRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("sorvik-hospital-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    int Play(const std::string& script, const std::string& scene, std::string& out,
+             const std::string& extra = "") {
+        const auto file = dir / "scenario.txt";
+        std::ofstream(file) << script;
+        const std::string cmd = "cd " + dir.string() + " && " + std::string(SORVIK_BINARY) +
+                                " --headless --data-dir data --scene \"" + scene +
+                                "\" --seconds 60 --script " + file.string() + " " + extra + " 2>&1";
+        FILE* p = ::popen(cmd.c_str(), "r");
+        if (!p) return -1;
+        std::array<char, 4096> buf{};
+        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
+        const int status = ::pclose(p);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    nlohmann::json State(const char* name) {
+        std::ifstream in(dir / name);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(HospitalRun, EnteringFromTheCityBuyingAWardAndRestartingKeepsItOpen) {
+    std::string out;
+    ASSERT_EQ(Play("wait 0.5\ntap HospitalButton\nwait 4\nstate before.json\ngive Money 60\n"
+                   "teleport Buy Ward A\nwait 3\nstate after.json\nquit\n",
+                   "City", out, "--trace trace.jsonl"),
+              0)
+        << out;
+    // The trace tells the payments and the purchase.
+    std::ifstream trace(dir / "trace.jsonl");
+    int payments = 0, purchases = 0;
+    for (std::string line; std::getline(trace, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_discarded() || !event.contains("event")) continue;
+        payments += event["event"] == "payment";
+        purchases += event["event"] == "purchase" && event.value("zone", -1) == 1;
+    }
+    EXPECT_GT(payments, 1);
+    EXPECT_EQ(purchases, 1);
+    const nlohmann::json before = State("before.json");
+    const nlohmann::json after = State("after.json");
+    ASSERT_FALSE(before.is_discarded()) << out;
+    ASSERT_FALSE(after.is_discarded()) << out;
+    EXPECT_EQ(before["scene"], "Hospital");
+    ASSERT_EQ(before["zones"].size(), 5u);
+    EXPECT_EQ(before["zones"][1]["isOpened"], false);
+    EXPECT_EQ(after["zones"][1]["isOpened"], true);
+    EXPECT_EQ(after["money"], 60 - after["zones"][1]["price"].get<int>());
+    EXPECT_NE(out.find("Game is saved!"), std::string::npos) << out;
+
+    std::string again;
+    ASSERT_EQ(Play("wait 2\nstate restarted.json\nquit\n", "Hospital", again), 0) << again;
+    const nlohmann::json restarted = State("restarted.json");
+    ASSERT_FALSE(restarted.is_discarded()) << again;
+    EXPECT_EQ(restarted["zones"], after["zones"]);
+    EXPECT_EQ(restarted["money"], after["money"]);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The hospital's shipped scenes: the build order that enters the hospital from the city street, and a
+// first level whose zones form a buyable chain through rooms the player can walk between.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/Content.h"
+#include "content/HospitalScenes.h"
+#include "content/HospitalSettings.h"
+#include "hospital/core/Level.h"
+#include "hospital/core/LevelController.h"
+#include "hospital/core/Zone.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshController.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Template.h"
+#include "tests/hospital/SaveStoreFixture.h"
+
+namespace {
+
+using namespace Tarvel;
+
+class HospitalContentTest : public hospitaltest::SaveStoreFixture {
+protected:
+    void SetUp() override {
+        SaveStoreFixture::SetUp();
+        engine::SaveController::Shutdown();
+        engine::SceneRegistry::Clear();
+        engine::Templates::Clear();
+        content::RegisterAll();
+    }
+    void TearDown() override {
+        world.reset();
+        engine::SceneRegistry::Clear();
+        engine::Templates::Clear();
+        SaveStoreFixture::TearDown();
+    }
+};
+
+TEST_F(HospitalContentTest, TheHospitalFollowsTheCityAndNamesItsLevelScene) {
+    const int city = engine::SceneRegistry::IndexOf(content::kCityScene);
+    ASSERT_GE(city, 0);
+    EXPECT_EQ(engine::SceneRegistry::NameOf(city + 1), content::kHospitalScene);
+    const auto& levels = content::HospitalSettings::Shared().levelsDatabase.Levels();
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels[0].levelName, content::kHospitalLevelScene);
+    EXPECT_TRUE(engine::SceneRegistry::Exists(levels[0].levelName));
+}
+
+TEST_F(HospitalContentTest, TheFirstLevelIsAChainOfWalkableZones) {
+    engine::SceneManager::LoadScene(content::kHospitalScene);
+    for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) {
+        world->Frame(0.02f);
+    }
+    ASSERT_TRUE(engine::NavMeshController::IsNavMeshCalculated());
+    LevelSystem::Level* level = LevelSystem::LevelController::CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    const auto& zones = level->Zones();
+    ASSERT_GE(zones.size(), 5u);
+
+    int permanent = 0;
+    std::map<Zone*, std::set<Zone*>> offeredBy;
+    for (const auto& zone : zones) {
+        permanent += zone->IsPermanentOpened();
+        for (const ZonePurchaseCase& c : zone->zonePurchaseCases) {
+            offeredBy[c.LinkedZone()].insert(zone.Get());
+        }
+    }
+    EXPECT_EQ(permanent, 1);
+    EXPECT_TRUE(
+        std::any_of(offeredBy.begin(), offeredBy.end(), [](const auto& e) { return e.second.size() >= 2; }));
+    // Every zone but the open one is offered by some zone, so the chain reaches them all.
+    for (const auto& zone : zones) {
+        SCOPED_TRACE(zone->gameObject()->Name());
+        if (!zone->IsPermanentOpened()) {
+            EXPECT_FALSE(offeredBy[zone.Get()].empty());
+            EXPECT_GT(zone->PriceAmount(), 0);
+        }
+        // Each room can be walked to from the spawn point, through its doors.
+        EXPECT_GE(engine::NavMesh::PathLength(level->GetSpawnPoint(), zone->transform()->Position()), 0.0f);
+    }
+    // The open zone offers its first purchase at once, for a small price.
+    int cheapest = 1 << 30;
+    for (PurchaseAreaBehaviour* area :
+         {zones[1]->ZonePurchaseBehaviour(), zones[2]->ZonePurchaseBehaviour()}) {
+        ASSERT_NE(area, nullptr);
+        cheapest = std::min(cheapest, area->TargetPurchaseObject()->PriceAmount());
+    }
+    EXPECT_LE(cheapest, 100);
+}
+
+}  // namespace

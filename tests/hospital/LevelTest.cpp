@@ -1,0 +1,511 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "hospital/actors/NurseMovementSpeedUpgrade.h"
+#include "hospital/actors/PickUpSpeedUpgrade.h"
+#include "hospital/actors/UpgradesController.h"
+#include "hospital/actors/UpgradesEventsHandler.h"
+#include "hospital/actors/WaitingIndicatorBehaviour.h"
+#include "hospital/core/DispenserBuilding.h"
+#include "tests/hospital/LevelFixture.h"
+
+using namespace level_test;
+
+namespace {
+
+std::string ZoneRecord(int id, int placed, bool opened, std::optional<int> nurses = std::nullopt) {
+    std::string r = "{\"id\":" + std::to_string(id) + ",\"placedCurrencyAmount\":" + std::to_string(placed) +
+                    ",\"isOpened\":" + (opened ? "true" : "false") + ",\"tableZones\":[]";
+    if (nurses) r += ",\"nurseSettings\":{\"openedNurses\":" + std::to_string(*nurses) + "}";
+    return r + "}";
+}
+std::string LevelRecord(const std::vector<std::string>& zones) {
+    std::string r = "{\"CurrentLevelID\":0,\"ZoneSaves\":[";
+    for (std::size_t i = 0; i < zones.size(); ++i) r += (i ? "," : "") + zones[i];
+    return r + "]}";
+}
+int Started(Zone* zone) {
+    return zone->GetComponent<ContentProbe>()->started;
+}
+
+class LevelTest : public LevelFixture {};
+
+}  // namespace
+
+// The controllers start in their fixed order, each after the ones it relies on.
+TEST_F(LevelTest, GameControllerStartsItsControllersInTheFixedOrder) {
+    class Recorder : public engine::Component, public IGameControllerModule {
+    public:
+        bool levelReady = false, walletReady = false;
+        void Initialise() override {
+            levelReady = LevelSystem::LevelController::Instance() &&
+                         LevelSystem::LevelController::Instance()->IsInitialised();
+            walletReady =
+                CurrenciesController::Instance() && CurrenciesController::Instance()->IsInitialised();
+        }
+    };
+    Recorder* navigation = nullptr;
+    Recorder* tutorial = nullptr;
+    editMain = [&](GameController& game) {
+        navigation = game.gameObject()->AddComponent<Recorder>();
+        tutorial = game.gameObject()->AddComponent<Recorder>();
+        game.navigationController = navigation;
+        game.tutorialController = tutorial;
+    };
+    StartHospital();
+    const std::vector<std::string> expected = {"PoolManager",
+                                               "UIController",
+                                               "ItemController",
+                                               "CurrenciesController",
+                                               "UpgradesController",
+                                               "NavigationController",
+                                               "LevelController",
+                                               "ParticlesController",
+                                               "FloatingTextController",
+                                               "TutorialController",
+                                               "Pages",
+                                               "OnGameLoaded"};
+    EXPECT_EQ(GameController::Instance()->StartOrder(), expected);
+    EXPECT_TRUE(navigation->walletReady);
+    EXPECT_FALSE(navigation->levelReady);  // the navigation arrows come before the level
+    EXPECT_TRUE(tutorial->levelReady);
+    EXPECT_TRUE(engine::SaveController::IsSaveLoaded());
+}
+
+// Records go to the first zone with their id in array order: an unknown id is skipped, a repeated id
+// is won by the later record, a zone without a record keeps its editor state. The player stands at
+// the spawn point and the level is reported once, with its mesh ready.
+TEST_F(LevelTest, LevelStartAppliesZoneRecordsAndReportsOnceTheMeshIsReady) {
+    WriteStore({{"level", LevelRecord({ZoneRecord(1, 40, false), ZoneRecord(9, 70, true),
+                                       ZoneRecord(2, 10, false), ZoneRecord(2, 25, false)})}});
+    StartHospital();
+    ASSERT_NE(TheLevel(), nullptr);
+    EXPECT_EQ(levelLoaded, 1);
+    EXPECT_TRUE(meshReadyWhenLoaded);
+    EXPECT_EQ(loadedLevel, TheLevel());
+
+    struct Case {
+        int zone;
+        int placed;
+        bool opened;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{1, 40, false}, Case{2, 25, false}, Case{3, 0, false}}) {
+        SCOPED_TRACE(c.zone);
+        EXPECT_EQ(ZoneAt(c.zone)->ID(), c.zone);
+        EXPECT_EQ(ZoneAt(c.zone)->PlacedCurrencyAmount(), c.placed);
+        EXPECT_EQ(ZoneAt(c.zone)->IsOpened(), c.opened);
+    }
+    // The permanently open zone runs without being bought and offers both zones it leads to; a
+    // partly paid zone shows the rest of its price.
+    EXPECT_EQ(Started(ZoneAt(0)), 1);
+    EXPECT_EQ(Started(ZoneAt(1)), 0);
+    EXPECT_EQ(ActiveAreas(), 2);
+    ASSERT_NE(ZoneAt(1)->ZonePurchaseBehaviour(), nullptr);
+    EXPECT_EQ(ZoneAt(1)->ZonePurchaseBehaviour()->AmountText(), "60");
+    EXPECT_EQ(ZoneAt(2)->ZonePurchaseBehaviour()->AmountText(), "75");
+    EXPECT_EQ(ZoneAt(3)->ZonePurchaseBehaviour(), nullptr);
+
+    ASSERT_NE(Player(), nullptr);
+    EXPECT_NEAR(glm::distance(Player()->transform()->Position(), kSpawn), 0.0f, 1e-4f);
+    Frames(20);
+    EXPECT_EQ(levelLoaded, 1);
+}
+
+// A bought zone restarted from the save starts its content with its hired nurses already restored,
+// and offers areas only for the zones it leads to that are still closed.
+TEST_F(LevelTest, ABoughtZoneRestartsWithItsNursesAndOffersOnlyClosedLinkedZones) {
+    WriteStore({{"level", LevelRecord({ZoneRecord(1, 100, true, 2), ZoneRecord(3, 0, false, 0)})}});
+    StartHospital();
+    Zone* bought = ZoneAt(1);
+    EXPECT_TRUE(bought->IsOpened());
+    EXPECT_FALSE(bought->IsActivated());
+    EXPECT_EQ(Started(bought), 1);
+    EXPECT_EQ(bought->GetNurseZoneSettings().OpenedNurses(), 2);
+    ASSERT_EQ(bought->ActiveNursesAmount(), 2);
+    for (GameObject* nurse : bought->ActiveNurses()) {
+        EXPECT_EQ(nurse->GetComponent<NurseProbe>()->zone, bought);
+        EXPECT_EQ(nurse->GetComponent<NurseProbe>()->recalculated, 1);  // the level's RecalculateNurses
+    }
+    EXPECT_EQ(bought->GetNextNurseSettings()->title, "C");
+    // Zone 0 offers 2 (1 is bought); zone 1 offers 3.
+    EXPECT_EQ(bought->ZonePurchaseBehaviour(), nullptr);
+    EXPECT_EQ(ZoneAt(2)->PurchaseAreas().size(), 1u);
+    EXPECT_EQ(ZoneAt(3)->PurchaseAreas().size(), 1u);
+    EXPECT_EQ(ActiveAreas(), 2);
+    // Only zone 0 and zone 1 run.
+    EXPECT_EQ(Started(ZoneAt(2)) + Started(ZoneAt(3)), 0);
+
+    bought->UnlockNurse();
+    EXPECT_EQ(bought->ActiveNursesAmount(), 3);
+    EXPECT_EQ(bought->GetNextNurseSettings(), nullptr);
+}
+
+// Payments double while money flows, are capped by the rest of the price and the balance, and a
+// player without money keeps the step size until money arrives.
+TEST_F(LevelTest, PaymentsDoubleAndStopAtThePriceOrTheBalance) {
+    struct Case {
+        int balance;
+        std::vector<int> payments;
+        bool opened;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{1000, {1, 2, 4, 8, 16, 32, 37}, true, ""}, Case{10, {1, 2, 4, 3}, false, "90"}}) {
+        SCOPED_TRACE(c.balance);
+        StartHospital();
+        std::vector<int> payments;
+        CurrenciesController::Set(Currency::Type::Money, c.balance);
+        auto token = CurrenciesController::OnCurrencyAmountChanged().Add([&](Currency::Type, int, int diff) {
+            if (diff < 0) payments.push_back(-diff);
+        });
+        Zone* zone = ZoneAt(1);
+        PurchaseAreaBehaviour* area = zone->ZonePurchaseBehaviour();
+        WalkPlayer(AreaSpot(0, 1));
+        ASSERT_TRUE(area->IsPurchasingEnabled());
+        Seconds(0.45f);
+        EXPECT_TRUE(payments.empty());  // nothing in the first half second
+        Seconds(1.0f);
+        EXPECT_EQ(payments, c.payments);
+        EXPECT_EQ(zone->IsOpened(), c.opened);
+        if (c.opened) {
+            EXPECT_TRUE(zone->IsActivated());
+            EXPECT_EQ(Started(zone), 1);
+            EXPECT_FALSE(area->gameObject()->ActiveSelf());
+            EXPECT_EQ(ZoneAt(3)->PurchaseAreas().size(), 1u);  // the bought zone offers what it leads to
+        } else {
+            EXPECT_EQ(area->AmountText(), c.shown);
+            // Money arriving while the player stands there resumes at the doubled step.
+            payments.clear();
+            CurrenciesController::Add(Currency::Type::Money, 100);
+            Seconds(0.1f);
+            ASSERT_FALSE(payments.empty());
+            EXPECT_EQ(payments[0], 16);
+        }
+        CurrenciesController::OnCurrencyAmountChanged().Remove(token);
+        EndRun();
+        std::filesystem::remove(dir / "save");
+    }
+}
+
+// Leaving stops the payment at once; coming back waits half a second again and starts from 1.
+TEST_F(LevelTest, LeavingTheAreaStopsPayingAndReturningStartsOver) {
+    StartHospital();
+    CurrenciesController::Set(Currency::Type::Money, 1000);
+    std::vector<int> payments;
+    auto token = CurrenciesController::OnCurrencyAmountChanged().Add([&](Currency::Type, int, int diff) {
+        if (diff < 0) payments.push_back(-diff);
+    });
+    WalkPlayer(AreaSpot(0, 2));
+    Seconds(0.56f);
+    ASSERT_GE(payments.size(), 1u);
+    WalkPlayer(Vector3(-8.0f, 0.0f, -8.0f));
+    const std::size_t before = payments.size();
+    Seconds(1.0f);
+    EXPECT_EQ(payments.size(), before);
+    EXPECT_FALSE(Player()->GetComponent<MoneyTransferBehaviour>()->PurchaseObject());
+
+    payments.clear();
+    WalkPlayer(AreaSpot(0, 2));
+    Seconds(0.45f);
+    EXPECT_TRUE(payments.empty());
+    Seconds(0.2f);
+    ASSERT_FALSE(payments.empty());
+    EXPECT_EQ(payments[0], 1);
+    CurrenciesController::OnCurrencyAmountChanged().Remove(token);
+}
+
+// A zone offered by two opened zones shows the same rest on both areas, and buying it through one
+// disables both, so the other cannot replay the purchase.
+TEST_F(LevelTest, AZoneOfferedTwiceLosesBothAreasWhenBought) {
+    WriteStore({{"level", LevelRecord({ZoneRecord(1, 100, true), ZoneRecord(2, 100, true)})}});
+    StartHospital();
+    Zone* shared = ZoneAt(3);
+    std::vector<PurchaseAreaBehaviour*> areas = shared->PurchaseAreas();
+    ASSERT_EQ(areas.size(), 2u);
+    int opened = 0;
+    auto token = Zone::OnZoneOpened().Add([&](Zone* z) { opened += z == shared; });
+    CurrenciesController::Set(Currency::Type::Money, 30);
+    WalkPlayer(AreaSpot(1, 3));
+    Seconds(1.0f);
+    EXPECT_EQ(shared->PlacedCurrencyAmount(), 30);
+    EXPECT_EQ(areas[0]->AmountText(), "70");
+    EXPECT_EQ(areas[1]->AmountText(), "70");
+
+    CurrenciesController::Add(Currency::Type::Money, 500);
+    Seconds(1.0f);
+    EXPECT_TRUE(shared->IsOpened());
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(areas[0]->gameObject()->ActiveSelf());
+    EXPECT_FALSE(areas[1]->gameObject()->ActiveSelf());
+    EXPECT_TRUE(shared->PurchaseAreas().empty());
+    EXPECT_EQ(Started(shared), 1);
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 430);
+    // Walking onto where the other area stood buys nothing more.
+    WalkPlayer(AreaSpot(2, 3));
+    Seconds(1.0f);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 430);
+    Zone::OnZoneOpened().Remove(token);
+}
+
+// What the player bought is in the file after the autosave and comes back at the next start.
+TEST_F(LevelTest, BoughtAndPartlyPaidZonesSurviveARestart) {
+    StartHospital();
+    CurrenciesController::Set(Currency::Type::Money, 140);
+    WalkPlayer(AreaSpot(0, 1));
+    Seconds(2.0f);
+    ASSERT_TRUE(ZoneAt(1)->IsOpened());
+    WalkPlayer(AreaSpot(0, 2));
+    Seconds(2.0f);
+    ASSERT_EQ(ZoneAt(2)->PlacedCurrencyAmount(), 40);
+    EndRun();
+    ASSERT_TRUE(StoredText("level").has_value());
+
+    StartHospital();
+    EXPECT_TRUE(ZoneAt(1)->IsOpened());
+    EXPECT_EQ(Started(ZoneAt(1)), 1);
+    EXPECT_FALSE(ZoneAt(2)->IsOpened());
+    EXPECT_EQ(ZoneAt(2)->ZonePurchaseBehaviour()->AmountText(), "60");
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 0);
+    EXPECT_EQ(ZoneAt(3)->PurchaseAreas().size(), 1u);
+}
+
+// Flushing before a level has linked its zones keeps the stored records.
+TEST_F(LevelTest, AFlushWithoutALevelKeepsTheStoredZones) {
+    LevelSystem::LevelSave save;
+    save.ZoneSaves = {{3, 40, true, {}, std::nullopt}};
+    save.Flush();
+    ASSERT_EQ(save.ZoneSaves.size(), 1u);
+    EXPECT_EQ(save.ZoneSaves[0].placedCurrencyAmount, 40);
+}
+
+// Leaving the hospital releases its static state and subscriptions: a second visit in the same run
+// loads the level again, reports it again and restores what the first visit bought.
+TEST_F(LevelTest, ASecondVisitInOneRunStartsLikeTheFirst) {
+    engine::SceneRegistry::Register("Elsewhere", [](engine::Scene&) { GameObject::Create("Street"); });
+    StartHospital();
+    CurrenciesController::Set(Currency::Type::Money, 100);
+    WalkPlayer(AreaSpot(0, 1));
+    Seconds(2.0f);
+    ASSERT_TRUE(ZoneAt(1)->IsOpened());
+    LevelSystem::Level* first = TheLevel();
+    int upgradeSubscribers = static_cast<int>(Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Count());
+
+    engine::SceneManager::LoadScene("Elsewhere");
+    Frames(3);
+    EXPECT_EQ(TheLevel(), nullptr);
+    EXPECT_EQ(LevelSystem::LevelController::Instance(), nullptr);
+    EXPECT_EQ(Player(), nullptr);
+    EXPECT_TRUE(LevelSystem::LevelController::OnLevelLoaded().Empty());
+    EXPECT_EQ(static_cast<int>(Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Count()),
+              upgradeSubscribers - 1);
+
+    StartHospital();
+    ASSERT_NE(TheLevel(), nullptr);
+    EXPECT_NE(TheLevel(), first);
+    EXPECT_EQ(levelLoaded, 1);
+    EXPECT_TRUE(ZoneAt(1)->IsOpened());
+    EXPECT_EQ(Started(ZoneAt(1)), 1);
+    EXPECT_EQ(static_cast<int>(Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Count()),
+              upgradeSubscribers);
+}
+
+// A blocked area ignores the player; unblocking it lets the next visit pay. An area with an ad
+// trigger asks the game page for the ad button while the player stands in it, only while unblocked,
+// and its trigger goes when the area goes.
+TEST_F(LevelTest, BlockedAreasIgnoreThePlayerAndAdTriggersFollowTheirArea) {
+    StartHospital();
+    CurrenciesController::Set(Currency::Type::Money, 1000);
+    Zone* zone = ZoneAt(1);
+    zone->Lock();
+    PurchaseAreaBehaviour* area = zone->ZonePurchaseBehaviour();
+    EXPECT_TRUE(area->IsBlocked());
+    WalkPlayer(AreaSpot(0, 1));
+    Seconds(1.0f);
+    EXPECT_FALSE(area->IsPurchasingEnabled());
+    EXPECT_EQ(zone->PlacedCurrencyAmount(), 0);
+    zone->Unlock();
+    WalkPlayer(Vector3(-8.0f, 0.0f, -8.0f));
+    WalkPlayer(AreaSpot(0, 1));
+    Seconds(1.0f);
+    EXPECT_TRUE(zone->IsOpened());
+
+    std::vector<IPurchaseObject*> requests;
+    auto token =
+        PurchaseAreaAdTrigger::OnAdButtonRequested().Add([&](IPurchaseObject* o) { requests.push_back(o); });
+    const Vector3 spot(-6.0f, 0.0f, -6.0f);
+    PurchaseAreaBehaviour* adArea = LevelSystem::LevelController::CreatePurchaseZone();
+    adArea->transform()->SetPosition(spot);
+    adArea->Initialise(ZoneAt(3), true, true);
+    PurchaseAreaAdTrigger* trigger = adArea->AdTrigger();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_FALSE(trigger->IsActive());
+    WalkPlayer(spot);
+    Frames(2);
+    EXPECT_TRUE(requests.empty());
+    WalkPlayer(Vector3(-8.0f, 0.0f, -8.0f));
+    adArea->SetBlockState(false);
+    EXPECT_TRUE(trigger->IsActive());
+    WalkPlayer(spot);
+    WalkPlayer(Vector3(-8.0f, 0.0f, 8.0f));
+    EXPECT_EQ(requests, (std::vector<IPurchaseObject*>{ZoneAt(3), nullptr}));
+    adArea->Disable();
+    EXPECT_FALSE(trigger->gameObject()->ActiveSelf());
+    PurchaseAreaAdTrigger::OnAdButtonRequested().Remove(token);
+}
+
+// A type listed twice in the animal or sickness database is a data error: the level is not started.
+TEST_F(LevelTest, ARepeatedAnimalOrSicknessTypeStopsTheLevel) {
+    struct Case {
+        const char* name;
+        std::function<void(LevelSystem::LevelController&)> edit;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"animals",
+         [](LevelSystem::LevelController& c) {
+             Animal cat;
+             cat.animalType = Animal::Type::Cat_02;
+             c.animalsDatabase.animals = {cat, cat};
+         },
+         "Animal type Cat_02 is listed twice"},
+        {"sicknesses",
+         [](LevelSystem::LevelController& c) {
+             Sickness s;
+             s.sicknessType = SicknessType::Infection;
+             c.sicknessDatabase.sicknesses = {s, s};
+         },
+         "Sickness type Infection is listed twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editMain = [&](GameController& game) { c.edit(*game.levelController); };
+        engine::SceneManager::LoadScene("Hospital Test");
+        Frames(10);
+        EXPECT_EQ(TheLevel(), nullptr);
+        EXPECT_FALSE(LevelSystem::LevelController::Instance()->IsInitialised());
+        engine::Log::DispatchQueued();
+        EXPECT_EQ(Logged(c.logged), 1);
+        EndRun();
+    }
+}
+
+// Pick-up durations and nurse values come from the current upgrade stages, and a bought stage
+// reaches the next pick-up and the nurses already at work.
+TEST_F(LevelTest, UpgradesFeedTheDurationsAndTheWorkingNurses) {
+    using namespace Tarvel::Upgrades;
+    WriteStore({{"level", LevelRecord({ZoneRecord(1, 100, true, 1)})}});
+    editMain = [](GameController& game) {
+        auto* upgrades = game.gameObject()->AddComponent<UpgradesController>();
+        auto pickUp = std::make_shared<PickUpSpeedUpgrade>();
+        pickUp->upgradeType = UpgradeType::PlayerPickUpTime;
+        pickUp->upgrades.resize(2);
+        pickUp->upgrades[0].itemPickUpDuration = 1.0f;
+        pickUp->upgrades[0].animalPickUpDuration = 2.0f;
+        pickUp->upgrades[1].itemPickUpDuration = 0.5f;
+        pickUp->upgrades[1].animalPickUpDuration = 1.5f;
+        auto nurse = std::make_shared<NurseMovementSpeedUpgrade>();
+        nurse->upgradeType = UpgradeType::NurseSpeed;
+        nurse->upgrades.resize(2);
+        nurse->upgrades[0].nurseMovementSpeed = 2.0f;
+        nurse->upgrades[0].nurseAcceleration = 4.0f;
+        nurse->upgrades[1].nurseMovementSpeed = 3.0f;
+        nurse->upgrades[1].nurseAcceleration = 6.0f;
+        upgrades->upgradesDatabase.upgrades = {pickUp, nurse};
+        game.upgradesController = upgrades;
+    };
+    StartHospital();
+    using LC = LevelSystem::LevelController;
+    EXPECT_FLOAT_EQ(LC::ItemPickUpDuration(), 1.0f);
+    EXPECT_FLOAT_EQ(LC::AnimalPickUpDuration(), 2.0f);
+    EXPECT_FLOAT_EQ(DispenserBuilding::ItemPickUpDuration(), 1.0f);
+    EXPECT_FLOAT_EQ(LC::NurseMovementSpeed(), 2.0f);
+    EXPECT_FLOAT_EQ(LC::NurseAcceleration(), 4.0f);
+    ASSERT_EQ(ZoneAt(1)->ActiveNursesAmount(), 1);
+    NurseProbe* nurse = ZoneAt(1)->ActiveNurses()[0]->GetComponent<NurseProbe>();
+    EXPECT_EQ(nurse->recalculated, 1);
+
+    ASSERT_TRUE(UpgradesController::UnlockNextStageForFree(
+        UpgradesController::GetUpgradeByType(UpgradeType::NurseSpeed)));
+    EXPECT_FLOAT_EQ(LC::NurseMovementSpeed(), 3.0f);
+    EXPECT_FLOAT_EQ(LC::NurseAcceleration(), 6.0f);
+    EXPECT_EQ(nurse->recalculated, 2);
+    EXPECT_FLOAT_EQ(LC::ItemPickUpDuration(), 1.0f);
+
+    ASSERT_TRUE(UpgradesController::UnlockNextStageForFree(
+        UpgradesController::GetUpgradeByType(UpgradeType::PlayerPickUpTime)));
+    EXPECT_FLOAT_EQ(LC::ItemPickUpDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(LC::AnimalPickUpDuration(), 1.5f);
+    EXPECT_FLOAT_EQ(DispenserBuilding::ItemPickUpDuration(), 0.5f);
+    EXPECT_EQ(nurse->recalculated, 2);
+}
+
+// Visitors come from one pool over every visitor template (weight 1 each, three copies of each made
+// at start), handed out at the origin facing back; waiting indicators come out where they are asked for.
+TEST_F(LevelTest, VisitorsAndIndicatorsComeFromTheLevelPools) {
+    engine::Templates::Register("Visitor A", [](GameObject&) {});
+    engine::Templates::Register("Visitor B", [](GameObject&) {});
+    engine::Templates::Register("Indicator",
+                                [](GameObject& root) { root.AddComponent<WaitingIndicatorBehaviour>(); });
+    editMain = [](GameController& game) {
+        game.levelController->animalsDatabase.visitorTemplates = {"Visitor A", "Visitor B"};
+        game.levelController->waitingIndicatorObject = "Indicator";
+    };
+    StartHospital();
+    using LC = LevelSystem::LevelController;
+    Pool* visitors = LC::VisitorPool();
+    ASSERT_NE(visitors, nullptr);
+    EXPECT_EQ(visitors->Name(), "Visitor");
+    ASSERT_EQ(visitors->MultiPoolTemplatesList().size(), 2u);
+    for (const auto& t : visitors->MultiPoolTemplatesList()) {
+        EXPECT_EQ(t.weight, 1);
+        EXPECT_FALSE(t.isWeightLocked);
+    }
+    for (const auto& list : visitors->MultiPooledObjects()) EXPECT_EQ(list.size(), 3u);  // per template
+
+    std::set<std::string> kinds;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* visitor = LC::SpawnVisitor();
+        ASSERT_NE(visitor, nullptr);
+        EXPECT_TRUE(visitor->ActiveSelf());
+        EXPECT_NEAR(glm::length(visitor->transform()->Position()), 0.0f, 1e-5f);
+        EXPECT_NEAR(visitor->transform()->EulerAngles().y, 180.0f, 1e-3f);
+        kinds.insert(visitor->Name().substr(0, 9));
+        visitor->SetActive(false);
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"Visitor A", "Visitor B"}));
+
+    WaitingIndicatorBehaviour* indicator = LC::CreateWaitingIndicator(Vector3(2.0f, 1.0f, 3.0f));
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->gameObject()->ActiveSelf());
+    EXPECT_NEAR(glm::distance(indicator->transform()->Position(), Vector3(2.0f, 1.0f, 3.0f)), 0.0f, 1e-5f);
+    // Nothing was named for table areas: asking for one logs and returns none.
+    EXPECT_EQ(LC::CreateTableAreaPurchaseZone(), nullptr);
+}
+
+// An area shown with its animation grows from nothing in 0.38 s; hidden with it, it shrinks and
+// then goes back to its pool, taking its ad trigger with it.
+TEST_F(LevelTest, PurchaseAreasGrowAndShrinkWithTheirAnimations) {
+    StartHospital();
+    PurchaseAreaBehaviour* area = LevelSystem::LevelController::CreatePurchaseZone();
+    area->Initialise(ZoneAt(3), false, true);
+    area->EnableWithAnimation();
+    EXPECT_TRUE(area->gameObject()->ActiveSelf());
+    EXPECT_NEAR(area->transform()->LocalScale().x, 0.0f, 1e-6f);
+    Seconds(0.2f);
+    const float midway = area->transform()->LocalScale().x;
+    EXPECT_GT(midway, 0.2f);
+    EXPECT_LT(midway, 1.0f);
+    Seconds(0.3f);
+    EXPECT_NEAR(area->transform()->LocalScale().x, 1.0f, 1e-4f);
+
+    PurchaseAreaAdTrigger* trigger = area->AdTrigger();
+    ASSERT_NE(trigger, nullptr);
+    area->DisableWithAnimation();
+    Seconds(0.25f);
+    EXPECT_TRUE(area->gameObject()->ActiveSelf());
+    Seconds(0.35f);
+    EXPECT_FALSE(area->gameObject()->ActiveSelf());
+    EXPECT_FALSE(trigger->gameObject()->ActiveSelf());
+}

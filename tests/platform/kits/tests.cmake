@@ -1,0 +1,3 @@
+list(APPEND PLATFORM_TEST_SOURCES
+  platform/kits/CameraBrainTest.cpp
+)
