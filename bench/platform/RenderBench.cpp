@@ -126,7 +126,9 @@ void BM_RenderCollect(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderCollect)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-void BM_RenderFrameOffscreen(benchmark::State& state) {
+// Whole frames; with `moving`, the camera drifts a little every frame, so nothing baked for
+// the last frame can be kept (as when the player walks or the view pans).
+void RenderFrames(benchmark::State& state, bool moving) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     World world;
     SdlBackend backend(SdlBackendOptions{true, false});
@@ -141,13 +143,24 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) world.Frame(1.0f / 60.0f);  // uploads and first-use costs
     backend.Finish();
     double collect = 0, submit = 0, merge = 0;
+    Transform* cam = Camera::main()->transform();
+    float t = 0;
     for (auto _ : state) {
+        if (moving) {
+            t += 1.0f / 60.0f;
+            cam->SetPosition({3.0f * std::sin(t), 30, -30 + 2.0f * std::cos(t)});
+            cam->LookAt(Vector3(0, 0, 5));
+        }
         world.Frame(1.0f / 60.0f);
         backend.Finish();
         collect += backend.LastCollectMs();
         submit += backend.LastSubmitMs();
         merge += backend.LastMergeMs();
     }
+    // For looking at the scene: RENDER_BENCH_SHOTS=DIR writes each case's last frame there.
+    if (const char* dir = std::getenv("RENDER_BENCH_SHOTS"))
+        backend.WriteScreenshot(std::string(dir) + "/render-bench-" + (moving ? "moving-" : "") +
+                                std::to_string(state.range(0)) + ".png");
     const double n = static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
     state.counters["collect_ms"] = collect / n;
@@ -159,6 +172,10 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
     world.RemoveSystem(&backend);
     backend.Close();
 }
+void BM_RenderFrameOffscreen(benchmark::State& state) { RenderFrames(state, false); }
 BENCHMARK(BM_RenderFrameOffscreen)->Arg(0)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderFrameOffscreenMovingCamera(benchmark::State& state) { RenderFrames(state, true); }
+BENCHMARK(BM_RenderFrameOffscreenMovingCamera)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -3,6 +3,8 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include "platform/core/Image.h"
 #include "platform/core/Log.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -20,86 +23,113 @@ namespace {
 // removed built-ins, precision-free code that a "precision highp float;" line completes.
 const char* kHeader = "#version 330 core\n";
 
+// The mesh shaders are built per need (lit, textured, fog mode, point-light count): a
+// software rasteriser runs both sides of every branch on each pixel, so a feature that is off
+// must not be in the code at all.
 const char* kMeshVS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProj;
-uniform int uShadow;
-uniform vec3 uSunDir;
-uniform float uPlaneY;
+#if NEEDS_WORLD
 out vec3 vWorld;
+#endif
+#if LIT
 out vec3 vNormal;
+#endif
+#if TEXTURED
 out vec2 vUV;
-out vec4 vColor;
+#endif
+flat out vec4 vColor;
 void main() {
-    // Vertices arrive in world space: the batches are baked on the CPU each frame.
-    vec3 w = aPos;
-    if (uShadow == 1) {
-        // Flatten onto the ground plane along the sun's direction.
-        float h = max(w.y - uPlaneY, 0.0);
-        w = w - uSunDir * (h / uSunDir.y);
-        w.y = uPlaneY + 0.01;
-    }
-    vWorld = w;
+    // Vertices arrive in world space: the batches are baked on the CPU.
+#if NEEDS_WORLD
+    vWorld = aPos;
+#endif
+#if LIT
     vNormal = aNormal;
+#endif
+#if TEXTURED
     vUV = aUV;
+#endif
     vColor = aColor;
-    gl_Position = uViewProj * vec4(w, 1.0);
+    gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
 const char* kMeshFS = R"(
+#if NEEDS_WORLD
 in vec3 vWorld;
+#endif
+#if LIT
 in vec3 vNormal;
-in vec2 vUV;
-in vec4 vColor;
-uniform vec3 uCamPos;
 uniform vec3 uAmbient;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-uniform int uPointCount;
-uniform vec4 uPointPos[8];
-uniform vec3 uPointColor[8];
-uniform int uLit;
-uniform int uTextured;
+#if POINTS > 0
+uniform vec4 uPointPos[POINTS];
+uniform vec3 uPointColor[POINTS];
+#endif
+#endif
+#if TEXTURED
+in vec2 vUV;
 uniform sampler2D uTex;
-uniform int uFogMode;
+#endif
+#if FOG > 0
+uniform vec3 uCamPos;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
-uniform int uShadow;
+#endif
+flat in vec4 vColor;
 out vec4 oColor;
 void main() {
-    if (uShadow == 1) { oColor = vec4(0.1, 0.12, 0.2, 0.22); return; }
     vec4 base = vColor;
-    if (uTextured == 1) base *= texture(uTex, vUV);
+#if TEXTURED
+    base *= texture(uTex, vUV);
+#endif
     vec3 c = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        // Wrapped diffuse keeps the shaded side soft, as the bright look wants.
-        float d = max((dot(n, -uSunDir) + 0.25) / 1.25, 0.0);
-        vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * d;
-        for (int i = 0; i < 8; ++i) {
-            if (i >= uPointCount) break;
-            vec3 L = uPointPos[i].xyz - vWorld;
-            float dist = length(L);
-            float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
-            light += uPointColor[i] * att * att * max(dot(n, L / max(dist, 1e-4)), 0.0);
-        }
-        c = base.rgb * light;
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    // Wrapped diffuse keeps the shaded side soft, as the bright look wants.
+    float d = max((dot(n, -uSunDir) + 0.25) / 1.25, 0.0);
+    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * d;
+#if POINTS > 0
+    for (int i = 0; i < POINTS; ++i) {
+        vec3 L = uPointPos[i].xyz - vWorld;
+        float dist = length(L);
+        float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+        light += uPointColor[i] * att * att * max(dot(n, L / max(dist, 1e-4)), 0.0);
     }
-    if (uFogMode > 0) {
-        float dist = length(vWorld - uCamPos);
-        float f = 1.0;
-        if (uFogMode == 1) f = clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFogParams.x * dist);
-        else f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
-        c = mix(uFogColor, c, f);
-    }
+#endif
+    c = base.rgb * light;
+#endif
+#if FOG > 0
+    float dist = length(vWorld - uCamPos);
+#if FOG == 1
+    float f = clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+#elif FOG == 2
+    float f = exp(-uFogParams.x * dist);
+#else
+    float f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
+#endif
+    c = mix(uFogColor, c, f);
+#endif
     oColor = vec4(c, base.a);
 }
+)";
+
+// Planar shadows arrive flattened onto the ground already (convex outlines made on the CPU).
+const char* kShadowVS = R"(
+layout(location = 0) in vec3 aPos;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * vec4(aPos, 1.0); }
+)";
+
+const char* kShadowFS = R"(
+out vec4 oColor;
+void main() { oColor = vec4(0.1, 0.12, 0.2, 0.22); }
 )";
 
 const char* kSkyVS = R"(
@@ -125,7 +155,8 @@ uniform vec3 uBottom;
 out vec4 oColor;
 void main() {
     float y = normalize(vDir).y;
-    vec3 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, 0.4)) : mix(uHorizon, uBottom, pow(-y, 0.4));
+    // One pow for either half: both sides of a branch cost the same on a software rasteriser.
+    vec3 c = mix(uHorizon, y >= 0.0 ? uTop : uBottom, pow(abs(y), 0.4));
     oColor = vec4(c, 1.0);
 }
 )";
@@ -215,10 +246,10 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum type, const char* body) {
+unsigned Compile(GLenum type, const char* body, const std::string& defines) {
     const unsigned s = glCreateShader(type);
-    const char* parts[] = {kHeader, body};
-    glShaderSource(s, 2, parts, nullptr);
+    const char* parts[] = {kHeader, defines.c_str(), body};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -232,8 +263,8 @@ unsigned Compile(GLenum type, const char* body) {
     return s;
 }
 
-unsigned Link(const char* vs, const char* fs) {
-    const unsigned v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+unsigned Link(const char* vs, const char* fs, const std::string& defines = {}) {
+    const unsigned v = Compile(GL_VERTEX_SHADER, vs, defines), f = Compile(GL_FRAGMENT_SHADER, fs, defines);
     if (!v || !f) return 0;
     const unsigned p = glCreateProgram();
     glAttachShader(p, v);
@@ -267,12 +298,11 @@ struct SpriteInstance {
 GLRenderer::~GLRenderer() { Shutdown(); }
 
 bool GLRenderer::Init() {
-    meshProgram = Link(kMeshVS, kMeshFS);
-    shadowProgram = meshProgram;
+    shadowProgram = Link(kShadowVS, kShadowFS);
     skyProgram = Link(kSkyVS, kSkyFS);
     spriteProgram = Link(kSpriteVS, kSpriteFS);
     postProgram = Link(kSkyVS, kPostFS);
-    if (!meshProgram || !skyProgram || !spriteProgram || !postProgram) return false;
+    if (!UseMeshProgram(RenderFrame{}, true, false, 0) || !shadowProgram || !skyProgram || !spriteProgram || !postProgram) return false;
     glGenVertexArrays(1, &emptyVao);
     glGenVertexArrays(1, &spriteVao);
     glGenBuffers(1, &spriteVbo);
@@ -303,6 +333,12 @@ bool GLRenderer::Init() {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, color)));
+    glGenVertexArrays(1, &shadowVao);
+    glGenBuffers(1, &shadowVbo);
+    glBindVertexArray(shadowVao);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), reinterpret_cast<void*>(0));
     glBindVertexArray(0);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
@@ -316,11 +352,17 @@ bool GLRenderer::Init() {
 
 void GLRenderer::Shutdown() {
     if (!ready) return;
+    mergedValid = false;
+    mergedFrom.clear();
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
     textures.clear();
     DestroyTarget(scene);
     DestroyTarget(final);
-    for (unsigned p : {meshProgram, skyProgram, spriteProgram, postProgram}) glDeleteProgram(p);
+    for (auto& [key, p] : meshPrograms) glDeleteProgram(p.id);
+    meshPrograms.clear();
+    for (unsigned p : {shadowProgram, skyProgram, spriteProgram, postProgram}) glDeleteProgram(p);
+    glDeleteVertexArrays(1, &shadowVao);
+    glDeleteBuffers(1, &shadowVbo);
     glDeleteVertexArrays(1, &mergedVao);
     glDeleteBuffers(1, &mergedVbo);
     glDeleteBuffers(1, &mergedEbo);
@@ -404,31 +446,52 @@ void GLRenderer::DestroyTarget(Target& t) {
     t = {};
 }
 
-void GLRenderer::SetFrameUniforms(const RenderFrame& f) {
-    const unsigned p = meshProgram;
+bool GLRenderer::UseMeshProgram(const RenderFrame& f, bool lit, bool textured, std::uint32_t lights) {
+    const int fog = !f.fog || f.fogMode <= 0 ? 0 : (f.fogMode <= 2 ? f.fogMode : 3);
+    if (!lit) lights = 0;
+    const int points = std::popcount(lights);
+    const auto key = static_cast<std::uint32_t>((lit ? 1 : 0) | (textured ? 2 : 0) | (fog << 2) | (points << 4));
+    auto [it, added] = meshPrograms.try_emplace(key);
+    MeshProgram& prog = it->second;
+    if (added) {
+        const bool world = points > 0 || fog > 0;
+        const std::string defines = "#define LIT " + std::to_string(lit ? 1 : 0) + "\n#define TEXTURED " +
+                                    std::to_string(textured ? 1 : 0) + "\n#define FOG " + std::to_string(fog) +
+                                    "\n#define POINTS " + std::to_string(points) + "\n#define NEEDS_WORLD " +
+                                    std::to_string(world ? 1 : 0) + "\n";
+        prog.id = Link(kMeshVS, kMeshFS, defines);  // a failure stays cached: logged once
+    }
+    if (!prog.id) return false;
+    const unsigned p = prog.id;
     glUseProgram(p);
+    if (prog.lightsFrame != frameNumber || prog.lights != lights) {
+        // The point lights this draw's instances are within reach of, in order.
+        prog.lightsFrame = frameNumber;
+        prog.lights = lights;
+        int slot = 0;
+        for (std::size_t i = 0; i < f.pointLights.size() && i < 32; ++i) {
+            if (!(lights & (1u << i))) continue;
+            const auto& l = f.pointLights[i];
+            char pos[32], col[32];
+            std::snprintf(pos, sizeof pos, "uPointPos[%d]", slot);
+            std::snprintf(col, sizeof col, "uPointColor[%d]", slot);
+            glUniform4f(U(p, pos), l.position.x, l.position.y, l.position.z, l.range);
+            glUniform3f(U(p, col), l.color.r, l.color.g, l.color.b);
+            ++slot;
+        }
+    }
+    if (prog.uniformsFrame == frameNumber) return true;
+    prog.uniformsFrame = frameNumber;
     const Matrix4x4 vp = f.projection * f.view;
     glUniformMatrix4fv(U(p, "uViewProj"), 1, GL_FALSE, &vp[0][0]);
     SetVec3(p, "uCamPos", f.cameraPosition);
     SetVec3(p, "uAmbient", Vector3(f.ambient));
     SetVec3(p, "uSunDir", f.sunDirection);
     SetVec3(p, "uSunColor", f.sun ? Vector3(f.sunColor) : Vector3(0.0f));
-    const int n = static_cast<int>(f.pointLights.size());
-    glUniform1i(U(p, "uPointCount"), n);
-    for (int i = 0; i < n; ++i) {
-        const auto& l = f.pointLights[static_cast<std::size_t>(i)];
-        char pos[32], col[32];
-        std::snprintf(pos, sizeof pos, "uPointPos[%d]", i);
-        std::snprintf(col, sizeof col, "uPointColor[%d]", i);
-        glUniform4f(U(p, pos), l.position.x, l.position.y, l.position.z, l.range);
-        glUniform3f(U(p, col), l.color.r, l.color.g, l.color.b);
-    }
-    glUniform1i(U(p, "uFogMode"), f.fog ? f.fogMode : 0);
     SetVec3(p, "uFogColor", Vector3(f.fogColor));
     glUniform3f(U(p, "uFogParams"), f.fogDensity, f.fogStart, f.fogEnd);
-    glUniform1f(U(p, "uPlaneY"), f.shadowPlaneY);
     glUniform1i(U(p, "uTex"), 0);
-    glUniform1i(U(p, "uShadow"), 0);
+    return true;
 }
 
 void GLRenderer::DrawSky(const RenderFrame& f) {
@@ -446,48 +509,242 @@ void GLRenderer::DrawSky(const RenderFrame& f) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-namespace {
-void AppendInstances(const Mesh& mesh, const std::vector<InstanceData>& instances, std::vector<std::uint32_t>& indices,
-                     auto& vertices) {
-    for (const InstanceData& inst : instances) {
-        const auto base = static_cast<std::uint32_t>(vertices.size());
-        const glm::mat3 basis(inst.model);
-        // Normals of a rotated and scaled mesh: rotate, and divide by the squared scale.
-        const Vector3 s2(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1]), glm::dot(basis[2], basis[2]));
-        const Vector3 inv = 1.0f / glm::max(s2, Vector3(1e-8f));
-        for (const Vertex& v : mesh.vertices) {
-            const Vector3 p = Vector3(inst.model * Vector4(v.position, 1.0f));
-            const Vector3 n = basis * (v.normal * inv);
-            vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y},
-                                {inst.color.r, inst.color.g, inst.color.b, inst.color.a}});
+const std::vector<Vector4>& GLRenderer::FacePlanes(const Mesh& mesh) {
+    auto [it, added] = facePlanes.try_emplace(mesh.id);
+    std::vector<Vector4>& out = it->second;
+    if (added || out.size() != mesh.indices.size() / 3) {
+        out.clear();
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            const Vector3 a = mesh.vertices[mesh.indices[t]].position, b = mesh.vertices[mesh.indices[t + 1]].position,
+                          c = mesh.vertices[mesh.indices[t + 2]].position;
+            const Vector3 n = Vec3::Cross(b - a, c - a);
+            out.push_back(Vector4(n, Vec3::Dot(n, a)));
         }
-        for (std::uint32_t i : mesh.indices) indices.push_back(base + i);
+    }
+    return out;
+}
+
+void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye) {
+    // Triangles facing away from the eye are left out here, with the corners only they use,
+    // rather than culled after the rasteriser has shaded their corners. Which side is which
+    // is affine-invariant: the eye in the mesh's own space against each face's plane, turned
+    // by a mirroring transform. The margin keeps faces seen edge-on; the GPU still culls.
+    const glm::mat3 basis(inst.model);
+    kept.clear();
+    if (cull) {
+        const Vector3 local = Vector3(glm::inverse(inst.model) * Vector4(eye, 1.0f));
+        const std::vector<Vector4>& planes = FacePlanes(mesh);
+        const float sign = glm::determinant(basis) < 0.0f ? -1.0f : 1.0f;
+        for (std::size_t t = 0; t < planes.size(); ++t) {
+            const Vector4& pl = planes[t];
+            const float side = sign * (pl.x * local.x + pl.y * local.y + pl.z * local.z - pl.w);
+            if (side <= 1e-4f * (std::fabs(pl.w) + 1.0f)) kept.push_back(static_cast<std::uint32_t>(t));
+        }
+        if (kept.empty()) return;
+    }
+    remap.assign(mesh.vertices.size(), cull ? ~0u : 0u);
+    const auto base = static_cast<std::uint32_t>(mergedVertices.size());
+    auto next = base;
+    if (cull) {
+        for (std::uint32_t t : kept)
+            for (int k = 0; k < 3; ++k) {
+                std::uint32_t& slot = remap[mesh.indices[t * 3 + static_cast<std::size_t>(k)]];
+                if (slot == ~0u) slot = next++;
+                mergedIndices.push_back(slot);
+            }
+    } else {
+        for (std::size_t v = 0; v < remap.size(); ++v) remap[v] = next++;
+        for (std::uint32_t i : mesh.indices) mergedIndices.push_back(base + i);
+    }
+    mergedVertices.resize(next);
+    // Normals of a rotated and scaled mesh: rotate, and divide by the squared scale.
+    const Vector3 s2(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1]), glm::dot(basis[2], basis[2]));
+    const Vector3 inv = 1.0f / glm::max(s2, Vector3(1e-8f));
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        if (remap[i] == ~0u) continue;
+        const Vertex& v = mesh.vertices[i];
+        const Vector3 p = Vector3(inst.model * Vector4(v.position, 1.0f));
+        const Vector3 n = basis * (v.normal * inv);
+        mergedVertices[remap[i]] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y},
+                                    {inst.color.r, inst.color.g, inst.color.b, inst.color.a}};
     }
 }
-}  // namespace
+
+const std::vector<Vector3>& GLRenderer::UniquePositions(const Mesh& mesh) {
+    auto [it, added] = uniquePositions.try_emplace(mesh.id);
+    std::vector<Vector3>& out = it->second;
+    if (added || out.empty() != mesh.vertices.empty()) {
+        out.clear();
+        for (const Vertex& v : mesh.vertices) out.push_back(v.position);
+        const auto less = [](const Vector3& a, const Vector3& b) {
+            return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+        };
+        std::sort(out.begin(), out.end(), less);
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+    return out;
+}
+
+void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances) {
+    // Every mesh part is convex, so its shadow on a plane is the convex hull of its flattened
+    // corners: one layer of a few triangles, where the flattened mesh itself would cover each
+    // shadow pixel twice with many thin triangles.
+    const std::vector<Vector3>& corners = UniquePositions(mesh);
+    const Vector3 sun = f.sunDirection;
+    const float plane = f.shadowPlaneY, y = plane + 0.01f;
+    const auto cross = [](const Vector2& o, const Vector2& a, const Vector2& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    if (corners.size() < 3) return;
+    for (const InstanceData& inst : instances) {
+        hullPoints.clear();
+        for (const Vector3& c : corners) {
+            const Vector3 w = Vector3(inst.model * Vector4(c, 1.0f));
+            const float h = std::max(w.y - plane, 0.0f);
+            const Vector3 p = w - sun * (h / sun.y);
+            hullPoints.push_back({p.x, p.z});
+        }
+        std::sort(hullPoints.begin(), hullPoints.end(),
+                  [](const Vector2& a, const Vector2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+        // Andrew's monotone chain: the lower hull, then the upper.
+        hull.assign(hullPoints.size() * 2, Vector2(0.0f));
+        std::size_t k = 0;
+        for (const Vector2& p : hullPoints) {
+            while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
+            hull[k++] = p;
+        }
+        for (std::size_t i = hullPoints.size() - 1, lower = k + 1; i-- > 0;) {
+            while (k >= lower && cross(hull[k - 2], hull[k - 1], hullPoints[i]) <= 0.0f) --k;
+            hull[k++] = hullPoints[i];
+        }
+        if (k < 4) continue;  // the last point repeats the first; fewer than three corners cast nothing
+        for (std::size_t i = 1; i + 2 < k; ++i)
+            shadowVertices.insert(shadowVertices.end(), {Vector3(hull[0].x, y, hull[0].y), Vector3(hull[i].x, y, hull[i].y),
+                                                         Vector3(hull[i + 1].x, y, hull[i + 1].y)});
+    }
+}
+
+bool GLRenderer::SameAsLastMerge(const RenderFrame& f) const {
+    if (!mergedValid || f.cameraPosition != mergedEye || f.shadows != mergedShadows ||
+        f.batches.size() != mergedFrom.size() || (f.projection[2][3] != 0.0f) != mergedPerspective)
+        return false;
+    if (f.shadows && (f.sunDirection != mergedSun || f.shadowPlaneY != mergedPlane)) return false;
+    // Which lights reach which instances was settled when baking.
+    if (f.pointLights.size() != mergedLights.size()) return false;
+    for (std::size_t i = 0; i < mergedLights.size(); ++i)
+        if (Vector4(f.pointLights[i].position, f.pointLights[i].range) != mergedLights[i]) return false;
+    for (std::size_t i = 0; i < f.batches.size(); ++i) {
+        const DrawBatch& a = f.batches[i];
+        const DrawBatch& b = mergedFrom[i];
+        if (a.mesh != b.mesh || a.meshId != b.meshId || a.texture != b.texture || a.textureId != b.textureId ||
+            a.transparent != b.transparent || a.lit != b.lit || a.castsShadows != b.castsShadows ||
+            a.instances.size() != b.instances.size() ||
+            std::memcmp(a.instances.data(), b.instances.data(), a.instances.size() * sizeof(InstanceData)) != 0)
+            return false;
+    }
+    return true;
+}
 
 void GLRenderer::MergeBatches(const RenderFrame& f) {
+    mergedFrom = f.batches;
+    mergedEye = f.cameraPosition;
+    mergedPerspective = f.projection[2][3] != 0.0f;
+    mergedShadows = f.shadows;
+    mergedSun = f.sunDirection;
+    mergedPlane = f.shadowPlaneY;
+    mergedLights.clear();
+    for (const PointLightData& l : f.pointLights) mergedLights.push_back(Vector4(l.position, l.range));
+    mergedValid = true;
     mergedVertices.clear();
     mergedIndices.clear();
-    ranges.assign(f.batches.size(), Range{});
+    shadowVertices.clear();
+    ranges.clear();
+    // Batches drawn with the same state become one range whose instances are in one order
+    // across meshes: opaque near to far (what is in front hides the rest before it is shaded),
+    // see-through far to near. Opaque shapes go first and flat floors after them, so that
+    // hidden floor pixels fail the depth test before they are shaded.
+    const auto flat = [](const DrawBatch& b) { return b.mesh->bounds.extents.y <= 0.0f; };
+    const auto sameState = [&](const DrawBatch& a, const DrawBatch& b) {
+        return a.transparent == b.transparent && a.lit == b.lit && a.texture == b.texture && flat(a) == flat(b);
+    };
+    groupOf.assign(f.batches.size(), -1);
+    std::vector<std::size_t> leaders;
     for (std::size_t i = 0; i < f.batches.size(); ++i) {
         const DrawBatch& b = f.batches[i];
         if (!b.mesh || b.instances.empty()) continue;
-        ranges[i].firstIndex = mergedIndices.size();
-        AppendInstances(*b.mesh, b.instances, mergedIndices, mergedVertices);
-        ranges[i].count = mergedIndices.size() - ranges[i].firstIndex;
-        const Mesh& low = Mesh::LowDetail(*b.mesh);
-        if (f.shadows && b.castsShadows && !b.transparent && b.lit && b.mesh->bounds.extents.y > 0.0f) {
-            if (&low == b.mesh) {
-                ranges[i].shadowFirst = ranges[i].firstIndex;
-                ranges[i].shadowCount = ranges[i].count;
-            } else {
-                ranges[i].shadowFirst = mergedIndices.size();
-                AppendInstances(low, b.instances, mergedIndices, mergedVertices);  // a shadow needs no fine shape
-                ranges[i].shadowCount = mergedIndices.size() - ranges[i].shadowFirst;
-            }
+        for (std::size_t g = 0; g < leaders.size() && groupOf[i] < 0; ++g)
+            if (sameState(f.batches[leaders[g]], b)) groupOf[i] = static_cast<int>(g);
+        if (groupOf[i] < 0) {
+            groupOf[i] = static_cast<int>(leaders.size());
+            leaders.push_back(i);
         }
     }
+    const auto rank = [&](std::size_t g) {
+        const DrawBatch& b = f.batches[leaders[g]];
+        return b.transparent ? 2 : flat(b) ? 1 : 0;
+    };
+    std::vector<std::size_t> order(leaders.size());
+    for (std::size_t g = 0; g < order.size(); ++g) order[g] = g;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+    const Vector3 cp = f.cameraPosition;
+    // Culling on the CPU needs the eye as a point: an orthographic view leaves it to the GPU.
+    const bool perspective = f.projection[2][3] != 0.0f;
+    const std::size_t lightCount = std::min<std::size_t>(f.pointLights.size(), RenderFrame::kMaxPointLights);
+    const std::uint32_t allLights = (1u << lightCount) - 1u;
+    for (std::size_t g : order) {
+        const DrawBatch& lead = f.batches[leaders[g]];
+        // Opaque instances are drawn in runs by the point lights within their reach: a light
+        // adds exactly nothing beyond its range, and each one costs on every pixel shaded.
+        // See-through ones keep all lights so their far-to-near order stays whole.
+        const bool split = lead.lit && !lead.transparent && lightCount > 0;
+        refs.clear();
+        for (std::size_t i = 0; i < f.batches.size(); ++i) {
+            if (groupOf[i] != static_cast<int>(g)) continue;
+            const DrawBatch& b = f.batches[i];
+            for (std::size_t k = 0; k < b.instances.size(); ++k) {
+                const Matrix4x4& m = b.instances[k].model;
+                const float d = Vec3::SqrMagnitude(Vector3(m[3]) - cp);
+                std::uint32_t lights = lead.lit ? allLights : 0u;
+                if (split) {
+                    lights = 0;
+                    const Bounds wb = TransformBounds(b.mesh->bounds, m);
+                    for (std::size_t l = 0; l < lightCount; ++l) {
+                        const PointLightData& pl = f.pointLights[l];
+                        const Vector3 gap = glm::max(glm::abs(pl.position - wb.center) - wb.extents, Vector3(0.0f));
+                        if (Vec3::SqrMagnitude(gap) < pl.range * pl.range) lights |= 1u << l;
+                    }
+                }
+                refs.push_back({lead.transparent ? -d : d, lights, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
+            }
+        }
+        std::stable_sort(refs.begin(), refs.end(), [](const InstanceRef& a, const InstanceRef& b) {
+            return a.lights != b.lights ? a.lights < b.lights : a.key < b.key;
+        });
+        for (std::size_t start = 0; start < refs.size();) {
+            Range r;
+            r.firstIndex = mergedIndices.size();
+            r.lit = lead.lit;
+            r.transparent = lead.transparent;
+            r.texture = lead.texture;
+            r.lights = refs[start].lights;
+            std::size_t end = start;
+            for (; end < refs.size() && refs[end].lights == r.lights; ++end) {
+                const DrawBatch& b = f.batches[refs[end].batch];
+                AppendInstance(*b.mesh, b.instances[refs[end].instance], perspective, cp);
+            }
+            r.count = mergedIndices.size() - r.firstIndex;
+            ranges.push_back(r);
+            start = end;
+        }
+    }
+    for (const DrawBatch& b : f.batches)
+        // Flat meshes (floors) lie on the ground themselves and cast nothing.
+        if (f.shadows && b.mesh && b.castsShadows && !b.transparent && b.lit && !flat(b))
+            AppendShadows(f, Mesh::LowDetail(*b.mesh), b.instances);  // a shadow needs no fine shape
+    glBindVertexArray(shadowVao);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowVertices.size() * sizeof(Vector3)),
+                 shadowVertices.data(), GL_STREAM_DRAW);
     glBindVertexArray(mergedVao);
     glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedVertices.size() * sizeof(MergedVertex)),
@@ -497,33 +754,23 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
 }
 
 void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
-    const unsigned p = meshProgram;
-    glUseProgram(p);
     glBindVertexArray(mergedVao);
-    // Opaque: shapes first and flat floors last, so that hidden floor pixels fail the depth
-    // test before they are shaded (software rasterisers spend most of a frame shading).
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < f.batches.size(); ++i) {
-            const DrawBatch& b = f.batches[i];
-            if (b.transparent != transparent || ranges[i].count == 0) continue;
-            const bool flat = b.mesh->bounds.extents.y <= 0.0f;
-            if (!transparent && flat != (pass == 1)) continue;
-            if (transparent && pass == 1) continue;
-            glUniform1i(U(p, "uLit"), b.lit ? 1 : 0);
-            glUniform1i(U(p, "uTextured"), b.texture ? 1 : 0);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, b.texture ? TextureFor(*b.texture) : whiteTexture);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(ranges[i].firstIndex * sizeof(std::uint32_t)));
-        }
+    for (const Range& r : ranges) {
+        if (r.transparent != transparent || r.count == 0) continue;
+        if (!UseMeshProgram(f, r.lit, r.texture != nullptr, r.lights)) continue;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, r.texture ? TextureFor(*r.texture) : whiteTexture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(r.firstIndex * sizeof(std::uint32_t)));
     }
 }
 
 void GLRenderer::DrawShadows(const RenderFrame& f) {
+    if (shadowVertices.empty()) return;
     // Planar shadows on the ground, each pixel darkened once (the stencil counts).
-    const unsigned p = meshProgram;
-    glUseProgram(p);
-    glUniform1i(U(p, "uShadow"), 1);
+    glUseProgram(shadowProgram);
+    const Matrix4x4 vp = f.projection * f.view;
+    glUniformMatrix4fv(U(shadowProgram, "uViewProj"), 1, GL_FALSE, &vp[0][0]);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
@@ -531,13 +778,8 @@ void GLRenderer::DrawShadows(const RenderFrame& f) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    // Flat meshes (floors) lie on the ground themselves and cast nothing: they have no range.
-    glBindVertexArray(mergedVao);
-    for (std::size_t i = 0; i < f.batches.size(); ++i)
-        if (ranges[i].shadowCount > 0)
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].shadowCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(ranges[i].shadowFirst * sizeof(std::uint32_t)));
-    glUniform1i(U(p, "uShadow"), 0);
+    glBindVertexArray(shadowVao);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shadowVertices.size()));
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -633,18 +875,20 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glFrontFace(GL_CCW);
-        SetFrameUniforms(f);
         const auto t0 = std::chrono::steady_clock::now();
-        MergeBatches(f);
+        // A frame that shows the same things from the same place keeps last frame's buffers.
+        if (!SameAsLastMerge(f)) MergeBatches(f);
         mergeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         DrawBatches(f, false);
+        // Hands the opaque work to the rasteriser's threads now: a software rasteriser only starts
+        // shading a scene when it is flushed, and the rest of the frame is binned meanwhile.
+        glFlush();
         // The sky goes behind what is drawn: only the pixels still at the far plane get it.
         if (sky) {
             DrawSky(f);
             glEnable(GL_DEPTH_TEST);
             glDepthMask(GL_TRUE);
             glEnable(GL_CULL_FACE);
-            SetFrameUniforms(f);
         }
         if (f.shadows) DrawShadows(f);
         glEnable(GL_BLEND);

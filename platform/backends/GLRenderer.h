@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Mesh;
 class UIPainter;
 
 class GLRenderer {
@@ -49,28 +50,66 @@ private:
     // Every batch's instances baked into one vertex stream for this frame: software
     // rasterisers pay per instance, so small meshes are cheaper pre-transformed.
     void MergeBatches(const RenderFrame& f);
+    // True when the frame's batches, eye and sun are those the buffers were baked from.
+    bool SameAsLastMerge(const RenderFrame& f) const;
     void DrawMerged(std::size_t batch);
     void DrawBatches(const RenderFrame& f, bool transparent);
     void DrawShadows(const RenderFrame& f);
     void DrawSprites(const RenderFrame& f);
     void DrawPost(const RenderFrame& f, const Target& src);
-    void SetFrameUniforms(const RenderFrame& f);
+    // Binds the mesh program for these features (built on first use) with the frame's uniforms.
+    // `lights` picks the frame's point lights (a bit each) the draw's instances are within reach of.
+    bool UseMeshProgram(const RenderFrame& f, bool lit, bool textured, std::uint32_t lights);
+    // Appends each instance's shadow as its convex outline flattened onto the ground plane.
+    void AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances);
+    const std::vector<Vector3>& UniquePositions(const Mesh& mesh);
+    // Appends one instance's vertices, and its triangles that face the eye when culling.
+    void AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye);
+    const std::vector<Vector4>& FacePlanes(const Mesh& mesh);  // (face normal, offset) per triangle
     void CollectGarbage();
 
-    unsigned meshProgram = 0, shadowProgram = 0, skyProgram = 0, spriteProgram = 0, postProgram = 0;
+    struct MeshProgram {
+        unsigned id = 0;
+        std::uint64_t uniformsFrame = 0;  // the frame whose uniforms it holds
+        std::uint64_t lightsFrame = 0;
+        std::uint32_t lights = 0;  // the point lights it holds, as bits of the frame's list
+    };
+    std::unordered_map<std::uint32_t, MeshProgram> meshPrograms;
+    unsigned shadowProgram = 0, skyProgram = 0, spriteProgram = 0, postProgram = 0;
     struct MergedVertex {
         float position[3];
         float normal[3];
         float uv[2];
         float color[4];
     };
+    // One draw: the instances of every batch with the same state, in drawing order.
     struct Range {
-        std::size_t firstIndex = 0, count = 0, shadowFirst = 0, shadowCount = 0;
+        std::size_t firstIndex = 0, count = 0;
+        bool lit = true, transparent = false;
+        const Image* texture = nullptr;
+        std::uint32_t lights = 0;  // the frame's point lights that reach its instances
     };
+    struct InstanceRef {
+        float key;
+        std::uint32_t lights, batch, instance;
+    };
+    std::vector<int> groupOf;  // per batch
+    std::vector<InstanceRef> refs;
+    std::vector<DrawBatch> mergedFrom;  // what the buffers hold
+    Vector3 mergedEye{0.0f}, mergedSun{0.0f};
+    float mergedPlane = 0.0f;
+    std::vector<Vector4> mergedLights;  // positions and ranges
+    bool mergedValid = false, mergedPerspective = false, mergedShadows = false;
+    std::vector<std::uint32_t> kept, remap;  // one instance's triangles and corners
     std::vector<MergedVertex> mergedVertices;
     std::vector<std::uint32_t> mergedIndices;
     std::vector<Range> ranges;
     unsigned mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
+    std::vector<Vector3> shadowVertices;  // triangles on the ground plane
+    std::vector<Vector2> hullPoints, hull;
+    std::unordered_map<std::uint32_t, std::vector<Vector3>> uniquePositions;  // by mesh id
+    std::unordered_map<std::uint32_t, std::vector<Vector4>> facePlanes;      // by mesh id
+    unsigned shadowVao = 0, shadowVbo = 0;
     unsigned emptyVao = 0, spriteVao = 0, spriteVbo = 0, whiteTexture = 0;
     Target scene, final;
     bool lastUsedPost = false;

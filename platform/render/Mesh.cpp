@@ -37,10 +37,13 @@ void Lathe(Mesh& m, const std::vector<std::array<float, 4>>& rings, int segments
         }
     }
     const auto stride = static_cast<std::uint32_t>(segments + 1);
+    // At a pole (a ring of no radius) one triangle of each quad has no area: it is left out.
+    const auto pole = [&](std::size_t r) { return rings[r][0] < 1e-5f; };
     for (std::uint32_t r = 0; r + 1 < rings.size(); ++r)
         for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
             const std::uint32_t a = base + r * stride + s, b = a + 1, c = a + stride, d = c + 1;
-            m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+            if (!pole(r)) m.indices.insert(m.indices.end(), {a, c, b});
+            if (!pole(r + 1)) m.indices.insert(m.indices.end(), {b, c, d});
         }
 }
 

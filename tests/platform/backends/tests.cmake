@@ -1,4 +1,5 @@
 list(APPEND PLATFORM_TEST_SOURCES
+  platform/backends/GLRendererTest.cpp
   platform/backends/LookBookRunTest.cpp
   platform/backends/SdlBackendTest.cpp
 )

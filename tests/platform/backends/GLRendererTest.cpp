@@ -1,0 +1,202 @@
+// What the GL renderer keeps and leaves out between frames shows in the picture: triangles
+// dropped on the CPU for facing away, buffers kept while nothing changed, shadow outlines.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/backends/SdlBackend.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+// An offscreen backend and a camera; the GL driver keeps a few allocations past shutdown, so
+// each scenario runs in a child that leaves with _exit and its code is the verdict.
+struct Stage {
+    World world;
+    SdlBackend backend{SdlBackendOptions{true, false}};
+    Camera* camera = nullptr;
+    std::vector<std::uint8_t> px;
+
+    bool Open(const Color& background) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        RenderSettings::Reset();
+        if (!backend.Open(BackendConfig{kW, kH, false, "test"})) return false;
+        world.AddSystem(&backend);
+        GameObject* cam = GameObject::Create("cam");
+        cam->SetTag("MainCamera");
+        camera = cam->AddComponent<Camera>();
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = background;
+        return true;
+    }
+    void View(const Vector3& from, const Vector3& at) {
+        camera->transform()->SetPosition(from);
+        camera->transform()->LookAt(at);
+    }
+    void Frame() {
+        world.Frame(0.02f);
+        int w = 0, h = 0;
+        backend.ReadFrame(px, w, h);
+    }
+    // The pixel where a world point lands (rows of the read frame run top to bottom).
+    const std::uint8_t* At(const Vector3& world) const {
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        const int x = std::clamp(static_cast<int>(s.x), 0, kW - 1);
+        const int y = std::clamp(kH - 1 - static_cast<int>(s.y), 0, kH - 1);
+        return &px[static_cast<std::size_t>((y * kW + x) * 4)];
+    }
+    void Close() {
+        world.RemoveSystem(&backend);
+        backend.Close();
+    }
+};
+
+bool IsRed(const std::uint8_t* p) { return p[0] > 240 && p[1] < 15 && p[2] < 15; }
+bool IsBlue(const std::uint8_t* p) { return p[2] > 240 && p[0] < 15 && p[1] < 15; }
+
+// An unlit red box, plain, mirrored and stretched, seen from all around: culling on the CPU
+// must keep exactly the faces the GPU would keep, so the box's middle is always red.
+int BoxFromEverySide() {
+    Stage s;
+    if (!s.Open(Color(0, 0, 1, 1))) return 10;
+    auto red = Material::Create("Red", Color(1, 0, 0, 1));
+    red->lit = false;
+    GameObject* box = Primitives::Create(PrimitiveType::Cube, "box", red);
+    const Vector3 scales[] = {{1, 1, 1}, {-1, 1, 1}, {0.6f, 1.8f, -1.2f}};
+    const Vector3 eyes[] = {{0, 0, -4}, {0, 0, 4}, {4, 0.5f, 0}, {-4, -0.5f, 0}, {0.3f, 4, 0.2f}, {-0.2f, -4, 0.3f},
+                            {2.5f, 2.5f, -2.5f}};
+    int step = 20;
+    for (const Vector3& scale : scales) {
+        box->transform()->SetLocalScale(scale);
+        box->transform()->SetEulerAngles({10, 25, 0});
+        for (const Vector3& eye : eyes) {
+            s.View(eye, Vector3(0.0f));
+            s.Frame();
+            if (!IsRed(s.At(Vector3(0.0f)))) return step;
+            if (!IsBlue(&s.px[0])) return step + 1;  // the corner stays background
+            ++step;
+        }
+        step += 10;
+    }
+    s.Close();
+    return 0;
+}
+
+// Frames that change nothing reuse the baked buffers; a move, a new colour or a new eye each
+// shows at once.
+int ChangesShowAfterStillFrames() {
+    Stage s;
+    if (!s.Open(Color(0, 0, 1, 1))) return 10;
+    auto red = Material::Create("Red", Color(1, 0, 0, 1));
+    red->lit = false;
+    GameObject* box = Primitives::Create(PrimitiveType::Cube, "box", red);
+    s.View({0, 0, -5}, Vector3(0.0f));
+    for (int i = 0; i < 3; ++i) s.Frame();
+    if (!IsRed(s.At(Vector3(0.0f)))) return 11;
+    box->transform()->SetPosition({1.5f, 0, 0});
+    s.Frame();
+    if (!IsBlue(s.At(Vector3(0.0f)))) return 12;  // gone from where it was
+    if (!IsRed(s.At({1.5f, 0, 0}))) return 13;
+    red->SetColor("_Color", Color(0, 1, 0, 1));
+    s.Frame();
+    const std::uint8_t* p = s.At({1.5f, 0, 0});
+    if (p[1] < 240 || p[0] > 15) return 14;
+    // From behind, the faces kept for the old eye would all be the hidden ones.
+    s.View({1.5f, 0, 5}, {1.5f, 0, 0});
+    s.Frame();
+    p = s.At({1.5f, 0, 0});
+    if (p[1] < 240 || p[0] > 15) return 15;
+    s.Close();
+    return 0;
+}
+
+// Shadows on a lit floor: darker under the sun's line through a ball, darkened once where two
+// balls' shadows overlap, and following a ball that moves.
+int ShadowsOnTheGround() {
+    Stage s;
+    if (!s.Open(Color(0, 0, 0, 1))) return 10;
+    QualitySettings::shadows = ShadowQuality::All;
+    GameObject* sun = GameObject::Create("sun");
+    sun->AddComponent<Light>();
+    sun->transform()->SetEulerAngles({45, 0, 0});  // down and towards +z
+    const Vector3 d = Vec3::Normalize(sun->transform()->Forward());
+    Primitives::Create(PrimitiveType::Plane, "floor", Material::Create("Floor", Color(0.8f, 0.8f, 0.8f, 1)));
+    auto white = Material::Create("Ball", Color(1, 1, 1, 1));
+    GameObject* a = Primitives::Create(PrimitiveType::Sphere, "a", white);
+    a->transform()->SetPosition({-0.25f, 1, -2});
+    const auto shadowOf = [&](const Vector3& c) { return c - d * (c.y / d.y); };
+    s.View({0, 7, 6}, {0, 0, 0});
+    s.Frame();
+    const int floor = s.At({3, 0, 3})[0];
+    const int one = s.At(shadowOf({-0.25f, 1, -2}))[0];
+    if (floor < 60 || one > floor - 20) return 11;
+    GameObject* b = Primitives::Create(PrimitiveType::Sphere, "b", white);
+    b->transform()->SetPosition({0.25f, 1, -2});
+    s.Frame();
+    const int both = s.At(shadowOf({0, 1, -2}))[0];  // inside both outlines
+    if (std::abs(both - one) > 3) return 12;
+    a->transform()->SetPosition({-2.5f, 1, -2});
+    b->transform()->SetPosition({-2.5f, 1.5f, -2});
+    s.Frame();
+    if (std::abs(s.At(shadowOf({0, 1, -2}))[0] - floor) > 3) return 13;  // the old shadow is gone
+    if (s.At(shadowOf({-2.5f, 1, -2}))[0] > floor - 20) return 14;
+    s.Close();
+    return 0;
+}
+
+// A point light lights what is within its reach and nothing else, and a light that moves while
+// the boxes stand still lights the box it moved to.
+int PointLightsReachWhatIsNear() {
+    Stage s;
+    if (!s.Open(Color(0, 0, 0, 1))) return 10;
+    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+    auto grey = Material::Create("Grey", Color(1, 1, 1, 1));
+    Primitives::Create(PrimitiveType::Cube, "left", grey)->transform()->SetPosition({-3, 0, 0});
+    Primitives::Create(PrimitiveType::Cube, "right", grey)->transform()->SetPosition({3, 0, 0});
+    GameObject* lamp = GameObject::Create("lamp");
+    auto* light = lamp->AddComponent<Light>();
+    light->type = LightType::Point;
+    light->range = 3;
+    light->intensity = 2;
+    lamp->transform()->SetPosition({-3, 0, -1.5f});
+    s.View({0, 0, -8}, Vector3(0.0f));
+    for (int i = 0; i < 2; ++i) s.Frame();
+    const int left = s.At({-3, 0, -0.5f})[0], right = s.At({3, 0, -0.5f})[0];
+    if (left < right + 60) return 11;
+    if (std::abs(right - 41) > 6) return 12;  // ambient alone on a side face: 0.2 x 0.8 of white
+    lamp->transform()->SetPosition({3, 0, -1.5f});
+    s.Frame();
+    if (s.At({3, 0, -0.5f})[0] < left - 6 || std::abs(s.At({-3, 0, -0.5f})[0] - right) > 6) return 13;
+    s.Close();
+    return 0;
+}
+
+}  // namespace
+
+TEST(GLRendererTest, PointLightsReachOnlyWhatIsNearAndFollowTheirMoves) {
+    EXPECT_EXIT(_exit(PointLightsReachWhatIsNear()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(GLRendererTest, BoxIsWholeFromEverySideAndMirrored) {
+    EXPECT_EXIT(_exit(BoxFromEverySide()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(GLRendererTest, MovesColoursAndNewEyesShowAfterStillFrames) {
+    EXPECT_EXIT(_exit(ChangesShowAfterStillFrames()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(GLRendererTest, ShadowsDarkenTheGroundOnceAndFollowTheirCasters) {
+    EXPECT_EXIT(_exit(ShadowsOnTheGround()), ::testing::ExitedWithCode(0), "");
+}
