@@ -1,5 +1,6 @@
 #include "hospital/core/InteractableZoneBehaviour.h"
 
+#include "hospital/core/PlayerColliders.h"
 #include "hospital/core/IInteractableZone.h"
 #include "hospital/core/IItemCarrying.h"
 #include "platform/physics/Collider.h"
@@ -12,22 +13,7 @@ void InteractableZoneBehaviour::Initialise(IInteractableZone* zone) {
     interactableZone = zone;
 }
 
-IItemCarrying* InteractableZoneBehaviour::PlayerOf(engine::Collider* other) {
-    if (!other) {
-        return nullptr;
-    }
-    engine::GameObject* body = other->gameObject();
-    if (engine::Rigidbody* rigidbody = other->attachedRigidbody()) {
-        body = rigidbody->gameObject();
-    }
-    if (!body->CompareTag("Player") && !other->gameObject()->CompareTag("Player")) {
-        return nullptr;
-    }
-    if (auto* carrier = body->GetComponent<IItemCarrying>()) {
-        return carrier;
-    }
-    return other->gameObject()->GetComponent<IItemCarrying>();
-}
+IItemCarrying* InteractableZoneBehaviour::PlayerOf(engine::Collider* other) { return PlayerComponentOf<IItemCarrying>(other); }
 
 void InteractableZoneBehaviour::OnTriggerEnter(engine::Collider* other) {
     IItemCarrying* player = PlayerOf(other);

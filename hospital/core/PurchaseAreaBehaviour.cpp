@@ -1,5 +1,6 @@
 #include "hospital/core/PurchaseAreaBehaviour.h"
 
+#include "hospital/core/PlayerColliders.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/CurrenciesHelper.h"
 #include "hospital/core/IPurchaseCustomer.h"
@@ -25,22 +26,7 @@ void Show(const engine::Component* c, bool visible) {
 }
 }  // namespace
 
-IPurchaseCustomer* PurchaseAreaBehaviour::CustomerOf(engine::Collider* other) {
-    if (!other) {
-        return nullptr;
-    }
-    engine::GameObject* body = other->gameObject();
-    if (engine::Rigidbody* rigidbody = other->attachedRigidbody()) {
-        body = rigidbody->gameObject();
-    }
-    if (!body->CompareTag("Player") && !other->gameObject()->CompareTag("Player")) {
-        return nullptr;
-    }
-    if (auto* customer = body->GetComponent<IPurchaseCustomer>()) {
-        return customer;
-    }
-    return other->gameObject()->GetComponent<IPurchaseCustomer>();
-}
+IPurchaseCustomer* PurchaseAreaBehaviour::CustomerOf(engine::Collider* other) { return PlayerComponentOf<IPurchaseCustomer>(other); }
 
 IPurchaseObject* PurchaseAreaBehaviour::TargetPurchaseObject() const {
     return targetRef ? targetPurchaseObject : nullptr;

@@ -123,35 +123,7 @@ void Animator::ResetTrigger(int hash) {
 
 // ---- states and layers --------------------------------------------------------------------
 
-void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    if (!controller) {
-        return;
-    }
-    const int hash = StringToHash(stateName);
-    const int count = static_cast<int>(layers.size());
-    for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? count : std::min(layer + 1, count)); ++l) {
-        const int s = controller->FindState(l, hash);
-        if (s < 0) {
-            continue;
-        }
-        const float length =
-            controller->Layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(s)].length;
-        Enter(l, s, std::max(0.0f, normalizedTime) * length, 0.0f);
-        layers[static_cast<std::size_t>(l)].previous = -1;
-        return;
-    }
-    if (std::find(warnedHashes.begin(), warnedHashes.end(), ~hash) != warnedHashes.end()) {
-        return;
-    }
-    warnedHashes.push_back(~hash);  // once per name: content may ask every frame
-    Log::Warning("[Animator] Play: state '" + std::string(stateName) + "' could not be found on '" + Name() +
-                 "'.");
-}
-
-void Animator::Play(int stateHash, int layer, float normalizedTime) {
-    if (!controller) {
-        return;
-    }
+bool Animator::EnterStateByHash(int stateHash, int layer, float normalizedTime) {
     const int count = static_cast<int>(layers.size());
     for (int l = layer < 0 ? 0 : layer; l < (layer < 0 ? count : std::min(layer + 1, count)); ++l) {
         const int s = controller->FindState(l, stateHash);
@@ -162,13 +134,37 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
             controller->Layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(s)].length;
         Enter(l, s, std::max(0.0f, normalizedTime) * length, 0.0f);
         layers[static_cast<std::size_t>(l)].previous = -1;
-        return;
+        return true;
     }
+    return false;
+}
+
+bool Animator::FirstMissOf(int stateHash) const {
     if (std::find(warnedHashes.begin(), warnedHashes.end(), ~stateHash) != warnedHashes.end()) {
+        return false;
+    }
+    warnedHashes.push_back(~stateHash);  // once per name: content may ask every frame
+    return true;
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    if (!controller) {
         return;
     }
-    warnedHashes.push_back(~stateHash);
-    Log::Warning("[Animator] Play: state with hash " + std::to_string(stateHash) + " could not be found.");
+    const int hash = StringToHash(stateName);
+    if (!EnterStateByHash(hash, layer, normalizedTime) && FirstMissOf(hash)) {
+        Log::Warning("[Animator] Play: state '" + std::string(stateName) + "' could not be found on '" + Name() +
+                     "'.");
+    }
+}
+
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    if (!controller) {
+        return;
+    }
+    if (!EnterStateByHash(stateHash, layer, normalizedTime) && FirstMissOf(stateHash)) {
+        Log::Warning("[Animator] Play: state with hash " + std::to_string(stateHash) + " could not be found.");
+    }
 }
 
 int Animator::GetLayerIndex(std::string_view layerName) const {

@@ -110,6 +110,10 @@ public:
     void Step(float deltaTime, float unscaledDeltaTime) override;
 
 private:
+    // Enters the state on the given layer (or the first layer that has it, for -1); false if none has it.
+    bool EnterStateByHash(int stateHash, int layer, float normalizedTime);
+    // True the first time a missing state is asked for, so the warning is logged once.
+    bool FirstMissOf(int stateHash) const;
     struct Value {
         float f = 0.0f;
         int i = 0;
