@@ -12,6 +12,7 @@ add_executable(hospital_tests
   hospital/ItemControllerTest.cpp
   hospital/JoystickTest.cpp
   hospital/MoneyStackTest.cpp
+  hospital/PlayerBehaviorTest.cpp
   hospital/GameLoadingTest.cpp
   hospital/HospitalContentTest.cpp
   hospital/LevelTest.cpp
