@@ -21,6 +21,7 @@ list(APPEND HOSPITAL_SOURCES
   actors/UIGame.cpp
   actors/UIGameOver.cpp
   actors/UIRateUs.cpp
+  actors/UpgradeUIPanel.cpp
   actors/UpgradesController.cpp
   actors/WaitingIndicatorBehaviour.cpp
 )

@@ -22,6 +22,7 @@ add_executable(hospital_tests
   hospital/UIGameTest.cpp
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
+  hospital/UpgradeUIPanelTest.cpp
   hospital/WaitingIndicatorTest.cpp
   hospital/ZoneListsTest.cpp
 )
