@@ -12,6 +12,7 @@
 #include "hospital/actors/UpgradesEventsHandler.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "hospital/core/ItemController.h"
+#include "hospital/core/MoneyStackBehaviour.h"
 #include "hospital/core/MoneyTransferBehaviour.h"
 #include "hospital/core/Pool.h"
 #include "hospital/core/PoolSettings.h"
@@ -185,6 +186,8 @@ void PlayerBehavior::SubscribeEvents() {
     upgradeToken = Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Add(
         [this](UpgradeType type, Upgrades::BaseUpgrade* upgrade) { OnUpgrade(type, upgrade); }, this);
     dropToken = UIGame::OnDropButtonPressed().Add([] { DropItemsAndAnimals(); }, this);
+    // Every note of a collected money stack that reaches the player restarts the pick-up effect.
+    MoneyStackBehaviour::OnNoteArrived().Add([this] { PlayMoneyPickUpParticle(); }, this);
     // A dispenser that finds the player full asks for the capacity warning.
     DispenserBuilding::OnCarrierFull().Add(
         [this](IItemCarrying* carrier) {
@@ -203,6 +206,7 @@ void PlayerBehavior::UnsubscribeEvents() {
     Upgrades::UpgradesEventsHandler::Events().OnUpgraded.RemoveOwner(this);
     UIGame::OnDropButtonPressed().RemoveOwner(this);
     DispenserBuilding::OnCarrierFull().RemoveOwner(this);
+    MoneyStackBehaviour::OnNoteArrived().RemoveOwner(this);
 }
 
 void PlayerBehavior::OnDestroy() {

@@ -193,8 +193,9 @@ TEST_F(PlayerBehaviorTest, UpgradesAndTheDropButton) {
 }
 
 // A new model replaces the old one and takes over the carried stack; the same model again changes
-// nothing. Step dust only while running, behind the foot.
-TEST_F(PlayerBehaviorTest, ModelSwapKeepsTheStackAndStepsNeedRunning) {
+// nothing. Step dust only while running, behind the foot; each arriving money note restarts the
+// pick-up effect.
+TEST_F(PlayerBehaviorTest, ModelSwapKeepsTheStackAndEffectsPlay) {
     GameObject* first = player->PlayerGraphics()->gameObject();
     player->SetGraphics(Template("Test Model"));
     EXPECT_EQ(player->PlayerGraphics()->gameObject(), first);
@@ -225,6 +226,11 @@ TEST_F(PlayerBehaviorTest, ModelSwapKeepsTheStackAndStepsNeedRunning) {
     const Vector3 expected = toes->Position() - player->transform()->Forward() * 0.4f;
     EXPECT_LT(Vec3::Distance(dust->transform()->Position(), expected), 1e-4f);
     LetGo();
+
+    ParticleSystem* coins = player->moneyPickUpParticleSystem.Get();
+    EXPECT_FALSE(coins->isEmitting());
+    Tarvel::MoneyStackBehaviour::OnNoteArrived().Invoke();
+    EXPECT_TRUE(coins->isEmitting());
 }
 
 }  // namespace

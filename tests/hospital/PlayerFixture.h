@@ -17,6 +17,7 @@
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/ItemController.h"
+#include "hospital/core/MoneyStackBehaviour.h"
 #include "hospital/core/MoneyTransferBehaviour.h"
 #include "hospital/core/Pool.h"
 #include "platform/anim/AnimatorController.h"
@@ -106,6 +107,8 @@ protected:
         player->stepParticleSystem = dust->AddComponent<ParticleSystem>();
         player->stepParticleSystem->playOnAwake = false;
         player->stepParticleSystem->Stop(true);
+        player->moneyPickUpParticleSystem = GameObject::Create("Coins", body->transform())->AddComponent<ParticleSystem>();
+        player->moneyPickUpParticleSystem->Stop(true);
         player->Initialise();
         Frame();
     }
