@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app/Application.h"
@@ -61,6 +62,22 @@ TEST(GameLoadingTest, LoadsTheNextSceneAndSaysDoneAfterTwoSeconds) {
 
 namespace {
 
+// The start-up object with its modules, activated as the scene editor would.
+engine::Initialiser* StartUp(std::vector<std::shared_ptr<engine::InitModule>> modules) {
+    engine::GameObject* go = engine::GameObject::Create("Start Up");
+    go->SetActive(false);
+    auto* initialiser = go->AddComponent<engine::Initialiser>();
+    initialiser->initModules = std::move(modules);
+    go->SetActive(true);
+    return initialiser;
+}
+std::shared_ptr<engine::SceneLoaderModule> LoaderOf(const std::string& scene) {
+    auto loader = std::make_shared<engine::SceneLoaderModule>();
+    loader->loadSceneOnStart = true;
+    loader->firstScene = scene;
+    return loader;
+}
+
 // The start-up object runs its modules once, in list order, and survives the scene it loads.
 TEST(InitialiserTest, RunsItsModulesInOrderAndLoadsTheFirstScene) {
     engine::Time::Reset();
@@ -87,15 +104,9 @@ TEST(InitialiserTest, RunsItsModulesInOrderAndLoadsTheFirstScene) {
         EXPECT_EQ(engine::Application::targetFrameRate, c.expected) << c.rate;
     }
 
-    auto loader = std::make_shared<engine::SceneLoaderModule>();
-    loader->loadSceneOnStart = true;
-    loader->firstScene = "Inside";
-    engine::GameObject* go = engine::GameObject::Create("Start Up");
-    go->SetActive(false);
-    auto* initialiser = go->AddComponent<engine::Initialiser>();
-    initialiser->initModules = {std::make_shared<engine::TweenModule>(), loader,
-                                std::make_shared<engine::AdsModule>()};
-    go->SetActive(true);
+    auto* initialiser = StartUp(
+        {std::make_shared<engine::TweenModule>(), LoaderOf("Inside"), std::make_shared<engine::AdsModule>()});
+    engine::GameObject* go = initialiser->gameObject();
     EXPECT_EQ(initialiser->RunModules(), (std::vector<std::string>{"Tween", "Scene Loader", "Ads Manager"}));
     world.Frame(0.02f);
     world.Frame(0.02f);
@@ -219,16 +230,10 @@ TEST(InitialiserTest, TheAudioModuleStartsTheMusicBeforeTheFirstSceneAndFallsBac
             for (int i = 0; i < c.tracks; ++i) audio->audioSettings.musicAudioClips.push_back(engine::SoundBank::Get(names[i]));
             audio->audioSettings.musicAudioClips.push_back(nullptr);  // a missing track is passed over
             audio->audioSettings.sounds = {{"button", engine::SoundBank::Get("click")}};
-            auto loader = std::make_shared<engine::SceneLoaderModule>();
-            loader->loadSceneOnStart = true;
-            loader->firstScene = "Inside";
-            engine::GameObject* go = engine::GameObject::Create("Start Up");
-            go->SetActive(false);
-            auto* initialiser = go->AddComponent<engine::Initialiser>();
-            initialiser->initModules = {std::make_shared<engine::FrameRateModule>(), audio,
-                                        std::make_shared<engine::TweenModule>(), loader,
-                                        std::make_shared<engine::AdsModule>()};
-            go->SetActive(true);
+            auto* initialiser =
+                StartUp({std::make_shared<engine::FrameRateModule>(), audio, std::make_shared<engine::TweenModule>(),
+                         LoaderOf("Inside"), std::make_shared<engine::AdsModule>()});
+            engine::GameObject* go = initialiser->gameObject();
             EXPECT_EQ(initialiser->RunModules(), (std::vector<std::string>{"Frame Rate Manager", "Audio Controller",
                                                                            "Tween", "Scene Loader", "Ads Manager"}));
             auto* controller = go->GetComponent<engine::AudioController>();
