@@ -40,7 +40,8 @@ engine::AudioClipPtr Tune(const char* name, float bpm, const std::vector<int>& r
             const float attack = std::min(1.0f, t / 0.01f);
             const float release = std::min(1.0f, (duration - t) / 0.03f);
             const float env = attack * release * std::exp(-t / decay);
-            const float tone = std::sin(kTwoPi * frequency * t) + 0.25f * std::sin(kTwoPi * 2.0f * frequency * t);
+            const float tone =
+                std::sin(kTwoPi * frequency * t) + 0.25f * std::sin(kTwoPi * 2.0f * frequency * t);
             clip->samples[from + i] += gain * env * tone;
         }
     };
@@ -49,7 +50,8 @@ engine::AudioClipPtr Tune(const char* name, float bpm, const std::vector<int>& r
         add(barStart, notesPerBar * eighth, hz(roots[bar] - 12), 0.16f, 1.6f);
         for (int n = 0; n < notesPerBar; ++n) {
             const int step = scale[next() % 8];
-            add(barStart + static_cast<float>(n) * eighth, eighth * 1.6f, hz(roots[bar] + step), 0.09f, 0.25f);
+            add(barStart + static_cast<float>(n) * eighth, eighth * 1.6f, hz(roots[bar] + step), 0.09f,
+                0.25f);
         }
     }
     return clip;

@@ -149,13 +149,14 @@ TEST(GameLoadingTest, TheLoadingScreenShowsTheMessageAndTheProgress) {
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->ActiveSelf());
     EXPECT_GT(screen->GetComponent<engine::ui::Canvas>()->sortingOrder, 1000);
-    auto* fill = screen->transform()->Find("Progress Bar/Fill")->gameObject()->GetComponent<engine::ui::Image>();
+    auto* fill =
+        screen->transform()->Find("Progress Bar/Fill")->gameObject()->GetComponent<engine::ui::Image>();
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(TextOf(screen, "Title")->text, "Hospital");
 
     struct Step {
-        int frames;        // frames of 0.02 s since the request
-        float progress;    // what the bar shows
+        int frames;      // frames of 0.02 s since the request
+        float progress;  // what the bar shows
         const char* message;
         const char* percent;
     };
@@ -213,8 +214,9 @@ TEST(InitialiserTest, TheAudioModuleStartsTheMusicBeforeTheFirstSceneAndFallsBac
         engine::Time::Reset();
         engine::SceneRegistry::Clear();
         std::vector<std::pair<std::string, engine::LogType>> log;
-        auto token = engine::Log::MessageReceived().Add(
-            [&](const std::string& text, const std::string&, engine::LogType type) { log.emplace_back(text, type); });
+        auto token =
+            engine::Log::MessageReceived().Add([&](const std::string& text, const std::string&,
+                                                   engine::LogType type) { log.emplace_back(text, type); });
         engine::Application::isHeadless = c.headless;
         engine::AudioOutput::SetDeviceOpen(c.deviceOpen);
         {
@@ -227,15 +229,17 @@ TEST(InitialiserTest, TheAudioModuleStartsTheMusicBeforeTheFirstSceneAndFallsBac
             });
             auto audio = std::make_shared<engine::AudioModule>();
             const char* names[] = {"chime", "coin", "pop"};
-            for (int i = 0; i < c.tracks; ++i) audio->audioSettings.musicAudioClips.push_back(engine::SoundBank::Get(names[i]));
+            for (int i = 0; i < c.tracks; ++i)
+                audio->audioSettings.musicAudioClips.push_back(engine::SoundBank::Get(names[i]));
             audio->audioSettings.musicAudioClips.push_back(nullptr);  // a missing track is passed over
             audio->audioSettings.sounds = {{"button", engine::SoundBank::Get("click")}};
-            auto* initialiser =
-                StartUp({std::make_shared<engine::FrameRateModule>(), audio, std::make_shared<engine::TweenModule>(),
-                         LoaderOf("Inside"), std::make_shared<engine::AdsModule>()});
+            auto* initialiser = StartUp({std::make_shared<engine::FrameRateModule>(), audio,
+                                         std::make_shared<engine::TweenModule>(), LoaderOf("Inside"),
+                                         std::make_shared<engine::AdsModule>()});
             engine::GameObject* go = initialiser->gameObject();
-            EXPECT_EQ(initialiser->RunModules(), (std::vector<std::string>{"Frame Rate Manager", "Audio Controller",
-                                                                           "Tween", "Scene Loader", "Ads Manager"}));
+            EXPECT_EQ(initialiser->RunModules(),
+                      (std::vector<std::string>{"Frame Rate Manager", "Audio Controller", "Tween",
+                                                "Scene Loader", "Ads Manager"}));
             auto* controller = go->GetComponent<engine::AudioController>();
             ASSERT_NE(controller, nullptr);
             EXPECT_EQ(engine::AudioController::Instance(), controller);
@@ -256,7 +260,8 @@ TEST(InitialiserTest, TheAudioModuleStartsTheMusicBeforeTheFirstSceneAndFallsBac
             });
             EXPECT_EQ(warnedOfDevice, !c.deviceOpen);
             if (c.logged) {
-                EXPECT_NE(std::find(log.begin(), log.end(), std::make_pair(std::string(c.logged), c.type)), log.end());
+                EXPECT_NE(std::find(log.begin(), log.end(), std::make_pair(std::string(c.logged), c.type)),
+                          log.end());
             }
         }
         EXPECT_EQ(engine::AudioController::Instance(), nullptr);  // gone with its world

@@ -102,9 +102,10 @@ TEST_F(ZoneOpeningTest, ZonesStartShowingTheirState) {
         bool bought, permanent, second;
         bool opened;
     };
-    for (const Case& c : {Case{"closed", false, false, false, false}, Case{"bought", true, false, false, true},
-                          Case{"permanent", false, true, false, true}, Case{"closed 2", false, false, true, false},
-                          Case{"bought 2", true, false, true, true}}) {
+    for (const Case& c :
+         {Case{"closed", false, false, false, false}, Case{"bought", true, false, false, true},
+          Case{"permanent", false, true, false, true}, Case{"closed 2", false, false, true, false},
+          Case{"bought 2", true, false, true, true}}) {
         SCOPED_TRACE(c.name);
         c.second ? MakeZone<SecondZoneOpenAnimation>(c.name) : MakeZone<FirstZoneOpenAnimation>(c.name);
         LevelSystem::ZoneSave record;
@@ -177,7 +178,8 @@ TEST_F(ZoneOpeningTest, BuyingAZonePlaysTheOpeningAndLetsWalkersInOnlyAfterIt) {
         for (std::size_t i = 0; i < furnishings.size(); ++i) {
             peak[i] = std::max(peak[i], ScaleOf(furnishings[i]).x / scales[i].x);
         }
-        const bool coversGone = std::none_of(covers.begin(), covers.end(), [](GameObject* c) { return c->ActiveSelf(); });
+        const bool coversGone =
+            std::none_of(covers.begin(), covers.end(), [](GameObject* c) { return c->ActiveSelf(); });
         if (coversGoneAt < 0 && coversGone) coversGoneAt = frame;
         if (coversGoneAt < 0) {
             EXPECT_LT(ScaleOf(covers[0]).x, coverScales[0].x + 1e-6f);
