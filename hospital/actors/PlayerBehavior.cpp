@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "hospital/actors/AnimalBehaviour.h"
 #include "hospital/actors/CharacterStrengthUpgrade.h"
 #include "hospital/actors/FloatingJoystick.h"
 #include "hospital/actors/FloatingTextController.h"
@@ -28,13 +29,6 @@
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 
-#if __has_include("hospital/actors/AnimalBehaviour.h")
-#include "hospital/actors/AnimalBehaviour.h"
-#define TARVEL_PLAYER_HAS_ANIMALS 1
-#else
-#define TARVEL_PLAYER_HAS_ANIMALS 0
-#endif
-
 namespace Tarvel {
 
 namespace {
@@ -55,11 +49,13 @@ Statics& S() {
 const int RUN_HASH = engine::Animator::StringToHash("Run");
 const int MOVEMENT_MULTIPLIER_HASH = engine::Animator::StringToHash("Movement Multiplier");
 
-#if TARVEL_PLAYER_HAS_ANIMALS
 engine::Transform* AnimalTransform(AnimalBehaviour* animal) {
     return animal ? animal->transform() : nullptr;
 }
-#endif
+
+bool IsOfType(const AnimalBehaviour* animal, Animal::Type type) {
+    return animal && animal->Animal() && animal->Animal()->AnimalType() == type;
+}
 
 }  // namespace
 
@@ -188,7 +184,14 @@ void PlayerBehavior::SubscribeEvents() {
     dropToken = UIGame::OnDropButtonPressed().Add([] { DropItemsAndAnimals(); }, this);
     // Every note of a collected money stack that reaches the player restarts the pick-up effect.
     MoneyStackBehaviour::OnNoteArrived().Add([this] { PlayMoneyPickUpParticle(); }, this);
-    // A dispenser that finds the player full asks for the capacity warning.
+    // A dispenser or an animal that finds the player full asks for the capacity warning.
+    AnimalBehaviour::OnCarrierFull().Add(
+        [this](IAnimalCarrying* carrier) {
+            if (carrier == static_cast<IAnimalCarrying*>(this)) {
+                SpawnMaxText();
+            }
+        },
+        this);
     DispenserBuilding::OnCarrierFull().Add(
         [this](IItemCarrying* carrier) {
             if (carrier == static_cast<IItemCarrying*>(this)) {
@@ -207,6 +210,7 @@ void PlayerBehavior::UnsubscribeEvents() {
     UIGame::OnDropButtonPressed().RemoveOwner(this);
     DispenserBuilding::OnCarrierFull().RemoveOwner(this);
     MoneyStackBehaviour::OnNoteArrived().RemoveOwner(this);
+    AnimalBehaviour::OnCarrierFull().RemoveOwner(this);
 }
 
 void PlayerBehavior::OnDestroy() {
@@ -307,7 +311,6 @@ void PlayerBehavior::Move(float dt) {
         }
     }
 
-#if TARVEL_PLAYER_HAS_ANIMALS
     for (const AnimalStorageCase& c : carryingAnimalsList) {
         GameObject* holder = c.storageObject.Get();
         engine::Transform* animal = AnimalTransform(c.animalBehaviour);
@@ -315,7 +318,6 @@ void PlayerBehavior::Move(float dt) {
             animal->SetPositionAndRotation(holder->transform()->Position(), holder->transform()->Rotation());
         }
     }
-#endif
     for (const ItemStorageCase& c : carryingItemsList) {
         GameObject* holder = c.storageObject.Get();
         GameObject* model = c.itemObject.Get();
@@ -488,8 +490,6 @@ void PlayerBehavior::StopFlight(std::size_t caseIndex) {
     }
 }
 
-#if TARVEL_PLAYER_HAS_ANIMALS
-
 AnimalStorageCase* PlayerBehavior::AddAnimal(Tarvel::AnimalBehaviour* animal) {
     engine::Transform* animalTransform = AnimalTransform(animal);
     if (!animalTransform) {
@@ -544,7 +544,7 @@ Tarvel::AnimalBehaviour* PlayerBehavior::GetAnimal(const std::vector<Animal::Typ
             continue;
         }
         for (Animal::Type type : allowedAnimalTypes) {
-            if (c.animalBehaviour->AnimalType() == type) {
+            if (IsOfType(c.animalBehaviour, type)) {
                 return c.animalBehaviour;
             }
         }
@@ -619,24 +619,6 @@ void PlayerBehavior::DropAnimals(bool disableHands) {
     }
 }
 
-#else  // until the animals land: the stack holds none, so there is nothing to hand over or throw
-
-AnimalStorageCase* PlayerBehavior::AddAnimal(Tarvel::AnimalBehaviour*) {
-    return nullptr;
-}
-Tarvel::AnimalBehaviour* PlayerBehavior::GetAnimal(const std::vector<Animal::Type>&) {
-    return nullptr;
-}
-void PlayerBehavior::RemoveAnimal(Tarvel::AnimalBehaviour*) {}
-void PlayerBehavior::RegroupAnimals() {}
-void PlayerBehavior::DropAnimals(bool disableHands) {
-    isAnimalCarrying = false;
-    if (disableHands) {
-        DisableHands(kHandsDownDuration);
-    }
-}
-
-#endif
 
 void PlayerBehavior::DropItemsAndAnimals() {
     PlayerBehavior* p = GetBehavior();
