@@ -13,6 +13,7 @@ add_executable(hospital_tests
   hospital/ItemControllerTest.cpp
   hospital/JoystickTest.cpp
   hospital/MoneyStackTest.cpp
+  hospital/PlayerAnimalStackTest.cpp
   hospital/PlayerBehaviorTest.cpp
   hospital/GameLoadingTest.cpp
   hospital/HospitalContentTest.cpp
