@@ -15,6 +15,7 @@ add_executable(hospital_tests
   hospital/MoneyStackTest.cpp
   hospital/PlayerAnimalStackTest.cpp
   hospital/PlayerBehaviorTest.cpp
+  hospital/PlayerSceneTest.cpp
   hospital/GameLoadingTest.cpp
   hospital/HospitalContentTest.cpp
   hospital/LevelTest.cpp
