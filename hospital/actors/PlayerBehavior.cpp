@@ -125,10 +125,10 @@ void PlayerBehavior::Initialise() {
     targetObject->transform()->SetPosition(transform()->Position());
     cameraTarget = targetObject;
 
-    movementSpeedUpgrade =
-        Upgrades::UpgradesController::GetUpgrade<Upgrades::MovementSpeedUpgrade>(UpgradeType::PlayerMovementSpeed);
-    characterStrengthUpgrade =
-        Upgrades::UpgradesController::GetUpgrade<Upgrades::CharacterStrengthUpgrade>(UpgradeType::PlayerStrength);
+    movementSpeedUpgrade = Upgrades::UpgradesController::GetUpgrade<Upgrades::MovementSpeedUpgrade>(
+        UpgradeType::PlayerMovementSpeed);
+    characterStrengthUpgrade = Upgrades::UpgradesController::GetUpgrade<Upgrades::CharacterStrengthUpgrade>(
+        UpgradeType::PlayerStrength);
     SubscribeEvents();
 
     carryingItemsList.clear();
@@ -143,9 +143,9 @@ void PlayerBehavior::Initialise() {
         engine::Templates::Register(kHolderTemplate, [](engine::GameObject&) {});
     }
     ownStorageTransform = storageTransform;
-    s.storageHolderPool = std::make_unique<Pool>(
-        PoolSettings(kStorageHolderPoolName, engine::Template(kHolderTemplate), kStorageHolderPoolSize, true,
-                     storageTransform));
+    s.storageHolderPool =
+        std::make_unique<Pool>(PoolSettings(kStorageHolderPoolName, engine::Template(kHolderTemplate),
+                                            kStorageHolderPoolSize, true, storageTransform));
     s.storageHolderPool->Initialize();
 
     if (UIGame* page = UIController::GetPage<UIGame>()) {
@@ -289,7 +289,8 @@ void PlayerBehavior::Move(float dt) {
         const float length = Vec3::Magnitude(dir);
         const Vector3 normal = length > 0.00001f ? dir / length : Vector3(0.0f);
         if (length > 0.00001f) {
-            transform()->SetRotation(Quat::Slerp(transform()->Rotation(), Quat::LookRotation(normal), kRotationLerp));
+            transform()->SetRotation(
+                Quat::Slerp(transform()->Rotation(), Quat::LookRotation(normal), kRotationLerp));
         }
         auto lead = [&](float d, float& offset) {
             offset += d * cameraOffsetSpeed * dt * Mathf::Abs(d * cameraOffset - offset);
@@ -335,7 +336,8 @@ void PlayerBehavior::Move(float dt) {
 
 float PlayerBehavior::HandsWeight() const {
     engine::Animator* animator = playerAnimator.Get();
-    return animator && handLayerHash >= 0 ? animator->GetLayerWeight(handLayerHash) : (isHandEnabled ? 1.0f : 0.0f);
+    return animator && handLayerHash >= 0 ? animator->GetLayerWeight(handLayerHash)
+                                          : (isHandEnabled ? 1.0f : 0.0f);
 }
 
 void PlayerBehavior::EnableHands(float duration) {
@@ -349,8 +351,10 @@ void PlayerBehavior::EnableHands(float duration) {
         if (engine::Animator* a = animator.Get(); a && layer >= 0) a->SetLayerWeight(layer, w);
     };
     if (duration > 0.0f) {
-        handTweenCase = engine::Tween::DoFloat(0.0f, 1.0f, duration, setWeight, gameObject())
-                            .OnComplete([this] { isHandEnabled = true; });
+        handTweenCase =
+            engine::Tween::DoFloat(0.0f, 1.0f, duration, setWeight, gameObject()).OnComplete([this] {
+                isHandEnabled = true;
+            });
     } else {
         setWeight(1.0f);
         isHandEnabled = true;
@@ -368,8 +372,10 @@ void PlayerBehavior::DisableHands(float duration) {
         if (engine::Animator* a = animator.Get(); a && layer >= 0) a->SetLayerWeight(layer, w);
     };
     if (duration > 0.0f) {
-        handTweenCase = engine::Tween::DoFloat(1.0f, 0.0f, duration, setWeight, gameObject())
-                            .OnComplete([this] { isHandEnabled = false; });
+        handTweenCase =
+            engine::Tween::DoFloat(1.0f, 0.0f, duration, setWeight, gameObject()).OnComplete([this] {
+                isHandEnabled = false;
+            });
     } else {
         setWeight(0.0f);
         isHandEnabled = false;
@@ -418,7 +424,8 @@ ItemStorageCase* PlayerBehavior::AddItem(Item::Type itemType) {
 
     engine::GameObject* model = item->Pool() ? item->Pool()->GetPooledObject(true) : nullptr;
     if (model) {
-        model->transform()->SetPositionAndRotation(holder->transform()->Position(), holder->transform()->Rotation());
+        model->transform()->SetPositionAndRotation(holder->transform()->Position(),
+                                                   holder->transform()->Rotation());
         model->transform()->SetLocalScale(engine::Vector3(0.0f));
         engine::Tween::DoScale(model->transform(), 1.0f, 0.1f).SetEasing(engine::Ease::Type::BackOut);
     }
@@ -516,17 +523,19 @@ AnimalStorageCase* PlayerBehavior::AddAnimal(Tarvel::AnimalBehaviour* animal) {
     const float bulge = static_cast<float>(engine::Random::Range(3, 5));  // 3 or 4
     engine::Ref<engine::GameObject> holderRef = holder;
     engine::Ref<engine::Component> animalRef = animal;
-    engine::TweenCase flight =
-        engine::Tween::DoBezierFollow(animalTransform, holder->transform(), bulge, 0.0f, kAnimalFlightDuration)
-            .SetEasing(engine::Ease::Type::SineIn)
-            .OnComplete([this, animal, holderRef, animalRef] {
-                engine::GameObject* h = holderRef.Get();
-                if (!h || !animalRef) return;
-                animal->transform()->SetPositionAndRotation(h->transform()->Position(), h->transform()->Rotation());
-                for (AnimalStorageCase& c : carryingAnimalsList) {
-                    if (c.animalBehaviour == animal && c.storageObject.Get() == h) c.isPicked = true;
-                }
-            });
+    engine::TweenCase flight = engine::Tween::DoBezierFollow(animalTransform, holder->transform(), bulge,
+                                                             0.0f, kAnimalFlightDuration)
+                                   .SetEasing(engine::Ease::Type::SineIn)
+                                   .OnComplete([this, animal, holderRef, animalRef] {
+                                       engine::GameObject* h = holderRef.Get();
+                                       if (!h || !animalRef) return;
+                                       animal->transform()->SetPositionAndRotation(
+                                           h->transform()->Position(), h->transform()->Rotation());
+                                       for (AnimalStorageCase& c : carryingAnimalsList) {
+                                           if (c.animalBehaviour == animal && c.storageObject.Get() == h)
+                                               c.isPicked = true;
+                                       }
+                                   });
     flightTweens.push_back(flight);
 
     carryingAnimal = animal;
@@ -619,7 +628,6 @@ void PlayerBehavior::DropAnimals(bool disableHands) {
     }
 }
 
-
 void PlayerBehavior::DropItemsAndAnimals() {
     PlayerBehavior* p = GetBehavior();
     if (!p) {
@@ -636,7 +644,8 @@ void PlayerBehavior::SpawnMaxText() {
         return;
     }
     s.maxTextLastTime = engine::Time::time + kMaxTextInterval;
-    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Max, "MAX", p->transform()->Position() + MAX_TEXT_OFFSET);
+    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Max, "MAX",
+                                              p->transform()->Position() + MAX_TEXT_OFFSET);
     OnMaxTextSpawned().Invoke();
 }
 

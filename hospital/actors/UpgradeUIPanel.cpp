@@ -123,7 +123,8 @@ void UpgradeUIPanel::PurchaseAdButton() {
         if (!Upgrades::UpgradesController::Instance()) {
             return;
         }
-        Upgrades::UpgradesController::UnlockNextStageForFree(Upgrades::UpgradesController::GetUpgradeByType(type));
+        Upgrades::UpgradesController::UnlockNextStageForFree(
+            Upgrades::UpgradesController::GetUpgradeByType(type));
     });
 }
 

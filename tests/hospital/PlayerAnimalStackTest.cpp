@@ -58,7 +58,8 @@ TEST_F(PlayerAnimalStackTest, HandOverFromTheTopOnlyOnceLanded) {
     Seconds(0.55f);
     EXPECT_EQ(player->GetAnimal({A::Cat_01, A::Cat_02}), b);  // the top first
     EXPECT_EQ(player->GetAnimal({A::Cat_03}), nullptr);
-    EXPECT_EQ(player->CarryingAnimalsList()[1].storageObject->transform()->LocalPosition(), Vector3(0, 0.8f, 0));
+    EXPECT_EQ(player->CarryingAnimalsList()[1].storageObject->transform()->LocalPosition(),
+              Vector3(0, 0.8f, 0));
     EXPECT_FLOAT_EQ(player->CarryingAnimalsHeight(), 1.4f);
     EXPECT_FALSE(player->IsAnimalPickupAllowed());  // capacity 2: the animal refuses a third
 

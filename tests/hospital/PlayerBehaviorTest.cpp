@@ -18,7 +18,7 @@ TEST_F(PlayerBehaviorTest, RunsAboveTheDeadZoneAtTheSticksLength) {
         float dx, dy;
         bool runs;
         float speed;  // settled; top speed 4
-    } cases[] = {{30, 0, false, 0}, {0, -31, false, 0}, {32, 0, true, 1.28f},
+    } cases[] = {{30, 0, false, 0},   {0, -31, false, 0},   {32, 0, true, 1.28f},
                  {50, 0, true, 2.0f}, {0, 200, true, 4.0f}, {-60, 80, true, 4.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
@@ -68,7 +68,8 @@ TEST_F(PlayerBehaviorTest, CameraLeadBuildsUpHoldsAndDecays) {
     EXPECT_GT(previous, 1.9f);
     EXPECT_EQ(player->CameraCurrentOffset().y, 0.0f);
     EXPECT_EQ(player->CameraCurrentOffset().z, 0.0f);
-    EXPECT_EQ(player->CameraTarget()->Position(), player->transform()->Position() + player->CameraCurrentOffset());
+    EXPECT_EQ(player->CameraTarget()->Position(),
+              player->transform()->Position() + player->CameraCurrentOffset());
 
     LetGo();
     const float held = player->CameraCurrentOffset().x;
@@ -81,7 +82,8 @@ TEST_F(PlayerBehaviorTest, CameraLeadBuildsUpHoldsAndDecays) {
     EXPECT_NEAR(player->CameraCurrentOffset().x, before * (1.0f - 3.0f * kFrame), 1e-5f);
     Seconds(3.0f);
     EXPECT_LT(player->CameraCurrentOffset().x, 0.01f);
-    EXPECT_EQ(player->CameraTarget()->Position(), player->transform()->Position() + player->CameraCurrentOffset());
+    EXPECT_EQ(player->CameraTarget()->Position(),
+              player->transform()->Position() + player->CameraCurrentOffset());
 
     // Going left pulls the lead the other way, down to -cameraOffset.
     Hold(-100, 0);

@@ -107,7 +107,8 @@ protected:
         player->stepParticleSystem = dust->AddComponent<ParticleSystem>();
         player->stepParticleSystem->playOnAwake = false;
         player->stepParticleSystem->Stop(true);
-        player->moneyPickUpParticleSystem = GameObject::Create("Coins", body->transform())->AddComponent<ParticleSystem>();
+        player->moneyPickUpParticleSystem =
+            GameObject::Create("Coins", body->transform())->AddComponent<ParticleSystem>();
         player->moneyPickUpParticleSystem->Stop(true);
         player->Initialise();
         Frame();

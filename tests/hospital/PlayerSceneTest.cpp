@@ -5,6 +5,7 @@
 
 #include "hospital/actors/CameraController.h"
 #include "hospital/actors/PlayerBehavior.h"
+#include "hospital/actors/PlayerTrigger.h"
 #include "hospital/actors/UIGame.h"
 #include "hospital/core/UIController.h"
 #include "platform/kits/CameraBrain.h"
@@ -22,7 +23,8 @@ class ProbePage : public UIGame {
 public:
     bool walletReadyAtInitialise = false;
     void Initialise() override {
-        walletReadyAtInitialise = CurrenciesController::Instance() && CurrenciesController::Instance()->IsInitialised();
+        walletReadyAtInitialise =
+            CurrenciesController::Instance() && CurrenciesController::Instance()->IsInitialised();
         UIGame::Initialise();
     }
 };
@@ -101,4 +103,33 @@ TEST_F(PlayerSceneTest, ThePlayerPaysThroughItsMoneyTransfer) {
     EXPECT_TRUE(ZoneAt(1)->IsOpened());
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 900);
     EXPECT_EQ(player->MoneyTransfer()->PurchaseObject(), nullptr);
+}
+
+// A player trigger answers the player's body going in and out, and no other body.
+TEST_F(PlayerSceneTest, PlayerTriggerAnswersThePlayerOnly) {
+    StartHospital();
+    GameObject* volume = GameObject::Create("Trigger");
+    volume->transform()->SetPosition(Vector3(-6.0f, 0.0f, -8.0f));
+    auto* box = volume->AddComponent<engine::BoxCollider>();
+    box->size = Vector3(2.0f);
+    box->isTrigger = true;
+    auto* trigger = volume->AddComponent<PlayerTrigger>();
+    int entered = 0, left = 0;
+    trigger->onPlayerEnter.AddListener([&] { ++entered; });
+    trigger->onPlayerLeave.AddListener([&] { ++left; });
+    GameObject* stranger = GameObject::Create("Stranger");
+    stranger->SetTag("Player");  // tagged, but no player behaviour on it
+    stranger->AddComponent<engine::SphereCollider>()->radius = 0.4f;
+    stranger->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    stranger->transform()->SetPosition(Vector3(-6.0f, 0.0f, -8.0f));
+    Frames(2);
+    EXPECT_EQ(entered, 0);
+    WalkPlayer(Vector3(-6.0f, 0.0f, -8.0f));
+    Frames(1);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(left, 0);
+    WalkPlayer(Vector3(-12.0f, 0.0f, -8.0f));
+    Frames(1);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(left, 1);
 }

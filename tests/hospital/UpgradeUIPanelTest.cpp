@@ -73,7 +73,8 @@ protected:
         EXPECT_TRUE(panel->buttonImage->gameObject()->ActiveSelf());
         EXPECT_TRUE(panel->adsButtonObject->ActiveSelf());
         EXPECT_FALSE(panel->maxObject->ActiveSelf());
-        EXPECT_EQ(panel->buttonImage->sprite, affordable ? panel->buttonActiveSprite : panel->buttonDisableSprite);
+        EXPECT_EQ(panel->buttonImage->sprite,
+                  affordable ? panel->buttonActiveSprite : panel->buttonDisableSprite);
         EXPECT_EQ(priceGroup->alpha, affordable ? 1.0f : 0.6f);
         EXPECT_EQ(panel->CanvasGroup()->alpha, 1.0f);
     }
@@ -144,7 +145,8 @@ TEST_F(UpgradeUIPanelTest, BuyingWalksTheStagesToTheMaxMark) {
 TEST_F(UpgradeUIPanelTest, RewardedAdGivesOneFreeStageAndIsRefusedAtTheEnd) {
     ReadyAds();
     std::vector<std::string> requests;
-    auto token = Ads::Activity.Add([&](engine::AdKind, const std::string& what) { requests.push_back(what); });
+    auto token =
+        Ads::Activity.Add([&](engine::AdKind, const std::string& what) { requests.push_back(what); });
     CurrenciesController::Set(Currency::Type::Money, 5000);
     panel->Initialise(nullptr, upgrade.get());
     SaveController::Save();
