@@ -523,15 +523,17 @@ AnimalStorageCase* PlayerBehavior::AddAnimal(Tarvel::AnimalBehaviour* animal) {
     const float bulge = static_cast<float>(engine::Random::Range(3, 5));  // 3 or 4
     engine::Ref<engine::GameObject> holderRef = holder;
     engine::Ref<engine::Component> animalRef = animal;
+    // The flight belongs to the animal's object: the player may be gone when it lands.
+    engine::Ref<PlayerBehavior> self(this);
     engine::TweenCase flight = engine::Tween::DoBezierFollow(animalTransform, holder->transform(), bulge,
                                                              0.0f, kAnimalFlightDuration)
                                    .SetEasing(engine::Ease::Type::SineIn)
-                                   .OnComplete([this, animal, holderRef, animalRef] {
+                                   .OnComplete([self, animal, holderRef, animalRef] {
                                        engine::GameObject* h = holderRef.Get();
-                                       if (!h || !animalRef) return;
+                                       if (!self || !h || !animalRef) return;
                                        animal->transform()->SetPositionAndRotation(
                                            h->transform()->Position(), h->transform()->Rotation());
-                                       for (AnimalStorageCase& c : carryingAnimalsList) {
+                                       for (AnimalStorageCase& c : self->carryingAnimalsList) {
                                            if (c.animalBehaviour == animal && c.storageObject.Get() == h)
                                                c.isPicked = true;
                                        }
