@@ -21,6 +21,7 @@ add_executable(hospital_tests
   hospital/LevelTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
+  hospital/SpawnerTest.cpp
   hospital/StateMachineTest.cpp
   hospital/UIGameTest.cpp
   hospital/UIRateUsTest.cpp
