@@ -19,6 +19,7 @@ add_executable(hospital_tests
   hospital/LevelTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
+  hospital/SicknessLooksTest.cpp
   hospital/SpawnerTest.cpp
   hospital/StateMachineTest.cpp
   hospital/UIGameTest.cpp
