@@ -155,9 +155,21 @@ SicknessBehaviour* AnimalBehaviour::ActiveSicknessBehaviour() const {
 }
 
 void AnimalBehaviour::SetMaterial(const engine::MaterialPtr& material) {
-    if (skinnedMeshRenderer) {
-        skinnedMeshRenderer->SetSharedMaterial(material);
+    engine::SkinnedMeshRenderer* body = skinnedMeshRenderer.Get();
+    if (!body) {
+        return;
     }
+    // The coat may be drawn by several renderers (one per limb) sharing the body's material: they
+    // all change with it.
+    const engine::MaterialPtr current = body->sharedMaterial();
+    if (current) {
+        for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            if (r != body && r->sharedMaterial() == current) {
+                r->SetSharedMaterial(material);
+            }
+        }
+    }
+    body->SetSharedMaterial(material);
 }
 
 void AnimalBehaviour::ResetMaterial() {

@@ -67,6 +67,7 @@ public:
 
     void SetSickness(const Sickness* sickness);
     void DisableSickness();
+    // The coat: the body renderer and every renderer of the animal sharing its material.
     void SetMaterial(const engine::MaterialPtr& material);
     void ResetMaterial();
 

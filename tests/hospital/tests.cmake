@@ -1,5 +1,6 @@
 # The hospital's tests: one executable for hospital/ and the hospital settings of content/.
 add_executable(hospital_tests
+  hospital/AnimalBehaviourTest.cpp
   hospital/CameraControllerTest.cpp
   hospital/CurrenciesControllerTest.cpp
   hospital/CurrenciesHelperTest.cpp
@@ -21,6 +22,7 @@ add_executable(hospital_tests
   hospital/LevelTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
+  hospital/SicknessLooksTest.cpp
   hospital/SpawnerTest.cpp
   hospital/StateMachineTest.cpp
   hospital/UIGameTest.cpp
