@@ -495,9 +495,9 @@ void Chain(const std::vector<Tarvel::TableZoneBehaviour*>& areas) {
 }
 
 // Ward A (x 6..18) and ward B, its mirror image: a first bay open from the start with one bed free
-// and one for sale, a pen bay behind a barrier (also sold for an ad), and a quiet corner last.
-std::vector<AreaPlan> WardPlans(float s, int firstBedPrice, int penBay, int penPrice, int corner, int cornerBed) {
-    const float yawIn = s > 0 ? 90.0f : -90.0f;
+// and one for sale, then a pen bay in the far corner, behind a partition and a barrier on its open
+// side, also sold for an ad.
+std::vector<AreaPlan> WardPlans(float s, int firstBedPrice, int penBay, int penPrice) {
     auto at = [s](float x, float z) { return Vector3(s * x, 0, z); };
     const Vector3 south{0, 0, 2.2f};
     std::vector<AreaPlan> plans;
@@ -505,14 +505,9 @@ std::vector<AreaPlan> WardPlans(float s, int firstBedPrice, int penBay, int penP
                      {{at(8.2f, -4.1f), 0, 0, false, south}, {at(10.6f, -4.1f), 0, firstBedPrice, false, south}},
                      at(9.4f, -2.0f), {}, {}, at(9.4f, -3.6f), Vector3(5.4f, 0, 4.4f), at(7.0f, -1.9f)});
     plans.push_back({"Pens", 1, penBay, true,
-                     {{at(14.6f, -4.2f), 0, penPrice, true, south}, {at(16.8f, -4.2f), 0, penPrice, true, south}},
-                     at(15.6f, -1.6f), at(12.6f, -5.8f), at(12.6f, -0.1f), at(15.4f, -3.0f), Vector3(5.4f, 0, 5.6f),
-                     at(17.4f, -1.2f)});
-    plans.push_back({"Corner", 2, corner, false,
-                     {{at(16.9f, 1.9f), yawIn, cornerBed, false, at(-2.3f, 0)},
-                      {at(16.9f, 4.4f), yawIn, cornerBed, false, at(-2.3f, 0)}},
-                     at(11.6f, 1.4f), at(13.4f, 0.3f), at(13.4f, 5.8f), at(15.7f, 3.1f), Vector3(4.4f, 0, 5.6f),
-                     at(17.4f, 0.9f)});
+                     {{at(14.3f, -4.0f), 0, penPrice, true, south}, {at(16.6f, -4.0f), 0, penPrice, true, south}},
+                     at(15.3f, 1.4f), at(12.75f, 0.0f), at(17.85f, 0.0f), at(15.3f, -3.0f), Vector3(5.0f, 0, 5.6f),
+                     at(17.3f, -0.9f)});
     return plans;
 }
 
@@ -523,7 +518,7 @@ void RegisterTablesTemplates() {
     RegisterItemIndicator();
     Templates::Register(kTablePurchaseAreaTemplate, [](GameObject& root) { PurchasePad(root, 0x9ED8F5, 2.4f); });
     Templates::Register(kTableAreaPurchaseAreaTemplate,
-                        [](GameObject& root) { PurchasePad(root, 0xFFD27A, 3.2f); });
+                        [](GameObject& root) { PurchasePad(root, 0xFFD27A, 2.4f); });
 }
 
 void BuildTablesMain(Tarvel::LevelSystem::LevelController& levels, Tarvel::ItemController& items) {
@@ -567,8 +562,8 @@ void BuildTables(const std::vector<Tarvel::Zone*>& zones) {
     const struct {
         float side;
         unsigned accent;
-        int firstBed, penBay, pen, corner, cornerBed;
-    } wards[] = {{1.0f, 0xFF8FB1, 40, 100, 60, 220, 80}, {-1.0f, 0x7AB8FF, 60, 150, 80, 300, 110}};
+        int firstBed, penBay, pen;
+    } wards[] = {{1.0f, 0xFF8FB1, 40, 100, 60}, {-1.0f, 0x7AB8FF, 60, 150, 80}};
     for (int w = 0; w < 2; ++w) {
         Tarvel::Zone& ward = *zones[static_cast<std::size_t>(w + 1)];
         const float s = wards[w].side;
@@ -577,8 +572,10 @@ void BuildTables(const std::vector<Tarvel::Zone*>& zones) {
             MakeDispenser(ward, kItems[i], {s * 6.8f, 0, 2.2f + 1.4f * static_cast<float>(i)}, yaw);
         }
         std::vector<Tarvel::TableZoneBehaviour*> chain;
-        for (const AreaPlan& plan : WardPlans(s, wards[w].firstBed, wards[w].penBay, wards[w].pen,
-                                              wards[w].corner, wards[w].cornerBed)) {
+        // The partition between the bay and the pen corner; the pens open to the north.
+        Solid(ward.transform(), "Partition", {s * 12.6f, 0.55f, -3.0f}, {0.25f, 1.1f, 6.0f},
+              Mat("Partition", 0xF3EEE6));
+        for (const AreaPlan& plan : WardPlans(s, wards[w].firstBed, wards[w].penBay, wards[w].pen)) {
             AreaPlan named = plan;
             const std::string name = std::string(w == 0 ? "Ward A " : "Ward B ") + plan.name;
             named.name = name.c_str();
@@ -586,7 +583,6 @@ void BuildTables(const std::vector<Tarvel::Zone*>& zones) {
         }
         Chain(chain);
     }
-    // Reception's only area chains to nothing: the wards carry the rest.
 }
 
 }  // namespace content
