@@ -217,6 +217,15 @@ void TableBehaviour::ReleaseCuredAnimal() {
     animalRef = nullptr;
 }
 
+std::optional<Animal::Type> TableBehaviour::PlacedAnimalType() const {
+#ifdef TABLE_HAS_ANIMAL
+    if (isAnimalPlaced && animalBehaviour && animalRef) {
+        return std::nullopt;
+    }
+#endif
+    return std::nullopt;
+}
+
 void TableBehaviour::ResetTable() {
     isAnimalPlaced = false;
     isBusy = false;

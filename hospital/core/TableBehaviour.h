@@ -2,6 +2,7 @@
 // A treatment table in a table area: bought on its own through its purchase area, it takes one
 // sick animal of an allowed type from whoever carries it there and is free again as soon as that
 // animal is reported cured. Its purchase state is saved with its area.
+#include <optional>
 #include <vector>
 
 #include "hospital/core/Animal.h"
@@ -101,6 +102,8 @@ public:
     TableZoneBehaviour* TableZone() const;
     const std::vector<Animal::Type>& AllowedAnimalTypes() const { return allowedAnimalTypes; }
     engine::Transform* StorageContainer() const { return storageContainer ? storageContainer : transform(); }
+    // The type of the animal lying here, if any (for the game's state report).
+    std::optional<Animal::Type> PlacedAnimalType() const;
     // The area currently offering this table, or null (none, or it went back to its pool).
     PurchaseAreaBehaviour* PurchaseArea() const;
 
