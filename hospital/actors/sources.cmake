@@ -1,5 +1,15 @@
 # Sources of hospital/actors, relative to hospital/.
 list(APPEND HOSPITAL_SOURCES
+  actors/AnimalBehaviour.cpp
+  actors/AnimalCarryingStateBehaviour.cpp
+  actors/AnimalLeavingStateBehaviour.cpp
+  actors/AnimalPickedStateBehaviour.cpp
+  actors/AnimalPlacedOnTableStateBehaviour.cpp
+  actors/AnimalReturnToWaitingStateBehaviour.cpp
+  actors/AnimalSpawner.cpp
+  actors/AnimalStateBehaviour.cpp
+  actors/AnimalStateMachineController.cpp
+  actors/AnimalWaitingStateBehaviour.cpp
   actors/BaseUpgrade.cpp
   actors/CameraController.cpp
   actors/CurrenciesUIController.cpp
@@ -7,12 +17,15 @@ list(APPEND HOSPITAL_SOURCES
   actors/DoFadeTween.cpp
   actors/DoRotateTween.cpp
   actors/DoScaleTween.cpp
+  actors/DoorBehaviour.cpp
+  actors/EnvironmentZoneOpenAnimation.cpp
   actors/FloatingJoystick.cpp
   actors/FloatingTextBehaviour.cpp
   actors/FloatingTextController.cpp
   actors/FloatingTextHitBehaviour.cpp
   actors/FloatingTextUpgradesBehaviour.cpp
   actors/Joystick.cpp
+  actors/PhysicsDoorBehaviour.cpp
   actors/RateUsController.cpp
   actors/UIGame.cpp
   actors/UIGameOver.cpp

@@ -5,6 +5,7 @@ add_executable(hospital_tests
   hospital/CurrenciesHelperTest.cpp
   hospital/CurrencyWidgetsTest.cpp
   hospital/DispenserTest.cpp
+  hospital/DoorBehaviourTest.cpp
   hospital/DoTweenTest.cpp
   hospital/FloatingTextTest.cpp
   hospital/HospitalSettingsTest.cpp
@@ -25,6 +26,7 @@ add_executable(hospital_tests
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
   hospital/WaitingIndicatorTest.cpp
+  hospital/ZoneOpeningTest.cpp
   hospital/ZoneListsTest.cpp
 )
 sorvik_warnings(hospital_tests)
