@@ -8,6 +8,7 @@
 #include "hospital/core/Animal.h"
 #include "hospital/core/Currency.h"
 #include "hospital/core/IAnimalHolder.h"
+#include "hospital/core/IAnimalTable.h"
 #include "hospital/core/IPurchaseObject.h"
 #include "hospital/core/IZoneTable.h"
 #include "hospital/core/TableSaveData.h"
@@ -39,6 +40,7 @@ struct TableSounds {
 
 class TableBehaviour : public engine::Component,
                        public IAnimalHolder,
+                       public IAnimalTable,
                        public IPurchaseObject,
                        public IZoneTable {
 public:
@@ -47,6 +49,7 @@ public:
     static constexpr float kModelGrowTime = 0.4f;
     static constexpr float kAnimalFlyTime = 0.5f;
     static constexpr const char* kConfettiParticle = "Table Confetti";
+    static const int PARTICLE_CONFETTI_HASH;
 
     // Editor data.
     int id = 0;
@@ -67,7 +70,7 @@ public:
     // Takes the carrier's top-most animal of an allowed type; nothing when one lies here already.
     void PlaceAnimal(IAnimalCarrying* carrying, bool playSound);
     // The animal on the table was cured by the given character: the table is free again at once.
-    virtual void OnAnimalCured(engine::Transform* character);
+    void OnAnimalCured(engine::Transform* character) override;
     // A nurse has claimed the table and is on its way.
     void MarkAsBusy() { isBusy = true; }
     void ResetTable();
