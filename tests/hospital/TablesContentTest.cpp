@@ -76,6 +76,18 @@ TEST_F(TablesContentTest, TheLevelTreatsPatientsFromTheFirstMinute) {
     ASSERT_TRUE(engine::NavMeshController::IsNavMeshCalculated());
     LevelSystem::Level* level = LevelSystem::LevelController::CurrentLevel();
     ASSERT_NE(level, nullptr);
+    // The rooms with beds are bought (their doors open and the mesh is rebuilt), so that every pad
+    // and machine can be walked to; their table areas stay as they were.
+    for (const auto& zone : level->Zones()) {
+        if (!AreasOf(*zone).empty() && !zone->IsOpened() && !zone->IsPermanentOpened()) {
+            zone->OnPurchaseCompleted();
+        }
+    }
+    for (int i = 0; i < 200; ++i) {
+        world->Frame(0.02f);
+        if (i > 100 && !engine::NavMeshController::IsBuilding()) break;
+    }
+    ASSERT_FALSE(engine::NavMeshController::IsBuilding());
     const engine::Vector3 spawn = level->GetSpawnPoint();
     auto reachable = [&](const engine::Vector3& at) { return engine::NavMesh::PathLength(spawn, at) >= 0.0f; };
 
