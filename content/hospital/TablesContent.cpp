@@ -9,6 +9,7 @@
 #include "hospital/core/ItemController.h"
 #include "hospital/core/ItemIndicatorBehaviour.h"
 #include "hospital/core/LevelController.h"
+#include "hospital/core/ParticlesController.h"
 #include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/TableBehaviour.h"
 #include "hospital/core/TableCorralBehaviour.h"
@@ -16,6 +17,7 @@
 #include "hospital/core/TableZoneBehaviour.h"
 #include "hospital/core/Zone.h"
 #include "platform/nav/NavMeshSource.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Primitives.h"
@@ -514,6 +516,22 @@ std::vector<AreaPlan> WardPlans(float s, int firstBedPrice, int penBay, int penP
 }  // namespace
 
 void RegisterTablesTemplates() {
+    // A short burst of coloured paper when a table opens.
+    Templates::Register(Tarvel::TableBehaviour::kConfettiParticle, [](GameObject& root) {
+        auto* ps = root.AddComponent<ParticleSystem>();
+        ps->loop = false;
+        ps->duration = 0.3f;
+        ps->rateOverTime = 0;
+        ps->bursts.push_back({0.0f, 40});
+        ps->startSpeed = 5.5f;
+        ps->gravityModifier = 0.6f;
+        ps->startLifetime = 1.2f;
+        ps->startSize = 0.25f;
+        ps->endSize = 0.15f;
+        ps->coneAngle = 70;
+        ps->startColor = Hex(0xFFD27A);
+        ps->endColor = Hex(0xFF8FB1, 0.0f);
+    });
     RegisterItemModels();
     RegisterItemIndicator();
     Templates::Register(kTablePurchaseAreaTemplate, [](GameObject& root) { PurchasePad(root, 0x9ED8F5, 2.4f); });
@@ -525,6 +543,8 @@ void BuildTablesMain(Tarvel::LevelSystem::LevelController& levels, Tarvel::ItemC
     levels.tablePurchaseZoneObject = kTablePurchaseAreaTemplate;
     levels.tableAreaPurchaseZoneObject = kTableAreaPurchaseAreaTemplate;
     items.indicatorObject = kItemIndicatorTemplate;
+    Tarvel::ParticlesController::RegisterParticle(Tarvel::TableBehaviour::kConfettiParticle,
+                                                  Tarvel::TableBehaviour::kConfettiParticle);
 
     // The ad button over a table area's purchase area, on a canvas of its own above the HUD.
     ui::Canvas* canvas = ui::UIBuilder::CreateCanvas("Table Ad Canvas", 5);
