@@ -26,10 +26,15 @@ list(APPEND HOSPITAL_SOURCES
   actors/FloatingTextUpgradesBehaviour.cpp
   actors/Joystick.cpp
   actors/PhysicsDoorBehaviour.cpp
+  actors/PlayerAnimationHandler.cpp
+  actors/PlayerBehavior.cpp
+  actors/PlayerGraphics.cpp
+  actors/PlayerTrigger.cpp
   actors/RateUsController.cpp
   actors/UIGame.cpp
   actors/UIGameOver.cpp
   actors/UIRateUs.cpp
+  actors/UpgradeUIPanel.cpp
   actors/UpgradesController.cpp
   actors/WaitingIndicatorBehaviour.cpp
 )

@@ -13,6 +13,9 @@ add_executable(hospital_tests
   hospital/ItemControllerTest.cpp
   hospital/JoystickTest.cpp
   hospital/MoneyStackTest.cpp
+  hospital/PlayerAnimalStackTest.cpp
+  hospital/PlayerBehaviorTest.cpp
+  hospital/PlayerSceneTest.cpp
   hospital/GameLoadingTest.cpp
   hospital/HospitalContentTest.cpp
   hospital/LevelTest.cpp
@@ -25,6 +28,7 @@ add_executable(hospital_tests
   hospital/UIGameTest.cpp
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
+  hospital/UpgradeUIPanelTest.cpp
   hospital/WaitingIndicatorTest.cpp
   hospital/ZoneOpeningTest.cpp
   hospital/ZoneListsTest.cpp
