@@ -23,6 +23,7 @@ add_executable(hospital_tests
   hospital/RecordsTest.cpp
   hospital/StateMachineTest.cpp
   hospital/TableAreaTest.cpp
+  hospital/TablePlayerTest.cpp
   hospital/TableZoneAdButtonTest.cpp
   hospital/TablesContentTest.cpp
   hospital/UIGameTest.cpp
