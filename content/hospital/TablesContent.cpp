@@ -118,10 +118,20 @@ public:
         const float scale = canvas->transform()->LocalScale().x;
         const float w = std::min(canvas->sizeDelta.x * scale, maxSize);
         const float d = std::min(canvas->sizeDelta.y * scale, maxSize);
+        // Only on a change: a volume resized under a standing player would make it step out and in.
+        if (w == width && d == depth) {
+            return;
+        }
+        width = w;
+        depth = d;
         border->SetLocalScale({w, 0.04f, d});
         pad->SetLocalScale({w - 0.3f, 0.04f, d - 0.3f});
         volume->size = {w, 1.0f, d};
     }
+
+private:
+    float width = -1.0f;
+    float depth = -1.0f;
 };
 
 // ---- templates ----
