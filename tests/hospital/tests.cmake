@@ -25,6 +25,10 @@ add_executable(hospital_tests
   hospital/SicknessLooksTest.cpp
   hospital/SpawnerTest.cpp
   hospital/StateMachineTest.cpp
+  hospital/TableAreaTest.cpp
+  hospital/TablePlayerTest.cpp
+  hospital/TableZoneAdButtonTest.cpp
+  hospital/TablesContentTest.cpp
   hospital/UIGameTest.cpp
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
