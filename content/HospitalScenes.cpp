@@ -4,6 +4,7 @@
 
 #include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
+#include "content/hospital/CarersContent.h"
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
 #include "hospital/core/CurrenciesController.h"
@@ -365,6 +366,7 @@ void BuildMain() {
     std::erase_if(levels->animalsDatabase.visitorTemplates,
                   [](const Template& t) { return !Templates::Exists(t.name); });
     levels->sicknessDatabase = settings.sicknessDatabase;
+    AddCarers(game, levels);
     levels->purchaseZoneObject = kPurchaseAreaTemplate;
     levels->purchaseAreaAdTriggerObject = kAdTriggerTemplate;
     levels->waitingIndicatorObject = kWaitingIndicatorTemplate;
@@ -429,6 +431,7 @@ void RegisterHospitalScenes() {
             });
     }
     RegisterPurchaseArea();
+    RegisterCarersTemplates();
     SceneRegistry::Register(kCityScene, [](Scene&) { BuildCity(); });
     SceneRegistry::Register(kHospitalScene, [](Scene&) { BuildMain(); });
     SceneRegistry::Register(kHospitalLevelScene, [](Scene&) { BuildLevel(); });
