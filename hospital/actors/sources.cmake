@@ -1,5 +1,15 @@
 # Sources of hospital/actors, relative to hospital/.
 list(APPEND HOSPITAL_SOURCES
+  actors/AnimalBehaviour.cpp
+  actors/AnimalCarryingStateBehaviour.cpp
+  actors/AnimalLeavingStateBehaviour.cpp
+  actors/AnimalPickedStateBehaviour.cpp
+  actors/AnimalPlacedOnTableStateBehaviour.cpp
+  actors/AnimalReturnToWaitingStateBehaviour.cpp
+  actors/AnimalSpawner.cpp
+  actors/AnimalStateBehaviour.cpp
+  actors/AnimalStateMachineController.cpp
+  actors/AnimalWaitingStateBehaviour.cpp
   actors/BaseUpgrade.cpp
   actors/CameraController.cpp
   actors/CurrenciesUIController.cpp
