@@ -7,7 +7,6 @@
 #include "hospital/actors/NurseBehaviour.h"
 #include "hospital/actors/VisitorAnimatorCallbackHandler.h"
 #include "hospital/actors/VisitorBehaviour.h"
-#include "hospital/actors/VisitorStateMachineController.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/Zone.h"
@@ -16,7 +15,6 @@
 #include "platform/anim/ProceduralRig.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -129,23 +127,6 @@ void RegisterVisitor(const PersonLook& look, int variant) {
         auto* visitor = root.AddComponent<Tarvel::VisitorBehaviour>();
         visitor->visitorAnimator = graphics->GetComponent<Animator>();
         visitor->carryingContainer = root.transform()->Find("Carrying Container");
-        // The heart that pops over an owner getting its cured cat back.
-        GameObject* heart = GameObject::Create(Tarvel::VisitorPickingAnimalStateBehaviour::kHeartParticle,
-                                               root.transform());
-        heart->transform()->SetLocalPosition({0, 4, 0});
-        heart->transform()->SetLocalEulerAngles({-90, 0, 0});
-        auto* particles = heart->AddComponent<ParticleSystem>();
-        particles->playOnAwake = false;
-        particles->loop = false;
-        particles->duration = 0.6f;
-        particles->rateOverTime = 0.0f;
-        particles->bursts = {{0.0f, 6}};
-        particles->startLifetime = 0.9f;
-        particles->startSpeed = 1.5f;
-        particles->startSize = 0.45f;
-        particles->endSize = 0.2f;
-        particles->startColor = Hex(0xFF5A8A);
-        particles->endColor = {1.0f, 0.6f, 0.75f, 0.0f};
     });
 }
 

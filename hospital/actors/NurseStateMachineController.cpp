@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "hospital/actors/AnimalBehaviour.h"
+#include "hospital/actors/AnimalStateMachineController.h"
 #include "hospital/actors/NurseBehaviour.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "hospital/core/Sickness.h"

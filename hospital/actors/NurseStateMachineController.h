@@ -6,6 +6,7 @@
 #include "hospital/core/StateBehaviour.h"
 #include "hospital/core/StateMachineController.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
 #include "platform/tween/TweenCase.h"
 
 namespace engine {

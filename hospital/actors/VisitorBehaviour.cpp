@@ -70,6 +70,11 @@ void VisitorBehaviour::Initialise(AnimalSpawner* spawner, const engine::Vector3&
     carryingAnimal = nullptr;
     targetAnimal = nullptr;
     StopMovement();
+    // A copy switched off mid-walk comes back with its agent on; it stays off until the journey.
+    if (engine::NavMeshAgent* agent = navMeshAgent.Get()) {
+        agent->SetEnabled(false);
+    }
+    placingAnimal = nullptr;
     DisableHands(0.0f);
     visitorStateMachineController = std::make_unique<VisitorStateMachineController>();
     visitorStateMachineController->Initialise(this, VisitorState::Waiting);
@@ -203,6 +208,7 @@ void VisitorBehaviour::OnPlaceAnimation() {
         engine::Ref<VisitorBehaviour> self(this);
         engine::Ref<Tarvel::AnimalBehaviour> animalRef(animal);
         const int life = lifeIndex;
+        placingAnimal = animal;
         animalPlacingPositionTweenCase = engine::Tween::DoMove(animalTransform, target, kPlaceDuration)
                                              .SetEasing(engine::Ease::Type::SineOut)
                                              .OnComplete([self, animalRef, life] {
@@ -213,6 +219,7 @@ void VisitorBehaviour::OnPlaceAnimation() {
                                                  if (!v || !v->IsCurrentLife(life)) {
                                                      return;
                                                  }
+                                                 v->placingAnimal = nullptr;
                                                  v->DisableHands(0.0f);
                                                  v->After(kLeaveDelayAfterPlacing, [v] {
                                                      v->StateMachine()->SetState(VisitorState::Leaving);
@@ -284,6 +291,7 @@ void VisitorBehaviour::OnDisable() {
     pendingCalls.clear();
     animalPlacingPositionTweenCase.Kill();
     animalPlacingRotationTweenCase.Kill();
+    placingAnimal = nullptr;
     handTweenCase.Kill();
     disableTweenCase.Kill();
     isDisabling = false;
@@ -407,6 +415,18 @@ void VisitorBehaviour::RemoveAnimal(Tarvel::AnimalBehaviour*) {
 void VisitorBehaviour::OnAnimalPicked(Tarvel::AnimalBehaviour* animal) {
     animalPlacingPositionTweenCase.Kill();
     animalPlacingRotationTweenCase.Kill();
+    // Taken during the put-down move: the move's end (arms down, then leaving) will not come, so
+    // it happens here, or a visitor stopped by the player would stand there for ever.
+    if (animal && placingAnimal.Get() == animal) {
+        placingAnimal = nullptr;
+        DisableHands(0.0f);
+        if (visitorStateMachineController &&
+            visitorStateMachineController->CurrentState() != VisitorState::Leaving) {
+            StopMovement();
+            NextFrame([this] { visitorStateMachineController->SetState(VisitorState::Leaving); });
+        }
+        return;
+    }
     if (!isAnimalCarrying || carryingAnimal.Get() != animal || !animal) {
         return;
     }

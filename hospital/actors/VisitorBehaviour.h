@@ -7,6 +7,7 @@
 
 #include "hospital/core/IAnimalCarrying.h"
 #include "hospital/core/IAnimalHolder.h"
+#include "hospital/core/IAnimalVisitor.h"
 #include "hospital/core/SimpleCallback.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -27,7 +28,10 @@ class AnimalSpawner;
 class VisitorAnimatorCallbackHandler;
 class VisitorStateMachineController;
 
-class VisitorBehaviour : public engine::Component, public IAnimalCarrying, public IAnimalHolder {
+class VisitorBehaviour : public engine::Component,
+                         public IAnimalCarrying,
+                         public IAnimalHolder,
+                         public IAnimalVisitor {
 public:
     static int RUN_HASH();
     static int PICK_HASH();
@@ -47,13 +51,13 @@ public:
     void OnTriggerExit(engine::Collider* other) override;
 
     // A fresh life from the pool: at spawnPosition, empty-handed, standing in Waiting.
-    void Initialise(AnimalSpawner* animalSpawner, const engine::Vector3& spawnPosition);
+    void Initialise(AnimalSpawner* animalSpawner, const engine::Vector3& spawnPosition) override;
     // Walks the carried animal to the place position once the navigation mesh exists.
-    void StartDelivering();
+    void StartDelivering() override;
     // Collects a cured animal once the navigation mesh exists.
-    void TakeAnimal(Tarvel::AnimalBehaviour* animal);
+    void TakeAnimal(Tarvel::AnimalBehaviour* animal) override;
     void OnNavMeshUpdated();
-    void SetPlacePosition(const engine::Vector3& position) { placePosition = position; }
+    void SetPlacePosition(const engine::Vector3& position) override { placePosition = position; }
 
     // Walks to target and runs callback on arrival (callback may be empty).
     void SetTargetPosition(const engine::Vector3& target, SimpleCallback callback);
@@ -105,6 +109,7 @@ private:
     bool isAnimalCarrying = false;
     engine::Ref<Tarvel::AnimalBehaviour> targetAnimal;
     engine::Ref<Tarvel::AnimalBehaviour> carryingAnimal;
+    engine::Ref<Tarvel::AnimalBehaviour> placingAnimal;  // on its 0.3 s way to the ground
     engine::TweenCase animalPlacingPositionTweenCase;
     engine::TweenCase animalPlacingRotationTweenCase;
     engine::TweenCase animalScaleTweenCase;

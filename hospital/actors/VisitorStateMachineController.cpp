@@ -4,9 +4,9 @@
 
 #include "hospital/actors/AnimalBehaviour.h"
 #include "hospital/actors/VisitorBehaviour.h"
+#include "hospital/core/ParticlesController.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -84,6 +84,11 @@ void VisitorDeliveringStateBehaviour::OnBodyLeft(engine::Collider* other) {
 
 // ---- PickingAnimal ----
 
+int VisitorPickingAnimalStateBehaviour::HEART_PARTICLE_HASH() {
+    static const int hash = ParticlesController::GetHash(kHeartParticle);
+    return hash;
+}
+
 void VisitorPickingAnimalStateBehaviour::OnStateRegistered() {
     navMeshAgent = Visitor()->NavMeshAgent();
     transform = Visitor()->transform();
@@ -120,12 +125,7 @@ void VisitorPickingAnimalStateBehaviour::PickUp() {
     }
     VisitorBehaviour* visitor = Visitor();
     isAnimalPicked = true;
-    if (engine::Transform* heart = visitor->transform()->Find(kHeartParticle)) {
-        if (auto* particles = heart->gameObject()->GetComponent<engine::ParticleSystem>()) {
-            heart->SetPosition(visitor->transform()->Position() + kHeartOffset);
-            particles->Play();
-        }
-    }
+    ParticlesController::PlayParticle(HEART_PARTICLE_HASH(), visitor->transform()->Position() + kHeartOffset);
     AnimalBehaviour* animal = animalBehaviour;
     animal->PickAnimal(visitor);
     animal->OnAnimalCuredAndPicked();

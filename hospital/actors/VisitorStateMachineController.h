@@ -63,6 +63,7 @@ class VisitorPickingAnimalStateBehaviour : public VisitorStateBehaviour {
 public:
     static constexpr float PATH_RECALCULATION_DELAY = 0.3f;
     static constexpr const char* kHeartParticle = "Heart";
+    static int HEART_PARTICLE_HASH();
 
     using VisitorStateBehaviour::VisitorStateBehaviour;
     void OnStateRegistered() override;

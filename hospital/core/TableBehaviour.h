@@ -7,6 +7,7 @@
 #include "hospital/core/Animal.h"
 #include "hospital/core/Currency.h"
 #include "hospital/core/IAnimalHolder.h"
+#include "hospital/core/IAnimalTable.h"
 #include "hospital/core/IPurchaseObject.h"
 #include "hospital/core/IZoneTable.h"
 #include "hospital/core/TableSaveData.h"
@@ -38,6 +39,7 @@ struct TableSounds {
 
 class TableBehaviour : public engine::Component,
                        public IAnimalHolder,
+                       public IAnimalTable,
                        public IPurchaseObject,
                        public IZoneTable {
 public:

@@ -12,6 +12,8 @@ add_executable(hospital_tests
   hospital/ItemControllerTest.cpp
   hospital/JoystickTest.cpp
   hospital/MoneyStackTest.cpp
+  hospital/NurseSpeedTest.cpp
+  hospital/NurseTest.cpp
   hospital/GameLoadingTest.cpp
   hospital/HospitalContentTest.cpp
   hospital/LevelTest.cpp
@@ -23,6 +25,7 @@ add_executable(hospital_tests
   hospital/UIGameTest.cpp
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
+  hospital/VisitorTest.cpp
   hospital/WaitingIndicatorTest.cpp
   hospital/ZoneListsTest.cpp
 )
