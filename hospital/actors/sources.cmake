@@ -17,12 +17,15 @@ list(APPEND HOSPITAL_SOURCES
   actors/DoFadeTween.cpp
   actors/DoRotateTween.cpp
   actors/DoScaleTween.cpp
+  actors/DoorBehaviour.cpp
+  actors/EnvironmentZoneOpenAnimation.cpp
   actors/FloatingJoystick.cpp
   actors/FloatingTextBehaviour.cpp
   actors/FloatingTextController.cpp
   actors/FloatingTextHitBehaviour.cpp
   actors/FloatingTextUpgradesBehaviour.cpp
   actors/Joystick.cpp
+  actors/PhysicsDoorBehaviour.cpp
   actors/RateUsController.cpp
   actors/UIGame.cpp
   actors/UIGameOver.cpp

@@ -5,6 +5,7 @@ add_executable(hospital_tests
   hospital/CurrenciesHelperTest.cpp
   hospital/CurrencyWidgetsTest.cpp
   hospital/DispenserTest.cpp
+  hospital/DoorBehaviourTest.cpp
   hospital/DoTweenTest.cpp
   hospital/FloatingTextTest.cpp
   hospital/HospitalSettingsTest.cpp
@@ -27,6 +28,7 @@ add_executable(hospital_tests
   hospital/UpgradesControllerTest.cpp
   hospital/VisitorTest.cpp
   hospital/WaitingIndicatorTest.cpp
+  hospital/ZoneOpeningTest.cpp
   hospital/ZoneListsTest.cpp
 )
 sorvik_warnings(hospital_tests)
