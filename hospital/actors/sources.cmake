@@ -10,6 +10,11 @@ list(APPEND HOSPITAL_SOURCES
   actors/AnimalStateBehaviour.cpp
   actors/AnimalStateMachineController.cpp
   actors/AnimalWaitingStateBehaviour.cpp
+  actors/DirtSicknessBehaviour.cpp
+  actors/DirtWithHatSicknessBehaviour.cpp
+  actors/IceSicknessBehaviour.cpp
+  actors/InfectionWithHatSicknessBehaviour.cpp
+  actors/SicknessBehaviourAttachment.cpp
   actors/BaseUpgrade.cpp
   actors/CameraController.cpp
   actors/CurrenciesUIController.cpp

@@ -20,6 +20,7 @@ add_executable(hospital_tests
   hospital/LevelTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
+  hospital/SpawnerTest.cpp
   hospital/StateMachineTest.cpp
   hospital/TableAreaTest.cpp
   hospital/TableZoneAdButtonTest.cpp
