@@ -5,6 +5,8 @@
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
+#include "hospital/core/TableBehaviour.h"
+#include "hospital/core/TableZoneBehaviour.h"
 #include "hospital/core/Zone.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/scene/GameObject.h"
@@ -22,6 +24,7 @@ std::string HospitalState() {
     state["time"] = engine::Time::time;
     state["money"] = Tarvel::CurrenciesController::Get(Tarvel::Currency::Type::Money);
     nlohmann::json zones = nlohmann::json::array();
+    nlohmann::json tables = nlohmann::json::array();
     int nurses = 0;
     if (auto* level = Tarvel::LevelSystem::LevelController::CurrentLevel()) {
         for (const auto& zone : level->Zones()) {
@@ -31,9 +34,24 @@ std::string HospitalState() {
                              {"placedCurrencyAmount", zone->PlacedCurrencyAmount()},
                              {"price", zone->PriceAmount()}});
             nurses += zone->ActiveNursesAmount();
+            for (const auto& content : zone->tableZones) {
+                const auto* area = dynamic_cast<const Tarvel::TableZoneBehaviour*>(content.Get());
+                for (std::size_t i = 0; area && i < area->TableBehaviours().size(); ++i) {
+                    const Tarvel::TableBehaviour* table = area->TableBehaviours()[i].Get();
+                    if (!table) continue;
+                    const auto animal = table->PlacedAnimalType();
+                    tables.push_back({{"zone", zone->ID()},
+                                      {"area", area->TableZoneID()},
+                                      {"index", static_cast<int>(i)},
+                                      {"isOpened", table->IsOpened()},
+                                      {"animal", animal ? nlohmann::json(std::string(Tarvel::EnumName(*animal)))
+                                                        : nlohmann::json(nullptr)}});
+                }
+            }
         }
     }
     state["zones"] = zones;
+    state["tables"] = tables;
     state["nurses"] = nurses;
     return state.dump();
 }

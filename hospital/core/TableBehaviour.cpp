@@ -1,13 +1,11 @@
 #include "hospital/core/TableBehaviour.h"
 
-#if __has_include("hospital/actors/AnimalBehaviour.h")
 #include "hospital/actors/AnimalBehaviour.h"
-#define TABLE_HAS_ANIMAL 1
-#endif
 #include "hospital/core/AudioController.h"
 #include "hospital/core/IAnimalCarrying.h"
 #include "hospital/core/IZoneAnimal.h"
 #include "hospital/core/LevelController.h"
+#include "hospital/core/ParticlesController.h"
 #include "hospital/core/PlayerColliders.h"
 #include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/TableZoneBehaviour.h"
@@ -23,6 +21,8 @@
 
 namespace Tarvel {
 
+
+const int TableBehaviour::PARTICLE_CONFETTI_HASH = ParticlesController::GetHash(kConfettiParticle);
 
 TableSounds& TableBehaviour::Sounds() {
     static TableSounds sounds{engine::SoundBank::Get("chime"), engine::SoundBank::Get("buy"),
@@ -129,6 +129,10 @@ void TableBehaviour::ActivateWithAnimation() {
     }
     isOpened = true;
     gameObject()->SetActive(true);
+    // Levels without the effect open their tables quietly rather than log each time.
+    if (ParticlesController::IsRegistered(PARTICLE_CONFETTI_HASH)) {
+        ParticlesController::PlayParticle(PARTICLE_CONFETTI_HASH, transform()->Position());
+    }
     if (!graphicsObject) {
         engine::NavMeshController::RecalculateNavMesh([] {});
         return;
@@ -151,7 +155,6 @@ void TableBehaviour::OnTriggerEnter(engine::Collider* other) {
     }
 }
 
-#ifdef TABLE_HAS_ANIMAL
 void TableBehaviour::PlaceAnimal(IAnimalCarrying* carrying, bool playSound) {
     if (isAnimalPlaced || !carrying) {
         return;
@@ -165,7 +168,7 @@ void TableBehaviour::PlaceAnimal(IAnimalCarrying* carrying, bool playSound) {
     animalBehaviour = animal;
     animalRef = animal;
     if (Tarvel::Zone* z = zone.Get()) {
-        z->AddTableAnimal(dynamic_cast<IZoneAnimal*>(animal));
+        z->AddTableAnimal(animal);
     }
 
     engine::Transform* body = animal->transform();
@@ -197,9 +200,6 @@ void TableBehaviour::PlaceAnimal(IAnimalCarrying* carrying, bool playSound) {
     OnAnimalPlaced()(this);
 }
 
-#else
-void TableBehaviour::PlaceAnimal(IAnimalCarrying*, bool) {}
-#endif
 
 void TableBehaviour::OnAnimalCured(engine::Transform*) {
     ReleaseCuredAnimal();
@@ -208,13 +208,18 @@ void TableBehaviour::OnAnimalCured(engine::Transform*) {
 void TableBehaviour::ReleaseCuredAnimal() {
     isBusy = false;
     if (Tarvel::Zone* z = zone.Get(); z && animalBehaviour && animalRef) {
-        #ifdef TABLE_HAS_ANIMAL
-        z->RemoveTableAnimal(dynamic_cast<IZoneAnimal*>(animalBehaviour));
-#endif
+        z->RemoveTableAnimal(animalBehaviour);
     }
     isAnimalPlaced = false;
     animalBehaviour = nullptr;
     animalRef = nullptr;
+}
+
+std::optional<Animal::Type> TableBehaviour::PlacedAnimalType() const {
+    if (isAnimalPlaced && animalRef && animalBehaviour->Animal()) {
+        return animalBehaviour->Animal()->AnimalType();
+    }
+    return std::nullopt;
 }
 
 void TableBehaviour::ResetTable() {

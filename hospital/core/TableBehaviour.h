@@ -2,6 +2,7 @@
 // A treatment table in a table area: bought on its own through its purchase area, it takes one
 // sick animal of an allowed type from whoever carries it there and is free again as soon as that
 // animal is reported cured. Its purchase state is saved with its area.
+#include <optional>
 #include <vector>
 
 #include "hospital/core/Animal.h"
@@ -48,6 +49,7 @@ public:
     static constexpr float kModelGrowTime = 0.4f;
     static constexpr float kAnimalFlyTime = 0.5f;
     static constexpr const char* kConfettiParticle = "Table Confetti";
+    static const int PARTICLE_CONFETTI_HASH;
 
     // Editor data.
     int id = 0;
@@ -68,7 +70,7 @@ public:
     // Takes the carrier's top-most animal of an allowed type; nothing when one lies here already.
     void PlaceAnimal(IAnimalCarrying* carrying, bool playSound);
     // The animal on the table was cured by the given character: the table is free again at once.
-    virtual void OnAnimalCured(engine::Transform* character);
+    void OnAnimalCured(engine::Transform* character) override;
     // A nurse has claimed the table and is on its way.
     void MarkAsBusy() { isBusy = true; }
     void ResetTable();
@@ -103,6 +105,8 @@ public:
     TableZoneBehaviour* TableZone() const;
     const std::vector<Animal::Type>& AllowedAnimalTypes() const { return allowedAnimalTypes; }
     engine::Transform* StorageContainer() const { return storageContainer ? storageContainer : transform(); }
+    // The type of the animal lying here, if any (for the game's state report).
+    std::optional<Animal::Type> PlacedAnimalType() const;
     // The area currently offering this table, or null (none, or it went back to its pool).
     PurchaseAreaBehaviour* PurchaseArea() const;
 

@@ -2,9 +2,14 @@
 // area, the rewarded ad that opens a half-paid area, and a restart that keeps what was paid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <deque>
 #include <cmath>
 
+#include "hospital/actors/AnimalBehaviour.h"
+#include "hospital/core/IAnimalCarrying.h"
+#include "hospital/core/IItemCarrying.h"
 #include "hospital/core/TableBehaviour.h"
 #include "hospital/core/TableZoneAdButtonBehaviour.h"
 #include "hospital/core/TableZoneBehaviour.h"
@@ -18,6 +23,33 @@ using namespace level_test;
 namespace {
 
 constexpr Currency::Type kMoney = Currency::Type::Money;
+
+// The player's animal stack as tables see it: the top-most animal of an allowed type is handed over.
+class StackCarrier : public engine::Component, public IAnimalCarrying, public IItemCarrying {
+public:
+    std::vector<AnimalBehaviour*> stack;  // bottom first
+    engine::Transform* Transform() override { return transform(); }
+    bool IsAnimalCarrying() override { return !stack.empty(); }
+    AnimalStorageCase* CarryAnimal(AnimalBehaviour* animal) override {
+        stack.push_back(animal);
+        return nullptr;
+    }
+    AnimalBehaviour* GetAnimal(const std::vector<Animal::Type>& allowed) override {
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            if (std::find(allowed.begin(), allowed.end(), (*it)->Animal()->AnimalType()) != allowed.end()) {
+                return *it;
+            }
+        }
+        return nullptr;
+    }
+    void RemoveAnimal(AnimalBehaviour* animal) override { std::erase(stack, animal); }
+    bool IsAnimalPickupAllowed() override { return true; }
+    // Items: whatever the patient needs is at hand.
+    bool HasItem(Item::Type) override { return true; }
+    ItemStorageCase* AddItem(Item::Type) override { return nullptr; }
+    void RemoveItem(Item::Type) override {}
+    bool HasFreeSpace() override { return false; }
+};
 
 // Zone 0 (permanently open) holds a chain of three table areas far from the zone purchase spots:
 // a permanently open one with an open and a closed table, a closed one with four closed tables that
@@ -112,9 +144,22 @@ protected:
         third = found[2];
     }
 
+    // A cat of the given type, initialised for zone 0 and carried by the carrier (bottom first).
+    AnimalBehaviour* CarriedCat(StackCarrier* carrier, Animal::Type type) {
+        Animal& record = records.emplace_back();
+        record.animalType = type;
+        record.rewardAmount = 10;
+        auto* cat = GameObject::Create("Cat " + std::string(EnumName(type)))->AddComponent<AnimalBehaviour>();
+        cat->Initialise(&record, ZoneAt(0), nullptr);
+        cat->PickAnimal(carrier);
+        return cat;
+    }
+    StackCarrier* PlayerCarrier() { return Player()->AddComponent<StackCarrier>(); }
+
     TableZoneBehaviour* first = nullptr;
     TableZoneBehaviour* second = nullptr;
     TableZoneBehaviour* third = nullptr;
+    std::deque<Animal> records;
 };
 
 }  // namespace
@@ -337,4 +382,76 @@ TEST_F(TableAreaTest, ARestartKeepsPaymentsAndUnlocksEverything) {
     EXPECT_FALSE(third->PurchaseArea()->IsBlocked());
     EXPECT_EQ(third->PurchaseArea()->AmountText(), "35");
     EXPECT_EQ(ZoneAt(0)->GetFreeTablesAmount(), 3);
+}
+
+// The player steps up to a table that takes only Cat_02: the Cat_02 under a Cat_01 is taken, the
+// Cat_01 on top stays; a stack without an allowed type gives nothing, and an occupied table takes
+// no second animal.
+TEST_F(TableAreaTest, ATableTakesOnlyItsAllowedTypeFromThePlayersStack) {
+    StartHospital();
+    TableBehaviour* table = TableOf(first, 0);
+    table->allowedAnimalTypes = {Animal::Type::Cat_02};
+    StackCarrier* carrier = PlayerCarrier();
+    const Vector3 atTable = table->transform()->Position();
+
+    AnimalBehaviour* onlyCat01 = CarriedCat(carrier, Animal::Type::Cat_01);
+    ASSERT_EQ(carrier->stack.size(), 1u);
+    WalkPlayer(atTable);
+    EXPECT_FALSE(table->IsAnimalPlaced());
+    EXPECT_EQ(carrier->stack.size(), 1u);
+    EXPECT_EQ(onlyCat01->TableBehaviour(), nullptr);
+    WalkPlayer(kSpawn);
+
+    carrier->stack.clear();
+    AnimalBehaviour* cat02 = CarriedCat(carrier, Animal::Type::Cat_02);
+    AnimalBehaviour* cat01 = CarriedCat(carrier, Animal::Type::Cat_01);
+    ASSERT_EQ(carrier->stack.back(), cat01);
+    WalkPlayer(atTable);
+    ASSERT_TRUE(table->IsAnimalPlaced());
+    EXPECT_EQ(table->AnimalBehaviour(), cat02);
+    EXPECT_EQ(cat02->TableBehaviour(), table);
+    EXPECT_EQ(cat02->AnimalHolder(), table);
+    ASSERT_EQ(carrier->stack.size(), 1u);
+    EXPECT_EQ(carrier->stack[0], cat01);
+    EXPECT_EQ(ZoneAt(0)->TableAnimalsAmount(), 1);
+    EXPECT_EQ(ZoneAt(0)->GetFreeTablesAmount(), 0);
+    EXPECT_EQ(table->PlacedAnimalType(), Animal::Type::Cat_02);
+
+    // It lands on the table's storage point.
+    Seconds(0.7f);
+    EXPECT_EQ(cat02->transform()->Parent(), table->StorageContainer());
+    EXPECT_NEAR(glm::length(cat02->transform()->Position() - table->StorageContainer()->Position()), 0.0f, 1e-4f);
+
+    // Occupied: another allowed cat stays with the player.
+    AnimalBehaviour* second02 = CarriedCat(carrier, Animal::Type::Cat_02);
+    WalkPlayer(kSpawn);
+    WalkPlayer(atTable);
+    EXPECT_EQ(table->AnimalBehaviour(), cat02);
+    EXPECT_EQ(carrier->stack.back(), second02);
+}
+
+// The table is free for the zone's queries the moment the cure is reported, while the cured cat
+// still lies on it waiting to hop off; a nurse's claim is released with it.
+TEST_F(TableAreaTest, ATableIsFreeAsSoonAsTheCureIsReported) {
+    StartHospital();
+    TableBehaviour* table = TableOf(first, 0);
+    StackCarrier* carrier = PlayerCarrier();
+    AnimalBehaviour* cat = CarriedCat(carrier, Animal::Type::Cat_01);
+    table->MarkAsBusy();
+    table->PlaceAnimal(carrier, false);
+    ASSERT_TRUE(table->IsAnimalPlaced());
+    Seconds(0.7f);
+    ASSERT_EQ(ZoneAt(0)->GetFreeTablesAmount(), 0);
+    ASSERT_EQ(ZoneAt(0)->GetFreeTable(), nullptr);
+
+    cat->CureAnimal(carrier);
+    EXPECT_FALSE(table->IsAnimalPlaced());
+    EXPECT_FALSE(table->IsBusy());
+    EXPECT_EQ(table->AnimalBehaviour(), nullptr);
+    EXPECT_EQ(ZoneAt(0)->TableAnimalsAmount(), 0);
+    EXPECT_EQ(ZoneAt(0)->GetFreeTablesAmount(), 1);
+    EXPECT_EQ(ZoneAt(0)->GetFreeTable(), table);
+    EXPECT_EQ(ZoneAt(0)->GetRandomFreeTable(), table);
+    // The cat has not left yet.
+    EXPECT_EQ(cat->transform()->Parent(), table->StorageContainer());
 }

@@ -24,6 +24,7 @@ add_executable(hospital_tests
   hospital/StateMachineTest.cpp
   hospital/TableAreaTest.cpp
   hospital/TableZoneAdButtonTest.cpp
+  hospital/TablesContentTest.cpp
   hospital/UIGameTest.cpp
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
