@@ -31,12 +31,17 @@ list(APPEND HOSPITAL_SOURCES
   actors/FloatingTextUpgradesBehaviour.cpp
   actors/Joystick.cpp
   actors/PhysicsDoorBehaviour.cpp
+  actors/PlayerAnimationHandler.cpp
+  actors/PlayerBehavior.cpp
+  actors/PlayerGraphics.cpp
+  actors/PlayerTrigger.cpp
   actors/RateUsController.cpp
   actors/UIGame.cpp
   actors/UIGameOver.cpp
   actors/UIRateUs.cpp
   actors/NurseBehaviour.cpp
   actors/NurseStateMachineController.cpp
+  actors/UpgradeUIPanel.cpp
   actors/UpgradesController.cpp
   actors/VisitorAnimatorCallbackHandler.cpp
   actors/VisitorBehaviour.cpp

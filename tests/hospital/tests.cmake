@@ -15,6 +15,9 @@ add_executable(hospital_tests
   hospital/MoneyStackTest.cpp
   hospital/NurseSpeedTest.cpp
   hospital/NurseTest.cpp
+  hospital/PlayerAnimalStackTest.cpp
+  hospital/PlayerBehaviorTest.cpp
+  hospital/PlayerSceneTest.cpp
   hospital/GameLoadingTest.cpp
   hospital/HospitalContentTest.cpp
   hospital/LevelTest.cpp
@@ -29,6 +32,7 @@ add_executable(hospital_tests
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
   hospital/VisitorTest.cpp
+  hospital/UpgradeUIPanelTest.cpp
   hospital/WaitingIndicatorTest.cpp
   hospital/ZoneOpeningTest.cpp
   hospital/ZoneListsTest.cpp
