@@ -198,31 +198,44 @@ TEST_F(VisitorTest, AVisitorSwitchedOffWithItsCatInItsArmsTakesTheCatOffTheWaiti
     EXPECT_EQ(zone->WaitingAnimalsAmount(), 1);
 }
 
-// The player standing in its way stops a delivering visitor for as long as it stays; once it leaves,
-// the visitor walks on, puts the cat down and leaves half a second after the put-down.
-TEST_F(VisitorTest, StandingInTheWayStopsADeliveryUntilThePlayerLeaves) {
-    AnimalBehaviour* animal = nullptr;
-    VisitorBehaviour* visitor = SendDelivery(kFrom, kPlace, &animal);
-    GameObject* player = MakePlayer(1, Vector3(30.0f, 0.0f, 30.0f))->gameObject();
-    Seconds(1.0f);
-    ASSERT_TRUE(visitor->IsMoving());
-    player->transform()->SetPosition(visitor->transform()->Position() + visitor->transform()->Forward());
-    Frames(2);
-    EXPECT_FALSE(visitor->IsMoving());
-    const Vector3 stoppedAt = visitor->transform()->Position();
-    Seconds(3.0f);
-    EXPECT_LE(engine::Vec3::Distance(visitor->transform()->Position(), stoppedAt), 0.05f);
-    EXPECT_TRUE(InArms(visitor, animal));
-    EXPECT_EQ(StateOf(visitor), VisitorState::Delivering);
+// The player or a nurse standing in its way stops a delivering visitor for as long as it stays; once
+// it leaves, the visitor walks on, puts the cat down and leaves half a second after the put-down.
+TEST_F(VisitorTest, StandingInTheWayStopsADeliveryUntilThePlayerOrNurseLeaves) {
+    const Vector3 away{30.0f, 0.0f, 30.0f};
+    const struct {
+        const char* name;
+        bool nurse;
+    } cases[] = {{"the player", false}, {"a nurse", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimalBehaviour* animal = nullptr;
+        VisitorBehaviour* visitor = SendDelivery(kFrom, kPlace, &animal);
+        GameObject* body = c.nurse ? HireNurse()->gameObject() : MakePlayer(1, away)->gameObject();
+        if (c.nurse) {
+            body->GetComponent<NurseBehaviour>()->SetEnabled(false);  // stands where it is put
+        }
+        body->transform()->SetPosition(away);
+        Seconds(1.0f);
+        ASSERT_TRUE(visitor->IsMoving());
+        body->transform()->SetPosition(visitor->transform()->Position() + visitor->transform()->Forward());
+        Frames(2);
+        EXPECT_FALSE(visitor->IsMoving());
+        const Vector3 stoppedAt = visitor->transform()->Position();
+        Seconds(3.0f);
+        EXPECT_LE(engine::Vec3::Distance(visitor->transform()->Position(), stoppedAt), 0.05f);
+        EXPECT_TRUE(InArms(visitor, animal));
+        EXPECT_EQ(StateOf(visitor), VisitorState::Delivering);
 
-    player->transform()->SetPosition(Vector3(30.0f, 0.0f, 30.0f));
-    Frames(2);
-    EXPECT_TRUE(visitor->IsMoving());
-    ASSERT_TRUE(RunUntil([&] { return StateOf(animal) == AnimalState::Waiting; }, 20.0f));
-    const float putDown = engine::Time::time;
-    EXPECT_EQ(StateOf(visitor), VisitorState::Delivering);  // this arrival only fired "Pick"
-    ASSERT_TRUE(RunUntil([&] { return StateOf(visitor) == VisitorState::Leaving; }, 1.0f));
-    EXPECT_NEAR(engine::Time::time - putDown, 0.5f, 0.05f);
+        body->transform()->SetPosition(away);
+        Frames(2);
+        EXPECT_TRUE(visitor->IsMoving());
+        ASSERT_TRUE(RunUntil([&] { return StateOf(animal) == AnimalState::Waiting; }, 20.0f));
+        const float putDown = engine::Time::time;
+        EXPECT_EQ(StateOf(visitor), VisitorState::Delivering);  // this arrival only fired "Pick"
+        ASSERT_TRUE(RunUntil([&] { return StateOf(visitor) == VisitorState::Leaving; }, 1.0f));
+        EXPECT_NEAR(engine::Time::time - putDown, 0.5f, 0.05f);
+        body->SetActive(false);
+    }
 }
 
 TEST_F(VisitorTest, CollectingWithoutAnAnimalLogsAndStandsStill) {
