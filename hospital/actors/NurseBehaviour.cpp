@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hospital/actors/AnimalBehaviour.h"
+#include "hospital/actors/AnimalStateMachineController.h"
 #include "hospital/actors/NurseStateMachineController.h"
 #include "hospital/core/IZoneTable.h"
 #include "hospital/core/ItemController.h"
@@ -62,6 +63,7 @@ void NurseBehaviour::Awake() {
 
 void NurseBehaviour::Initialise(Tarvel::Zone* owner) {
     ++lifeIndex;
+    reservedAnimal = nullptr;
     zone = owner;
     zoneRef = owner;
     carryingAnimalsList.clear();
@@ -446,6 +448,15 @@ void NurseBehaviour::OnAnimalPicked(Tarvel::AnimalBehaviour* animal) {
             return;
         }
     }
+}
+
+Tarvel::AnimalBehaviour* NurseBehaviour::ReservedAnimal() const {
+    Tarvel::AnimalBehaviour* animal = reservedAnimal;
+    if (!animal || animal->IsCured() || !animal->IsBusy() || !animal->AnimalStateMachineController() ||
+        animal->AnimalStateMachineController()->CurrentState() != AnimalState::PlacedOnTable) {
+        return nullptr;
+    }
+    return animal;
 }
 
 TableBehaviour* NurseBehaviour::GetRandomFreeTableForCarriedAnimal() const {

@@ -92,6 +92,11 @@ public:
     Tarvel::AnimalBehaviour* AnimalBehaviour() override { return carryingAnimal; }
     void OnAnimalPicked(Tarvel::AnimalBehaviour* animal) override;
 
+    // The table animal this nurse reserved for its item and has not cured yet, while it still lies
+    // on its table uncured: the nurse comes back to it, as nobody else will while it is reserved.
+    Tarvel::AnimalBehaviour* ReservedAnimal() const;
+    void SetReservedAnimal(Tarvel::AnimalBehaviour* animal) { reservedAnimal = animal; }
+
     // A free, open table that takes one of the carried (landed) animals, chosen uniformly; null if none.
     TableBehaviour* GetRandomFreeTableForCarriedAnimal() const;
     bool HasFreeTableForCarriedAnimal() const { return GetRandomFreeTableForCarriedAnimal() != nullptr; }
@@ -137,6 +142,7 @@ private:
     Tarvel::Zone* zone = nullptr;
     engine::Ref<engine::Component> zoneRef;
     std::vector<engine::Ref<engine::GameObject>> storageHolders;
+    Tarvel::AnimalBehaviour* reservedAnimal = nullptr;  // pooled, never destroyed while the level runs
     int lifeIndex = 0;
 };
 

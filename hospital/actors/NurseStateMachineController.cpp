@@ -77,7 +77,7 @@ void NurseStateBehaviour::SetRun(bool value) {
 void NurseStateBehaviour::ChooseNextJob() {
     Zone* zone = Nurse()->Zone();
     const bool waiting = zone && zone->GetFreeWaitingAnimal() != nullptr;
-    const bool onTable = zone && zone->HasRequiredItem();
+    const bool onTable = Nurse()->ReservedAnimal() || (zone && zone->HasRequiredItem());
     NurseState next = NurseState::ReturnToWaiting;
     if (engine::Random::value() < 0.5f) {
         next = waiting ? NurseState::PickingAnimal : onTable ? NurseState::PickingItem : next;
@@ -111,7 +111,7 @@ void WaitingStateBehaviour::Tick() {
         if (nurse->HasFreeTableForCarriedAnimal()) {
             stateMachineController->SetState(NurseState::DeliveringAnimal);
         }
-    } else if (zone->HasRequiredItem()) {
+    } else if (nurse->ReservedAnimal() || zone->HasRequiredItem()) {
         stateMachineController->SetState(NurseState::PickingItem);
     } else if (zone->GetFreeWaitingAnimal()) {
         stateMachineController->SetState(NurseState::PickingAnimal);
@@ -298,10 +298,14 @@ void DeliverAnimalStateBehaviour::OnStateDisabled() {
 void PickItemStateBehaviour::OnStateActivated() {
     dispenserBuilding = nullptr;
     targetAnimalBehaviour = nullptr;
-    Zone* zone = Nurse()->Zone();
-    AnimalBehaviour* animal = zone ? AsAnimal(zone->GetSickAnimal()) : nullptr;
+    NurseBehaviour* nurse = Nurse();
+    Zone* zone = nurse->Zone();
+    AnimalBehaviour* animal = nurse->ReservedAnimal();
+    if (!animal && zone) {
+        animal = AsAnimal(zone->GetSickAnimal());
+    }
     const Sickness* sickness = animal ? animal->ActiveSickness() : nullptr;
-    DispenserBuilding* dispenser = sickness ? zone->GetDispenser(sickness->RequiredItem()) : nullptr;
+    DispenserBuilding* dispenser = sickness && zone ? zone->GetDispenser(sickness->RequiredItem()) : nullptr;
     if (!dispenser) {
         stateMachineController->SetState(NurseState::ReturnToWaiting);
         return;
@@ -309,6 +313,7 @@ void PickItemStateBehaviour::OnStateActivated() {
     targetAnimalBehaviour = animal;
     dispenserBuilding = dispenser;
     animal->MarkAsBusy();
+    nurse->SetReservedAnimal(animal);
     Walk(dispenser->transform()->Position());
 }
 
@@ -319,6 +324,7 @@ void PickItemStateBehaviour::Tick() {
     NurseBehaviour* nurse = Nurse();
     if (!IsOnTable(targetAnimalBehaviour)) {
         nurse->RemoveItems(true);
+        nurse->SetReservedAnimal(nullptr);
         stateMachineController->SetState(NurseState::ReturnToWaiting);
         return;
     }
@@ -358,6 +364,7 @@ void DeliverItemStateBehaviour::Tick() {
     NurseBehaviour* nurse = Nurse();
     if (!IsOnTable(animalBehaviour)) {
         nurse->RemoveItems(true);
+        nurse->SetReservedAnimal(nullptr);
         stateMachineController->SetState(NurseState::ReturnToWaiting);
         return;
     }
@@ -365,9 +372,11 @@ void DeliverItemStateBehaviour::Tick() {
         return;
     }
     AnimalBehaviour* animal = animalBehaviour;
-    // Only the item its sickness needs cures it; with any other (or none) the nurse gives up.
+    // Only the item its sickness needs cures it; with any other (or none) the nurse drops what it
+    // holds, goes back and later fetches the item again for the animal it still reserves.
     if (animal->CanBeCured(nurse)) {
         animal->CureAnimal(nurse);
+        nurse->SetReservedAnimal(nullptr);
         ChooseNextJob();
         return;
     }

@@ -160,7 +160,8 @@ TEST_F(NurseTest, ANurseClaimsOnlyATableThatTakesItsCatAndReleasesTheClaimWhenPl
 }
 
 // A cat is cured only by the item its sickness requires: a nurse whose dispenser refused it comes
-// back empty-handed and does not cure.
+// back empty-handed and does not cure; it keeps the cat reserved and cures it once the dispenser
+// gives soap again.
 TEST_F(NurseTest, ANurseCuresOnlyWithTheItemTheSicknessRequires) {
     TableBehaviour* table = MakeTables({{kTableSpot, {Animal::Type::Cat_01}}})[0];
     DispenserBuilding* soap = Soap();
@@ -175,5 +176,12 @@ TEST_F(NurseTest, ANurseCuresOnlyWithTheItemTheSicknessRequires) {
     EXPECT_EQ(StateOf(animal), AnimalState::PlacedOnTable);
     EXPECT_EQ(stack->added, 0);
     EXPECT_TRUE(table->IsAnimalPlaced());
+    EXPECT_TRUE(animal->IsBusy());
+    EXPECT_EQ(nurse->ReservedAnimal(), animal);
+
+    soap->SetUnlockState(true);
+    ASSERT_TRUE(RunUntil([&] { return animal->IsCured(); }, 30.0f));
+    EXPECT_EQ(stack->money, kReward);
+    EXPECT_EQ(nurse->ReservedAnimal(), nullptr);
 
 }
