@@ -4,6 +4,7 @@
 
 #include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
+#include "content/hospital/CarersContent.h"
 #include "content/hospital/PlayerContent.h"
 #include "content/hospital/RoomsContent.h"
 #include "content/hospital/TablesContent.h"
@@ -339,6 +340,7 @@ void BuildMain() {
     std::erase_if(levels->animalsDatabase.visitorTemplates,
                   [](const Template& t) { return !Templates::Exists(t.name); });
     levels->sicknessDatabase = settings.sicknessDatabase;
+    AddCarers(game, levels);
     levels->purchaseZoneObject = kPurchaseAreaTemplate;
     levels->purchaseAreaAdTriggerObject = kAdTriggerTemplate;
     levels->waitingIndicatorObject = kWaitingIndicatorTemplate;
@@ -405,6 +407,7 @@ void RegisterHospitalScenes() {
             });
     }
     RegisterPurchaseArea();
+    RegisterCarersTemplates();
     RegisterTablesTemplates();
     RegisterPlayerTemplates();
     SceneRegistry::Register(kCityScene, [](Scene&) { BuildCity(); });

@@ -39,7 +39,12 @@ list(APPEND HOSPITAL_SOURCES
   actors/UIGame.cpp
   actors/UIGameOver.cpp
   actors/UIRateUs.cpp
+  actors/NurseBehaviour.cpp
+  actors/NurseStateMachineController.cpp
   actors/UpgradeUIPanel.cpp
   actors/UpgradesController.cpp
+  actors/VisitorAnimatorCallbackHandler.cpp
+  actors/VisitorBehaviour.cpp
+  actors/VisitorStateMachineController.cpp
   actors/WaitingIndicatorBehaviour.cpp
 )

@@ -160,6 +160,14 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
             }
             s.name = w[1];
             s.words = w;
+        } else if (verb == "hire") {
+            // A debug command of the game, like give: hires the named zone's next nurse.
+            s.verb = ScenarioStep::Verb::Give;
+            if (w.size() < 2) {
+                return bad("expected: hire ZONE");
+            }
+            s.name = w[1];
+            s.words = w;
         } else if (verb == "timescale") {
             s.verb = ScenarioStep::Verb::TimeScale;
             if (w.size() != 2 || !nums(1, 1) || s.numbers[0] < 0) {

@@ -14,6 +14,8 @@ add_executable(hospital_tests
   hospital/ItemControllerTest.cpp
   hospital/JoystickTest.cpp
   hospital/MoneyStackTest.cpp
+  hospital/NurseSpeedTest.cpp
+  hospital/NurseTest.cpp
   hospital/PlayerAnimalStackTest.cpp
   hospital/PlayerBehaviorTest.cpp
   hospital/PlayerSceneTest.cpp
@@ -32,6 +34,7 @@ add_executable(hospital_tests
   hospital/UIGameTest.cpp
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
+  hospital/VisitorTest.cpp
   hospital/UpgradeUIPanelTest.cpp
   hospital/WaitingIndicatorTest.cpp
   hospital/ZoneOpeningTest.cpp
