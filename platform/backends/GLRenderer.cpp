@@ -346,6 +346,16 @@ bool GLRenderer::Init() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // The window's buffers (those of framebuffer 0) can take the frame when they have depth
+    // and stencil; the frame target stands in otherwise.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthBits = 0, stencilBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &stencilBits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    windowDepthStencil = depthBits >= 16 && stencilBits >= 8;
     ready = true;
     return true;
 }
@@ -851,15 +861,21 @@ void GLRenderer::DrawPost(const RenderFrame& f, const Target& src) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui) {
+void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui, bool toWindow) {
     if (!ready || width <= 0 || height <= 0) return;
     ++frameNumber;
     const bool post = f.hasCamera && f.effects.Any();
-    EnsureTarget(scene, width, height, true);
-    if (post) EnsureTarget(final, width, height, false);
+    // Straight into the window's back buffer: a copy of the whole frame costs a software
+    // rasteriser about as much as shading it. Colour effects read the scene from a texture.
+    const bool direct = toWindow && windowDepthStencil;
+    if (post || !direct) EnsureTarget(scene, width, height, true);
+    if (post && !direct) EnsureTarget(final, width, height, false);
     lastUsedPost = post;
+    lastToWindow = direct;
+    lastWidth = width;
+    lastHeight = height;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, post || !direct ? scene.fbo : 0);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
@@ -899,22 +915,23 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
         glDisable(GL_BLEND);
         DrawSprites(f);
     }
-    const Target& out = post ? final : scene;
+    const unsigned out = direct ? 0u : (post ? final.fbo : scene.fbo);
     if (post) {
-        glBindFramebuffer(GL_FRAMEBUFFER, final.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, out);
         glViewport(0, 0, width, height);
         DrawPost(f, scene);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, out.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, out);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     if (ui && f.ui) ui->Paint(*f.ui, width, height, *this);
     glBindVertexArray(0);
 
-    // To the window.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, out.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!direct) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, out);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     CollectGarbage();
 }
@@ -923,11 +940,12 @@ void GLRenderer::Finish() const { glFinish(); }
 
 bool GLRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
     const Target& out = lastUsedPost ? final : scene;
-    if (!ready || !out.fbo) return false;
-    width = out.width;
-    height = out.height;
+    if (!ready || lastWidth <= 0 || (!lastToWindow && !out.fbo)) return false;
+    width = lastWidth;
+    height = lastHeight;
     std::vector<std::uint8_t> flipped(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, out.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, lastToWindow ? 0u : out.fbo);
+    if (lastToWindow) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a RenderFrame with OpenGL 3.3 core, keeping to what OpenGL ES 3 also has: the sky,
 // batched meshes with sun, point lights and fog, planar shadows, billboards and the colour
-// effects, into an offscreen target that also serves screenshots.
+// effects, straight into the window (or into a target of its own copied to the window, where
+// the window has no depth and stencil buffers or another size).
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -23,10 +24,14 @@ public:
 
     bool Init();  // needs a current context; false with a log line
     void Shutdown();
-    // Draws the frame and the UI into the frame target, then copies it to the window.
-    void Draw(const RenderFrame& frame, int width, int height, UIPainter* ui);
-    // The last drawn frame as RGBA rows, top to bottom.
+    // Draws the frame and the UI into the window's back buffer when `toWindow` and the window
+    // has depth and stencil buffers, else into a target of its own, then copied to the window.
+    void Draw(const RenderFrame& frame, int width, int height, UIPainter* ui, bool toWindow);
+    // The last drawn frame as RGBA rows, top to bottom. A frame drawn into the window is read
+    // from its back buffer, so only until the buffers are swapped.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+    // Whether the window's own buffers have the depth and stencil the frame needs.
+    bool WindowHasDepthAndStencil() const { return windowDepthStencil; }
     // A GL texture for an image, uploaded again when its version changed.
     unsigned TextureFor(const Image& image);
     // Milliseconds the last frame spent baking its batches into the vertex stream.
@@ -112,7 +117,8 @@ private:
     unsigned shadowVao = 0, shadowVbo = 0;
     unsigned emptyVao = 0, spriteVao = 0, spriteVbo = 0, whiteTexture = 0;
     Target scene, final;
-    bool lastUsedPost = false;
+    bool lastUsedPost = false, lastToWindow = false, windowDepthStencil = false;
+    int lastWidth = 0, lastHeight = 0;
     std::unordered_map<std::uint32_t, GpuTexture> textures;
     std::uint64_t frameNumber = 0;
     bool ready = false;
