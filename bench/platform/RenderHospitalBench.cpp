@@ -137,7 +137,6 @@ void BM_RenderHospitalWalk(benchmark::State& state) {
             // The player is carried along, so that a camera following it moves the same way.
             if (GameObject* player = GameObject::FindWithTag("Player")) player->transform()->SetPosition(at);
             if (Camera* cam = Camera::main()) cam->transform()->SetPosition(at + offset);
-            if (getenv("DBGCAM")) fprintf(stderr, "%f %f %f  %f\n", at.x, at.z, Camera::main()->transform()->Position().z, backend.LastMergeMs());
             world.Frame(1.0f / 60.0f);
             backend.Finish();
             frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
