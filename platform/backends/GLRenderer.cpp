@@ -285,6 +285,12 @@ unsigned Link(const char* vs, const char* fs, const std::string& defines = {}) {
 }
 
 GLint U(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
+
+// The sun's light as the mesh shader has it: none without a sun.
+Vector3 SunLight(const RenderFrame& f) { return f.sun ? Vector3(f.sunColor) : Vector3(0.0f); }
+
+// Marks draws whose instances carry their sun and ambient light in their colours.
+constexpr std::uint32_t kPrelit = 1u << 31;
 void SetVec3(unsigned p, const char* n, const Vector3& v) { glUniform3f(U(p, n), v.x, v.y, v.z); }
 
 struct SpriteInstance {
@@ -497,7 +503,7 @@ bool GLRenderer::UseMeshProgram(const RenderFrame& f, bool lit, bool textured, s
     SetVec3(p, "uCamPos", f.cameraPosition);
     SetVec3(p, "uAmbient", Vector3(f.ambient));
     SetVec3(p, "uSunDir", f.sunDirection);
-    SetVec3(p, "uSunColor", f.sun ? Vector3(f.sunColor) : Vector3(0.0f));
+    SetVec3(p, "uSunColor", SunLight(f));
     SetVec3(p, "uFogColor", Vector3(f.fogColor));
     glUniform3f(U(p, "uFogParams"), f.fogDensity, f.fogStart, f.fogEnd);
     glUniform1i(U(p, "uTex"), 0);
@@ -534,20 +540,33 @@ const std::vector<Vector4>& GLRenderer::FacePlanes(const Mesh& mesh) {
     return out;
 }
 
-void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye) {
+bool GLRenderer::Faceted(const Mesh& mesh) {
+    auto [it, added] = faceted.try_emplace(mesh.id, true);
+    if (added)
+        for (std::size_t t = 0; t + 2 < mesh.indices.size() && it->second; t += 3) {
+            const Vector3& n = mesh.vertices[mesh.indices[t]].normal;
+            it->second = mesh.vertices[mesh.indices[t + 1]].normal == n && mesh.vertices[mesh.indices[t + 2]].normal == n;
+        }
+    return it->second;
+}
+
+void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye, bool prelit) {
     // Triangles facing away from the eye are left out here, with the corners only they use,
     // rather than culled after the rasteriser has shaded their corners. Which side is which
-    // is affine-invariant: the eye in the mesh's own space against each face's plane, turned
-    // by a mirroring transform. The margin keeps faces seen edge-on; the GPU still culls.
+    // is affine-invariant: the eye in the mesh's own space against each face's plane. The
+    // margin keeps faces seen edge-on; the GPU still culls.
     const glm::mat3 basis(inst.model);
+    // A mirroring transform turns every triangle's winding round on screen: it is turned back,
+    // so that the GPU keeps the faces that face the eye and lights their outer side.
+    const bool mirrored = glm::determinant(basis) < 0.0f;
+    const std::size_t second = mirrored ? 2 : 1, third = mirrored ? 1 : 2;
     kept.clear();
     if (cull) {
         const Vector3 local = Vector3(glm::inverse(inst.model) * Vector4(eye, 1.0f));
         const std::vector<Vector4>& planes = FacePlanes(mesh);
-        const float sign = glm::determinant(basis) < 0.0f ? -1.0f : 1.0f;
         for (std::size_t t = 0; t < planes.size(); ++t) {
             const Vector4& pl = planes[t];
-            const float side = sign * (pl.x * local.x + pl.y * local.y + pl.z * local.z - pl.w);
+            const float side = pl.x * local.x + pl.y * local.y + pl.z * local.z - pl.w;
             if (side <= 1e-4f * (std::fabs(pl.w) + 1.0f)) kept.push_back(static_cast<std::uint32_t>(t));
         }
         if (kept.empty()) return;
@@ -557,14 +576,15 @@ void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool
     auto next = base;
     if (cull) {
         for (std::uint32_t t : kept)
-            for (int k = 0; k < 3; ++k) {
-                std::uint32_t& slot = remap[mesh.indices[t * 3 + static_cast<std::size_t>(k)]];
+            for (std::size_t k : {std::size_t{0}, second, third}) {
+                std::uint32_t& slot = remap[mesh.indices[t * 3 + k]];
                 if (slot == ~0u) slot = next++;
                 mergedIndices.push_back(slot);
             }
     } else {
         for (std::size_t v = 0; v < remap.size(); ++v) remap[v] = next++;
-        for (std::uint32_t i : mesh.indices) mergedIndices.push_back(base + i);
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+            for (std::size_t k : {std::size_t{0}, second, third}) mergedIndices.push_back(base + mesh.indices[t + k]);
     }
     mergedVertices.resize(next);
     // Normals of a rotated and scaled mesh: rotate, and divide by the squared scale.
@@ -575,8 +595,15 @@ void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool
         const Vertex& v = mesh.vertices[i];
         const Vector3 p = Vector3(inst.model * Vector4(v.position, 1.0f));
         const Vector3 n = basis * (v.normal * inv);
-        mergedVertices[remap[i]] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y},
-                                    {inst.color.r, inst.color.g, inst.color.b, inst.color.a}};
+        Vector3 c(inst.color);
+        if (prelit) {
+            // The mesh shader's sun and ambient light, which is the same on every pixel of a flat
+            // face: worked out once here, it leaves the pixels nothing to do but take the colour.
+            const Vector3 u = Vec3::Normalize(n);
+            const float d = std::max((Vec3::Dot(u, -sunDirection) + 0.25f) / 1.25f, 0.0f);
+            c *= ambientLight * (0.8f + 0.2f * u.y) + sunLight * d;
+        }
+        mergedVertices[remap[i]] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y}, {c.x, c.y, c.z, inst.color.a}};
     }
 }
 
@@ -638,7 +665,8 @@ bool GLRenderer::SameAsLastMerge(const RenderFrame& f) const {
     if (!mergedValid || f.cameraPosition != mergedEye || f.shadows != mergedShadows ||
         f.batches.size() != mergedFrom.size() || (f.projection[2][3] != 0.0f) != mergedPerspective)
         return false;
-    if (f.shadows && (f.sunDirection != mergedSun || f.shadowPlaneY != mergedPlane)) return false;
+    if (f.sunDirection != sunDirection || SunLight(f) != sunLight || Vector3(f.ambient) != ambientLight) return false;
+    if (f.shadows && f.shadowPlaneY != mergedPlane) return false;
     // Which lights reach which instances was settled when baking.
     if (f.pointLights.size() != mergedLights.size()) return false;
     for (std::size_t i = 0; i < mergedLights.size(); ++i)
@@ -660,7 +688,9 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
     mergedEye = f.cameraPosition;
     mergedPerspective = f.projection[2][3] != 0.0f;
     mergedShadows = f.shadows;
-    mergedSun = f.sunDirection;
+    sunDirection = f.sunDirection;
+    sunLight = SunLight(f);
+    ambientLight = Vector3(f.ambient);
     mergedPlane = f.shadowPlaneY;
     mergedLights.clear();
     for (const PointLightData& l : f.pointLights) mergedLights.push_back(Vector4(l.position, l.range));
@@ -724,6 +754,8 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
                         if (Vec3::SqrMagnitude(gap) < pl.range * pl.range) lights |= 1u << l;
                     }
                 }
+                // Flat-faced shapes that no point light reaches take their light with the colour.
+                if (lead.lit && !lead.transparent && lights == 0 && Faceted(*b.mesh)) lights = kPrelit;
                 refs.push_back({lead.transparent ? -d : d, lights, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
             }
         }
@@ -736,11 +768,12 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
             r.lit = lead.lit;
             r.transparent = lead.transparent;
             r.texture = lead.texture;
-            r.lights = refs[start].lights;
+            r.prelit = refs[start].lights == kPrelit;
+            r.lights = r.prelit ? 0u : refs[start].lights;
             std::size_t end = start;
-            for (; end < refs.size() && refs[end].lights == r.lights; ++end) {
+            for (; end < refs.size() && refs[end].lights == refs[start].lights; ++end) {
                 const DrawBatch& b = f.batches[refs[end].batch];
-                AppendInstance(*b.mesh, b.instances[refs[end].instance], perspective, cp);
+                AppendInstance(*b.mesh, b.instances[refs[end].instance], perspective, cp, r.prelit);
             }
             r.count = mergedIndices.size() - r.firstIndex;
             ranges.push_back(r);
@@ -767,7 +800,7 @@ void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
     glBindVertexArray(mergedVao);
     for (const Range& r : ranges) {
         if (r.transparent != transparent || r.count == 0) continue;
-        if (!UseMeshProgram(f, r.lit, r.texture != nullptr, r.lights)) continue;
+        if (!UseMeshProgram(f, r.lit && !r.prelit, r.texture != nullptr, r.lights)) continue;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, r.texture ? TextureFor(*r.texture) : whiteTexture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,

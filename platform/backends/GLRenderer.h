@@ -68,8 +68,11 @@ private:
     // Appends each instance's shadow as its convex outline flattened onto the ground plane.
     void AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances);
     const std::vector<Vector3>& UniquePositions(const Mesh& mesh);
-    // Appends one instance's vertices, and its triangles that face the eye when culling.
-    void AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye);
+    // Appends one instance's vertices, and its triangles that face the eye when culling; with
+    // `prelit`, the sun and ambient light is worked into the vertex colours.
+    void AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye, bool prelit);
+    // True when every triangle's corners share one normal, so its light is the same all over it.
+    bool Faceted(const Mesh& mesh);
     const std::vector<Vector4>& FacePlanes(const Mesh& mesh);  // (face normal, offset) per triangle
     void CollectGarbage();
 
@@ -91,6 +94,7 @@ private:
     struct Range {
         std::size_t firstIndex = 0, count = 0;
         bool lit = true, transparent = false;
+        bool prelit = false;  // lit, with the light already in the vertex colours
         const Image* texture = nullptr;
         std::uint32_t lights = 0;  // the frame's point lights that reach its instances
     };
@@ -101,7 +105,8 @@ private:
     std::vector<int> groupOf;  // per batch
     std::vector<InstanceRef> refs;
     std::vector<DrawBatch> mergedFrom;  // what the buffers hold
-    Vector3 mergedEye{0.0f}, mergedSun{0.0f};
+    Vector3 mergedEye{0.0f};
+    Vector3 sunDirection{0.0f}, sunLight{0.0f}, ambientLight{0.0f};  // the light the buffers were baked in
     float mergedPlane = 0.0f;
     std::vector<Vector4> mergedLights;  // positions and ranges
     bool mergedValid = false, mergedPerspective = false, mergedShadows = false;
@@ -114,6 +119,7 @@ private:
     std::vector<Vector2> hullPoints, hull;
     std::unordered_map<std::uint32_t, std::vector<Vector3>> uniquePositions;  // by mesh id
     std::unordered_map<std::uint32_t, std::vector<Vector4>> facePlanes;      // by mesh id
+    std::unordered_map<std::uint32_t, bool> faceted;                         // by mesh id
     unsigned shadowVao = 0, shadowVbo = 0;
     unsigned emptyVao = 0, spriteVao = 0, spriteVbo = 0, whiteTexture = 0;
     Target scene, final;

@@ -7,6 +7,7 @@
 #include "platform/app/Screen.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Display.h"
 #include "platform/render/ImageEffects.h"
 #include "platform/render/Primitives.h"
 #include "platform/input/ScenarioPlayer.h"
@@ -91,6 +92,18 @@ int DrawScenario() {
     auto at = [&](int x, int y) { return &rgba[static_cast<std::size_t>((y * w + x) * 4)]; };
     if (at(128, 64)[0] < 250 || at(128, 64)[2] > 5) return 14;  // the cube
     if (at(3, 3)[2] < 250 || at(3, 3)[0] > 5) return 15;        // the background
+    // Read again, and after more frames: the window's buffers were swapped meanwhile.
+    for (int i = 0; i < 2; ++i) {
+        if (!backend.ReadFrame(rgba, w, h) || at(128, 64)[0] < 250 || at(3, 3)[2] < 250) return 16 + i;
+        world.Frame(0.02f);
+    }
+    // A new resolution: the offscreen buffers keep their size, so the frame is drawn into a
+    // target of the new size and still read whole.
+    Display::SetResolution(160, 100, false);
+    world.Frame(0.02f);
+    if (!backend.ReadFrame(rgba, w, h) || w != 160 || h != 100) return 18;
+    if (at(80, 50)[0] < 250 || at(80, 50)[2] > 5) return 19;
+    if (at(2, 2)[2] < 250 || at(2, 2)[0] > 5) return 20;
     world.RemoveSystem(&backend);
     backend.Close();
     return 0;
