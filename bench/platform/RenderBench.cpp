@@ -125,6 +125,7 @@ void RenderFrames(benchmark::State& state, bool moving) {
     state.counters["merge_ms"] = merge / n;
     state.counters["instances"] = backend.LastFrame().stats.instances;
     state.counters["batches"] = backend.LastFrame().stats.batches;
+    state.counters["triangles"] = static_cast<double>(backend.LastTriangleCount());
     UIRenderSource::Clear();
     world.RemoveSystem(&backend);
     backend.Close();

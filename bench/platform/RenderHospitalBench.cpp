@@ -157,6 +157,7 @@ void BM_RenderHospitalWalk(benchmark::State& state) {
         state.counters["merge_ms"] = merge / n;
         state.counters["instances"] = backend.LastFrame().stats.instances;
         state.counters["batches"] = backend.LastFrame().stats.batches;
+    state.counters["triangles"] = static_cast<double>(backend.LastTriangleCount());
         state.counters["renderers"] = backend.LastFrame().stats.renderersSeen;
         UIRenderSource::Clear();
         world.Quit();

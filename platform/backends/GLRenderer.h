@@ -36,6 +36,8 @@ public:
     unsigned TextureFor(const Image& image);
     // Milliseconds the last frame spent baking its batches into the vertex stream.
     double LastMergeMs() const { return mergeMs; }
+    // Triangles of shapes and of shadows the last frame handed to the GPU.
+    std::size_t LastTriangleCount() const { return mergedIndices.size() / 3 + shadowVertices.size() / 3; }
     // Waits until the GPU has finished every command given so far.
     void Finish() const;
 

@@ -326,6 +326,7 @@ bool SdlBackend::DrawToWindow() const {
 }
 
 double SdlBackend::LastMergeMs() const { return gl ? gl->LastMergeMs() : 0.0; }
+std::size_t SdlBackend::LastTriangleCount() const { return gl ? gl->LastTriangleCount() : 0; }
 
 void SdlBackend::Finish() const {
     if (gl) gl->Finish();

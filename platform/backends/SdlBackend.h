@@ -50,6 +50,7 @@ public:
     double LastCollectMs() const { return collectMs; }
     double LastSubmitMs() const { return submitMs; }
     double LastMergeMs() const;
+    std::size_t LastTriangleCount() const;
 
 private:
     void PumpEvents();
