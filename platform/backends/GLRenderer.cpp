@@ -622,6 +622,25 @@ const std::vector<Vector3>& GLRenderer::UniquePositions(const Mesh& mesh) {
     return out;
 }
 
+std::size_t GLRenderer::HullOf(std::vector<Vector2>& points) {
+    const auto cross = [](const Vector2& o, const Vector2& a, const Vector2& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::sort(points.begin(), points.end(), [](const Vector2& a, const Vector2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    // Andrew's monotone chain: the lower hull, then the upper.
+    hull.assign(points.size() * 2, Vector2(0.0f));
+    std::size_t k = 0;
+    for (const Vector2& p : points) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    return k;
+}
+
 void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances) {
     // Every mesh part is convex, so its shadow on a plane is the convex hull of its flattened
     // corners: one layer of a few triangles, where the flattened mesh itself would cover each
@@ -629,11 +648,41 @@ void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std
     const std::vector<Vector3>& corners = UniquePositions(mesh);
     const Vector3 sun = f.sunDirection;
     const float plane = f.shadowPlaneY, y = plane + 0.01f;
-    const auto cross = [](const Vector2& o, const Vector2& a, const Vector2& b) {
-        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-    };
     if (corners.size() < 3) return;
+    if (sun != hullSun || plane != hullPlane || hulls.size() > 4096) {
+        hulls.clear();
+        hullSun = sun;
+        hullPlane = plane;
+    }
+    const auto emit = [&](const Vector2* h, std::size_t k, const Vector2& offset) {
+        // The last point repeats the first; fewer than three corners cast nothing.
+        for (std::size_t i = 1; i + 2 < k; ++i)
+            shadowVertices.insert(shadowVertices.end(),
+                                  {Vector3(h[0].x + offset.x, y, h[0].y + offset.y), Vector3(h[i].x + offset.x, y, h[i].y + offset.y),
+                                   Vector3(h[i + 1].x + offset.x, y, h[i + 1].y + offset.y)});
+    };
+    // Flattening along the sun is one affine map for a shape wholly above the ground, so its
+    // outline depends on its rotation and scale alone and moves with its place: shapes turned
+    // and sized alike (most of a scene, and every frame of a still one) share one outline.
+    const auto flatten = [&](const Vector3& w) { return Vector2(w.x - sun.x * (w.y / sun.y), w.z - sun.z * (w.y / sun.y)); };
     for (const InstanceData& inst : instances) {
+        const glm::mat3 basis(inst.model);
+        const Vector3 t(inst.model[3]);
+        const Bounds wb = TransformBounds(mesh.bounds, inst.model);
+        if (wb.center.y - wb.extents.y >= plane) {
+            HullKey key;
+            key.mesh = mesh.id;
+            std::memcpy(key.basis, &basis[0][0], sizeof key.basis);
+            auto [it, added] = hulls.try_emplace(key);
+            if (added) {
+                hullPoints.clear();
+                for (const Vector3& c : corners) hullPoints.push_back(flatten(basis * c));
+                const std::size_t k = HullOf(hullPoints);
+                it->second.assign(hull.begin(), hull.begin() + static_cast<std::ptrdiff_t>(k));
+            }
+            emit(it->second.data(), it->second.size(), flatten(t - Vector3(0, plane, 0)));
+            continue;
+        }
         hullPoints.clear();
         for (const Vector3& c : corners) {
             const Vector3 w = Vector3(inst.model * Vector4(c, 1.0f));
@@ -641,23 +690,8 @@ void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std
             const Vector3 p = w - sun * (h / sun.y);
             hullPoints.push_back({p.x, p.z});
         }
-        std::sort(hullPoints.begin(), hullPoints.end(),
-                  [](const Vector2& a, const Vector2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-        // Andrew's monotone chain: the lower hull, then the upper.
-        hull.assign(hullPoints.size() * 2, Vector2(0.0f));
-        std::size_t k = 0;
-        for (const Vector2& p : hullPoints) {
-            while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
-            hull[k++] = p;
-        }
-        for (std::size_t i = hullPoints.size() - 1, lower = k + 1; i-- > 0;) {
-            while (k >= lower && cross(hull[k - 2], hull[k - 1], hullPoints[i]) <= 0.0f) --k;
-            hull[k++] = hullPoints[i];
-        }
-        if (k < 4) continue;  // the last point repeats the first; fewer than three corners cast nothing
-        for (std::size_t i = 1; i + 2 < k; ++i)
-            shadowVertices.insert(shadowVertices.end(), {Vector3(hull[0].x, y, hull[0].y), Vector3(hull[i].x, y, hull[i].y),
-                                                         Vector3(hull[i + 1].x, y, hull[i + 1].y)});
+        const std::size_t k = HullOf(hullPoints);
+        emit(hull.data(), k, Vector2(0.0f));
     }
 }
 

@@ -4,6 +4,7 @@
 // effects, straight into the window (or into a target of its own copied to the window, where
 // the window has no depth and stencil buffers or another size).
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -119,6 +120,25 @@ private:
     unsigned mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
     std::vector<Vector3> shadowVertices;  // triangles on the ground plane
     std::vector<Vector2> hullPoints, hull;
+    // The convex hull of the points into `hull` (its first point repeated at the end); its size.
+    std::size_t HullOf(std::vector<Vector2>& points);
+    // Shadow outlines by mesh and rotation-and-scale, for the sun and ground they were made for.
+    struct HullKey {
+        std::uint32_t mesh = 0;
+        float basis[9] = {};
+        bool operator==(const HullKey& o) const { return mesh == o.mesh && std::memcmp(basis, o.basis, sizeof basis) == 0; }
+    };
+    struct HullKeyHash {
+        std::size_t operator()(const HullKey& k) const {
+            std::uint64_t h = 1469598103934665603ull ^ k.mesh;
+            const auto* b = reinterpret_cast<const unsigned char*>(k.basis);
+            for (std::size_t i = 0; i < sizeof k.basis; ++i) h = (h ^ b[i]) * 1099511628211ull;
+            return static_cast<std::size_t>(h);
+        }
+    };
+    std::unordered_map<HullKey, std::vector<Vector2>, HullKeyHash> hulls;
+    Vector3 hullSun{0.0f};
+    float hullPlane = 0.0f;
     std::unordered_map<std::uint32_t, std::vector<Vector3>> uniquePositions;  // by mesh id
     std::unordered_map<std::uint32_t, std::vector<Vector4>> facePlanes;      // by mesh id
     std::unordered_map<std::uint32_t, bool> faceted;                         // by mesh id
