@@ -324,27 +324,32 @@ bool GLRenderer::Init() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteInstance), reinterpret_cast<void*>(24));
     glVertexAttribDivisor(2, 1);
     glBindVertexArray(0);
-    glGenVertexArrays(1, &mergedVao);
-    glGenBuffers(1, &mergedVbo);
-    glGenBuffers(1, &mergedEbo);
-    glBindVertexArray(mergedVao);
-    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedEbo);
-    const GLsizei stride = sizeof(MergedVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, color)));
-    glGenVertexArrays(1, &shadowVao);
-    glGenBuffers(1, &shadowVbo);
-    glBindVertexArray(shadowVao);
-    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), reinterpret_cast<void*>(0));
+    // Two sets of buffers, baked into by turns: a set is refilled in place while the GPU may
+    // still read the other, and no frame's bake allocates (and faults in) fresh memory.
+    for (int i = 0; i < 2; ++i) {
+        BufferSet& b = sets[i];
+        glGenVertexArrays(1, &b.mergedVao);
+        glGenBuffers(1, &b.mergedVbo);
+        glGenBuffers(1, &b.mergedEbo);
+        glBindVertexArray(b.mergedVao);
+        glBindBuffer(GL_ARRAY_BUFFER, b.mergedVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.mergedEbo);
+        const GLsizei stride = sizeof(MergedVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, color)));
+        glGenVertexArrays(1, &b.shadowVao);
+        glGenBuffers(1, &b.shadowVbo);
+        glBindVertexArray(b.shadowVao);
+        glBindBuffer(GL_ARRAY_BUFFER, b.shadowVbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), reinterpret_cast<void*>(0));
+    }
     glBindVertexArray(0);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
@@ -377,11 +382,14 @@ void GLRenderer::Shutdown() {
     for (auto& [key, p] : meshPrograms) glDeleteProgram(p.id);
     meshPrograms.clear();
     for (unsigned p : {shadowProgram, skyProgram, spriteProgram, postProgram}) glDeleteProgram(p);
-    glDeleteVertexArrays(1, &shadowVao);
-    glDeleteBuffers(1, &shadowVbo);
-    glDeleteVertexArrays(1, &mergedVao);
-    glDeleteBuffers(1, &mergedVbo);
-    glDeleteBuffers(1, &mergedEbo);
+    for (BufferSet& b : sets) {
+        glDeleteVertexArrays(1, &b.shadowVao);
+        glDeleteBuffers(1, &b.shadowVbo);
+        glDeleteVertexArrays(1, &b.mergedVao);
+        glDeleteBuffers(1, &b.mergedVbo);
+        glDeleteBuffers(1, &b.mergedEbo);
+        b = {};
+    }
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &spriteVao);
     glDeleteBuffers(1, &spriteVbo);
@@ -818,20 +826,27 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
         // Flat meshes (floors) lie on the ground themselves and cast nothing.
         if (f.shadows && b.mesh && b.castsShadows && !b.transparent && b.lit && !flat(b))
             AppendShadows(f, Mesh::LowDetail(*b.mesh), b.instances);  // a shadow needs no fine shape
-    glBindVertexArray(shadowVao);
-    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowVertices.size() * sizeof(Vector3)),
-                 shadowVertices.data(), GL_STREAM_DRAW);
-    glBindVertexArray(mergedVao);
-    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedVertices.size() * sizeof(MergedVertex)),
-                 mergedVertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices.size() * sizeof(std::uint32_t)),
-                 mergedIndices.data(), GL_STREAM_DRAW);
+    current = 1 - current;
+    BufferSet& set = sets[current];
+    const auto upload = [](GLenum target, unsigned buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+        glBindBuffer(target, buffer);
+        if (bytes > capacity) {
+            capacity = std::max(bytes, capacity + capacity / 2);
+            glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+        }
+        if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    };
+    glBindVertexArray(set.shadowVao);
+    upload(GL_ARRAY_BUFFER, set.shadowVbo, set.shadowBytes, shadowVertices.data(), shadowVertices.size() * sizeof(Vector3));
+    glBindVertexArray(set.mergedVao);
+    upload(GL_ARRAY_BUFFER, set.mergedVbo, set.vertexBytes, mergedVertices.data(),
+           mergedVertices.size() * sizeof(MergedVertex));
+    upload(GL_ELEMENT_ARRAY_BUFFER, set.mergedEbo, set.indexBytes, mergedIndices.data(),
+           mergedIndices.size() * sizeof(std::uint32_t));
 }
 
 void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
-    glBindVertexArray(mergedVao);
+    glBindVertexArray(sets[current].mergedVao);
     for (const Range& r : ranges) {
         if (r.transparent != transparent || r.count == 0) continue;
         if (!UseMeshProgram(f, r.lit && !r.prelit, r.texture != nullptr, r.lights)) continue;
@@ -855,7 +870,7 @@ void GLRenderer::DrawShadows(const RenderFrame& f) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(shadowVao);
+    glBindVertexArray(sets[current].shadowVao);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shadowVertices.size()));
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);

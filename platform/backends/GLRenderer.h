@@ -117,7 +117,12 @@ private:
     std::vector<MergedVertex> mergedVertices;
     std::vector<std::uint32_t> mergedIndices;
     std::vector<Range> ranges;
-    unsigned mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
+    struct BufferSet {
+        unsigned mergedVao = 0, mergedVbo = 0, mergedEbo = 0, shadowVao = 0, shadowVbo = 0;
+        std::size_t vertexBytes = 0, indexBytes = 0, shadowBytes = 0;  // what each buffer can hold
+    };
+    BufferSet sets[2];
+    int current = 0;  // the set the last bake filled
     std::vector<Vector3> shadowVertices;  // triangles on the ground plane
     std::vector<Vector2> hullPoints, hull;
     // The convex hull of the points into `hull` (its first point repeated at the end); its size.
@@ -142,7 +147,6 @@ private:
     std::unordered_map<std::uint32_t, std::vector<Vector3>> uniquePositions;  // by mesh id
     std::unordered_map<std::uint32_t, std::vector<Vector4>> facePlanes;      // by mesh id
     std::unordered_map<std::uint32_t, bool> faceted;                         // by mesh id
-    unsigned shadowVao = 0, shadowVbo = 0;
     unsigned emptyVao = 0, spriteVao = 0, spriteVbo = 0, whiteTexture = 0;
     Target scene, final;
     bool lastUsedPost = false, lastToWindow = false, windowDepthStencil = false;
