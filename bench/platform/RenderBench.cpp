@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/platform/RenderBenchHud.h"
 #include "platform/app/Screen.h"
-#include "platform/core/Image.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -18,10 +18,10 @@
 #include "platform/render/UIRenderSource.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UIDrawData.h"
 
 namespace {
 using namespace engine;
+
 
 // A hospital-like floor: rows of rooms with tables, beds, visitors and props, all primitives,
 // seen from high above at about 45 degrees.
@@ -63,52 +63,6 @@ void BuildScene(int objects) {
     }
 }
 
-// A full HUD: panels, counters, a joystick, buttons, icons and labels.
-UIDrawData Hud(int w, int h) {
-    UIDrawData d;
-    static Image icon = [] {
-        Image img;
-        img.width = img.height = 32;
-        img.rgba.assign(32 * 32 * 4, 255);
-        img.id = Image::NextId();
-        return img;
-    }();
-    auto add = [&](UIDrawCommand::Kind k, UIRect r, float radius, const char* text, float size) {
-        UIDrawCommand c;
-        c.kind = k;
-        c.rect = r;
-        c.cornerRadius = radius;
-        c.color = Color(1, 0.7f, 0.3f, 0.9f);
-        if (k == UIDrawCommand::Kind::Image) c.image = &icon;
-        if (text) c.text = text, c.fontSize = size;
-        d.commands.push_back(c);
-    };
-    for (int i = 0; i < 6; ++i) {
-        const float x = 20.0f + 200.0f * static_cast<float>(i);
-        add(UIDrawCommand::Kind::Rect, {x, 20, 180, 56}, 20, nullptr, 0);
-        add(UIDrawCommand::Kind::Image, {x + 6, 26, 44, 44}, 0, nullptr, 0);
-        add(UIDrawCommand::Kind::Text, {x + 56, 20, 120, 56}, 0, "12.5K", 30);
-    }
-    for (int i = 0; i < 4; ++i) {
-        const float x = static_cast<float>(w) - 260.0f, y = static_cast<float>(h) - 100.0f - 90.0f * static_cast<float>(i);
-        add(UIDrawCommand::Kind::Rect, {x, y, 240, 76}, 24, nullptr, 0);
-        add(UIDrawCommand::Kind::Text, {x, y, 240, 76}, 0, "UPGRADE", 34);
-    }
-    add(UIDrawCommand::Kind::Rect, {60, static_cast<float>(h) - 260, 200, 200}, 100, nullptr, 0);
-    add(UIDrawCommand::Kind::Rect, {120, static_cast<float>(h) - 200, 80, 80}, 40, nullptr, 0);
-    for (int i = 0; i < 10; ++i) {
-        UIDrawCommand c;
-        c.kind = UIDrawCommand::Kind::Image;
-        c.image = &icon;
-        c.rect = {400.0f + 60.0f * static_cast<float>(i), 300, 48, 48};
-        c.fill = UIFillMethod::Radial360;
-        c.fillAmount = 0.1f * static_cast<float>(i);
-        d.commands.push_back(c);
-        add(UIDrawCommand::Kind::Text, {400.0f + 60.0f * static_cast<float>(i), 350, 48, 20}, 0, "+25", 18);
-    }
-    return d;
-}
-
 void BM_RenderCollect(benchmark::State& state) {
     Screen::width = 1280;
     Screen::height = 720;
@@ -138,13 +92,14 @@ void RenderFrames(benchmark::State& state, bool moving) {
     }
     world.AddSystem(&backend);
     BuildScene(static_cast<int>(state.range(0)));
-    const UIDrawData hud = Hud(1280, 720);
+    const UIDrawData hud = render_bench::Hud(1280, 720);
     UIRenderSource::Set([&hud]() -> const UIDrawData* { return &hud; });
     for (int i = 0; i < 3; ++i) world.Frame(1.0f / 60.0f);  // uploads and first-use costs
     backend.Finish();
     double collect = 0, submit = 0, merge = 0;
     Transform* cam = Camera::main()->transform();
     float t = 0;
+    const double cpu0 = render_bench::ProcessCpuMs();
     for (auto _ : state) {
         if (moving) {
             t += 1.0f / 60.0f;
@@ -161,13 +116,16 @@ void RenderFrames(benchmark::State& state, bool moving) {
     if (const char* dir = std::getenv("RENDER_BENCH_SHOTS"))
         backend.WriteScreenshot(std::string(dir) + "/render-bench-" + (moving ? "moving-" : "") +
                                 std::to_string(state.range(0)) + ".png");
+    const double cpuAll = render_bench::ProcessCpuMs() - cpu0;
     const double n = static_cast<double>(state.iterations());
+    state.counters["all_threads_cpu_ms"] = cpuAll / n;
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
     state.counters["collect_ms"] = collect / n;
     state.counters["submit_ms"] = submit / n;  // merge plus the GL calls, until they return
     state.counters["merge_ms"] = merge / n;
     state.counters["instances"] = backend.LastFrame().stats.instances;
     state.counters["batches"] = backend.LastFrame().stats.batches;
+    state.counters["triangles"] = static_cast<double>(backend.LastTriangleCount());
     UIRenderSource::Clear();
     world.RemoveSystem(&backend);
     backend.Close();

@@ -285,6 +285,12 @@ unsigned Link(const char* vs, const char* fs, const std::string& defines = {}) {
 }
 
 GLint U(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
+
+// The sun's light as the mesh shader has it: none without a sun.
+Vector3 SunLight(const RenderFrame& f) { return f.sun ? Vector3(f.sunColor) : Vector3(0.0f); }
+
+// Marks draws whose instances carry their sun and ambient light in their colours.
+constexpr std::uint32_t kPrelit = 1u << 31;
 void SetVec3(unsigned p, const char* n, const Vector3& v) { glUniform3f(U(p, n), v.x, v.y, v.z); }
 
 struct SpriteInstance {
@@ -318,27 +324,32 @@ bool GLRenderer::Init() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteInstance), reinterpret_cast<void*>(24));
     glVertexAttribDivisor(2, 1);
     glBindVertexArray(0);
-    glGenVertexArrays(1, &mergedVao);
-    glGenBuffers(1, &mergedVbo);
-    glGenBuffers(1, &mergedEbo);
-    glBindVertexArray(mergedVao);
-    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedEbo);
-    const GLsizei stride = sizeof(MergedVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, color)));
-    glGenVertexArrays(1, &shadowVao);
-    glGenBuffers(1, &shadowVbo);
-    glBindVertexArray(shadowVao);
-    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), reinterpret_cast<void*>(0));
+    // Two sets of buffers, baked into by turns: a set is refilled in place while the GPU may
+    // still read the other, and no frame's bake allocates (and faults in) fresh memory.
+    for (int i = 0; i < 2; ++i) {
+        BufferSet& b = sets[i];
+        glGenVertexArrays(1, &b.mergedVao);
+        glGenBuffers(1, &b.mergedVbo);
+        glGenBuffers(1, &b.mergedEbo);
+        glBindVertexArray(b.mergedVao);
+        glBindBuffer(GL_ARRAY_BUFFER, b.mergedVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.mergedEbo);
+        const GLsizei stride = sizeof(MergedVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MergedVertex, color)));
+        glGenVertexArrays(1, &b.shadowVao);
+        glGenBuffers(1, &b.shadowVbo);
+        glBindVertexArray(b.shadowVao);
+        glBindBuffer(GL_ARRAY_BUFFER, b.shadowVbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), reinterpret_cast<void*>(0));
+    }
     glBindVertexArray(0);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
@@ -346,6 +357,16 @@ bool GLRenderer::Init() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // The window's buffers (those of framebuffer 0) can take the frame when they have depth
+    // and stencil; the frame target stands in otherwise.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint depthBits = 0, stencilBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &stencilBits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    windowDepthStencil = depthBits >= 16 && stencilBits >= 8;
     ready = true;
     return true;
 }
@@ -361,11 +382,14 @@ void GLRenderer::Shutdown() {
     for (auto& [key, p] : meshPrograms) glDeleteProgram(p.id);
     meshPrograms.clear();
     for (unsigned p : {shadowProgram, skyProgram, spriteProgram, postProgram}) glDeleteProgram(p);
-    glDeleteVertexArrays(1, &shadowVao);
-    glDeleteBuffers(1, &shadowVbo);
-    glDeleteVertexArrays(1, &mergedVao);
-    glDeleteBuffers(1, &mergedVbo);
-    glDeleteBuffers(1, &mergedEbo);
+    for (BufferSet& b : sets) {
+        glDeleteVertexArrays(1, &b.shadowVao);
+        glDeleteBuffers(1, &b.shadowVbo);
+        glDeleteVertexArrays(1, &b.mergedVao);
+        glDeleteBuffers(1, &b.mergedVbo);
+        glDeleteBuffers(1, &b.mergedEbo);
+        b = {};
+    }
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &spriteVao);
     glDeleteBuffers(1, &spriteVbo);
@@ -487,7 +511,7 @@ bool GLRenderer::UseMeshProgram(const RenderFrame& f, bool lit, bool textured, s
     SetVec3(p, "uCamPos", f.cameraPosition);
     SetVec3(p, "uAmbient", Vector3(f.ambient));
     SetVec3(p, "uSunDir", f.sunDirection);
-    SetVec3(p, "uSunColor", f.sun ? Vector3(f.sunColor) : Vector3(0.0f));
+    SetVec3(p, "uSunColor", SunLight(f));
     SetVec3(p, "uFogColor", Vector3(f.fogColor));
     glUniform3f(U(p, "uFogParams"), f.fogDensity, f.fogStart, f.fogEnd);
     glUniform1i(U(p, "uTex"), 0);
@@ -524,20 +548,33 @@ const std::vector<Vector4>& GLRenderer::FacePlanes(const Mesh& mesh) {
     return out;
 }
 
-void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye) {
+bool GLRenderer::Faceted(const Mesh& mesh) {
+    auto [it, added] = faceted.try_emplace(mesh.id, true);
+    if (added)
+        for (std::size_t t = 0; t + 2 < mesh.indices.size() && it->second; t += 3) {
+            const Vector3& n = mesh.vertices[mesh.indices[t]].normal;
+            it->second = mesh.vertices[mesh.indices[t + 1]].normal == n && mesh.vertices[mesh.indices[t + 2]].normal == n;
+        }
+    return it->second;
+}
+
+void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye, bool prelit) {
     // Triangles facing away from the eye are left out here, with the corners only they use,
     // rather than culled after the rasteriser has shaded their corners. Which side is which
-    // is affine-invariant: the eye in the mesh's own space against each face's plane, turned
-    // by a mirroring transform. The margin keeps faces seen edge-on; the GPU still culls.
+    // is affine-invariant: the eye in the mesh's own space against each face's plane. The
+    // margin keeps faces seen edge-on; the GPU still culls.
     const glm::mat3 basis(inst.model);
+    // A mirroring transform turns every triangle's winding round on screen: it is turned back,
+    // so that the GPU keeps the faces that face the eye and lights their outer side.
+    const bool mirrored = glm::determinant(basis) < 0.0f;
+    const std::size_t second = mirrored ? 2 : 1, third = mirrored ? 1 : 2;
     kept.clear();
     if (cull) {
         const Vector3 local = Vector3(glm::inverse(inst.model) * Vector4(eye, 1.0f));
         const std::vector<Vector4>& planes = FacePlanes(mesh);
-        const float sign = glm::determinant(basis) < 0.0f ? -1.0f : 1.0f;
         for (std::size_t t = 0; t < planes.size(); ++t) {
             const Vector4& pl = planes[t];
-            const float side = sign * (pl.x * local.x + pl.y * local.y + pl.z * local.z - pl.w);
+            const float side = pl.x * local.x + pl.y * local.y + pl.z * local.z - pl.w;
             if (side <= 1e-4f * (std::fabs(pl.w) + 1.0f)) kept.push_back(static_cast<std::uint32_t>(t));
         }
         if (kept.empty()) return;
@@ -547,14 +584,15 @@ void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool
     auto next = base;
     if (cull) {
         for (std::uint32_t t : kept)
-            for (int k = 0; k < 3; ++k) {
-                std::uint32_t& slot = remap[mesh.indices[t * 3 + static_cast<std::size_t>(k)]];
+            for (std::size_t k : {std::size_t{0}, second, third}) {
+                std::uint32_t& slot = remap[mesh.indices[t * 3 + k]];
                 if (slot == ~0u) slot = next++;
                 mergedIndices.push_back(slot);
             }
     } else {
         for (std::size_t v = 0; v < remap.size(); ++v) remap[v] = next++;
-        for (std::uint32_t i : mesh.indices) mergedIndices.push_back(base + i);
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+            for (std::size_t k : {std::size_t{0}, second, third}) mergedIndices.push_back(base + mesh.indices[t + k]);
     }
     mergedVertices.resize(next);
     // Normals of a rotated and scaled mesh: rotate, and divide by the squared scale.
@@ -565,8 +603,15 @@ void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool
         const Vertex& v = mesh.vertices[i];
         const Vector3 p = Vector3(inst.model * Vector4(v.position, 1.0f));
         const Vector3 n = basis * (v.normal * inv);
-        mergedVertices[remap[i]] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y},
-                                    {inst.color.r, inst.color.g, inst.color.b, inst.color.a}};
+        Vector3 c(inst.color);
+        if (prelit) {
+            // The mesh shader's sun and ambient light, which is the same on every pixel of a flat
+            // face: worked out once here, it leaves the pixels nothing to do but take the colour.
+            const Vector3 u = Vec3::Normalize(n);
+            const float d = std::max((Vec3::Dot(u, -sunDirection) + 0.25f) / 1.25f, 0.0f);
+            c *= ambientLight * (0.8f + 0.2f * u.y) + sunLight * d;
+        }
+        mergedVertices[remap[i]] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {v.uv.x, v.uv.y}, {c.x, c.y, c.z, inst.color.a}};
     }
 }
 
@@ -585,6 +630,25 @@ const std::vector<Vector3>& GLRenderer::UniquePositions(const Mesh& mesh) {
     return out;
 }
 
+std::size_t GLRenderer::HullOf(std::vector<Vector2>& points) {
+    const auto cross = [](const Vector2& o, const Vector2& a, const Vector2& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::sort(points.begin(), points.end(), [](const Vector2& a, const Vector2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    // Andrew's monotone chain: the lower hull, then the upper.
+    hull.assign(points.size() * 2, Vector2(0.0f));
+    std::size_t k = 0;
+    for (const Vector2& p : points) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    return k;
+}
+
 void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances) {
     // Every mesh part is convex, so its shadow on a plane is the convex hull of its flattened
     // corners: one layer of a few triangles, where the flattened mesh itself would cover each
@@ -592,11 +656,41 @@ void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std
     const std::vector<Vector3>& corners = UniquePositions(mesh);
     const Vector3 sun = f.sunDirection;
     const float plane = f.shadowPlaneY, y = plane + 0.01f;
-    const auto cross = [](const Vector2& o, const Vector2& a, const Vector2& b) {
-        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-    };
     if (corners.size() < 3) return;
+    if (sun != hullSun || plane != hullPlane || hulls.size() > 4096) {
+        hulls.clear();
+        hullSun = sun;
+        hullPlane = plane;
+    }
+    const auto emit = [&](const Vector2* h, std::size_t k, const Vector2& offset) {
+        // The last point repeats the first; fewer than three corners cast nothing.
+        for (std::size_t i = 1; i + 2 < k; ++i)
+            shadowVertices.insert(shadowVertices.end(),
+                                  {Vector3(h[0].x + offset.x, y, h[0].y + offset.y), Vector3(h[i].x + offset.x, y, h[i].y + offset.y),
+                                   Vector3(h[i + 1].x + offset.x, y, h[i + 1].y + offset.y)});
+    };
+    // Flattening along the sun is one affine map for a shape wholly above the ground, so its
+    // outline depends on its rotation and scale alone and moves with its place: shapes turned
+    // and sized alike (most of a scene, and every frame of a still one) share one outline.
+    const auto flatten = [&](const Vector3& w) { return Vector2(w.x - sun.x * (w.y / sun.y), w.z - sun.z * (w.y / sun.y)); };
     for (const InstanceData& inst : instances) {
+        const glm::mat3 basis(inst.model);
+        const Vector3 t(inst.model[3]);
+        const Bounds wb = TransformBounds(mesh.bounds, inst.model);
+        if (wb.center.y - wb.extents.y >= plane) {
+            HullKey key;
+            key.mesh = mesh.id;
+            std::memcpy(key.basis, &basis[0][0], sizeof key.basis);
+            auto [it, added] = hulls.try_emplace(key);
+            if (added) {
+                hullPoints.clear();
+                for (const Vector3& c : corners) hullPoints.push_back(flatten(basis * c));
+                const std::size_t k = HullOf(hullPoints);
+                it->second.assign(hull.begin(), hull.begin() + static_cast<std::ptrdiff_t>(k));
+            }
+            emit(it->second.data(), it->second.size(), flatten(t - Vector3(0, plane, 0)));
+            continue;
+        }
         hullPoints.clear();
         for (const Vector3& c : corners) {
             const Vector3 w = Vector3(inst.model * Vector4(c, 1.0f));
@@ -604,23 +698,8 @@ void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std
             const Vector3 p = w - sun * (h / sun.y);
             hullPoints.push_back({p.x, p.z});
         }
-        std::sort(hullPoints.begin(), hullPoints.end(),
-                  [](const Vector2& a, const Vector2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-        // Andrew's monotone chain: the lower hull, then the upper.
-        hull.assign(hullPoints.size() * 2, Vector2(0.0f));
-        std::size_t k = 0;
-        for (const Vector2& p : hullPoints) {
-            while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
-            hull[k++] = p;
-        }
-        for (std::size_t i = hullPoints.size() - 1, lower = k + 1; i-- > 0;) {
-            while (k >= lower && cross(hull[k - 2], hull[k - 1], hullPoints[i]) <= 0.0f) --k;
-            hull[k++] = hullPoints[i];
-        }
-        if (k < 4) continue;  // the last point repeats the first; fewer than three corners cast nothing
-        for (std::size_t i = 1; i + 2 < k; ++i)
-            shadowVertices.insert(shadowVertices.end(), {Vector3(hull[0].x, y, hull[0].y), Vector3(hull[i].x, y, hull[i].y),
-                                                         Vector3(hull[i + 1].x, y, hull[i + 1].y)});
+        const std::size_t k = HullOf(hullPoints);
+        emit(hull.data(), k, Vector2(0.0f));
     }
 }
 
@@ -628,7 +707,8 @@ bool GLRenderer::SameAsLastMerge(const RenderFrame& f) const {
     if (!mergedValid || f.cameraPosition != mergedEye || f.shadows != mergedShadows ||
         f.batches.size() != mergedFrom.size() || (f.projection[2][3] != 0.0f) != mergedPerspective)
         return false;
-    if (f.shadows && (f.sunDirection != mergedSun || f.shadowPlaneY != mergedPlane)) return false;
+    if (f.sunDirection != sunDirection || SunLight(f) != sunLight || Vector3(f.ambient) != ambientLight) return false;
+    if (f.shadows && f.shadowPlaneY != mergedPlane) return false;
     // Which lights reach which instances was settled when baking.
     if (f.pointLights.size() != mergedLights.size()) return false;
     for (std::size_t i = 0; i < mergedLights.size(); ++i)
@@ -650,7 +730,9 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
     mergedEye = f.cameraPosition;
     mergedPerspective = f.projection[2][3] != 0.0f;
     mergedShadows = f.shadows;
-    mergedSun = f.sunDirection;
+    sunDirection = f.sunDirection;
+    sunLight = SunLight(f);
+    ambientLight = Vector3(f.ambient);
     mergedPlane = f.shadowPlaneY;
     mergedLights.clear();
     for (const PointLightData& l : f.pointLights) mergedLights.push_back(Vector4(l.position, l.range));
@@ -714,6 +796,8 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
                         if (Vec3::SqrMagnitude(gap) < pl.range * pl.range) lights |= 1u << l;
                     }
                 }
+                // Flat-faced shapes that no point light reaches take their light with the colour.
+                if (lead.lit && !lead.transparent && lights == 0 && Faceted(*b.mesh)) lights = kPrelit;
                 refs.push_back({lead.transparent ? -d : d, lights, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)});
             }
         }
@@ -726,11 +810,12 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
             r.lit = lead.lit;
             r.transparent = lead.transparent;
             r.texture = lead.texture;
-            r.lights = refs[start].lights;
+            r.prelit = refs[start].lights == kPrelit;
+            r.lights = r.prelit ? 0u : refs[start].lights;
             std::size_t end = start;
-            for (; end < refs.size() && refs[end].lights == r.lights; ++end) {
+            for (; end < refs.size() && refs[end].lights == refs[start].lights; ++end) {
                 const DrawBatch& b = f.batches[refs[end].batch];
-                AppendInstance(*b.mesh, b.instances[refs[end].instance], perspective, cp);
+                AppendInstance(*b.mesh, b.instances[refs[end].instance], perspective, cp, r.prelit);
             }
             r.count = mergedIndices.size() - r.firstIndex;
             ranges.push_back(r);
@@ -741,23 +826,30 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
         // Flat meshes (floors) lie on the ground themselves and cast nothing.
         if (f.shadows && b.mesh && b.castsShadows && !b.transparent && b.lit && !flat(b))
             AppendShadows(f, Mesh::LowDetail(*b.mesh), b.instances);  // a shadow needs no fine shape
-    glBindVertexArray(shadowVao);
-    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowVertices.size() * sizeof(Vector3)),
-                 shadowVertices.data(), GL_STREAM_DRAW);
-    glBindVertexArray(mergedVao);
-    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedVertices.size() * sizeof(MergedVertex)),
-                 mergedVertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedIndices.size() * sizeof(std::uint32_t)),
-                 mergedIndices.data(), GL_STREAM_DRAW);
+    current = 1 - current;
+    BufferSet& set = sets[current];
+    const auto upload = [](GLenum target, unsigned buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+        glBindBuffer(target, buffer);
+        if (bytes > capacity) {
+            capacity = std::max(bytes, capacity + capacity / 2);
+            glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+        }
+        if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    };
+    glBindVertexArray(set.shadowVao);
+    upload(GL_ARRAY_BUFFER, set.shadowVbo, set.shadowBytes, shadowVertices.data(), shadowVertices.size() * sizeof(Vector3));
+    glBindVertexArray(set.mergedVao);
+    upload(GL_ARRAY_BUFFER, set.mergedVbo, set.vertexBytes, mergedVertices.data(),
+           mergedVertices.size() * sizeof(MergedVertex));
+    upload(GL_ELEMENT_ARRAY_BUFFER, set.mergedEbo, set.indexBytes, mergedIndices.data(),
+           mergedIndices.size() * sizeof(std::uint32_t));
 }
 
 void GLRenderer::DrawBatches(const RenderFrame& f, bool transparent) {
-    glBindVertexArray(mergedVao);
+    glBindVertexArray(sets[current].mergedVao);
     for (const Range& r : ranges) {
         if (r.transparent != transparent || r.count == 0) continue;
-        if (!UseMeshProgram(f, r.lit, r.texture != nullptr, r.lights)) continue;
+        if (!UseMeshProgram(f, r.lit && !r.prelit, r.texture != nullptr, r.lights)) continue;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, r.texture ? TextureFor(*r.texture) : whiteTexture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
@@ -778,7 +870,7 @@ void GLRenderer::DrawShadows(const RenderFrame& f) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(shadowVao);
+    glBindVertexArray(sets[current].shadowVao);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shadowVertices.size()));
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
@@ -851,15 +943,21 @@ void GLRenderer::DrawPost(const RenderFrame& f, const Target& src) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui) {
+void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui, bool toWindow) {
     if (!ready || width <= 0 || height <= 0) return;
     ++frameNumber;
     const bool post = f.hasCamera && f.effects.Any();
-    EnsureTarget(scene, width, height, true);
-    if (post) EnsureTarget(final, width, height, false);
+    // Straight into the window's back buffer: a copy of the whole frame costs a software
+    // rasteriser about as much as shading it. Colour effects read the scene from a texture.
+    const bool direct = toWindow && windowDepthStencil;
+    if (post || !direct) EnsureTarget(scene, width, height, true);
+    if (post && !direct) EnsureTarget(final, width, height, false);
     lastUsedPost = post;
+    lastToWindow = direct;
+    lastWidth = width;
+    lastHeight = height;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, post || !direct ? scene.fbo : 0);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glStencilMask(0xff);
@@ -899,22 +997,23 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
         glDisable(GL_BLEND);
         DrawSprites(f);
     }
-    const Target& out = post ? final : scene;
+    const unsigned out = direct ? 0u : (post ? final.fbo : scene.fbo);
     if (post) {
-        glBindFramebuffer(GL_FRAMEBUFFER, final.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, out);
         glViewport(0, 0, width, height);
         DrawPost(f, scene);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, out.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, out);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     if (ui && f.ui) ui->Paint(*f.ui, width, height, *this);
     glBindVertexArray(0);
 
-    // To the window.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, out.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (!direct) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, out);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     CollectGarbage();
 }
@@ -923,11 +1022,12 @@ void GLRenderer::Finish() const { glFinish(); }
 
 bool GLRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
     const Target& out = lastUsedPost ? final : scene;
-    if (!ready || !out.fbo) return false;
-    width = out.width;
-    height = out.height;
+    if (!ready || lastWidth <= 0 || (!lastToWindow && !out.fbo)) return false;
+    width = lastWidth;
+    height = lastHeight;
     std::vector<std::uint8_t> flipped(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, out.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, lastToWindow ? 0u : out.fbo);
+    if (lastToWindow) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

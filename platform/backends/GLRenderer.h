@@ -1,8 +1,10 @@
 #pragma once
 // Draws a RenderFrame with OpenGL 3.3 core, keeping to what OpenGL ES 3 also has: the sky,
 // batched meshes with sun, point lights and fog, planar shadows, billboards and the colour
-// effects, into an offscreen target that also serves screenshots.
+// effects, straight into the window (or into a target of its own copied to the window, where
+// the window has no depth and stencil buffers or another size).
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,14 +25,20 @@ public:
 
     bool Init();  // needs a current context; false with a log line
     void Shutdown();
-    // Draws the frame and the UI into the frame target, then copies it to the window.
-    void Draw(const RenderFrame& frame, int width, int height, UIPainter* ui);
-    // The last drawn frame as RGBA rows, top to bottom.
+    // Draws the frame and the UI into the window's back buffer when `toWindow` and the window
+    // has depth and stencil buffers, else into a target of its own, then copied to the window.
+    void Draw(const RenderFrame& frame, int width, int height, UIPainter* ui, bool toWindow);
+    // The last drawn frame as RGBA rows, top to bottom. A frame drawn into the window is read
+    // from its back buffer, so only until the buffers are swapped.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+    // Whether the window's own buffers have the depth and stencil the frame needs.
+    bool WindowHasDepthAndStencil() const { return windowDepthStencil; }
     // A GL texture for an image, uploaded again when its version changed.
     unsigned TextureFor(const Image& image);
     // Milliseconds the last frame spent baking its batches into the vertex stream.
     double LastMergeMs() const { return mergeMs; }
+    // Triangles of shapes and of shadows the last frame handed to the GPU.
+    std::size_t LastTriangleCount() const { return mergedIndices.size() / 3 + shadowVertices.size() / 3; }
     // Waits until the GPU has finished every command given so far.
     void Finish() const;
 
@@ -63,8 +71,11 @@ private:
     // Appends each instance's shadow as its convex outline flattened onto the ground plane.
     void AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances);
     const std::vector<Vector3>& UniquePositions(const Mesh& mesh);
-    // Appends one instance's vertices, and its triangles that face the eye when culling.
-    void AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye);
+    // Appends one instance's vertices, and its triangles that face the eye when culling; with
+    // `prelit`, the sun and ambient light is worked into the vertex colours.
+    void AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye, bool prelit);
+    // True when every triangle's corners share one normal, so its light is the same all over it.
+    bool Faceted(const Mesh& mesh);
     const std::vector<Vector4>& FacePlanes(const Mesh& mesh);  // (face normal, offset) per triangle
     void CollectGarbage();
 
@@ -86,6 +97,7 @@ private:
     struct Range {
         std::size_t firstIndex = 0, count = 0;
         bool lit = true, transparent = false;
+        bool prelit = false;  // lit, with the light already in the vertex colours
         const Image* texture = nullptr;
         std::uint32_t lights = 0;  // the frame's point lights that reach its instances
     };
@@ -96,7 +108,8 @@ private:
     std::vector<int> groupOf;  // per batch
     std::vector<InstanceRef> refs;
     std::vector<DrawBatch> mergedFrom;  // what the buffers hold
-    Vector3 mergedEye{0.0f}, mergedSun{0.0f};
+    Vector3 mergedEye{0.0f};
+    Vector3 sunDirection{0.0f}, sunLight{0.0f}, ambientLight{0.0f};  // the light the buffers were baked in
     float mergedPlane = 0.0f;
     std::vector<Vector4> mergedLights;  // positions and ranges
     bool mergedValid = false, mergedPerspective = false, mergedShadows = false;
@@ -104,15 +117,40 @@ private:
     std::vector<MergedVertex> mergedVertices;
     std::vector<std::uint32_t> mergedIndices;
     std::vector<Range> ranges;
-    unsigned mergedVao = 0, mergedVbo = 0, mergedEbo = 0;
+    struct BufferSet {
+        unsigned mergedVao = 0, mergedVbo = 0, mergedEbo = 0, shadowVao = 0, shadowVbo = 0;
+        std::size_t vertexBytes = 0, indexBytes = 0, shadowBytes = 0;  // what each buffer can hold
+    };
+    BufferSet sets[2];
+    int current = 0;  // the set the last bake filled
     std::vector<Vector3> shadowVertices;  // triangles on the ground plane
     std::vector<Vector2> hullPoints, hull;
+    // The convex hull of the points into `hull` (its first point repeated at the end); its size.
+    std::size_t HullOf(std::vector<Vector2>& points);
+    // Shadow outlines by mesh and rotation-and-scale, for the sun and ground they were made for.
+    struct HullKey {
+        std::uint32_t mesh = 0;
+        float basis[9] = {};
+        bool operator==(const HullKey& o) const { return mesh == o.mesh && std::memcmp(basis, o.basis, sizeof basis) == 0; }
+    };
+    struct HullKeyHash {
+        std::size_t operator()(const HullKey& k) const {
+            std::uint64_t h = 1469598103934665603ull ^ k.mesh;
+            const auto* b = reinterpret_cast<const unsigned char*>(k.basis);
+            for (std::size_t i = 0; i < sizeof k.basis; ++i) h = (h ^ b[i]) * 1099511628211ull;
+            return static_cast<std::size_t>(h);
+        }
+    };
+    std::unordered_map<HullKey, std::vector<Vector2>, HullKeyHash> hulls;
+    Vector3 hullSun{0.0f};
+    float hullPlane = 0.0f;
     std::unordered_map<std::uint32_t, std::vector<Vector3>> uniquePositions;  // by mesh id
     std::unordered_map<std::uint32_t, std::vector<Vector4>> facePlanes;      // by mesh id
-    unsigned shadowVao = 0, shadowVbo = 0;
+    std::unordered_map<std::uint32_t, bool> faceted;                         // by mesh id
     unsigned emptyVao = 0, spriteVao = 0, spriteVbo = 0, whiteTexture = 0;
     Target scene, final;
-    bool lastUsedPost = false;
+    bool lastUsedPost = false, lastToWindow = false, windowDepthStencil = false;
+    int lastWidth = 0, lastHeight = 0;
     std::unordered_map<std::uint32_t, GpuTexture> textures;
     std::uint64_t frameNumber = 0;
     bool ready = false;

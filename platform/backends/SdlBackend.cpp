@@ -17,6 +17,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/UIRenderSource.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UISystem.h"
 
@@ -75,13 +76,22 @@ bool SdlBackend::Open(const BackendConfig& config) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // we draw into our own target
+    // The frame is drawn straight into the window's buffers, which need depth and stencil; a
+    // system that has no such buffers gets a window without them, and a target of our own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 wflags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.offscreen) wflags |= SDL_WINDOW_RESIZABLE;
     else wflags |= SDL_WINDOW_HIDDEN;
     if (config.fullscreen && !options.offscreen) wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* w = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      config.width, config.height, wflags);
+    if (!w) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+        w = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                             config.height, wflags);
+    }
     if (!w) {
         lastError = SDL_GetError();
         SDL_Quit();
@@ -105,6 +115,8 @@ bool SdlBackend::Open(const BackendConfig& config) {
         return false;
     }
     UpdateSize();
+    openWidth = width;
+    openHeight = height;
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(w), &mode) == 0 && mode.refresh_rate > 0)
         Screen::refreshRate = mode.refresh_rate;
@@ -137,6 +149,7 @@ bool SdlBackend::Open(const BackendConfig& config) {
 
 void SdlBackend::Close() {
     if (window) Display::SetWindowed(false);
+    drawn = swapped = false;
     if (audioDevice) {
         SDL_CloseAudioDevice(audioDevice);
         audioDevice = 0;
@@ -300,19 +313,38 @@ void SdlBackend::OnRender() {
         if (auto* uiSystem = World::Current().Find<ui::UISystem>()) frame.ui = &uiSystem->DrawData();
     collectMs = MsSince(t0);
     const auto t1 = std::chrono::steady_clock::now();
-    gl->Draw(frame, width, height, ui.get());
+    gl->Draw(frame, width, height, ui.get(), DrawToWindow());
     submitMs = MsSince(t1);
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
+    drawn = true;
+    swapped = true;
+}
+
+bool SdlBackend::DrawToWindow() const {
+    // The offscreen driver's buffers keep the size they were made with.
+    return !options.offscreen || (width == openWidth && height == openHeight);
 }
 
 double SdlBackend::LastMergeMs() const { return gl ? gl->LastMergeMs() : 0.0; }
+std::size_t SdlBackend::LastTriangleCount() const { return gl ? gl->LastTriangleCount() : 0; }
 
 void SdlBackend::Finish() const {
     if (gl) gl->Finish();
 }
 
-bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& w, int& h) const {
-    return gl && gl->ReadPixels(rgba, w, h);
+bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& w, int& h) {
+    if (!gl || !drawn) return false;
+    // A frame drawn into the window is gone from its back buffer once swapped: the last frame
+    // is drawn there again, unchanged, with the UI it showed (the UI's draw data is only
+    // rebuilt in the next frame's late update).
+    if (swapped) {
+        if (const UIDrawData* current = UIRenderSource::Current()) frame.ui = current;
+        else if (auto* uiSystem = World::Current().Find<ui::UISystem>()) frame.ui = &uiSystem->DrawData();
+        else frame.ui = nullptr;
+        gl->Draw(frame, width, height, ui.get(), DrawToWindow());
+        swapped = false;
+    }
+    return gl->ReadPixels(rgba, w, h);
 }
 
 bool SdlBackend::WriteScreenshot(const std::string& path) {

@@ -41,7 +41,7 @@ public:
     // Waits for the GPU to finish the frame (benchmarks measure whole frames with it).
     void Finish() const;
     // The last drawn frame as RGBA rows from the top; false before the first frame.
-    bool ReadFrame(std::vector<std::uint8_t>& rgba, int& w, int& h) const;
+    bool ReadFrame(std::vector<std::uint8_t>& rgba, int& w, int& h);
     // Why Open failed, in a few words.
     const std::string& LastError() const { return lastError; }
     // The frame drawn last (for tests and the benchmark).
@@ -50,10 +50,12 @@ public:
     double LastCollectMs() const { return collectMs; }
     double LastSubmitMs() const { return submitMs; }
     double LastMergeMs() const;
+    std::size_t LastTriangleCount() const;
 
 private:
     void PumpEvents();
     void UpdateSize();
+    bool DrawToWindow() const;
 
     SdlBackendOptions options;
     void* window = nullptr;
@@ -65,6 +67,9 @@ private:
     RenderCollector collector;
     RenderFrame frame;
     int width = 0, height = 0;
+    int openWidth = 0, openHeight = 0;  // the size the window's buffers were made with
+    bool drawn = false;                 // a frame was drawn since the window opened
+    bool swapped = false;               // and the buffers were swapped since it was drawn
     bool quit = false;
     bool focused = true;
     std::string lastError;

@@ -1,6 +1,7 @@
 #include "platform/backends/UIPainter.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui/backends/imgui_impl_opengl3.h>
 
 #include <array>
@@ -100,6 +101,78 @@ void DrawImage(ImDrawList* dl, ImTextureID tex, const UIDrawCommand& c) {
                      {0, 1}, col);
 }
 
+// A filled rect with rounded corners, on ImGui's own outline and with its anti-aliased rim, cut
+// into pieces a tile rasteriser likes. ImGui fans a convex shape out from one corner: its long
+// slivers cross the whole shape, and a software rasteriser shades every pixel block once for
+// each sliver that touches it. Here each corner is fanned from its arc's centre and the rest
+// is three rectangles, so most blocks are shaded once.
+void FillRoundedRect(ImDrawList* dl, const ImVec2& a, const ImVec2& b, ImU32 col, float radius) {
+    dl->PathRect(a, b, radius);
+    const int count = dl->_Path.Size;
+    if (count < 8 || count % 4 != 0 || !(dl->Flags & ImDrawListFlags_AntiAliasedFill)) {
+        dl->PathFillConvex(col);
+        return;
+    }
+    // The corner radius ImGui used: no more than half the shorter side, less a pixel.
+    const float r = std::min({radius, std::fabs(b.x - a.x) * 0.5f - 1.0f, std::fabs(b.y - a.y) * 0.5f - 1.0f});
+    const ImVec2 centres[4] = {{a.x + r, a.y + r}, {b.x - r, a.y + r}, {b.x - r, b.y - r}, {a.x + r, b.y - r}};
+    const ImVec2* p = dl->_Path.Data;
+    const int n = count / 4;  // points per corner arc: top left, top right, bottom right, bottom left
+    const ImVec2 uv = dl->_Data->TexUvWhitePixel;
+    const ImU32 clear = col & ~IM_COL32_A_MASK;
+    const float rim = dl->_FringeScale * 0.5f;
+    dl->PrimReserve(3 * 4 * (n - 1) + 6 * 4 + 6 + 6 * count, 2 * count + 4);
+    const auto base = static_cast<unsigned>(dl->_VtxCurrentIdx);
+    const auto edgeNormal = [&](int i) {  // outwards, of the edge from point i to the next
+        const ImVec2 &p0 = p[i], &p1 = p[(i + 1) % count];
+        float dx = p1.x - p0.x, dy = p1.y - p0.y;
+        const float d2 = dx * dx + dy * dy;
+        if (d2 > 0.0f) {
+            const float inv = 1.0f / std::sqrt(d2);
+            dx *= inv;
+            dy *= inv;
+        }
+        return ImVec2(dy, -dx);
+    };
+    // Each point moves half a pixel in and out along its corner's mitred normal: the inner ring
+    // has the colour, the outer one none, and the rim between them is the anti-aliased edge.
+    for (int i = 0; i < count; ++i) {
+        const ImVec2 n0 = edgeNormal((i + count - 1) % count), n1 = edgeNormal(i);
+        float mx = (n0.x + n1.x) * 0.5f, my = (n0.y + n1.y) * 0.5f;
+        const float m2 = mx * mx + my * my;
+        if (m2 > 0.000001f) {
+            const float inv = std::min(1.0f / m2, 100.0f);
+            mx *= inv;
+            my *= inv;
+        }
+        dl->PrimWriteVtx(ImVec2(p[i].x - mx * rim, p[i].y - my * rim), uv, col);
+        dl->PrimWriteVtx(ImVec2(p[i].x + mx * rim, p[i].y + my * rim), uv, clear);
+    }
+    for (const ImVec2& c : centres) dl->PrimWriteVtx(c, uv, col);
+    const auto inner = [&](int i) { return static_cast<ImDrawIdx>(base + 2 * static_cast<unsigned>(i % count)); };
+    const auto outer = [&](int i) { return static_cast<ImDrawIdx>(base + 2 * static_cast<unsigned>(i % count) + 1); };
+    const auto centre = [&](int k) { return static_cast<ImDrawIdx>(base + 2 * static_cast<unsigned>(count) + static_cast<unsigned>(k % 4)); };
+    const auto tri = [&](ImDrawIdx i0, ImDrawIdx i1, ImDrawIdx i2) {
+        dl->PrimWriteIdx(i0);
+        dl->PrimWriteIdx(i1);
+        dl->PrimWriteIdx(i2);
+    };
+    for (int k = 0; k < 4; ++k) {
+        for (int j = k * n; j < (k + 1) * n - 1; ++j) tri(centre(k), inner(j), inner(j + 1));
+        // The straight side to the next corner, between the two arcs' centres.
+        tri(centre(k), inner((k + 1) * n - 1), inner((k + 1) * n));
+        tri(centre(k), inner((k + 1) * n), centre(k + 1));
+    }
+    tri(centre(0), centre(1), centre(2));
+    tri(centre(0), centre(2), centre(3));
+    for (int i = 0; i < count; ++i) {
+        const int i0 = (i + count - 1) % count;
+        tri(inner(i), inner(i0), outer(i0));
+        tri(outer(i0), outer(i), inner(i));
+    }
+    dl->PathClear();
+}
+
 void DrawText(ImDrawList* dl, ImFont* font, const UIDrawCommand& c) {
     if (c.text.empty() || c.fontSize <= 0.0f) return;
     const float size = c.fontSize;
@@ -178,7 +251,7 @@ void UIPainter::Paint(const UIDrawData& data, int width, int height, GLRenderer&
             const ImVec2 a(c.rect.x, c.rect.y), b(c.rect.x + c.rect.w, c.rect.y + c.rect.h);
             const float radius = std::min(c.cornerRadius, std::min(c.rect.w, c.rect.h) * 0.5f);
             if (c.outline > 0.0f) dl->AddRect(a, b, ToU32(c.color), radius, 0, c.outline);
-            else dl->AddRectFilled(a, b, ToU32(c.color), radius);
+            else FillRoundedRect(dl, a, b, ToU32(c.color), radius);
             break;
         }
         case UIDrawCommand::Kind::Image: {

@@ -106,13 +106,14 @@ Mesh Build(PrimitiveType type, int segments, int rings) {
     return m;
 }
 
-// Full detail first, then the low-detail set in the same order.
-const std::array<Mesh, 12>& Primitives() {
-    static const std::array<Mesh, 12> meshes{
+// Full detail first, then the low-detail set in the same order, then the tiny sphere and capsule.
+const std::array<Mesh, 14>& Primitives() {
+    static const std::array<Mesh, 14> meshes{
         Build(PrimitiveType::Sphere, 20, 12), Build(PrimitiveType::Capsule, 20, 12), Build(PrimitiveType::Cylinder, 20, 0),
         Build(PrimitiveType::Cube, 0, 0),     Build(PrimitiveType::Plane, 0, 0),     Build(PrimitiveType::Quad, 0, 0),
         Build(PrimitiveType::Sphere, 8, 6),   Build(PrimitiveType::Capsule, 8, 6),   Build(PrimitiveType::Cylinder, 8, 0),
-        Build(PrimitiveType::Cube, 0, 0),     Build(PrimitiveType::Plane, 0, 0),     Build(PrimitiveType::Quad, 0, 0)};
+        Build(PrimitiveType::Cube, 0, 0),     Build(PrimitiveType::Plane, 0, 0),     Build(PrimitiveType::Quad, 0, 0),
+        Build(PrimitiveType::Sphere, 8, 4),   Build(PrimitiveType::Capsule, 8, 4)};
     return meshes;
 }
 
@@ -127,6 +128,15 @@ const Mesh& Mesh::LowDetail(const Mesh& mesh) {
     for (std::size_t i = 0; i < 3; ++i)  // round shapes; boxes, planes and quads are already minimal
         if (&all[i] == &mesh) return all[i + 6];
     return mesh;
+}
+
+const Mesh& Mesh::TinyDetail(const Mesh& mesh) {
+    // Rings of 45 degrees keep the outline of the low-detail mesh, which a handful of pixels
+    // cannot tell from round; the cylinder's low-detail mesh is already as plain.
+    const auto& all = Primitives();
+    for (std::size_t i = 0; i < 2; ++i)
+        if (&all[i] == &mesh || &all[i + 6] == &mesh) return all[i + 12];
+    return LowDetail(mesh);
 }
 
 void Mesh::RecalculateBounds() {

@@ -34,6 +34,8 @@ public:
     // The same shape with few triangles, for things small on screen and for shadows; a mesh
     // that is not a primitive is its own low detail.
     static const Mesh& LowDetail(const Mesh& mesh);
+    // Plainer still, for things only a few pixels across.
+    static const Mesh& TinyDetail(const Mesh& mesh);
     void RecalculateBounds();
 };
 

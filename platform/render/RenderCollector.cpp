@@ -20,8 +20,10 @@ namespace {
 
 using Planes = std::array<Vector4, 6>;
 
-// Below this radius on screen, in pixels, a primitive is drawn with its low-detail mesh.
+// Below these radii on screen, in pixels, a primitive is drawn with its low-detail mesh, and
+// with its tiny one.
 constexpr float kLowDetailPixels = 28.0f;
+constexpr float kTinyDetailPixels = 12.0f;
 
 // The six planes of the view volume from the combined matrix, pointing inwards.
 Planes FrustumPlanes(const Matrix4x4& m) {
@@ -180,8 +182,10 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
         // Small on screen: the low-detail shapes look the same and cost a fraction.
         const float depth = Vec3::Dot(wb.center - f.cameraPosition, camForward);
         const bool low = !cam->orthographic && depth > 0.0f && radius * pixelsPerUnit < kLowDetailPixels * depth;
+        const bool tiny = low && radius * pixelsPerUnit < kTinyDetailPixels * depth;
         for (const auto& part0 : mr->Parts()) {
-            const MeshRenderer::Part part{low ? &Mesh::LowDetail(*part0.mesh) : part0.mesh, part0.local, part0.slot};
+            const Mesh* mesh = tiny ? &Mesh::TinyDetail(*part0.mesh) : low ? &Mesh::LowDetail(*part0.mesh) : part0.mesh;
+            const MeshRenderer::Part part{mesh, part0.local, part0.slot};
             const Material& m = *r->SlotMaterial(part.slot);
             const Color c = m.color();
             const Image* tex = m.mainTexture();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -183,7 +184,53 @@ int PointLightsReachWhatIsNear() {
     return 0;
 }
 
+// A lit box's faces are shaded the same whether their light is worked out per pixel (a point
+// light reaches the box, black so it adds nothing) or baked into the colours (no light reaches
+// it), and whether the box is mirrored or not: a mirrored box shows its outer faces, lit as such.
+int LitFacesAlikeEveryWay() {
+    Stage s;
+    if (!s.Open(Color(0, 0, 0, 1))) return 10;
+    RenderSettings::ambientLight = Color(0.3f, 0.25f, 0.2f, 1);
+    GameObject* sun = GameObject::Create("sun");
+    auto* sunLight = sun->AddComponent<Light>();
+    sunLight->color = Color(1, 0.9f, 0.8f, 1);
+    sunLight->intensity = 0.6f;
+    sun->transform()->SetEulerAngles({40, -30, 0});  // onto the front, the top and the right
+    GameObject* box = Primitives::Create(PrimitiveType::Cube, "box", Material::Create("White", Color(1, 1, 1, 1)));
+    GameObject* lamp = GameObject::Create("lamp");
+    auto* light = lamp->AddComponent<Light>();
+    light->type = LightType::Point;
+    light->range = 20;
+    light->color = Color(0, 0, 0, 1);
+    s.View({2.5f, 2.0f, -3.0f}, Vector3(0.0f));
+    // A point on each face the eye sees: the front (-z), the top (+y) and the right (+x).
+    const Vector3 faces[] = {{0.1f, -0.1f, -0.5f}, {0.1f, 0.5f, 0.1f}, {0.5f, -0.1f, 0.1f}};
+    std::vector<std::array<int, 3>> expected;
+    lamp->SetActive(true);
+    s.Frame();
+    for (const Vector3& p : faces) expected.push_back({s.At(p)[0], s.At(p)[1], s.At(p)[2]});
+    // The faces differ from each other, so a wrong face would show.
+    if (std::abs(expected[0][0] - expected[1][0]) < 8 || std::abs(expected[0][0] - expected[2][0]) < 8) return 11;
+    int step = 20;
+    for (const Vector3& scale : {Vector3(1, 1, 1), Vector3(-1, 1, 1), Vector3(1, -1, -1)})
+        for (bool reached : {false, true}) {
+            box->transform()->SetLocalScale(scale);
+            lamp->SetActive(reached);
+            s.Frame();
+            for (std::size_t i = 0; i < 3; ++i)
+                for (std::size_t c = 0; c < 3; ++c)
+                    if (std::abs(s.At(faces[i])[c] - expected[i][c]) > 2) return step + static_cast<int>(i);
+            step += 10;
+        }
+    s.Close();
+    return 0;
+}
+
 }  // namespace
+
+TEST(GLRendererTest, LitFacesAreShadedAlikeBakedPerPixelAndMirrored) {
+    EXPECT_EXIT(_exit(LitFacesAlikeEveryWay()), ::testing::ExitedWithCode(0), "");
+}
 
 TEST(GLRendererTest, PointLightsReachOnlyWhatIsNearAndFollowTheirMoves) {
     EXPECT_EXIT(_exit(PointLightsReachWhatIsNear()), ::testing::ExitedWithCode(0), "");

@@ -2,20 +2,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/app/Screen.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Display.h"
 #include "platform/render/ImageEffects.h"
 #include "platform/render/Primitives.h"
 #include "platform/input/ScenarioPlayer.h"
+#include "platform/render/UIRenderSource.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UIDrawData.h"
 
 using namespace engine;
 
@@ -91,6 +95,18 @@ int DrawScenario() {
     auto at = [&](int x, int y) { return &rgba[static_cast<std::size_t>((y * w + x) * 4)]; };
     if (at(128, 64)[0] < 250 || at(128, 64)[2] > 5) return 14;  // the cube
     if (at(3, 3)[2] < 250 || at(3, 3)[0] > 5) return 15;        // the background
+    // Read again, and after more frames: the window's buffers were swapped meanwhile.
+    for (int i = 0; i < 2; ++i) {
+        if (!backend.ReadFrame(rgba, w, h) || at(128, 64)[0] < 250 || at(3, 3)[2] < 250) return 16 + i;
+        world.Frame(0.02f);
+    }
+    // A new resolution: the offscreen buffers keep their size, so the frame is drawn into a
+    // target of the new size and still read whole.
+    Display::SetResolution(160, 100, false);
+    world.Frame(0.02f);
+    if (!backend.ReadFrame(rgba, w, h) || w != 160 || h != 100) return 18;
+    if (at(80, 50)[0] < 250 || at(80, 50)[2] > 5) return 19;
+    if (at(2, 2)[2] < 250 || at(2, 2)[0] > 5) return 20;
     world.RemoveSystem(&backend);
     backend.Close();
     return 0;
@@ -168,6 +184,70 @@ int EffectsScenario() {
     const int sharp = edgeRed(false), soft = edgeRed(true);
     if (sharp > 140) return 60;  // grey background: 128
     if (soft <= sharp + 5) return 61;
+    world.RemoveSystem(&backend);
+    backend.Close();
+    return 0;
+}
+
+// Rounded panels and a disc of the UI, filled piece by piece: whole inside, up to their straight
+// sides and around their corner arcs, and clear outside the arcs.
+int RoundedPanelsScenario() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    World world;
+    SdlBackend backend(SdlBackendOptions{true, false});
+    if (!backend.Open(BackendConfig{400, 300, false, "test"})) return 10;
+    world.AddSystem(&backend);
+    GameObject* cam = GameObject::Create("cam");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    struct Shape {
+        UIRect rect;
+        float radius;
+    };
+    const Shape shapes[] = {{{40, 30, 200, 100}, 30}, {{260, 40, 120, 30}, 40}, {{100, 160, 120, 120}, 60}};
+    UIDrawData ui;
+    for (const Shape& sh : shapes) {
+        UIDrawCommand c;
+        c.kind = UIDrawCommand::Kind::Rect;
+        c.rect = sh.rect;
+        c.cornerRadius = sh.radius;
+        c.color = Color(1, 0, 0, 1);
+        ui.commands.push_back(c);
+    }
+    UIRenderSource::Set([&ui]() -> const UIDrawData* { return &ui; });
+    world.Frame(0.02f);
+    std::vector<std::uint8_t> px;
+    int w = 0, h = 0;
+    if (!backend.ReadFrame(px, w, h)) return 11;
+    const auto red = [&](float x, float y) {
+        const std::uint8_t* p = &px[static_cast<std::size_t>((static_cast<int>(y) * w + static_cast<int>(x)) * 4)];
+        return p[0] > 245 && p[2] < 10;
+    };
+    const auto blue = [&](float x, float y) {
+        const std::uint8_t* p = &px[static_cast<std::size_t>((static_cast<int>(y) * w + static_cast<int>(x)) * 4)];
+        return p[2] > 245 && p[0] < 10;
+    };
+    int step = 20;
+    for (const Shape& sh : shapes) {
+        const UIRect& r = sh.rect;
+        const float rad = std::min({sh.radius, r.w * 0.5f - 1, r.h * 0.5f - 1});
+        const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+        if (!red(cx, cy)) return step;
+        // Two pixels inside each side's middle, and inside each corner's arc near its rim.
+        if (!red(cx, r.y + 2) || !red(cx, r.y + r.h - 3) || !red(r.x + 2, cy) || !red(r.x + r.w - 3, cy)) return step + 1;
+        const float in = rad * 0.7071f - 3, out = rad * 0.7071f + 3;
+        const float ax[] = {r.x + rad, r.x + r.w - rad}, ay[] = {r.y + rad, r.y + r.h - rad};
+        for (int k = 0; k < 4; ++k) {
+            const float sx = k % 2 ? 1.0f : -1.0f, sy = k / 2 ? 1.0f : -1.0f;
+            const float ox = ax[k % 2], oy = ay[k / 2];
+            if (!red(ox + sx * in, oy + sy * in)) return step + 2 + k;
+            if (rad > 8 && !blue(ox + sx * out, oy + sy * out)) return step + 6 + k;
+        }
+        step += 10;
+    }
+    UIRenderSource::Clear();
     world.RemoveSystem(&backend);
     backend.Close();
     return 0;
@@ -263,6 +343,10 @@ int SdlEventsMatchTheScenario() {
 
 TEST(SdlBackendTest, ClickAndDragAsSdlEventsEndAsTheSameScenarioDoes) {
     EXPECT_EXIT(_exit(SdlEventsMatchTheScenario()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SdlBackendTest, RoundedPanelsAreWholeInsideAndRoundAtTheCorners) {
+    EXPECT_EXIT(_exit(RoundedPanelsScenario()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SdlBackendTest, ColourEffectsChangeThePicture) {

@@ -222,17 +222,29 @@ TEST_F(RenderCollectorTest, WithoutACameraThereIsNothingToSee) {
 TEST_F(RenderCollectorTest, RoundShapesSmallOnScreenUseTheirLowDetailMesh) {
     const Mesh& sphere = Mesh::Primitive(PrimitiveType::Sphere);
     const Mesh& low = Mesh::LowDetail(sphere);
+    const Mesh& tiny = Mesh::TinyDetail(sphere);
     ASSERT_NE(&low, &sphere);
+    ASSERT_NE(&tiny, &low);
     EXPECT_LT(low.indices.size(), sphere.indices.size() / 2);
+    EXPECT_LT(tiny.indices.size(), low.indices.size());
+    EXPECT_EQ(&Mesh::TinyDetail(low), &tiny);
     EXPECT_EQ(&Mesh::LowDetail(Mesh::Primitive(PrimitiveType::Cube)), &Mesh::Primitive(PrimitiveType::Cube));
-    Primitives::Create(PrimitiveType::Sphere)->transform()->SetPosition({0, 0, 4});
-    Primitives::Create(PrimitiveType::Sphere)->transform()->SetPosition({0, 0, 90});
+    EXPECT_EQ(&Mesh::TinyDetail(Mesh::Primitive(PrimitiveType::Cube)), &Mesh::Primitive(PrimitiveType::Cube));
+    const Mesh& cylinder = Mesh::Primitive(PrimitiveType::Cylinder);
+    EXPECT_EQ(&Mesh::TinyDetail(cylinder), &Mesh::LowDetail(cylinder));
+    // Near, farther and far: the radius on screen falls with the distance.
+    const float pixelsPerUnit = camera->projectionMatrix()[1][1] * static_cast<float>(Screen::height) * 0.5f;
+    const float radius = 0.5f * std::sqrt(3.0f);  // of the unit sphere's bounding box
+    for (float pixels : {60.0f, 20.0f, 6.0f})
+        Primitives::Create(PrimitiveType::Sphere)->transform()->SetPosition({0, 0, radius * pixelsPerUnit / pixels});
     collector.Collect(frame);
-    int near = 0, far = 0;
+    int counts[3] = {};
     for (const auto& b : frame.batches) {
-        if (b.mesh == &sphere) near += static_cast<int>(b.instances.size());
-        if (b.mesh == &low) far += static_cast<int>(b.instances.size());
+        if (b.mesh == &sphere) counts[0] += static_cast<int>(b.instances.size());
+        if (b.mesh == &low) counts[1] += static_cast<int>(b.instances.size());
+        if (b.mesh == &tiny) counts[2] += static_cast<int>(b.instances.size());
     }
-    EXPECT_EQ(near, 1);
-    EXPECT_EQ(far, 1);
+    EXPECT_EQ(counts[0], 1);
+    EXPECT_EQ(counts[1], 1);
+    EXPECT_EQ(counts[2], 1);
 }
