@@ -13,6 +13,10 @@ list(APPEND HOSPITAL_SOURCES
   actors/FloatingTextHitBehaviour.cpp
   actors/FloatingTextUpgradesBehaviour.cpp
   actors/Joystick.cpp
+  actors/PlayerAnimationHandler.cpp
+  actors/PlayerBehavior.cpp
+  actors/PlayerGraphics.cpp
+  actors/PlayerTrigger.cpp
   actors/RateUsController.cpp
   actors/UIGame.cpp
   actors/UIGameOver.cpp
