@@ -3,19 +3,15 @@
 #include <cstdint>
 #include <vector>
 
-namespace Tarvel {
+#include "hospital/core/TableSaveData.h"
 
-struct TableSaveData {
-    std::int32_t placedCurrencyAmount = 0;
-    bool isOpened = false;
-    bool isUnlocked = false;
-};
+namespace Tarvel {
 
 struct TableZoneSaveData {
     std::int32_t id = 0;  // the table area's tableZoneID
     std::int32_t placedCurrencyAmount = 0;
     bool isOpened = false;
-    std::vector<TableSaveData> tablesSaveData;
+    std::vector<TableSaveData> tablesSaveData;  // one per table, in the area's table order
 };
 
 // A table area: started with its zone, saved and restored with it.

@@ -29,6 +29,10 @@ list(APPEND HOSPITAL_SOURCES
   core/PurchaseAreaBehaviour.cpp
   core/Sickness.cpp
   core/SicknessType.cpp
+  core/TableBehaviour.cpp
+  core/TableCorralBehaviour.cpp
+  core/TableZoneAdButtonBehaviour.cpp
+  core/TableZoneBehaviour.cpp
   core/UIController.cpp
   core/UpgradeType.cpp
   core/Zone.cpp

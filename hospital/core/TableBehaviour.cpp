@@ -1,0 +1,262 @@
+#include "hospital/core/TableBehaviour.h"
+
+#if __has_include("hospital/actors/AnimalBehaviour.h")
+#include "hospital/actors/AnimalBehaviour.h"
+#define TABLE_HAS_ANIMAL 1
+#endif
+#include "hospital/core/AudioController.h"
+#include "hospital/core/IAnimalCarrying.h"
+#include "hospital/core/IZoneAnimal.h"
+#include "hospital/core/LevelController.h"
+#include "hospital/core/PlayerColliders.h"
+#include "hospital/core/PurchaseAreaBehaviour.h"
+#include "hospital/core/TableZoneBehaviour.h"
+#include "hospital/core/Zone.h"
+#include "platform/app/Trace.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/core/Random.h"
+#include "platform/nav/NavMeshController.h"
+#include "platform/save/SaveController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tween.h"
+
+namespace Tarvel {
+
+
+TableSounds& TableBehaviour::Sounds() {
+    static TableSounds sounds{engine::SoundBank::Get("chime"), engine::SoundBank::Get("buy"),
+                              engine::SoundBank::Get("pop")};
+    return sounds;
+}
+
+engine::Event<TableBehaviour*>& TableBehaviour::OnTableUnlocked() {
+    static engine::Event<TableBehaviour*> event;
+    return event;
+}
+
+engine::Event<TableBehaviour*>& TableBehaviour::OnAnimalPlaced() {
+    static engine::Event<TableBehaviour*> event;
+    return event;
+}
+
+Tarvel::Zone* TableBehaviour::Zone() const {
+    return zone.Get();
+}
+
+TableZoneBehaviour* TableBehaviour::TableZone() const {
+    return tableZoneBehaviour.Get();
+}
+
+PurchaseAreaBehaviour* TableBehaviour::PurchaseArea() const {
+    PurchaseAreaBehaviour* area = purchaseAreaBehaviour.Get();
+    // A pooled area that went back (inactive) or now sells something else is no longer ours.
+    if (!area || !area->gameObject()->ActiveSelf() || area->TargetPurchaseObject() != this) {
+        return nullptr;
+    }
+    return area;
+}
+
+void TableBehaviour::Initialise(Tarvel::Zone* owner, TableZoneBehaviour* area, bool openingAnimation) {
+    zone = owner;
+    tableZoneBehaviour = area;
+    isUnlocked = true;
+    isBusy = false;
+    if (!isOpened && !isPermanentOpened) {
+        gameObject()->SetActive(false);
+        CreatePurchaseZone(openingAnimation);
+        return;
+    }
+    gameObject()->SetActive(true);
+    if (graphicsObject) {
+        graphicsObject->SetActive(true);
+        graphicsObject->transform()->SetLocalScale(engine::Vector3(1.0f));
+    }
+    isOpened = true;
+}
+
+void TableBehaviour::CreatePurchaseZone(bool animation) {
+    if (PurchaseAreaBehaviour* previous = PurchaseArea()) {
+        previous->Disable();
+    }
+    purchaseAreaBehaviour = nullptr;
+    PurchaseAreaBehaviour* area = LevelSystem::LevelController::CreateTablePurchaseZone();
+    if (!area) {
+        return;  // logged by the level controller
+    }
+    area->TransformInitialise(transform()->Position() + purchaseZonePosition, engine::Quaternion(1, 0, 0, 0),
+                              purchaseZoneSize, kPurchaseCanvasScale, kPurchaseBorderMultiplier);
+    area->Initialise(this, !isUnlocked, false);
+    purchaseAreaBehaviour = area;
+    if (animation) {
+        area->EnableWithAnimation();
+    } else {
+        area->Enable();
+    }
+}
+
+void TableBehaviour::PlaceCurrency(int amount) {
+    if (isOpened) {
+        return;
+    }
+    engine::SaveController::MarkAsSaveIsRequired();
+    placedCurrencyAmount += amount;
+    TraceFields("payment", amount);
+    if (PurchaseAreaBehaviour* area = PurchaseArea()) {
+        area->SetAmount(priceAmount - placedCurrencyAmount);
+    }
+}
+
+void TableBehaviour::OnPurchaseCompleted() {
+    // The paying routine also reports an object that is already open; only the first report counts.
+    if (isOpened) {
+        return;
+    }
+    TraceFields("purchase", priceAmount);
+    ActivateWithAnimation();
+    if (PurchaseAreaBehaviour* area = PurchaseArea()) {
+        area->DisableWithAnimation();
+    }
+    purchaseAreaBehaviour = nullptr;
+    AudioController::PlaySound(Sounds().cureSound);
+    AudioController::PlaySound(Sounds().tableOpenSound);
+    OnTableUnlocked()(this);
+}
+
+void TableBehaviour::ActivateWithAnimation() {
+    if (isOpened) {
+        return;
+    }
+    isOpened = true;
+    gameObject()->SetActive(true);
+    if (!graphicsObject) {
+        engine::NavMeshController::RecalculateNavMesh([] {});
+        return;
+    }
+    graphicsObject->SetActive(true);
+    engine::Transform* model = graphicsObject->transform();
+    model->SetLocalScale(engine::Vector3(0.0f));
+    modelTweenCase.Kill();
+    modelTweenCase = engine::Tween::DoScale(model, 1.0f, kModelGrowTime)
+                         .SetEasing(engine::Ease::Type::BackOut)
+                         .OnComplete([] { engine::NavMeshController::RecalculateNavMesh([] {}); });
+}
+
+void TableBehaviour::OnTriggerEnter(engine::Collider* other) {
+    if (!isUnlocked || !isOpened || isAnimalPlaced) {
+        return;
+    }
+    if (auto* carrier = PlayerComponentOf<IAnimalCarrying>(other)) {
+        PlaceAnimal(carrier, true);
+    }
+}
+
+#ifdef TABLE_HAS_ANIMAL
+void TableBehaviour::PlaceAnimal(IAnimalCarrying* carrying, bool playSound) {
+    if (isAnimalPlaced || !carrying) {
+        return;
+    }
+    Tarvel::AnimalBehaviour* animal = carrying->GetAnimal(allowedAnimalTypes);
+    if (!animal) {
+        return;
+    }
+    carrying->RemoveAnimal(animal);
+    isAnimalPlaced = true;
+    animalBehaviour = animal;
+    animalRef = animal;
+    if (Tarvel::Zone* z = zone.Get()) {
+        z->AddTableAnimal(dynamic_cast<IZoneAnimal*>(animal));
+    }
+
+    engine::Transform* body = animal->transform();
+    engine::Transform* storage = StorageContainer();
+    body->SetParent(nullptr, true);
+    engine::Tween::DoRotate(body, storage->Rotation(), kAnimalFlyTime);
+    const float bulge = static_cast<float>(engine::Random::Range(3, 5));  // 3 or 4
+    engine::Ref<engine::GameObject> bodyRef(body->gameObject());
+    engine::Ref<engine::GameObject> storageRef(storage->gameObject());
+    engine::Tween::DoBezierMove(body, storage->Position(), bulge, 0.0f, kAnimalFlyTime)
+        .SetEasing(engine::Ease::Type::SineIn)
+        .OnComplete([bodyRef, storageRef] {
+            if (!bodyRef || !storageRef) {
+                return;
+            }
+            engine::Transform* landed = bodyRef->transform();
+            landed->SetParent(storageRef->transform(), true);
+            landed->SetLocalPosition(engine::Vector3(0.0f));
+            landed->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+        });
+
+    // Without waiting for the landing: the animal shows its item and waits for the cure.
+    animal->SetAnimalHolder(this);
+    animal->OnAnimalPlacedOnTable(this);
+    if (playSound) {
+        AudioController::PlaySound(Sounds().animalPlaceSound);
+    }
+    engine::Trace::Event("animalPlaced", {{"inZone", zone ? zone->ID() : -1}, {"table", id}});
+    OnAnimalPlaced()(this);
+}
+
+#else
+void TableBehaviour::PlaceAnimal(IAnimalCarrying*, bool) {}
+#endif
+
+void TableBehaviour::OnAnimalCured(engine::Transform*) {
+    ReleaseCuredAnimal();
+}
+
+void TableBehaviour::ReleaseCuredAnimal() {
+    isBusy = false;
+    if (Tarvel::Zone* z = zone.Get(); z && animalBehaviour && animalRef) {
+        #ifdef TABLE_HAS_ANIMAL
+        z->RemoveTableAnimal(dynamic_cast<IZoneAnimal*>(animalBehaviour));
+#endif
+    }
+    isAnimalPlaced = false;
+    animalBehaviour = nullptr;
+    animalRef = nullptr;
+}
+
+void TableBehaviour::ResetTable() {
+    isAnimalPlaced = false;
+    isBusy = false;
+    animalBehaviour = nullptr;
+    animalRef = nullptr;
+}
+
+void TableBehaviour::Lock() {
+    isUnlocked = false;
+    if (PurchaseAreaBehaviour* area = PurchaseArea()) {
+        area->SetBlockState(true);
+    }
+}
+
+void TableBehaviour::Unlock() {
+    isUnlocked = true;
+    if (PurchaseAreaBehaviour* area = PurchaseArea()) {
+        area->SetBlockState(false);
+    }
+}
+
+void TableBehaviour::Load(const TableSaveData& save) {
+    placedCurrencyAmount = save.placedCurrencyAmount;
+    isOpened = save.isOpened;
+    isUnlocked = save.isUnlocked;
+}
+
+TableSaveData TableBehaviour::Save() const {
+    return TableSaveData{placedCurrencyAmount, isOpened, isUnlocked};
+}
+
+void TableBehaviour::TraceFields(const char* kind, int amount) const {
+    const TableZoneBehaviour* area = TableZone();
+    // "inZone", not "zone": readers count a zone's own payments by their "zone" field.
+    engine::Trace::Event(kind, {{"inZone", zone ? zone->ID() : -1},
+                                {"area", area ? area->TableZoneID() : -1},
+                                {"table", id},
+                                {"amount", amount},
+                                {"placed", placedCurrencyAmount},
+                                {"price", priceAmount}});
+}
+
+}  // namespace Tarvel
