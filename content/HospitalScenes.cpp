@@ -4,6 +4,7 @@
 
 #include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
+#include "content/hospital/RoomsContent.h"
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
 #include "hospital/core/CurrenciesController.h"
@@ -334,6 +335,7 @@ void BuildLevel() {
     link(1, 3, {12.0f, 0, 4.3f});
     link(2, 3, {-12.0f, 0, 4.3f});
     link(3, 4, {0, 0, 13.8f});
+    BuildRooms(zones);
 
     GameObject* spawn = GameObject::Create("Spawn Point", root->transform());
     spawn->transform()->SetPosition({0, 0, -3.5f});

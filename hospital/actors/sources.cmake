@@ -7,6 +7,8 @@ list(APPEND HOSPITAL_SOURCES
   actors/DoFadeTween.cpp
   actors/DoRotateTween.cpp
   actors/DoScaleTween.cpp
+  actors/DoorBehaviour.cpp
+  actors/EnvironmentZoneOpenAnimation.cpp
   actors/FloatingJoystick.cpp
   actors/FloatingTextBehaviour.cpp
   actors/FloatingTextController.cpp
@@ -17,6 +19,7 @@ list(APPEND HOSPITAL_SOURCES
   actors/PlayerBehavior.cpp
   actors/PlayerGraphics.cpp
   actors/PlayerTrigger.cpp
+  actors/PhysicsDoorBehaviour.cpp
   actors/RateUsController.cpp
   actors/UIGame.cpp
   actors/UIGameOver.cpp

@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
+#include "hospital/actors/EnvironmentZoneOpenAnimation.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/Zone.h"
@@ -69,15 +70,19 @@ TEST_F(HospitalContentTest, TheFirstLevelIsAChainOfWalkableZones) {
     EXPECT_EQ(permanent, 1);
     EXPECT_TRUE(
         std::any_of(offeredBy.begin(), offeredBy.end(), [](const auto& e) { return e.second.size() >= 2; }));
-    // Every zone but the open one is offered by some zone, so the chain reaches them all.
+    // Every zone but the open one is offered by some zone, so the chain reaches them all. Closed
+    // rooms are fenced off: nobody walks in before they are bought.
     for (const auto& zone : zones) {
         SCOPED_TRACE(zone->gameObject()->Name());
         if (!zone->IsPermanentOpened()) {
             EXPECT_FALSE(offeredBy[zone.Get()].empty());
             EXPECT_GT(zone->PriceAmount(), 0);
+            EXPECT_LT(engine::NavMesh::PathLength(level->GetSpawnPoint(), zone->transform()->Position()), 0.0f);
+            const auto* look = zone->gameObject()->GetComponent<EnvironmentZoneOpenAnimation>();
+            ASSERT_NE(look, nullptr);
+            EXPECT_TRUE(look->disabledEnvironmentObject->ActiveSelf());
+            EXPECT_FALSE(look->activeEnvironmentObject->ActiveSelf());
         }
-        // Each room can be walked to from the spawn point, through its doors.
-        EXPECT_GE(engine::NavMesh::PathLength(level->GetSpawnPoint(), zone->transform()->Position()), 0.0f);
     }
     // The open zone offers its first purchase at once, for a small price.
     int cheapest = 1 << 30;
@@ -87,6 +92,21 @@ TEST_F(HospitalContentTest, TheFirstLevelIsAChainOfWalkableZones) {
         cheapest = std::min(cheapest, area->TargetPurchaseObject()->PriceAmount());
     }
     EXPECT_LE(cheapest, 100);
+
+    // Once bought and opened, each room can be walked to from the spawn point, through its doors.
+    for (const auto& zone : zones) {
+        if (!zone->IsOpened()) zone->OnPurchaseCompleted();
+    }
+    for (int i = 0; i < 400; ++i) world->Frame(0.02f);
+    ASSERT_FALSE(engine::NavMeshController::IsBuilding());
+    for (const auto& zone : zones) {
+        SCOPED_TRACE(zone->gameObject()->Name());
+        EXPECT_GE(engine::NavMesh::PathLength(level->GetSpawnPoint(), zone->transform()->Position()), 0.0f);
+        if (const auto* look = zone->gameObject()->GetComponent<EnvironmentZoneOpenAnimation>()) {
+            EXPECT_FALSE(look->disabledEnvironmentObject->ActiveSelf());
+            EXPECT_TRUE(look->activeEnvironmentObject->ActiveSelf());
+        }
+    }
 }
 
 }  // namespace

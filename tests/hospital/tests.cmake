@@ -6,6 +6,7 @@ add_executable(hospital_tests
   hospital/CurrenciesHelperTest.cpp
   hospital/CurrencyWidgetsTest.cpp
   hospital/DispenserTest.cpp
+  hospital/DoorBehaviourTest.cpp
   hospital/DoTweenTest.cpp
   hospital/FloatingTextTest.cpp
   hospital/HospitalSettingsTest.cpp
@@ -23,6 +24,7 @@ add_executable(hospital_tests
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
   hospital/WaitingIndicatorTest.cpp
+  hospital/ZoneOpeningTest.cpp
   hospital/ZoneListsTest.cpp
 )
 sorvik_warnings(hospital_tests)
