@@ -1,24 +1,35 @@
 #include "app/AutoplaySession.h"
 
+#include <chrono>
+
 #include "app/SoakMonitor.h"
 #include "hospital/autoplay/AutoplayBot.h"
 #include "hospital/autoplay/BalanceChart.h"
 #include "hospital/autoplay/BalanceReport.h"
+#include "hospital/core/LevelController.h"
+#include "platform/app/Application.h"
 #include "platform/backends/PngFile.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
 namespace app {
+namespace {
+// Set while the program's statics start, before main: the nearest this process gets to its start.
+const std::chrono::steady_clock::time_point gProcessStart = std::chrono::steady_clock::now();
+}  // namespace
 
 AutoplaySession::AutoplaySession() = default;
 
 AutoplaySession::~AutoplaySession() {
+    Tarvel::LevelSystem::LevelController::OnLevelLoaded().Remove(levelToken);
     if (soak) engine::World::Current().RemoveSystem(soak.get());
 }
 
 bool AutoplaySession::Begin(const Options& o) {
     options = o;
+    levelToken = Tarvel::LevelSystem::LevelController::OnLevelLoaded().Add(
+        [this](Tarvel::LevelSystem::Level*) { levelLoaded = true; });
     if (o.autoplay) engine::World::Current().Get<Tarvel::Autoplay::AutoplayBot>();
     if (!o.report.empty() || !o.reportChart.empty()) {
         report = std::make_unique<Tarvel::Autoplay::BalanceReport>();
@@ -34,6 +45,15 @@ bool AutoplaySession::Begin(const Options& o) {
         engine::World::Current().AddSystem(soak.get());
     }
     return true;
+}
+
+void AutoplaySession::AfterFrame(long frame) {
+    if (!levelLoaded || interactiveReported) return;
+    interactiveReported = true;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - gProcessStart).count();
+    std::printf("interactive frame %ld after %.3f s\n", frame, seconds);
+    std::fflush(stdout);
+    if (options.quitWhenInteractive) engine::Application::Quit();
 }
 
 bool AutoplaySession::End() {

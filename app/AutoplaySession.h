@@ -27,6 +27,9 @@ public:
 
     // Before the first scene loads. False, with a message on stderr, when an output cannot be opened.
     bool Begin(const Options& options);
+    // After every frame: reports the hospital's first playable frame (its level loaded, the player
+    // placed), once, on stdout as "interactive frame N after S s" (S from the process start).
+    void AfterFrame(long frame);
     // After the last frame; returns false when an output could not be written.
     bool End();
 
@@ -34,6 +37,9 @@ private:
     Options options;
     std::unique_ptr<Tarvel::Autoplay::BalanceReport> report;
     std::unique_ptr<SoakMonitor> soak;
+    std::uint64_t levelToken = 0;
+    bool levelLoaded = false;
+    bool interactiveReported = false;
 };
 
 }  // namespace app

@@ -24,6 +24,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--soak-log", o.soakLog, "Write memory, object counts and save checks to FILE, a line per sample");
     cli.add_option("--soak-interval", o.soakInterval, "Seconds of game time between soak samples (default 60)")
         ->check(CLI::Range(1.0, 3600.0));
+    cli.add_flag("--quit-when-interactive", o.quitWhenInteractive,
+                 "Print the time to the hospital's first playable frame, then stop (start-up measurements)");
     cli.add_flag("--print-state-hash", o.printStateHash, "Print a hash of every transform when the run ends");
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384));

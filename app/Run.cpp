@@ -152,6 +152,7 @@ int Run(const Options& o) {
         world.Frame(dt);
         engine::Trace::DispatchQueued();
         ++frame;
+        autoplay.AfterFrame(frame);
         if (!o.screenshot.empty() && frame == o.screenshotFrame) {
             if (!backend->WriteScreenshot(o.screenshot)) exitCode = 4;
             if (!o.frames && !o.seconds) break;

@@ -19,6 +19,7 @@
 #include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/Zone.h"
 #include "platform/app/Screen.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputFeed.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/scene/GameObject.h"
@@ -133,19 +134,17 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
     }
     for (PurchaseAreaBehaviour* area : engine::FindObjectsOfType<PurchaseAreaBehaviour>()) {
         IPurchaseObject* object = area->TargetPurchaseObject();
-        if (!object || object->IsOpened() || area->IsBlocked() || !area->IsPurchasingEnabled() ||
-            object->PriceCurrencyType() != Currency::Type::Money)
+        if (!object || object->IsOpened() || area->IsBlocked() || object->PriceCurrencyType() != Currency::Type::Money)
             continue;
         Target t;
         t.kind = TargetKind::Purchase;
         t.position = area->transform()->Position();
         t.price = std::max(0, object->PriceAmount() - object->PlacedCurrencyAmount());
-        engine::Transform* bought = object->Transform();
-        const std::string& name = bought ? bought->gameObject()->Name() : area->gameObject()->Name();
-        t.rank = dynamic_cast<Zone*>(object)                                            ? 0
-                 : name.find("Area") != std::string::npos                              ? 1
-                 : name.find("Table") != std::string::npos                             ? 2
-                                                                                       : 3;
+        // Rooms first, then table areas, then single tables, then anything else on sale.
+        t.rank = dynamic_cast<Zone*>(object)             ? 0
+                 : dynamic_cast<IZoneTableArea*>(object) ? 1
+                 : dynamic_cast<IZoneTable*>(object)     ? 2
+                                                         : 3;
         t.key = area;
         out.push_back(t);
     }
@@ -177,6 +176,12 @@ void AutoplayBot::Plan(engine::GameObject* player) {
     const Target& next = targets[*choice];
     if (!current || current->key != next.key || current->kind != next.kind) {
         ++decisions;
+        static constexpr const char* kNames[] = {"free table", "sick animal", "dispenser", "waiting animal",
+                                                 "money stack", "purchase"};
+        engine::Log::Debug(std::string("[Autoplay]: to the ") + kNames[static_cast<int>(next.kind)] + " at (" +
+                           std::to_string(next.position.x) + ", " + std::to_string(next.position.z) + "), " +
+                           std::to_string(next.distance) + " m away; player at (" + std::to_string(from.x) + ", " +
+                           std::to_string(from.z) + ")");
         bestDistance = 1e30f;
         sinceProgress = 0.0f;
         standing = 0.0f;
