@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hospital/actors/PlayerBehavior.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
@@ -35,6 +36,17 @@ std::string HospitalState() {
     }
     state["zones"] = zones;
     state["nurses"] = nurses;
+    if (Tarvel::PlayerBehavior* player = Tarvel::PlayerBehavior::GetBehavior()) {
+        const engine::Vector3 at = player->transform()->Position();
+        nlohmann::json items = nlohmann::json::array();
+        for (const auto& c : player->CarryingItemsList()) items.push_back(std::string(Tarvel::EnumName(c.itemType)));
+        state["player"] = {{"position", {at.x, at.y, at.z}},
+                           {"running", player->IsRunning()},
+                           {"items", items},
+                           {"animals", player->CarryingAnimalsAmount()},
+                           {"maxItems", player->MaxItemsAmount()},
+                           {"maxAnimals", player->MaxAnimalsAmount()}};
+    }
     return state.dump();
 }
 

@@ -5,6 +5,7 @@
 #include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
 #include "content/hospital/RoomsContent.h"
+#include "content/hospital/PlayerContent.h"
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
 #include "hospital/core/CurrenciesController.h"
@@ -12,7 +13,6 @@
 #include "hospital/core/ItemController.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
-#include "hospital/core/MoneyTransferBehaviour.h"
 #include "hospital/core/PoolManager.h"
 #include "hospital/core/PurchaseAreaAdTrigger.h"
 #include "hospital/core/PurchaseAreaBehaviour.h"
@@ -22,8 +22,6 @@
 #include "platform/nav/NavMeshSource.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Primitives.h"
@@ -47,7 +45,6 @@ using namespace engine;
 constexpr const char* kPurchaseAreaTemplate = "Zone Purchase Area";
 constexpr const char* kAdTriggerTemplate = "Purchase Area Ad Trigger";
 constexpr const char* kWaitingIndicatorTemplate = "Waiting Indicator";
-constexpr const char* kPlayerTemplate = "Hospital Player";
 
 Color Hex(unsigned rgb, float a = 1.0f) {
     return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
@@ -208,22 +205,6 @@ void RegisterPurchaseArea() {
     });
     Templates::Register(kWaitingIndicatorTemplate,
                         [](GameObject& root) { root.AddComponent<Tarvel::WaitingIndicatorBehaviour>(); });
-    // The player's body and its paying side; walking and carrying join it later.
-    Templates::Register(kPlayerTemplate, [](GameObject& root) {
-        root.SetTag("Player");
-        auto* capsule = root.AddComponent<CapsuleCollider>();
-        capsule->radius = 0.4f;
-        capsule->height = 1.8f;
-        capsule->center = {0, 0.9f, 0};
-        auto* body = root.AddComponent<Rigidbody>();
-        body->isKinematic = true;
-        body->useGravity = false;
-        root.AddComponent<Tarvel::MoneyTransferBehaviour>();
-        Primitives::AddPart(root.transform(), PrimitiveType::Capsule, {0, 0.9f, 0}, {0.7f, 0.9f, 0.7f},
-                            Mat("Scrubs", 0x5DBB9B));
-        Primitives::AddPart(root.transform(), PrimitiveType::Sphere, {0, 1.95f, 0}, {0.5f, 0.5f, 0.5f},
-                            Mat("Skin", 0xF5CBA7));
-    });
 }
 
 struct ZoneLook {
@@ -370,7 +351,7 @@ void BuildMain() {
     levels->purchaseZoneObject = kPurchaseAreaTemplate;
     levels->purchaseAreaAdTriggerObject = kAdTriggerTemplate;
     levels->waitingIndicatorObject = kWaitingIndicatorTemplate;
-    levels->playerTemplateObject = kPlayerTemplate;
+    levels->playerTemplateObject = kHospitalPlayerTemplate;
     auto* controller = game->AddComponent<Tarvel::GameController>();
     controller->poolManager = pools;
     controller->currenciesController = wallet;
@@ -378,6 +359,7 @@ void BuildMain() {
     controller->upgradesController = upgrades;
     controller->levelController = levels;
     game->AddComponent<HospitalDebug>();
+    BuildPlayerContent(*controller);
 }
 
 // Until the city exists: a street with the hospital's front, its entrance volume and a button.
@@ -431,6 +413,7 @@ void RegisterHospitalScenes() {
             });
     }
     RegisterPurchaseArea();
+    RegisterPlayerTemplates();
     SceneRegistry::Register(kCityScene, [](Scene&) { BuildCity(); });
     SceneRegistry::Register(kHospitalScene, [](Scene&) { BuildMain(); });
     SceneRegistry::Register(kHospitalLevelScene, [](Scene&) { BuildLevel(); });

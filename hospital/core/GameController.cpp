@@ -1,11 +1,14 @@
 #include "hospital/core/GameController.h"
 
+#include "hospital/actors/CameraController.h"
+#include "hospital/actors/FloatingTextController.h"
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/IGameControllerModule.h"
 #include "hospital/core/ItemController.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/PoolManager.h"
+#include "hospital/core/UIController.h"
 #include "platform/core/Log.h"
 #include "platform/loading/GameLoading.h"
 #include "platform/save/SaveController.h"
@@ -82,10 +85,17 @@ void GameController::InitialiseGame() {
         levelController->Initialise();
     }
     Step("ParticlesController", particlesController.Get());
-    Step("FloatingTextController", floatingTextController.Get());
+    if (auto* texts = dynamic_cast<FloatingTextController*>(floatingTextController.Get())) {
+        startOrder.emplace_back("FloatingTextController");
+        texts->Inititalise();
+    } else {
+        Step("FloatingTextController", floatingTextController.Get());
+    }
     Step("TutorialController", tutorialController.Get());
     startOrder.emplace_back("Pages");
-    if (auto* ui = dynamic_cast<IUIPageController*>(uiController.Get())) {
+    if (auto* pages = dynamic_cast<UIController*>(uiController.Get())) {
+        pages->Initialise();
+    } else if (auto* ui = dynamic_cast<IUIPageController*>(uiController.Get())) {
         ui->InitialisePages();
     }
     OnGameLoaded();
@@ -94,9 +104,12 @@ void GameController::InitialiseGame() {
 void GameController::OnGameLoaded() {
     startOrder.emplace_back("OnGameLoaded");
     engine::GameLoading::MarkAsReadyToHide();
-    if (auto* ui = dynamic_cast<IUIPageController*>(uiController.Get())) {
+    if (auto* pages = dynamic_cast<UIController*>(uiController.Get())) {
+        pages->OnGameLoaded();
+    } else if (auto* ui = dynamic_cast<IUIPageController*>(uiController.Get())) {
         ui->OnGameLoaded();
     }
+    CameraController::EnableCamera(CameraType::Main);
 }
 
 }  // namespace Tarvel

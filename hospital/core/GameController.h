@@ -21,8 +21,9 @@ class LevelController;
 
 class GameController : public engine::Component {
 public:
-    // Editor data: the controllers of the same scene. The modules not built as named classes are
-    // reached through IGameControllerModule / IUIPageController and may be empty.
+    // Editor data: the controllers of the same scene. uiController is the UIController (or an
+    // IUIPageController); the modules not built as named classes are reached through
+    // IGameControllerModule. Any of them may be empty.
     engine::Ref<LevelSystem::LevelController> levelController;
     engine::Ref<PoolManager> poolManager;
     engine::Ref<CurrenciesController> currenciesController;

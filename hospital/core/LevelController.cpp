@@ -3,8 +3,10 @@
 #include <set>
 #include <vector>
 
+#include "hospital/actors/CameraController.h"
 #include "hospital/actors/NurseMovementSpeedUpgrade.h"
 #include "hospital/actors/PickUpSpeedUpgrade.h"
+#include "hospital/actors/PlayerBehavior.h"
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/actors/UpgradesEventsHandler.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
@@ -205,6 +207,13 @@ void LevelController::OnLevelCreated(Level* level) {
     level->RecalculateNurses();
     if (p.player) {
         p.player->transform()->SetPosition(level->GetSpawnPoint());
+        // The camera follows the player's camera target, which starts where the player now stands.
+        engine::Transform* follow = p.player->transform();
+        if (auto* walker = p.player->GetComponent<PlayerBehavior>(); walker && walker->CameraTarget()) {
+            follow = walker->CameraTarget();
+            follow->SetPosition(p.player->transform()->Position());
+        }
+        CameraController::SetMainTarget(follow);
         p.onPlayerPlaced(p.player.Get());
     }
     // The walkable geometry lives in the level scene; a surface on the level's own object stands in

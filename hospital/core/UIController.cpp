@@ -36,6 +36,10 @@ void UIController::OnDestroy() {
 }
 
 void UIController::Initialise() {
+    if (pagesInitialised) {
+        return;
+    }
+    pagesInitialised = true;
     pages = GetComponentsInChildren<UIPage>(true);
     for (UIPage* page : pages) {
         page->Initialise();
@@ -43,6 +47,13 @@ void UIController::Initialise() {
         page->gameObject()->SetActive(false);
     }
     currencyCloud.Initialise();
+}
+
+void UIController::OnGameLoaded() {
+    UIPage* page = firstPage ? firstPage : (pages.empty() ? nullptr : pages.front());
+    if (page) {
+        ShowPage(page);
+    }
 }
 
 void UIController::Unload() {

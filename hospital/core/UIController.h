@@ -21,6 +21,7 @@ class UIController : public engine::Component {
 public:
     engine::ui::Canvas* canvas = nullptr;  // editor: the main canvas (found on this object when unset)
     CurrencyCloud currencyCloud;           // editor: initialised with the pages
+    UIPage* firstPage = nullptr;           // editor: opened when the game has loaded (the first page when unset)
 
     static UIController* Instance();
     // The main canvas, or null when there is no controller or it has no canvas.
@@ -30,8 +31,11 @@ public:
     void OnDestroy() override;
 
     // Collects the pages below this object (inactive ones too), initialises each and hides them;
-    // then the currency cloud.
+    // then the currency cloud. Once. The game's start-up calls it when it reaches the pages, after
+    // the wallet and the level are up, since the pages read them.
     void Initialise();
+    // Opens the first page (the game HUD) once the game has loaded.
+    void OnGameLoaded();
     void Unload();
 
     template <class T>
@@ -62,6 +66,7 @@ public:
 
 private:
     std::vector<UIPage*> pages;  // children of this object: they live as long as it does
+    bool pagesInitialised = false;
     std::vector<std::pair<UIPage*, SimpleCallback>> closing;
 };
 

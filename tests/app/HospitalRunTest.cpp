@@ -69,7 +69,8 @@ TEST_F(HospitalRun, EnteringFromTheCityBuyingAWardAndRestartingKeepsItOpen) {
     ASSERT_EQ(before["zones"].size(), 5u);
     EXPECT_EQ(before["zones"][1]["isOpened"], false);
     EXPECT_EQ(after["zones"][1]["isOpened"], true);
-    EXPECT_EQ(after["money"], 60 - after["zones"][1]["price"].get<int>());
+    // A new player starts with some money; the 60 given come on top of it.
+    EXPECT_EQ(after["money"], before["money"].get<int>() + 60 - after["zones"][1]["price"].get<int>());
     EXPECT_NE(out.find("Game is saved!"), std::string::npos) << out;
 
     std::string again;
