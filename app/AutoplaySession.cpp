@@ -48,12 +48,12 @@ bool AutoplaySession::Begin(const Options& o) {
 }
 
 void AutoplaySession::AfterFrame(long frame) {
-    if (!levelLoaded || interactiveReported) return;
+    if (!options.quitWhenInteractive || !levelLoaded || interactiveReported) return;
     interactiveReported = true;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - gProcessStart).count();
     std::printf("interactive frame %ld after %.3f s\n", frame, seconds);
     std::fflush(stdout);
-    if (options.quitWhenInteractive) engine::Application::Quit();
+    engine::Application::Quit();
 }
 
 bool AutoplaySession::End() {

@@ -27,8 +27,9 @@ public:
 
     // Before the first scene loads. False, with a message on stderr, when an output cannot be opened.
     bool Begin(const Options& options);
-    // After every frame: reports the hospital's first playable frame (its level loaded, the player
-    // placed), once, on stdout as "interactive frame N after S s" (S from the process start).
+    // After every frame: with --quit-when-interactive, reports the hospital's first playable frame (its
+    // level loaded, the player placed) on stdout as "interactive frame N after S s" (S from the
+    // process start) and asks the run to stop.
     void AfterFrame(long frame);
     // After the last frame; returns false when an output could not be written.
     bool End();
