@@ -6,6 +6,7 @@
 #include "content/HospitalSettings.h"
 #include "content/hospital/RoomsContent.h"
 #include "content/hospital/PlayerContent.h"
+#include "content/hospital/TablesContent.h"
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
 #include "hospital/core/CurrenciesController.h"
@@ -278,23 +279,11 @@ void BuildLevel() {
     }
     zones[0]->isPermanentOpened = true;
 
-    // Furniture: the reception counter, ward beds, pharmacy shelves, the operating table.
+    // Furniture: the reception counter, pharmacy shelves, the operating table (beds and pens come
+    // with the table areas).
     Solid(zones[0]->transform(), "Reception Counter", {0, 0.55f, 2.0f}, {5.0f, 1.1f, 0.9f}, wood);
     Solid(zones[0]->transform(), "Counter Top", {0, 1.12f, 2.0f}, {5.2f, 0.08f, 1.1f},
           Mat("Counter Top", 0xFFB347));
-    for (int k : {1, 2}) {
-        const float cx = k == 1 ? 12.0f : -12.0f;
-        for (float dz : {-3.0f, 0.5f}) {
-            for (float dx : {-3.0f, 3.0f}) {
-                Solid(zones[static_cast<std::size_t>(k)]->transform(), "Table", {cx + dx, 0.45f, dz},
-                      {2.2f, 0.9f, 1.3f}, white);
-                Primitives::AddPart(
-                    zones[static_cast<std::size_t>(k)]->transform(), PrimitiveType::Cube,
-                    Vector3(cx + dx, 0.93f, dz) - zones[static_cast<std::size_t>(k)]->transform()->Position(),
-                    {2.0f, 0.06f, 1.1f}, Mat(std::string(kZones[k].name) + " Sheet", kZones[k].accent));
-            }
-        }
-    }
     for (float x : {-15.0f, -9.0f, 9.0f, 15.0f}) {
         Solid(zones[3]->transform(), "Shelf", {x, 0.8f, 15.2f}, {3.0f, 1.6f, 0.8f}, Mat("Shelf", 0xBFE8CF));
     }
@@ -317,6 +306,8 @@ void BuildLevel() {
     link(2, 3, {-12.0f, 0, 4.3f});
     link(3, 4, {0, 0, 13.8f});
     BuildRooms(zones);
+
+    BuildTables(zones);
 
     GameObject* spawn = GameObject::Create("Spawn Point", root->transform());
     spawn->transform()->SetPosition({0, 0, -3.5f});
@@ -352,6 +343,7 @@ void BuildMain() {
     levels->purchaseAreaAdTriggerObject = kAdTriggerTemplate;
     levels->waitingIndicatorObject = kWaitingIndicatorTemplate;
     levels->playerTemplateObject = kHospitalPlayerTemplate;
+    BuildTablesMain(*levels, *items);
     auto* controller = game->AddComponent<Tarvel::GameController>();
     controller->poolManager = pools;
     controller->currenciesController = wallet;
@@ -414,6 +406,7 @@ void RegisterHospitalScenes() {
     }
     RegisterPurchaseArea();
     RegisterPlayerTemplates();
+    RegisterTablesTemplates();
     SceneRegistry::Register(kCityScene, [](Scene&) { BuildCity(); });
     SceneRegistry::Register(kHospitalScene, [](Scene&) { BuildMain(); });
     SceneRegistry::Register(kHospitalLevelScene, [](Scene&) { BuildLevel(); });

@@ -20,6 +20,8 @@ add_executable(hospital_tests
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
   hospital/StateMachineTest.cpp
+  hospital/TableAreaTest.cpp
+  hospital/TableZoneAdButtonTest.cpp
   hospital/UIGameTest.cpp
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
