@@ -231,17 +231,22 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
         return;
     }
     const Vector3 at = player->transform()->Position();
-    // The goal is the end of the walkable path: tables and animals on them stand off the mesh.
-    Vector3 goal = current->position;
-    if (cornerCount > 0) goal = corners[static_cast<std::size_t>(cornerCount - 1)];
-    const float distance = Flat(at, goal);
+    // Tables and the animals on them stand off the walkable mesh: the end of the path beside them
+    // will do. Everything else is stood on: past the end of the path (a room being bought lies
+    // outside the mesh until it opens) the bot walks straight on.
+    const bool besideWillDo = current->kind == TargetKind::FreeTable || current->kind == TargetKind::SickAnimal;
+    const Vector3 pathEnd = cornerCount > 0 ? corners[static_cast<std::size_t>(cornerCount - 1)] : current->position;
+    const float toTarget = Flat(at, current->position);
+    const bool pastPath = cornerCount == 0 || Flat(at, pathEnd) <= kArriveRadius;
+    const Vector3 goal = besideWillDo ? pathEnd : current->position;
+    const float distance = besideWillDo ? std::min(Flat(at, pathEnd), toTarget) : toTarget;
     if (distance + 0.5f < bestDistance) {
         bestDistance = distance;
         sinceProgress = 0.0f;
     } else {
         sinceProgress += dt;
     }
-    const bool arrived = distance <= kArriveRadius || Flat(at, current->position) <= kArriveRadius;
+    const bool arrived = distance <= kArriveRadius;
     standing = arrived ? standing + dt : 0.0f;
     if ((!arrived && sinceProgress > kStuckSeconds) || standing > kStandSeconds) {
         ignored.push_back({current->key, engine::Time::unscaledTime + kIgnoreSeconds});
@@ -257,7 +262,7 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
     }
     // Head for the first path corner that is not underfoot; straight at the goal without a path.
     Vector3 aim = goal;
-    for (int i = 0; i < cornerCount; ++i) {
+    for (int i = 0; i < cornerCount && !(pastPath && !besideWillDo); ++i) {
         if (Flat(at, corners[static_cast<std::size_t>(i)]) > 0.25f) {
             aim = corners[static_cast<std::size_t>(i)];
             break;

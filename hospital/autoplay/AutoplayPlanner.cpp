@@ -23,7 +23,6 @@ std::optional<std::size_t> Nearest(const std::vector<Target>& targets, F accept)
 }  // namespace
 
 std::optional<std::size_t> AutoplayPlanner::Choose(const PlayerView& p, const std::vector<Target>& targets) {
-    const bool emptyHands = !p.carryingAnimals && p.carriedItems.empty();
     auto any = [&](TargetKind kind) {
         return std::any_of(targets.begin(), targets.end(), [kind](const Target& t) { return t.kind == kind; });
     };
@@ -38,9 +37,9 @@ std::optional<std::size_t> AutoplayPlanner::Choose(const PlayerView& p, const st
         })) {
         return i;
     }
-    // 3. With nothing in the arms, buy what the wallet can pay in full: the best rank, then the
+    // 3. With nothing to deliver, buy what the wallet can pay in full: the best rank, then the
     //    cheapest, then the nearest.
-    if (emptyHands) {
+    {
         std::optional<std::size_t> best;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const Target& t = targets[i];

@@ -8,6 +8,7 @@
 #include "hospital/actors/UpgradesEventsHandler.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/IPurchaseObject.h"
+#include "hospital/core/IZoneTable.h"
 #include "hospital/core/MoneyTransferBehaviour.h"
 #include "hospital/core/Zone.h"
 #include "platform/app/Trace.h"
@@ -21,12 +22,11 @@ namespace {
 
 double Now() { return static_cast<double>(engine::Time::time); }
 
-// The bought object's kind, from its name as the level names them ("Table 2", "Table Area 1").
-std::string KindOf(IPurchaseObject* object, const std::string& name) {
+// The bought object's kind, from the zone contract it answers to.
+std::string KindOf(IPurchaseObject* object) {
     if (dynamic_cast<Zone*>(object)) return "zone";
-    auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
-    if (has("Area") || has("area")) return "tableArea";
-    if (has("Table") || has("table")) return "table";
+    if (dynamic_cast<IZoneTableArea*>(object)) return "tableArea";
+    if (dynamic_cast<IZoneTable*>(object)) return "table";
     return "other";
 }
 
@@ -61,7 +61,7 @@ void BalanceReport::Attach() {
     paidToken = MoneyTransferBehaviour::OnPurchasePaid().Add([this](IPurchaseObject* object) {
         engine::Transform* t = object ? object->Transform() : nullptr;
         const std::string name = t ? t->gameObject()->Name() : std::string("?");
-        OnPurchase(Now(), KindOf(object, name), name, object ? object->PriceAmount() : 0);
+        OnPurchase(Now(), KindOf(object), name, object ? object->PriceAmount() : 0);
     });
     zoneToken = Zone::OnZoneOpened().Add([this](Zone* zone) { OnZoneOpened(Now(), zone ? zone->ID() : -1); });
     nurseToken = Zone::OnNurseHired().Add([this](Zone* zone) {

@@ -69,6 +69,8 @@ TEST(AutoplayPlanner, RanksTargetsByWhatTheArmsHoldAndTheWalletCanPay) {
          {T(K::Purchase, 1, I::None, 50, 2), T(K::Purchase, 9, I::None, 90, 0), T(K::Purchase, 1, I::None, 150, 0),
           T(K::SickAnimal, 1, I::Soap), T(K::Dispenser, 1, I::Soap)},
          1},
+        {"items nobody needs do not keep the wallet shut", withSoap,
+         {T(K::SickAnimal, 2, I::Pill), T(K::Purchase, 9, I::None, 90, 0)}, 1},
         {"among equal ranks the cheaper purchase wins", rich,
          {T(K::Purchase, 1, I::None, 80, 1), T(K::Purchase, 5, I::None, 30, 1)}, 1},
         {"a purchase beyond the wallet is left for treating animals", empty,
