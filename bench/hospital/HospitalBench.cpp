@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <execinfo.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -43,11 +44,22 @@
 
 namespace {
 std::atomic<long> gAllocations{0};
+// With HOSPITAL_BENCH_ALLOC_TRACE set, the allocations of one steady frame print their call stacks.
+bool gTraceAllocations = false;
+thread_local bool gInTrace = false;
 }  // namespace
 
 // Counts every heap allocation of the process, to show what a steady frame allocates.
 void* operator new(std::size_t n) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (gTraceAllocations && !gInTrace) {
+        gInTrace = true;
+        void* frames[24];
+        const int depth = ::backtrace(frames, 24);
+        std::fprintf(stderr, "-- allocation of %zu bytes\n", n);
+        ::backtrace_symbols_fd(frames, depth, 2);
+        gInTrace = false;
+    }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -167,6 +179,13 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
         const auto t1 = Clock::now();
         allocations += gAllocations.load(std::memory_order_relaxed) - before;
         if (ms.size() < ms.capacity()) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    if (std::getenv("HOSPITAL_BENCH_ALLOC_TRACE")) {
+        void* warm[1];
+        ::backtrace(warm, 1);  // loads the unwinder before tracing
+        gTraceAllocations = true;
+        world.Frame(kFrame);
+        gTraceAllocations = false;
     }
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
