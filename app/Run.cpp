@@ -11,6 +11,7 @@
 #include "app/AutoplaySession.h"
 #include "app/TraceSession.h"
 #include "content/Content.h"
+#include "content/StartUp.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/Trace.h"
 #include "platform/app/Application.h"
@@ -128,7 +129,9 @@ int Run(const Options& o) {
         std::fprintf(stderr, "\n");
         return 2;
     }
-    engine::SceneManager::LoadScene(first);
+    // The start-up object runs its modules (frame rate, audio, tween, scene loader, ads); its scene
+    // loader opens the first scene.
+    content::CreateStartUp(first);
 
     // Headless and offscreen runs step a fixed time as fast as they can; a window steps the
     // time that passed, held to the target frame rate when one is set.

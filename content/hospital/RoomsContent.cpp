@@ -86,8 +86,8 @@ GameObject* Frame(Transform* parent, const std::string& name, const Doorway& d) 
     return frame;
 }
 
-GameObject* Visual(Transform* parent, PrimitiveType type, const Vector3& at, const Vector3& size, const MaterialPtr& m,
-                   const Vector3& euler = Vec3::zero) {
+GameObject* Visual(Transform* parent, PrimitiveType type, const Vector3& at, const Vector3& size,
+                   const MaterialPtr& m, const Vector3& euler = Vec3::zero) {
     return Primitives::AddPart(parent, type, at, size, m, euler);
 }
 // A piece of furniture that walkers go around.
@@ -112,8 +112,8 @@ void SwingingDoor(Transform* leavesParent, Transform* sensorParent, const Doorwa
         const float sign = side == 0 ? -1.0f : 1.0f;
         GameObject* hinge = GameObject::Create(side == 0 ? "Left Leaf" : "Right Leaf", frame->transform());
         hinge->transform()->SetLocalPosition({sign * half, 0.0f, 0.0f});
-        Visual(hinge->transform(), PrimitiveType::Cube, {-sign * half * 0.5f, 0.7f, 0.0f}, {half - 0.04f, 1.4f, 0.08f},
-               leafMat);
+        Visual(hinge->transform(), PrimitiveType::Cube, {-sign * half * 0.5f, 0.7f, 0.0f},
+               {half - 0.04f, 1.4f, 0.08f}, leafMat);
         Visual(hinge->transform(), PrimitiveType::Cube, {-sign * half * 0.5f, 0.95f, 0.0f},
                {half * 0.7f, 0.18f, 0.1f}, stripe);
         leaves[side] = hinge->transform();
@@ -144,7 +144,8 @@ Tarvel::PhysicsDoorBehaviour* PhysicsDoor(Transform* parent, const Doorway& d, u
     const MaterialPtr window = Mat("Swing Door Window", accent);
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? -1.0f : 1.0f;
-        GameObject* leaf = GameObject::Create(side == 0 ? "Left Swing Leaf" : "Right Swing Leaf", frame->transform());
+        GameObject* leaf =
+            GameObject::Create(side == 0 ? "Left Swing Leaf" : "Right Swing Leaf", frame->transform());
         leaf->transform()->SetLocalPosition({sign * half * 0.5f, 0.7f, 0.0f});
         Visual(leaf->transform(), PrimitiveType::Cube, Vec3::zero, {half - 0.06f, 1.4f, 0.08f}, leafMat);
         Visual(leaf->transform(), PrimitiveType::Cylinder, {0.0f, 0.3f, 0.0f}, {0.4f, 0.06f, 0.4f}, window,
@@ -194,7 +195,8 @@ GameObject* Cover(Transform* parent, const Rect& r) {
     GameObject* cover = GameObject::Create("Cover", parent);
     cover->transform()->SetPosition({r.Centre().x, 1.72f, r.Centre().z});
     const float w = r.x1 - r.x0 - 0.2f, depth = r.z1 - r.z0 - 0.2f;
-    Visual(cover->transform(), PrimitiveType::Cube, Vec3::zero, {w, 0.06f, depth}, Mat("Dust Sheet", 0x9AA3B5));
+    Visual(cover->transform(), PrimitiveType::Cube, Vec3::zero, {w, 0.06f, depth},
+           Mat("Dust Sheet", 0x9AA3B5));
     const MaterialPtr tape = Mat("Tape", 0xFFD23F);
     const float diagonal = std::sqrt(w * w + depth * depth) * 0.9f;
     const float angle = std::atan2(depth, w) * Mathf::Rad2Deg;
@@ -208,7 +210,8 @@ GameObject* Cover(Transform* parent, const Rect& r) {
     canvasObject->transform()->SetLocalPosition({0.0f, 0.08f, 0.0f});
     canvasObject->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     canvasObject->transform()->SetLocalScale(Vector3(0.01f));
-    auto* badge = ui::UIBuilder::CreateImage(canvasObject, "Badge", Hex(0x3A4A5C), ui::SpriteBank::Get("circle"));
+    auto* badge =
+        ui::UIBuilder::CreateImage(canvasObject, "Badge", Hex(0x3A4A5C), ui::SpriteBank::Get("circle"));
     ui::UIBuilder::Place(badge->gameObject(), {0.5f, 0.5f}, {0, 20}, {190, 190});
     auto* lock = ui::UIBuilder::CreateImage(canvasObject, "Lock", Color(1), ui::SpriteBank::Get("lock"));
     ui::UIBuilder::Place(lock->gameObject(), {0.5f, 0.5f}, {0, 20}, {130, 130});
@@ -238,8 +241,10 @@ std::vector<Ref<MeshRenderer>> Skirting(Transform* parent, const Rect& r, const 
             if (b - a < 0.1f) return;
             const float mid = (a + b) * 0.5f, line = at + inward * kInset;
             GameObject* go = Primitives::Create(PrimitiveType::Cube, "Skirting", m, parent);
-            go->transform()->SetPosition(alongX ? Vector3(mid, kHeight * 0.5f, line) : Vector3(line, kHeight * 0.5f, mid));
-            go->transform()->SetLocalScale(alongX ? Vector3(b - a, kHeight, kThick) : Vector3(kThick, kHeight, b - a));
+            go->transform()->SetPosition(alongX ? Vector3(mid, kHeight * 0.5f, line)
+                                                : Vector3(line, kHeight * 0.5f, mid));
+            go->transform()->SetLocalScale(alongX ? Vector3(b - a, kHeight, kThick)
+                                                  : Vector3(kThick, kHeight, b - a));
             out.emplace_back(go->GetComponent<MeshRenderer>());
         };
         for (const auto& [a, b] : gaps) {
@@ -260,8 +265,10 @@ GameObject* Plant(Transform* parent, const Vector3& at) {
     GameObject* go = GameObject::Create("Plant", parent);
     go->transform()->SetPosition(at);
     Visual(go->transform(), PrimitiveType::Cylinder, {0, 0.3f, 0}, {0.6f, 0.3f, 0.6f}, Mat("Pot", 0xE9967A));
-    Visual(go->transform(), PrimitiveType::Sphere, {0, 0.95f, 0}, {0.9f, 0.9f, 0.9f}, Mat("Leaves", 0x6CC56C));
-    Visual(go->transform(), PrimitiveType::Sphere, {0.15f, 1.35f, 0.1f}, {0.5f, 0.5f, 0.5f}, Mat("Leaves", 0x82D682));
+    Visual(go->transform(), PrimitiveType::Sphere, {0, 0.95f, 0}, {0.9f, 0.9f, 0.9f},
+           Mat("Leaves", 0x6CC56C));
+    Visual(go->transform(), PrimitiveType::Sphere, {0.15f, 1.35f, 0.1f}, {0.5f, 0.5f, 0.5f},
+           Mat("Leaves", 0x82D682));
     Block(go, {0.7f, 1.2f, 0.7f}, {0, 0.6f, 0});
     return go;
 }
@@ -269,10 +276,13 @@ GameObject* Bench(Transform* parent, const Vector3& at, float yaw, unsigned acce
     GameObject* go = GameObject::Create("Bench", parent);
     go->transform()->SetPosition(at);
     go->transform()->SetEulerAngles({0, yaw, 0});
-    Visual(go->transform(), PrimitiveType::Cube, {0, 0.42f, 0}, {2.2f, 0.12f, 0.6f}, Mat("Bench Seat", accent));
-    Visual(go->transform(), PrimitiveType::Cube, {0, 0.75f, 0.27f}, {2.2f, 0.5f, 0.08f}, Mat("Bench Back", accent));
+    Visual(go->transform(), PrimitiveType::Cube, {0, 0.42f, 0}, {2.2f, 0.12f, 0.6f},
+           Mat("Bench Seat", accent));
+    Visual(go->transform(), PrimitiveType::Cube, {0, 0.75f, 0.27f}, {2.2f, 0.5f, 0.08f},
+           Mat("Bench Back", accent));
     for (float x : {-0.95f, 0.95f}) {
-        Visual(go->transform(), PrimitiveType::Cube, {x, 0.2f, 0}, {0.1f, 0.4f, 0.5f}, Mat("Bench Leg", 0x9098A8));
+        Visual(go->transform(), PrimitiveType::Cube, {x, 0.2f, 0}, {0.1f, 0.4f, 0.5f},
+               Mat("Bench Leg", 0x9098A8));
     }
     Block(go, {2.2f, 1.0f, 0.7f}, {0, 0.5f, 0.05f});
     return go;
@@ -281,7 +291,8 @@ GameObject* Rug(Transform* parent, const Vector3& at, float w, float d, unsigned
     GameObject* go = GameObject::Create("Rug", parent);
     go->transform()->SetPosition(at);
     Visual(go->transform(), PrimitiveType::Cube, {0, 0.015f, 0}, {w, 0.03f, d}, Mat("Rug", 0xFFFFFF));
-    Visual(go->transform(), PrimitiveType::Cube, {0, 0.02f, 0}, {w - 0.3f, 0.03f, d - 0.3f}, Mat("Rug Inner", accent));
+    Visual(go->transform(), PrimitiveType::Cube, {0, 0.02f, 0}, {w - 0.3f, 0.03f, d - 0.3f},
+           Mat("Rug Inner", accent));
     return go;
 }
 
@@ -300,15 +311,16 @@ void BuildRooms(const std::vector<Tarvel::Zone*>& zones) {
     for (int k = 0; k < kRooms; ++k) {
         floors[k] = FloorOf(zones[static_cast<std::size_t>(k)]);
         if (!floors[k]) {
-            Log::Error("[Rooms]: " + zones[static_cast<std::size_t>(k)]->gameObject()->Name() + " has no floor.");
+            Log::Error("[Rooms]: " + zones[static_cast<std::size_t>(k)]->gameObject()->Name() +
+                       " has no floor.");
             return;
         }
         rects[k] = RectOf(floors[k]);
     }
 
     // The reception is always open: its entrance door lets the visitors in from the street.
-    SwingingDoor(zones[kReception]->transform(), zones[kReception]->transform(), kEntrance, kAccents[kReception],
-                 "Entrance Door");
+    SwingingDoor(zones[kReception]->transform(), zones[kReception]->transform(), kEntrance,
+                 kAccents[kReception], "Entrance Door");
 
     const MaterialPtr closedLook = Mat("Closed Room", 0xB9BEC7);
     for (int k = kWardA; k < kRooms; ++k) {
@@ -338,16 +350,17 @@ void BuildRooms(const std::vector<Tarvel::Zone*>& zones) {
 
         // Furnishings: plants in the corners, a bench by the wall across from the sign, a rug.
         const float inset = 1.0f;
-        for (const Vector3& at : {Vector3(r.x0 + inset, 0, r.z0 + inset), Vector3(r.x1 - inset, 0, r.z0 + inset),
-                                  Vector3(r.x0 + inset, 0, r.z1 - inset - 0.6f),
-                                  Vector3(r.x1 - inset, 0, r.z1 - inset - 0.6f)}) {
+        for (const Vector3& at :
+             {Vector3(r.x0 + inset, 0, r.z0 + inset), Vector3(r.x1 - inset, 0, r.z0 + inset),
+              Vector3(r.x0 + inset, 0, r.z1 - inset - 0.6f), Vector3(r.x1 - inset, 0, r.z1 - inset - 0.6f)}) {
             animation->activeObjects.emplace_back(Plant(active->transform(), at));
         }
         const bool wide = r.x1 - r.x0 > 14.0f;
-        animation->activeObjects.emplace_back(
-            Rug(active->transform(), r.Centre() + Vector3(0, 0, wide ? 0.0f : -1.0f), wide ? 6.0f : 3.5f, 2.4f, kAccents[k]));
-        animation->activeObjects.emplace_back(
-            Bench(active->transform(), {r.Centre().x + (wide ? 5.0f : 2.5f), 0, r.z0 + 1.0f}, 180.0f, kAccents[k]));
+        animation->activeObjects.emplace_back(Rug(active->transform(),
+                                                  r.Centre() + Vector3(0, 0, wide ? 0.0f : -1.0f),
+                                                  wide ? 6.0f : 3.5f, 2.4f, kAccents[k]));
+        animation->activeObjects.emplace_back(Bench(
+            active->transform(), {r.Centre().x + (wide ? 5.0f : 2.5f), 0, r.z0 + 1.0f}, 180.0f, kAccents[k]));
 
         // Covers and fences: a sheet over the room and a barrier in each of its doorways.
         animation->disabledObjects.emplace_back(Cover(disabled->transform(), r));

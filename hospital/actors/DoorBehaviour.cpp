@@ -78,7 +78,8 @@ void DoorBehaviour::Close() {
     Turn(0.0f, 0.0f, closeTime, closeEasing, false);
 }
 
-void DoorBehaviour::Turn(float leftYaw, float rightYaw, float duration, engine::Ease::Type easing, bool opening) {
+void DoorBehaviour::Turn(float leftYaw, float rightYaw, float duration, engine::Ease::Type easing,
+                         bool opening) {
     isMoving = true;
     if (leftDoorTransform) {
         engine::Tween::DoLocalRotate(leftDoorTransform, engine::Quat::Euler(0.0f, leftYaw, 0.0f), duration)

@@ -134,7 +134,8 @@ bool EnvironmentZoneOpenAnimation::PopIn::Step(float dt) {
         if (t[i] < 1.0f) {
             all = false;
             const float k = engine::Ease::Interpolate(t[i], engine::Ease::Type::BackOut);
-            objects[i]->transform()->SetLocalScale(engine::Vec3::LerpUnclamped(engine::Vec3::zero, scales[i], k));
+            objects[i]->transform()->SetLocalScale(
+                engine::Vec3::LerpUnclamped(engine::Vec3::zero, scales[i], k));
         } else {
             // Settles exactly on its own scale, so the opened room matches a room opened at load.
             objects[i]->transform()->SetLocalScale(scales[i]);

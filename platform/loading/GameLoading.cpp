@@ -1,6 +1,7 @@
 #include "platform/loading/GameLoading.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -32,6 +33,7 @@ bool GameLoading::LoadGameScene() {
     for (const auto& task : g.tasks) {
         if (task) task();
     }
+    g.loadingScreen.Show(SceneRegistry::NameOf(next));
     g.operation = SceneManager::LoadSceneAsync(next, LoadSceneMode::Single);
     // Activation waits for 0.9, which the scene manager reports before it builds the scene.
     g.operation->allowSceneActivation = true;
@@ -48,6 +50,7 @@ void GameLoading::MarkAsReadyToHide() {
     // The screen stays for its minimum time; OnUpdate hides it once "Done".
     if (!g.operation) {
         g.screenShown = false;
+        g.loadingScreen.Hide();
     }
 }
 
@@ -64,16 +67,35 @@ bool GameLoading::IsScreenShown() {
     return Current().screenShown;
 }
 
-void GameLoading::OnUpdate() {
-    if (!operation || !operation->isDone) {
-        return;
+float GameLoading::Progress() {
+    return Current().CurrentProgress();
+}
+
+LoadingScreen& GameLoading::Screen() {
+    return Current().loadingScreen;
+}
+
+float GameLoading::CurrentProgress() const {
+    if (!screenShown) {
+        return operation ? operation->progress : 1.0f;
     }
-    if (Time::realtimeSinceStartup - requestTime >= kMinimumTime) {
+    const float load = operation ? operation->progress : 1.0f;
+    const float time = Mathf::Clamp01((Time::realtimeSinceStartup - requestTime) / kMinimumTime);
+    return Mathf::Min(load, time);
+}
+
+void GameLoading::OnUpdate() {
+    if (operation && operation->isDone && Time::realtimeSinceStartup - requestTime >= kMinimumTime) {
         message = "Done";
         if (readyToHide) {
             screenShown = false;
         }
         operation.reset();
+    }
+    if (screenShown) {
+        loadingScreen.Update(message, CurrentProgress());
+    } else if (loadingScreen.IsShown()) {
+        loadingScreen.Hide();
     }
 }
 

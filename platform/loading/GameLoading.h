@@ -1,12 +1,14 @@
 #pragma once
 // The loading facility between whole scenes: shows "Loading..", runs the registered loading tasks,
 // loads the scene that follows the active one in the build order, and says "Done" once the load is
-// complete and at least 2 s have passed. The loaded game tells it when the screen may hide.
+// complete and at least 2 s have passed. The loaded game tells it when the screen may hide. The
+// loading screen shows the message and the progress meanwhile.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/loading/LoadingScreen.h"
 #include "platform/scene/System.h"
 
 namespace engine {
@@ -29,13 +31,21 @@ public:
     static bool IsReadyToHide();
     // Whether the loading screen is up: from a request until the game says it may hide.
     static bool IsScreenShown();
+    // What the screen's bar shows, 0..1: the scene load's progress, held back by the share of the
+    // minimum time that has passed, so that it reaches 1 exactly when the message says "Done".
+    static float Progress();
+    // The drawn loading screen (its canvas object is null until the first load).
+    static LoadingScreen& Screen();
 
     void OnUpdate() override;
 
 private:
     static GameLoading& Current();
 
+    float CurrentProgress() const;
+
     std::string message;
+    LoadingScreen loadingScreen;
     std::vector<std::function<void()>> tasks;
     std::shared_ptr<AsyncOperation> operation;
     float requestTime = 0.0f;

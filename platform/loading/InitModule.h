@@ -1,8 +1,9 @@
 #pragma once
 // One step of the start-up object's list: a display name and what it does when run. The modules
-// (frame rate, tween, scene loader, ads) are small value types set in the initialiser's editor data.
+// (frame rate, audio, tween, scene loader, ads) are small value types set in the initialiser's editor data.
 #include <string>
 
+#include "platform/loading/AudioController.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {
@@ -26,6 +27,16 @@ public:
     void CreateComponent(GameObject& initialiser) override;
     // Only 30, 60, 90 and 120 are offered; anything else falls back to 60.
     static int Allowed(int rate);
+};
+
+// Creates the audio controller on the initialiser with the audio settings and, when asked, starts
+// a random music track. Without a sound device it says so in the log and the game goes on silently.
+class AudioModule : public InitModule {
+public:
+    AudioSettings audioSettings;
+    bool playRandomMusic = true;
+    const char* ModuleName() const override { return "Audio Controller"; }
+    void CreateComponent(GameObject& initialiser) override;
 };
 
 // Creates the tweening facility with its capacities.

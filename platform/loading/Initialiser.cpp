@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -15,6 +16,26 @@ int FrameRateModule::Allowed(int rate) {
 void FrameRateModule::CreateComponent(GameObject&) {
     Application::targetFrameRate =
         setFrameRateAutomatically ? Screen::refreshRate : Allowed(defaultFrameRate);
+}
+
+void AudioModule::CreateComponent(GameObject& initialiser) {
+    AudioController* controller = initialiser.GetComponent<AudioController>();
+    if (!controller) {
+        controller = initialiser.AddComponent<AudioController>();
+    }
+    controller->Initialise(audioSettings);
+    if (!AudioOutput::DeviceOpen()) {
+        // Headless runs have no device by design; a window without one is worth a warning.
+        const char* line = "[Audio Controller]: No sound device is open; the game goes on without sound.";
+        if (Application::isHeadless) {
+            Log::Info(line);
+        } else {
+            Log::Warning(line);
+        }
+    }
+    if (playRandomMusic) {
+        controller->PlayRandomMusic();
+    }
 }
 
 void TweenModule::CreateComponent(GameObject&) {

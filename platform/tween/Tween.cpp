@@ -299,115 +299,113 @@ TweenCase Tween::MakeTransform(Kind kind, Transform* transform, float duration, 
     return Instance().Make(kind, duration, transform->gameObject(), out);
 }
 
-TweenCase Tween::DoMove(Transform* t, const Vector3& position, float duration) {
-    Slot* s;
-    TweenCase c = MakeTransform(Kind::Move, t, duration, s);
-    if (s) {
-        s->a = t->Position();
-        s->b = position;
+Vector3 Tween::Read(Kind kind, const Transform& t) {
+    switch (kind) {
+        case Kind::LocalMove:
+            return t.LocalPosition();
+        case Kind::Scale:
+        case Kind::ScaleAxes:
+            return t.LocalScale();
+        case Kind::RotateEuler:
+            return t.EulerAngles();
+        case Kind::LocalRotateEuler:
+            return t.LocalEulerAngles();
+        default:
+            return t.Position();  // the moves and the bezier paths
+    }
+}
+
+void Tween::Write(Kind kind, Transform& t, const Vector3& value, std::uint8_t axes) {
+    // With axes, only those follow the tween; the others stay where something else put them.
+    const Vector3 v = axes ? WithAxes(Read(kind, t), value, axes) : value;
+    switch (kind) {
+        case Kind::LocalMove:
+            t.SetLocalPosition(v);
+            break;
+        case Kind::Scale:
+        case Kind::ScaleAxes:
+            t.SetLocalScale(v);
+            break;
+        case Kind::RotateEuler:
+            t.SetEulerAngles(v);
+            break;
+        case Kind::LocalRotateEuler:
+            t.SetLocalEulerAngles(v);
+            break;
+        default:
+            t.SetPosition(v);
+            break;
+    }
+}
+
+TweenCase Tween::Between(Kind kind, Transform* t, const Vector3& target, std::uint8_t axes, float duration,
+                         Slot*& out) {
+    TweenCase c = MakeTransform(kind, t, duration, out);
+    if (out) {
+        out->a = Read(kind, *t);
+        out->b = axes ? WithAxes(out->a, target, axes) : target;
+        out->axes = axes;
     }
     return c;
 }
 
+TweenCase Tween::Between(Kind kind, Transform* t, const Vector3& target, std::uint8_t axes, float duration) {
+    Slot* s;
+    return Between(kind, t, target, axes, duration, s);
+}
+
+TweenCase Tween::TurnTo(Kind kind, Transform* t, const Quaternion& target, float duration) {
+    Slot* s;
+    TweenCase c = MakeTransform(kind, t, duration, s);
+    if (s) {
+        s->qa = kind == Kind::LocalRotate ? t->LocalRotation() : t->Rotation();
+        s->qb = glm::normalize(target);
+        PrepareTurn(*s);
+    }
+    return c;
+}
+
+TweenCase Tween::DoMove(Transform* t, const Vector3& position, float duration) {
+    return Between(Kind::Move, t, position, 0, duration);
+}
 TweenCase Tween::DoMoveX(Transform* t, float x, float duration) {
-    return MoveAxes(t, {x, 0, 0}, kX, duration);
+    return Between(Kind::MoveAxes, t, {x, 0, 0}, kX, duration);
 }
 TweenCase Tween::DoMoveY(Transform* t, float y, float duration) {
-    return MoveAxes(t, {0, y, 0}, kY, duration);
+    return Between(Kind::MoveAxes, t, {0, y, 0}, kY, duration);
 }
 TweenCase Tween::DoMoveZ(Transform* t, float z, float duration) {
-    return MoveAxes(t, {0, 0, z}, kZ, duration);
+    return Between(Kind::MoveAxes, t, {0, 0, z}, kZ, duration);
 }
 TweenCase Tween::DoMoveXZ(Transform* t, float x, float z, float duration) {
-    return MoveAxes(t, {x, 0, z}, kX | kZ, duration);
+    return Between(Kind::MoveAxes, t, {x, 0, z}, kX | kZ, duration);
 }
-
 TweenCase Tween::DoLocalMove(Transform* t, const Vector3& localPosition, float duration) {
-    Slot* s;
-    TweenCase c = MakeTransform(Kind::LocalMove, t, duration, s);
-    if (s) {
-        s->a = t->LocalPosition();
-        s->b = localPosition;
-    }
-    return c;
+    return Between(Kind::LocalMove, t, localPosition, 0, duration);
 }
-
 TweenCase Tween::DoScale(Transform* t, const Vector3& localScale, float duration) {
-    Slot* s;
-    TweenCase c = MakeTransform(Kind::Scale, t, duration, s);
-    if (s) {
-        s->a = t->LocalScale();
-        s->b = localScale;
-    }
-    return c;
+    return Between(Kind::Scale, t, localScale, 0, duration);
 }
-
 TweenCase Tween::DoScale(Transform* t, float localScale, float duration) {
     return DoScale(t, Vector3(localScale), duration);
 }
-
 TweenCase Tween::DoScaleX(Transform* t, float x, float duration) {
-    Slot* s;
-    TweenCase c = MakeTransform(Kind::ScaleAxes, t, duration, s);
-    if (s) {
-        s->a = t->LocalScale();
-        s->b = WithAxes(s->a, {x, 0, 0}, kX);
-        s->axes = kX;
-    }
-    return c;
+    return Between(Kind::ScaleAxes, t, {x, 0, 0}, kX, duration);
 }
-
 TweenCase Tween::DoScaleZ(Transform* t, float z, float duration) {
-    Slot* s;
-    TweenCase c = MakeTransform(Kind::ScaleAxes, t, duration, s);
-    if (s) {
-        s->a = t->LocalScale();
-        s->b = WithAxes(s->a, {0, 0, z}, kZ);
-        s->axes = kZ;
-    }
-    return c;
+    return Between(Kind::ScaleAxes, t, {0, 0, z}, kZ, duration);
 }
-
 TweenCase Tween::DoRotate(Transform* t, const Quaternion& rotation, float duration) {
-    Slot* s;
-    TweenCase c = MakeTransform(Kind::Rotate, t, duration, s);
-    if (s) {
-        s->qa = t->Rotation();
-        s->qb = glm::normalize(rotation);
-        PrepareTurn(*s);
-    }
-    return c;
+    return TurnTo(Kind::Rotate, t, rotation, duration);
 }
-
 TweenCase Tween::DoRotate(Transform* t, const Vector3& eulerAngles, float duration) {
-    Slot* s;
-    TweenCase c = MakeTransform(Kind::RotateEuler, t, duration, s);
-    if (s) {
-        s->a = t->EulerAngles();
-        s->b = eulerAngles;
-    }
-    return c;
+    return Between(Kind::RotateEuler, t, eulerAngles, 0, duration);
 }
-
 TweenCase Tween::DoLocalRotate(Transform* t, const Quaternion& localRotation, float duration) {
-    Slot* s;
-    TweenCase c = MakeTransform(Kind::LocalRotate, t, duration, s);
-    if (s) {
-        s->qa = t->LocalRotation();
-        s->qb = glm::normalize(localRotation);
-        PrepareTurn(*s);
-    }
-    return c;
+    return TurnTo(Kind::LocalRotate, t, localRotation, duration);
 }
-
 TweenCase Tween::DoLocalRotate(Transform* t, const Vector3& localEulerAngles, float duration) {
-    Slot* s;
-    TweenCase c = MakeTransform(Kind::LocalRotateEuler, t, duration, s);
-    if (s) {
-        s->a = t->LocalEulerAngles();
-        s->b = localEulerAngles;
-    }
-    return c;
+    return Between(Kind::LocalRotateEuler, t, localEulerAngles, 0, duration);
 }
 
 TweenCase Tween::DoLookAt(Transform* t, const Vector3& point, float duration) {
@@ -423,10 +421,8 @@ TweenCase Tween::DoLookAt(Transform* t, const Vector3& point, float duration) {
 TweenCase Tween::DoBezierMove(Transform* t, const Vector3& position, float upBulge, float sideBulge,
                               float duration) {
     Slot* s;
-    TweenCase c = MakeTransform(Kind::Bezier, t, duration, s);
+    TweenCase c = Between(Kind::Bezier, t, position, 0, duration, s);
     if (s) {
-        s->a = t->Position();
-        s->b = position;
         s->up = upBulge;
         s->side = sideBulge;
     }
@@ -440,10 +436,8 @@ TweenCase Tween::DoBezierFollow(Transform* t, Transform* target, float upBulge, 
         return {};
     }
     Slot* s;
-    TweenCase c = MakeTransform(Kind::BezierFollow, t, duration, s);
+    TweenCase c = Between(Kind::BezierFollow, t, target->Position(), 0, duration, s);
     if (s) {
-        s->a = t->Position();
-        s->b = target->Position();
         s->follow = target->gameObject()->GetObjectId();
         s->up = upBulge;
         s->side = sideBulge;
@@ -473,17 +467,6 @@ TweenCase Tween::DoAnchoredPosition(const Vector3Access& anchored, const Vector3
         return {};
     }
     return DoVector3(anchored.get(), to, duration, anchored.set, anchored.owner);
-}
-
-TweenCase Tween::MoveAxes(Transform* t, const Vector3& target, std::uint8_t axes, float duration) {
-    Slot* s;
-    TweenCase c = MakeTransform(Kind::MoveAxes, t, duration, s);
-    if (s) {
-        s->a = t->Position();
-        s->b = WithAxes(s->a, target, axes);
-        s->axes = axes;
-    }
-    return c;
 }
 
 void Tween::PrepareTurn(Slot& s) {
@@ -604,32 +587,11 @@ void Tween::Apply(Slot& s, Object* owner, float e, bool last) {
     // Transform tweens are always owned by the transform's object, resolved by the caller.
     Transform* t = static_cast<GameObject*>(owner)->transform();
     switch (s.kind) {
-        case Kind::Move:
-            t->SetPosition(Vec3::LerpUnclamped(s.a, s.b, e));
-            break;
-        case Kind::MoveAxes:
-            t->SetPosition(WithAxes(t->Position(), Vec3::LerpUnclamped(s.a, s.b, e), s.axes));
-            break;
-        case Kind::LocalMove:
-            t->SetLocalPosition(Vec3::LerpUnclamped(s.a, s.b, e));
-            break;
-        case Kind::Scale:
-            t->SetLocalScale(Vec3::LerpUnclamped(s.a, s.b, e));
-            break;
-        case Kind::ScaleAxes:
-            t->SetLocalScale(WithAxes(t->LocalScale(), Vec3::LerpUnclamped(s.a, s.b, e), s.axes));
-            break;
         case Kind::Rotate:
             t->SetRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e));
             break;
         case Kind::LocalRotate:
             t->SetLocalRotation(last ? s.qb : Turn(s.qa, s.qb, s.angle, s.invSin, e));
-            break;
-        case Kind::RotateEuler:
-            t->SetEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e));
-            break;
-        case Kind::LocalRotateEuler:
-            t->SetLocalEulerAngles(Vec3::LerpUnclamped(s.a, s.b, e));
             break;
         case Kind::Bezier:
             t->SetPosition(last ? s.b : BezierPoint(s.a, s.b, s.up, s.side, e));
@@ -642,7 +604,8 @@ void Tween::Apply(Slot& s, Object* owner, float e, bool last) {
             t->SetPosition(last ? s.b : BezierPoint(s.a, s.b, s.up, s.side, e));
             break;
         }
-        default:
+        default:  // a straight run from a to b of the property the kind drives
+            Write(s.kind, *t, Vec3::LerpUnclamped(s.a, s.b, e), s.axes);
             break;
     }
 }

@@ -218,7 +218,17 @@ private:
     Slot* Live(const TweenCase& c);
     TweenCase Make(Kind kind, float duration, const Object* owner, Slot*& out);
     static TweenCase MakeTransform(Kind kind, Transform* transform, float duration, Slot*& out);
-    static TweenCase MoveAxes(Transform* transform, const Vector3& target, std::uint8_t axes, float duration);
+    // The transform property a straight-run kind drives (position, local position, local scale or
+    // Euler angles), read and written; with axes, only those axes are written.
+    static Vector3 Read(Kind kind, const Transform& transform);
+    static void Write(Kind kind, Transform& transform, const Vector3& value, std::uint8_t axes);
+    // A straight run of that property from where it is now to the target (only the given axes, if any).
+    static TweenCase Between(Kind kind, Transform* transform, const Vector3& target, std::uint8_t axes,
+                             float duration, Slot*& out);
+    static TweenCase Between(Kind kind, Transform* transform, const Vector3& target, std::uint8_t axes,
+                             float duration);
+    // The short turn from the (local) rotation now to the target.
+    static TweenCase TurnTo(Kind kind, Transform* transform, const Quaternion& target, float duration);
     void Push(std::uint32_t index, TweenType type);
     void CheckCapacity(int list, std::size_t live);
     void Release(std::uint32_t index);

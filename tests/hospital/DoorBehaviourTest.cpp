@@ -39,7 +39,8 @@ protected:
         right = GameObject::Create("Right Leaf", go->transform())->transform();
         left->SetLocalPosition(Vector3(-1.5f, 0.0f, 0.0f));
         right->SetLocalPosition(Vector3(1.5f, 0.0f, 0.0f));
-        go->transform()->SetEulerAngles(Vector3(0.0f, 90.0f, 0.0f));  // the leaves turn in the door's own space
+        go->transform()->SetEulerAngles(
+            Vector3(0.0f, 90.0f, 0.0f));  // the leaves turn in the door's own space
         door->leftDoorTransform = left;
         door->rightDoorTransform = right;
         door->openTime = 0.4f;
@@ -77,7 +78,8 @@ protected:
         return y > 180.0f ? y - 360.0f : y;
     }
     bool Shut() const {
-        return !door->IsOpened() && !door->IsMoving() && std::abs(Yaw(left)) < 0.01f && std::abs(Yaw(right)) < 0.01f;
+        return !door->IsOpened() && !door->IsMoving() && std::abs(Yaw(left)) < 0.01f &&
+               std::abs(Yaw(right)) < 0.01f;
     }
     bool WideOpen() const {
         return door->IsOpened() && !door->IsMoving() && std::abs(Yaw(left) - 98.0f) < 0.01f &&

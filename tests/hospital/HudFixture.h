@@ -21,6 +21,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/platform/ui/MouseFeed.h"
 
 namespace hudtest {
 
@@ -28,7 +29,9 @@ using namespace engine;
 using namespace Tarvel;
 using engine::ui::Image;
 
-class HudFixture : public ::testing::Test {
+class HudFixture : public ::testing::Test, public uitest::MouseFeed<HudFixture> {
+    friend class uitest::MouseFeed<HudFixture>;
+
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
@@ -84,20 +87,6 @@ protected:
     void Frame() { world.Frame(kFrame); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
-    }
-    static float WinY(float y) { return static_cast<float>(Screen::height) - y; }
-    void Press(Vector2 s) {
-        InputFeed::MouseMove(s.x, WinY(s.y));
-        InputFeed::MouseButton(0, true, s.x, WinY(s.y));
-        Frame();
-    }
-    void MoveTo(Vector2 s) {
-        InputFeed::MouseMove(s.x, WinY(s.y));
-        Frame();
-    }
-    void Release(Vector2 s) {
-        InputFeed::MouseButton(0, false, s.x, WinY(s.y));
-        Frame();
     }
     static Vector2 ScreenOf(const ui::RectTransform* rt) {
         return ui::RectTransformUtility::WorldToScreenPoint(nullptr, rt);

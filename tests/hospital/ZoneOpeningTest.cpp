@@ -102,9 +102,10 @@ TEST_F(ZoneOpeningTest, ZonesStartShowingTheirState) {
         bool bought, permanent, second;
         bool opened;
     };
-    for (const Case& c : {Case{"closed", false, false, false, false}, Case{"bought", true, false, false, true},
-                          Case{"permanent", false, true, false, true}, Case{"closed 2", false, false, true, false},
-                          Case{"bought 2", true, false, true, true}}) {
+    for (const Case& c :
+         {Case{"closed", false, false, false, false}, Case{"bought", true, false, false, true},
+          Case{"permanent", false, true, false, true}, Case{"closed 2", false, false, true, false},
+          Case{"bought 2", true, false, true, true}}) {
         SCOPED_TRACE(c.name);
         c.second ? MakeZone<SecondZoneOpenAnimation>(c.name) : MakeZone<FirstZoneOpenAnimation>(c.name);
         LevelSystem::ZoneSave record;
@@ -177,7 +178,8 @@ TEST_F(ZoneOpeningTest, BuyingAZonePlaysTheOpeningAndLetsWalkersInOnlyAfterIt) {
         for (std::size_t i = 0; i < furnishings.size(); ++i) {
             peak[i] = std::max(peak[i], ScaleOf(furnishings[i]).x / scales[i].x);
         }
-        const bool coversGone = std::none_of(covers.begin(), covers.end(), [](GameObject* c) { return c->ActiveSelf(); });
+        const bool coversGone =
+            std::none_of(covers.begin(), covers.end(), [](GameObject* c) { return c->ActiveSelf(); });
         if (coversGoneAt < 0 && coversGone) coversGoneAt = frame;
         if (coversGoneAt < 0) {
             EXPECT_LT(ScaleOf(covers[0]).x, coverScales[0].x + 1e-6f);
@@ -201,6 +203,43 @@ TEST_F(ZoneOpeningTest, BuyingAZonePlaysTheOpeningAndLetsWalkersInOnlyAfterIt) {
     EXPECT_GT(pathAt, hiddenAt);
     EXPECT_TRUE(ActiveShown());
     EXPECT_EQ(floor->sharedMaterial(), open);
+}
+
+// A rebuild still running when the opening ends (here the zone's own one, asked for at the purchase,
+// while the fence still stood) would swallow the animation's request: the animation waits for it
+// and asks again, so the opened room joins the mesh all the same.
+TEST_F(ZoneOpeningTest, AnOpeningThatEndsDuringARebuildAsksAgainAfterIt) {
+    GameObject* level = GameObject::Create("Level");
+    auto* ground = GameObject::Create("Ground", level->transform())->AddComponent<engine::BoxCollider>();
+    ground->size = Vector3(120.0f, 1.0f, 120.0f);
+    ground->center = Vector3(0.0f, -0.5f, 0.0f);
+    auto* surface = level->AddComponent<engine::NavMeshSurface>();
+    surface->frameBudgetMs = 0.1f;  // a slow build, spread over many frames
+    engine::NavMeshController::SetNavMeshSurface(surface);
+    MakeZone<SecondZoneOpenAnimation>();
+    zone->transform()->SetParent(level->transform());
+    animation->activeObjects.clear();  // the covers alone: the opening lasts 0.3 s
+    GameObject* fence = GameObject::Create("Fence", animation->disabledEnvironmentObject->transform());
+    fence->transform()->SetLocalScale(Vector3(0.5f, 2.0f, 120.0f));
+    fence->transform()->SetPosition(Vector3(0.0f, 1.0f, 0.0f));
+    fence->AddComponent<engine::BoxCollider>();
+    fence->AddComponent<engine::NavMeshSource>()->walkable = false;
+    animation->disabledObjects = {fence};
+    zone->Initialise(nullptr);
+    engine::NavMeshController::CalculateNavMesh(nullptr);
+    for (int i = 0; i < 5000 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) Frame();
+    const Vector3 west(-6.0f, 0.0f, 0.0f), east(6.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(engine::NavMeshController::IsNavMeshCalculated());
+    ASSERT_LT(engine::NavMesh::PathLength(west, east), 0.0f);
+
+    zone->OnPurchaseCompleted();
+    ASSERT_TRUE(engine::NavMeshController::IsBuilding());
+    int frames = 0;
+    for (; frames < 200 && DisabledShown(); ++frames) Frame();
+    ASSERT_FALSE(DisabledShown());
+    ASSERT_TRUE(engine::NavMeshController::IsBuilding()) << "the zone's rebuild ended before the opening did";
+    for (; frames < 5000 && engine::NavMesh::PathLength(west, east) < 0.0f; ++frames) Frame();
+    EXPECT_GE(engine::NavMesh::PathLength(west, east), 0.0f);
 }
 
 // The zone's door: ghost leaves from the start, solid and simulated one frame after an opened zone

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/platform/ui/MouseFeed.h"
 
 namespace uitest {
 
@@ -19,7 +20,9 @@ using namespace engine;
 using namespace engine::ui;
 using engine::ui::Image;  // not the CPU picture of the same name
 
-class UIFixture : public ::testing::Test {
+class UIFixture : public ::testing::Test, public MouseFeed<UIFixture> {
+    friend class MouseFeed<UIFixture>;
+
 protected:
     void SetUp() override {
         Screen::width = 800;
@@ -42,25 +45,6 @@ protected:
         return Element(name, pos, size, parent)->AddComponent<Image>();
     }
     void Frame() { world.Frame(1.0f / 60.0f); }
-    // Screen space (origin bottom left) to window pixels, as the backend reports the mouse.
-    static float WinY(float screenY) { return static_cast<float>(Screen::height) - screenY; }
-    void Press(Vector2 s) {
-        InputFeed::MouseMove(s.x, WinY(s.y));
-        InputFeed::MouseButton(0, true, s.x, WinY(s.y));
-        Frame();
-    }
-    void MoveTo(Vector2 s) {
-        InputFeed::MouseMove(s.x, WinY(s.y));
-        Frame();
-    }
-    void Release(Vector2 s) {
-        InputFeed::MouseButton(0, false, s.x, WinY(s.y));
-        Frame();
-    }
-    void Click(Vector2 s) {
-        Press(s);
-        Release(s);
-    }
 
     World world;
     GameObject* canvasObject = nullptr;
