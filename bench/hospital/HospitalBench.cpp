@@ -97,17 +97,22 @@ public:
         for (int i = 0; i < 600 && !Ready(); ++i) world.Frame(kFrame);
         ready = Ready();
         if (!ready) return;
-        // Buy everything on sale, again and again: bought rooms offer their tables and the next rooms.
-        for (int round = 0; round < 50; ++round) {
+        // Buy everything on sale, again and again: bought rooms offer their table areas and the next
+        // rooms, bought areas show their tables once their animations end. Two quiet rounds end it.
+        for (int round = 0, quiet = 0; round < 100 && quiet < 2; ++round) {
             int bought = 0;
             for (engine::Component* c : engine::FindObjectsOfType<engine::Component>()) {
                 auto* object = dynamic_cast<Tarvel::IPurchaseObject*>(c);
                 if (!object || object->IsOpened()) continue;
+                // As a payment does: the rest of the price placed, then the purchase completed.
+                const int rest = object->PriceAmount() - object->PlacedCurrencyAmount();
+                if (rest > 0) object->PlaceCurrency(rest);
                 object->OnPurchaseCompleted();
                 ++bought;
             }
-            for (int f = 0; f < 30; ++f) world.Frame(kFrame);  // opening animations, mesh rebuilds
-            if (bought == 0) break;
+            for (int f = 0; f < 120; ++f) world.Frame(kFrame);  // opening animations, mesh rebuilds
+            quiet = bought == 0 ? quiet + 1 : 0;
+            purchases += bought;
         }
         for (const auto& ref : Tarvel::LevelSystem::LevelController::CurrentLevel()->Zones()) {
             Tarvel::Zone* zone = ref.Get();
@@ -144,8 +149,22 @@ public:
             onTables += zone->TableAnimalsAmount();
             nurses += zone->ActiveNursesAmount();
         }
-        for (engine::Component* c : engine::FindObjectsOfType<engine::Component>())
-            tables += dynamic_cast<Tarvel::IZoneTable*>(c) && dynamic_cast<Tarvel::IZoneTable*>(c)->IsOpened() ? 1 : 0;
+        int tablesAll = 0;
+        for (engine::Component* c : engine::FindObjectsOfType<engine::Component>(true)) {
+            auto* table = dynamic_cast<Tarvel::IZoneTable*>(c);
+            tablesAll += table ? 1 : 0;
+            tables += table && table->IsOpened() && c->gameObject()->ActiveInHierarchy() ? 1 : 0;
+        }
+        state.counters["tables"] = tablesAll;
+        int areas = 0, areasOpen = 0;
+        for (engine::Component* c : engine::FindObjectsOfType<engine::Component>(true)) {
+            if (!dynamic_cast<Tarvel::IZoneTableArea*>(c)) continue;
+            ++areas;
+            auto* object = dynamic_cast<Tarvel::IPurchaseObject*>(c);
+            areasOpen += object && object->IsOpened() ? 1 : 0;
+        }
+        state.counters["table_areas"] = areas;
+        state.counters["table_areas_open"] = areasOpen;
         state.counters["zones_open"] = opened;
         state.counters["zones"] = zones;
         state.counters["tables_open"] = tables;
@@ -153,9 +172,11 @@ public:
         state.counters["animals_on_tables"] = onTables;
         state.counters["animals_waiting"] = waiting;
         state.counters["nurses"] = nurses;
+        state.counters["purchases"] = purchases;
         state.counters["objects"] = static_cast<double>(engine::World::Current().Objects().size());
     }
     bool ready = false;
+    int purchases = 0;
 
 private:
     engine::NullBackend backend;
