@@ -1,5 +1,6 @@
 # The hospital's tests: one executable for hospital/ and the hospital settings of content/.
 add_executable(hospital_tests
+  hospital/AutoplayGatherTest.cpp
   hospital/AutoplayTest.cpp
   hospital/CameraControllerTest.cpp
   hospital/CurrenciesControllerTest.cpp
