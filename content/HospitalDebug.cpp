@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hospital/actors/AnimalBehaviour.h"
 #include "hospital/actors/PlayerBehavior.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/Level.h"
@@ -40,10 +41,16 @@ std::string HospitalState() {
         const engine::Vector3 at = player->transform()->Position();
         nlohmann::json items = nlohmann::json::array();
         for (const auto& c : player->CarryingItemsList()) items.push_back(std::string(Tarvel::EnumName(c.itemType)));
+        nlohmann::json animals = nlohmann::json::array();
+        for (const auto& c : player->CarryingAnimalsList()) {
+            const Tarvel::Animal* record = c.animalBehaviour ? c.animalBehaviour->Animal() : nullptr;
+            animals.push_back(record ? nlohmann::json(std::string(Tarvel::EnumName(record->AnimalType()))) : nlohmann::json());
+        }
         state["player"] = {{"position", {at.x, at.y, at.z}},
                            {"running", player->IsRunning()},
                            {"items", items},
                            {"animals", player->CarryingAnimalsAmount()},
+                           {"animalTypes", animals},
                            {"maxItems", player->MaxItemsAmount()},
                            {"maxAnimals", player->MaxAnimalsAmount()}};
     }

@@ -4,8 +4,8 @@
 
 #include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
-#include "content/hospital/RoomsContent.h"
 #include "content/hospital/PlayerContent.h"
+#include "content/hospital/RoomsContent.h"
 #include "content/hospital/TablesContent.h"
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"

@@ -142,7 +142,8 @@ Tarvel::FloatingJoystick* BuildJoystick(GameObject* page) {
     knobImage->sprite = ui::SpriteBank::Get("circle");
     knobImage->raycastTarget = false;
     // The hint: a finger-like arrow over the stick until the first touch.
-    ui::Image* hint = ui::UIBuilder::CreateImage(area, "Pointer", Hex(0xFFFFFF, 0.9f), ui::SpriteBank::Get("arrow"));
+    ui::Image* hint =
+        ui::UIBuilder::CreateImage(area, "Pointer", Hex(0xFFFFFF, 0.9f), ui::SpriteBank::Get("arrow"));
     auto* hintRect = ui::RectOf(hint->gameObject());
     hintRect->anchorMin = hintRect->anchorMax = {0, 0};
     hintRect->pivot = {0.5f, 0.5f};
@@ -173,10 +174,11 @@ void BuildHud(Tarvel::GameController& controller) {
     page->joystick = BuildJoystick(pageObject);
 
     // The money counter: a white pill at the top left with the coin and the amount.
-    ui::Image* pill = ui::UIBuilder::CreateImage(pageObject, "Money", Hex(0xFFFFFF, 0.92f),
-                                                 ui::SpriteBank::Get("rounded"));
+    ui::Image* pill =
+        ui::UIBuilder::CreateImage(pageObject, "Money", Hex(0xFFFFFF, 0.92f), ui::SpriteBank::Get("rounded"));
     ui::UIBuilder::Place(pill->gameObject(), {0, 1}, {28, -24}, {300, 84});
-    ui::Image* coin = ui::UIBuilder::CreateImage(pill->gameObject(), "Coin", Color(1), ui::SpriteBank::Get("coin"));
+    ui::Image* coin =
+        ui::UIBuilder::CreateImage(pill->gameObject(), "Coin", Color(1), ui::SpriteBank::Get("coin"));
     ui::UIBuilder::Place(coin->gameObject(), {0, 0.5f}, {10, 0}, {68, 68});
     ui::Text* amount = ui::UIBuilder::CreateText(pill->gameObject(), "Amount", "0", 52, Hex(0x3A3F55));
     amount->bold = true;
@@ -243,7 +245,8 @@ void BuildCameraRig() {
                           {Tarvel::CameraType::Tutorial, {0, 14, -11}, 45}};
     std::vector<Tarvel::VirtualCameraCase> cases;
     for (const View& v : views) {
-        GameObject* vc = GameObject::Create(std::string("Virtual Camera ") + std::to_string(static_cast<int>(v.type)));
+        GameObject* vc =
+            GameObject::Create(std::string("Virtual Camera ") + std::to_string(static_cast<int>(v.type)));
         auto* camera = vc->AddComponent<VirtualCamera>();
         camera->followOffset = v.offset;
         camera->fieldOfView = v.fov;
@@ -268,8 +271,9 @@ class StartingMoney : public Component {
 public:
     void Awake() override {
         const auto& store = SaveController::Store();
-        isNewGame = SaveController::IsSaveLoaded() &&
-                    !store.Find(StringHash(Tarvel::CurrenciesController::SaveName(Tarvel::Currency::Type::Money)));
+        isNewGame =
+            SaveController::IsSaveLoaded() &&
+            !store.Find(StringHash(Tarvel::CurrenciesController::SaveName(Tarvel::Currency::Type::Money)));
     }
     void Start() override { Grant(); }
 
@@ -339,20 +343,23 @@ void RegisterPlayerTemplates() {
         storage->transform()->SetLocalPosition({0, 1.45f * kModelSize, 0.6f * kModelSize});
         player->storageTransform = storage->transform();
 
-        ParticleSystem* coins = Effect(root.transform(), "Money Particles", {0, 1.2f, 0.4f}, Hex(0xFFD54A), Hex(0xFFB300, 0));
+        ParticleSystem* coins =
+            Effect(root.transform(), "Money Particles", {0, 1.2f, 0.4f}, Hex(0xFFD54A), Hex(0xFFB300, 0));
         coins->rateOverTime = 18;
         coins->startSpeed = 4;
         coins->gravityModifier = 0.8f;
         coins->texture = ui::SpriteBank::Get("coin");
         player->moneyParticleSystem = coins;
         paying->moneyParticle = coins;
-        ParticleSystem* pickUp = Effect(root.transform(), "Money Pick Up", {0, 1.0f, 0}, Hex(0xFFE082), Hex(0xFFFFFF, 0));
+        ParticleSystem* pickUp =
+            Effect(root.transform(), "Money Pick Up", {0, 1.0f, 0}, Hex(0xFFE082), Hex(0xFFFFFF, 0));
         pickUp->loop = false;
         pickUp->rateOverTime = 0;
         pickUp->bursts = {{0.0f, 14}};
         pickUp->duration = 0.5f;
         player->moneyPickUpParticleSystem = pickUp;
-        ParticleSystem* dust = Effect(root.transform(), "Step Dust", {0, 0.05f, 0}, Hex(0xFFFFFF, 0.8f), Hex(0xE8E2D6, 0));
+        ParticleSystem* dust =
+            Effect(root.transform(), "Step Dust", {0, 0.05f, 0}, Hex(0xFFFFFF, 0.8f), Hex(0xE8E2D6, 0));
         dust->loop = false;
         dust->rateOverTime = 0;
         dust->bursts = {{0.0f, 4}};

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "hospital/actors/AnimalBehaviour.h"
 #include "hospital/actors/CharacterStrengthUpgrade.h"
 #include "hospital/actors/FloatingJoystick.h"
 #include "hospital/actors/FloatingTextController.h"
@@ -12,6 +13,7 @@
 #include "hospital/actors/UpgradesEventsHandler.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "hospital/core/ItemController.h"
+#include "hospital/core/MoneyStackBehaviour.h"
 #include "hospital/core/MoneyTransferBehaviour.h"
 #include "hospital/core/Pool.h"
 #include "hospital/core/PoolSettings.h"
@@ -26,13 +28,6 @@
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
-
-#if __has_include("hospital/actors/AnimalBehaviour.h")
-#include "hospital/actors/AnimalBehaviour.h"
-#define TARVEL_PLAYER_HAS_ANIMALS 1
-#else
-#define TARVEL_PLAYER_HAS_ANIMALS 0
-#endif
 
 namespace Tarvel {
 
@@ -54,11 +49,13 @@ Statics& S() {
 const int RUN_HASH = engine::Animator::StringToHash("Run");
 const int MOVEMENT_MULTIPLIER_HASH = engine::Animator::StringToHash("Movement Multiplier");
 
-#if TARVEL_PLAYER_HAS_ANIMALS
 engine::Transform* AnimalTransform(AnimalBehaviour* animal) {
     return animal ? animal->transform() : nullptr;
 }
-#endif
+
+bool IsOfType(const AnimalBehaviour* animal, Animal::Type type) {
+    return animal && animal->Animal() && animal->Animal()->AnimalType() == type;
+}
 
 }  // namespace
 
@@ -128,10 +125,10 @@ void PlayerBehavior::Initialise() {
     targetObject->transform()->SetPosition(transform()->Position());
     cameraTarget = targetObject;
 
-    movementSpeedUpgrade =
-        Upgrades::UpgradesController::GetUpgrade<Upgrades::MovementSpeedUpgrade>(UpgradeType::PlayerMovementSpeed);
-    characterStrengthUpgrade =
-        Upgrades::UpgradesController::GetUpgrade<Upgrades::CharacterStrengthUpgrade>(UpgradeType::PlayerStrength);
+    movementSpeedUpgrade = Upgrades::UpgradesController::GetUpgrade<Upgrades::MovementSpeedUpgrade>(
+        UpgradeType::PlayerMovementSpeed);
+    characterStrengthUpgrade = Upgrades::UpgradesController::GetUpgrade<Upgrades::CharacterStrengthUpgrade>(
+        UpgradeType::PlayerStrength);
     SubscribeEvents();
 
     carryingItemsList.clear();
@@ -146,9 +143,9 @@ void PlayerBehavior::Initialise() {
         engine::Templates::Register(kHolderTemplate, [](engine::GameObject&) {});
     }
     ownStorageTransform = storageTransform;
-    s.storageHolderPool = std::make_unique<Pool>(
-        PoolSettings(kStorageHolderPoolName, engine::Template(kHolderTemplate), kStorageHolderPoolSize, true,
-                     storageTransform));
+    s.storageHolderPool =
+        std::make_unique<Pool>(PoolSettings(kStorageHolderPoolName, engine::Template(kHolderTemplate),
+                                            kStorageHolderPoolSize, true, storageTransform));
     s.storageHolderPool->Initialize();
 
     if (UIGame* page = UIController::GetPage<UIGame>()) {
@@ -185,7 +182,16 @@ void PlayerBehavior::SubscribeEvents() {
     upgradeToken = Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Add(
         [this](UpgradeType type, Upgrades::BaseUpgrade* upgrade) { OnUpgrade(type, upgrade); }, this);
     dropToken = UIGame::OnDropButtonPressed().Add([] { DropItemsAndAnimals(); }, this);
-    // A dispenser that finds the player full asks for the capacity warning.
+    // Every note of a collected money stack that reaches the player restarts the pick-up effect.
+    MoneyStackBehaviour::OnNoteArrived().Add([this] { PlayMoneyPickUpParticle(); }, this);
+    // A dispenser or an animal that finds the player full asks for the capacity warning.
+    AnimalBehaviour::OnCarrierFull().Add(
+        [this](IAnimalCarrying* carrier) {
+            if (carrier == static_cast<IAnimalCarrying*>(this)) {
+                SpawnMaxText();
+            }
+        },
+        this);
     DispenserBuilding::OnCarrierFull().Add(
         [this](IItemCarrying* carrier) {
             if (carrier == static_cast<IItemCarrying*>(this)) {
@@ -203,6 +209,8 @@ void PlayerBehavior::UnsubscribeEvents() {
     Upgrades::UpgradesEventsHandler::Events().OnUpgraded.RemoveOwner(this);
     UIGame::OnDropButtonPressed().RemoveOwner(this);
     DispenserBuilding::OnCarrierFull().RemoveOwner(this);
+    MoneyStackBehaviour::OnNoteArrived().RemoveOwner(this);
+    AnimalBehaviour::OnCarrierFull().RemoveOwner(this);
 }
 
 void PlayerBehavior::OnDestroy() {
@@ -281,7 +289,8 @@ void PlayerBehavior::Move(float dt) {
         const float length = Vec3::Magnitude(dir);
         const Vector3 normal = length > 0.00001f ? dir / length : Vector3(0.0f);
         if (length > 0.00001f) {
-            transform()->SetRotation(Quat::Slerp(transform()->Rotation(), Quat::LookRotation(normal), kRotationLerp));
+            transform()->SetRotation(
+                Quat::Slerp(transform()->Rotation(), Quat::LookRotation(normal), kRotationLerp));
         }
         auto lead = [&](float d, float& offset) {
             offset += d * cameraOffsetSpeed * dt * Mathf::Abs(d * cameraOffset - offset);
@@ -303,7 +312,6 @@ void PlayerBehavior::Move(float dt) {
         }
     }
 
-#if TARVEL_PLAYER_HAS_ANIMALS
     for (const AnimalStorageCase& c : carryingAnimalsList) {
         GameObject* holder = c.storageObject.Get();
         engine::Transform* animal = AnimalTransform(c.animalBehaviour);
@@ -311,7 +319,6 @@ void PlayerBehavior::Move(float dt) {
             animal->SetPositionAndRotation(holder->transform()->Position(), holder->transform()->Rotation());
         }
     }
-#endif
     for (const ItemStorageCase& c : carryingItemsList) {
         GameObject* holder = c.storageObject.Get();
         GameObject* model = c.itemObject.Get();
@@ -329,7 +336,8 @@ void PlayerBehavior::Move(float dt) {
 
 float PlayerBehavior::HandsWeight() const {
     engine::Animator* animator = playerAnimator.Get();
-    return animator && handLayerHash >= 0 ? animator->GetLayerWeight(handLayerHash) : (isHandEnabled ? 1.0f : 0.0f);
+    return animator && handLayerHash >= 0 ? animator->GetLayerWeight(handLayerHash)
+                                          : (isHandEnabled ? 1.0f : 0.0f);
 }
 
 void PlayerBehavior::EnableHands(float duration) {
@@ -343,8 +351,10 @@ void PlayerBehavior::EnableHands(float duration) {
         if (engine::Animator* a = animator.Get(); a && layer >= 0) a->SetLayerWeight(layer, w);
     };
     if (duration > 0.0f) {
-        handTweenCase = engine::Tween::DoFloat(0.0f, 1.0f, duration, setWeight, gameObject())
-                            .OnComplete([this] { isHandEnabled = true; });
+        handTweenCase =
+            engine::Tween::DoFloat(0.0f, 1.0f, duration, setWeight, gameObject()).OnComplete([this] {
+                isHandEnabled = true;
+            });
     } else {
         setWeight(1.0f);
         isHandEnabled = true;
@@ -362,8 +372,10 @@ void PlayerBehavior::DisableHands(float duration) {
         if (engine::Animator* a = animator.Get(); a && layer >= 0) a->SetLayerWeight(layer, w);
     };
     if (duration > 0.0f) {
-        handTweenCase = engine::Tween::DoFloat(1.0f, 0.0f, duration, setWeight, gameObject())
-                            .OnComplete([this] { isHandEnabled = false; });
+        handTweenCase =
+            engine::Tween::DoFloat(1.0f, 0.0f, duration, setWeight, gameObject()).OnComplete([this] {
+                isHandEnabled = false;
+            });
     } else {
         setWeight(0.0f);
         isHandEnabled = false;
@@ -412,7 +424,8 @@ ItemStorageCase* PlayerBehavior::AddItem(Item::Type itemType) {
 
     engine::GameObject* model = item->Pool() ? item->Pool()->GetPooledObject(true) : nullptr;
     if (model) {
-        model->transform()->SetPositionAndRotation(holder->transform()->Position(), holder->transform()->Rotation());
+        model->transform()->SetPositionAndRotation(holder->transform()->Position(),
+                                                   holder->transform()->Rotation());
         model->transform()->SetLocalScale(engine::Vector3(0.0f));
         engine::Tween::DoScale(model->transform(), 1.0f, 0.1f).SetEasing(engine::Ease::Type::BackOut);
     }
@@ -484,8 +497,6 @@ void PlayerBehavior::StopFlight(std::size_t caseIndex) {
     }
 }
 
-#if TARVEL_PLAYER_HAS_ANIMALS
-
 AnimalStorageCase* PlayerBehavior::AddAnimal(Tarvel::AnimalBehaviour* animal) {
     engine::Transform* animalTransform = AnimalTransform(animal);
     if (!animalTransform) {
@@ -512,17 +523,21 @@ AnimalStorageCase* PlayerBehavior::AddAnimal(Tarvel::AnimalBehaviour* animal) {
     const float bulge = static_cast<float>(engine::Random::Range(3, 5));  // 3 or 4
     engine::Ref<engine::GameObject> holderRef = holder;
     engine::Ref<engine::Component> animalRef = animal;
-    engine::TweenCase flight =
-        engine::Tween::DoBezierFollow(animalTransform, holder->transform(), bulge, 0.0f, kAnimalFlightDuration)
-            .SetEasing(engine::Ease::Type::SineIn)
-            .OnComplete([this, animal, holderRef, animalRef] {
-                engine::GameObject* h = holderRef.Get();
-                if (!h || !animalRef) return;
-                animal->transform()->SetPositionAndRotation(h->transform()->Position(), h->transform()->Rotation());
-                for (AnimalStorageCase& c : carryingAnimalsList) {
-                    if (c.animalBehaviour == animal && c.storageObject.Get() == h) c.isPicked = true;
-                }
-            });
+    // The flight belongs to the animal's object: the player may be gone when it lands.
+    engine::Ref<PlayerBehavior> self(this);
+    engine::TweenCase flight = engine::Tween::DoBezierFollow(animalTransform, holder->transform(), bulge,
+                                                             0.0f, kAnimalFlightDuration)
+                                   .SetEasing(engine::Ease::Type::SineIn)
+                                   .OnComplete([self, animal, holderRef, animalRef] {
+                                       engine::GameObject* h = holderRef.Get();
+                                       if (!self || !h || !animalRef) return;
+                                       animal->transform()->SetPositionAndRotation(
+                                           h->transform()->Position(), h->transform()->Rotation());
+                                       for (AnimalStorageCase& c : self->carryingAnimalsList) {
+                                           if (c.animalBehaviour == animal && c.storageObject.Get() == h)
+                                               c.isPicked = true;
+                                       }
+                                   });
     flightTweens.push_back(flight);
 
     carryingAnimal = animal;
@@ -540,7 +555,7 @@ Tarvel::AnimalBehaviour* PlayerBehavior::GetAnimal(const std::vector<Animal::Typ
             continue;
         }
         for (Animal::Type type : allowedAnimalTypes) {
-            if (c.animalBehaviour->AnimalType() == type) {
+            if (IsOfType(c.animalBehaviour, type)) {
                 return c.animalBehaviour;
             }
         }
@@ -615,25 +630,6 @@ void PlayerBehavior::DropAnimals(bool disableHands) {
     }
 }
 
-#else  // until the animals land: the stack holds none, so there is nothing to hand over or throw
-
-AnimalStorageCase* PlayerBehavior::AddAnimal(Tarvel::AnimalBehaviour*) {
-    return nullptr;
-}
-Tarvel::AnimalBehaviour* PlayerBehavior::GetAnimal(const std::vector<Animal::Type>&) {
-    return nullptr;
-}
-void PlayerBehavior::RemoveAnimal(Tarvel::AnimalBehaviour*) {}
-void PlayerBehavior::RegroupAnimals() {}
-void PlayerBehavior::DropAnimals(bool disableHands) {
-    isAnimalCarrying = false;
-    if (disableHands) {
-        DisableHands(kHandsDownDuration);
-    }
-}
-
-#endif
-
 void PlayerBehavior::DropItemsAndAnimals() {
     PlayerBehavior* p = GetBehavior();
     if (!p) {
@@ -650,7 +646,8 @@ void PlayerBehavior::SpawnMaxText() {
         return;
     }
     s.maxTextLastTime = engine::Time::time + kMaxTextInterval;
-    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Max, "MAX", p->transform()->Position() + MAX_TEXT_OFFSET);
+    FloatingTextController::SpawnFloatingText(FloatingTextStyle::Max, "MAX",
+                                              p->transform()->Position() + MAX_TEXT_OFFSET);
     OnMaxTextSpawned().Invoke();
 }
 

@@ -15,8 +15,9 @@ class PlayerBehavior;
 
 class PlayerGraphics : public engine::Component {
 public:
-    engine::Transform* storageTransform = nullptr;  // editor: the bottom of the carried stack (part of the model)
-    engine::Ref<engine::Animator> animator;           // editor; found on the model when unset
+    engine::Transform* storageTransform =
+        nullptr;                             // editor: the bottom of the carried stack (part of the model)
+    engine::Ref<engine::Animator> animator;  // editor; found on the model when unset
 
     void Initialise(PlayerBehavior* player);
     PlayerBehavior* Player() const;

@@ -1,5 +1,20 @@
 # Sources of hospital/actors, relative to hospital/.
 list(APPEND HOSPITAL_SOURCES
+  actors/AnimalBehaviour.cpp
+  actors/AnimalCarryingStateBehaviour.cpp
+  actors/AnimalLeavingStateBehaviour.cpp
+  actors/AnimalPickedStateBehaviour.cpp
+  actors/AnimalPlacedOnTableStateBehaviour.cpp
+  actors/AnimalReturnToWaitingStateBehaviour.cpp
+  actors/AnimalSpawner.cpp
+  actors/AnimalStateBehaviour.cpp
+  actors/AnimalStateMachineController.cpp
+  actors/AnimalWaitingStateBehaviour.cpp
+  actors/DirtSicknessBehaviour.cpp
+  actors/DirtWithHatSicknessBehaviour.cpp
+  actors/IceSicknessBehaviour.cpp
+  actors/InfectionWithHatSicknessBehaviour.cpp
+  actors/SicknessBehaviourAttachment.cpp
   actors/BaseUpgrade.cpp
   actors/CameraController.cpp
   actors/CurrenciesUIController.cpp
@@ -15,15 +30,16 @@ list(APPEND HOSPITAL_SOURCES
   actors/FloatingTextHitBehaviour.cpp
   actors/FloatingTextUpgradesBehaviour.cpp
   actors/Joystick.cpp
+  actors/PhysicsDoorBehaviour.cpp
   actors/PlayerAnimationHandler.cpp
   actors/PlayerBehavior.cpp
   actors/PlayerGraphics.cpp
   actors/PlayerTrigger.cpp
-  actors/PhysicsDoorBehaviour.cpp
   actors/RateUsController.cpp
   actors/UIGame.cpp
   actors/UIGameOver.cpp
   actors/UIRateUs.cpp
+  actors/UpgradeUIPanel.cpp
   actors/UpgradesController.cpp
   actors/WaitingIndicatorBehaviour.cpp
 )

@@ -1,6 +1,8 @@
 #include "hospital/core/Animal.h"
 
 #include "hospital/core/EnumNameTable.h"
+#include "hospital/core/Pool.h"
+#include "hospital/core/PoolSettings.h"
 
 namespace Tarvel {
 namespace {
@@ -16,5 +18,10 @@ constexpr EnumNameTable<Animal::Type, 5> kNames{{
 std::string_view EnumName(Animal::Type type) { return NameIn(kNames, type); }
 
 bool TryParseEnum(std::string_view name, Animal::Type& out) { return ParseIn(kNames, name, out); }
+
+void Animal::Initialise() {
+    pool = std::make_shared<Tarvel::Pool>(PoolSettings(templateObject, 0, true));
+    pool->Initialize();
+}
 
 }  // namespace Tarvel

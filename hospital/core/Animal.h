@@ -28,6 +28,9 @@ public:
     Currency::Type RewardType() const { return rewardType; }
     int RewardAmount() const { return rewardAmount; }
     Tarvel::Pool* Pool() const { return pool.get(); }
+
+    // Builds the pool of this animal's objects: named after the template, empty at first, growing.
+    void Initialise();
 };
 
 std::string_view EnumName(Animal::Type type);

@@ -9,6 +9,8 @@ namespace Tarvel {
 struct AudioSounds {
     engine::AudioClipPtr buttonSound;
     engine::AudioClipPtr moneyPickUpSound;
+    engine::AudioClipPtr animalPickUpSound;
+    engine::AudioClipPtr animalCureSound;
 };
 
 class AudioController {

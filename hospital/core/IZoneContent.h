@@ -4,6 +4,7 @@
 // of them through one of these small contracts.
 namespace Tarvel {
 
+class IZoneAnimal;
 class Zone;
 
 // Table areas, secretaries and the money stack: started with their zone.
@@ -24,6 +25,8 @@ class IZoneSpawner {
 public:
     virtual ~IZoneSpawner() = default;
     virtual void StartAutoSpawn(Zone* zone, float delay) = 0;
+    // Sends a visitor to take a cured animal of this zone home.
+    virtual void SendVisitorFor(IZoneAnimal* animal) = 0;
 };
 
 // A nurse taken from the pool for a zone.

@@ -114,6 +114,9 @@ bool LevelController::Initialise() {
             return false;
         }
     }
+    for (Sickness& sickness : p.sicknesses) {
+        sickness.Initialise();
+    }
 
     std::vector<Pool::MultiPoolTemplate> visitors;
     for (const engine::Template& t : animalsDatabase.VisitorTemplates()) {
@@ -138,6 +141,9 @@ bool LevelController::Initialise() {
                                " is listed twice in the animals database; the level is not started.");
             return false;
         }
+    }
+    for (Animal& animal : p.animals) {
+        animal.Initialise();
     }
 
     Upgrades::UpgradesEventsHandler::Events().OnUpgraded.RemoveOwner(this);

@@ -13,6 +13,7 @@
 namespace Tarvel {
 
 class Pool;
+class SicknessBehaviour;
 
 class Sickness {
 public:
@@ -34,6 +35,15 @@ public:
     int ParticleHash() const { return particleHash; }
     // The first case for that animal type, or null.
     const AnimalBehaviourCase* FindCase(Animal::Type animalType) const;
+
+    // Builds each case's pool of looks (every look equally likely) and registers the cure effect
+    // under the sickness and item names joined ("DirtSoap").
+    void Initialise();
+    // An active look of this sickness for the animal type, from the first matching case; null, with
+    // a log line, when the sickness has no look for it.
+    SicknessBehaviour* GetSicknessBehaviour(Animal::Type animalType) const;
+    // The name the cure effect is registered under.
+    std::string ParticleName() const;
 };
 
 }  // namespace Tarvel

@@ -249,6 +249,15 @@ void Zone::OnMoneyAdded(int amount) {
     }
 }
 
+void Zone::OnAnimalCured(IZoneAnimal* animal) {
+    if (auto* spawner = dynamic_cast<IZoneSpawner*>(animalSpawner.Get())) {
+        spawner->SendVisitorFor(animal);
+    } else {
+        engine::Log::Warning("[Zone]: " + gameObject()->Name() +
+                             " has no animal spawner; a cured animal is not collected.");
+    }
+}
+
 void Zone::UnlockNurse() {
     nurseZoneSettings.UnlockNurse();
     OnNurseHired()(this);

@@ -88,6 +88,8 @@ public:
     // A cured animal paid amount: it goes to the zone's money stack.
     void OnMoneyAdded(int amount);
     void OnMoneyPicked() {}
+    // A cured animal hopped off its table: the spawner sends a visitor to take it home.
+    void OnAnimalCured(IZoneAnimal* animal);
 
     // Nurses.
     engine::GameObject* SpawnNurse();

@@ -22,6 +22,7 @@ list(APPEND HOSPITAL_SOURCES
   core/LevelsDatabase.cpp
   core/MoneyStackBehaviour.cpp
   core/MoneyTransferBehaviour.cpp
+  core/ParticlesController.cpp
   core/NurseZoneSettings.cpp
   core/Pool.cpp
   core/PoolManager.cpp

@@ -15,17 +15,22 @@ add_executable(hospital_tests
   hospital/ItemControllerTest.cpp
   hospital/JoystickTest.cpp
   hospital/MoneyStackTest.cpp
+  hospital/PlayerAnimalStackTest.cpp
+  hospital/PlayerBehaviorTest.cpp
+  hospital/PlayerSceneTest.cpp
   hospital/GameLoadingTest.cpp
   hospital/HospitalContentTest.cpp
   hospital/LevelTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
+  hospital/SpawnerTest.cpp
   hospital/StateMachineTest.cpp
   hospital/TableAreaTest.cpp
   hospital/TableZoneAdButtonTest.cpp
   hospital/UIGameTest.cpp
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
+  hospital/UpgradeUIPanelTest.cpp
   hospital/WaitingIndicatorTest.cpp
   hospital/ZoneOpeningTest.cpp
   hospital/ZoneListsTest.cpp
