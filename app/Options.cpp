@@ -18,6 +18,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
     cli.add_option("--script", o.script, "Play a scenario (one step per line) through the input path");
     cli.add_option("--trace", o.trace, "Write one JSON line per notable event to FILE");
+    cli.add_flag("--autoplay", o.autoplay, "A bot plays the hospital (the main scene \"Hospital\" unless --scene names another)");
+    cli.add_option("--report", o.report, "Write the run's balance report (JSON) to FILE");
+    cli.add_option("--report-chart", o.reportChart, "Write a PNG chart of money and cures over time to FILE");
+    cli.add_option("--soak-log", o.soakLog, "Write memory, object counts and save checks to FILE, a line per sample");
+    cli.add_option("--soak-interval", o.soakInterval, "Seconds of game time between soak samples (default 60)")
+        ->check(CLI::Range(1.0, 3600.0));
+    cli.add_flag("--quit-when-interactive", o.quitWhenInteractive,
+                 "Print the time to the hospital's first playable frame, then stop (start-up measurements)");
     cli.add_flag("--print-state-hash", o.printStateHash, "Print a hash of every transform when the run ends");
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384));

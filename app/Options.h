@@ -23,6 +23,12 @@ struct Options {
     long screenshotFrame = 3;
     std::string script;            // a scenario to play through the input path
     std::string trace;             // empty: no trace file
+    bool autoplay = false;         // the bot plays the hospital player
+    std::string report;            // the balance report of the run (JSON)
+    std::string reportChart;       // the same as a PNG chart
+    std::string soakLog;           // one JSON line per sampled minute: memory, objects, save checks
+    double soakInterval = 60.0;    // seconds of game time between two soak samples
+    bool quitWhenInteractive = false;  // print "interactive ..." after the hospital's first playable frame, then stop
 };
 
 // Parses argv; returns the exit code to leave with, or nothing to go on.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/AutoplaySession.h"
 #include "app/TraceSession.h"
 #include "content/Content.h"
 #include "content/StartUp.h"
@@ -117,7 +118,11 @@ int Run(const Options& o) {
         scenario->SetBackend(backend.get());
     }
 
-    const std::string first = o.scene.empty() ? engine::SceneRegistry::NameOf(0) : o.scene;
+    AutoplaySession autoplay;
+    if (!autoplay.Begin(o)) return 2;
+
+    // The bot plays the hospital: without --scene it starts in the hospital's main scene.
+    const std::string first = !o.scene.empty() ? o.scene : o.autoplay ? "Hospital" : engine::SceneRegistry::NameOf(0);
     if (!engine::SceneRegistry::Exists(first)) {
         std::fprintf(stderr, "No scene named '%s'. Scenes:", first.c_str());
         for (const auto& n : engine::SceneRegistry::BuildOrder()) std::fprintf(stderr, " \"%s\"", n.c_str());
@@ -150,6 +155,7 @@ int Run(const Options& o) {
         world.Frame(dt);
         engine::Trace::DispatchQueued();
         ++frame;
+        autoplay.AfterFrame(frame);
         if (!o.screenshot.empty() && frame == o.screenshotFrame) {
             if (!backend->WriteScreenshot(o.screenshot)) exitCode = 4;
             if (!o.frames && !o.seconds) break;
@@ -158,6 +164,7 @@ int Run(const Options& o) {
         if (o.seconds && engine::Time::unscaledTime >= *o.seconds - 1e-6) break;
     }
     world.Quit();
+    if (!autoplay.End() && exitCode == 0) exitCode = 6;
     if (o.printStateHash) std::printf("state-hash %016llx\n", static_cast<unsigned long long>(StateHash()));
     world.RemoveSystem(backend.get());
     backend->Close();

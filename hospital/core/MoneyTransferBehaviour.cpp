@@ -15,6 +15,11 @@ engine::Event<>& MoneyTransferBehaviour::OnMoneyPlaceSound() {
     return event;
 }
 
+engine::Event<IPurchaseObject*>& MoneyTransferBehaviour::OnPurchasePaid() {
+    static engine::Event<IPurchaseObject*> event;
+    return event;
+}
+
 engine::Transform* MoneyTransferBehaviour::Transform() const {
     return transform();
 }
@@ -115,6 +120,7 @@ engine::Routine MoneyTransferBehaviour::PurchaseRoutine() {
             stepSize = stepSize > (1 << 29) ? stepSize : stepSize * 2;
             if (target->PlacedCurrencyAmount() >= target->PriceAmount()) {
                 inStep = true;
+                OnPurchasePaid()(target);
                 target->OnPurchaseCompleted();
                 inStep = false;
                 StopParticle();

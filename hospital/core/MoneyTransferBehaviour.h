@@ -33,6 +33,8 @@ public:
     bool IsMoneyParticlePlaying() const { return isMoneyParticlePlaying; }
     // Raised at most every 0.3 s while money is placed: the money-place sound.
     static engine::Event<>& OnMoneyPlaceSound();
+    // Raised when a payment reaches the full price, just before the object is told it is bought.
+    static engine::Event<IPurchaseObject*>& OnPurchasePaid();
 
 private:
     engine::Routine PurchaseRoutine();

@@ -25,6 +25,11 @@ engine::Event<Zone*>& Zone::OnZoneOpened() {
     return event;
 }
 
+engine::Event<Zone*, int>& Zone::OnAnimalPaid() {
+    static engine::Event<Zone*, int> event;
+    return event;
+}
+
 engine::Event<Zone*>& Zone::OnNurseHired() {
     static engine::Event<Zone*> event;
     return event;
@@ -235,6 +240,7 @@ engine::GameObject* Zone::SpawnNurse() {
 }
 
 void Zone::OnMoneyAdded(int amount) {
+    OnAnimalPaid()(this, amount);
     if (auto* stack = dynamic_cast<IZoneMoneyStack*>(moneyStackBehaviour.Get())) {
         stack->AddMoney(amount);
     } else {

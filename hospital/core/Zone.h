@@ -128,6 +128,8 @@ public:
     // Hooks for the tutorial, sounds and confetti: a zone was bought, a nurse was hired.
     static engine::Event<Zone*>& OnZoneOpened();
     static engine::Event<Zone*>& OnNurseHired();
+    // Raised with the zone and the reward each time a cured animal pays into it.
+    static engine::Event<Zone*, int>& OnAnimalPaid();
 
 private:
     void StartContent();

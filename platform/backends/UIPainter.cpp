@@ -241,6 +241,9 @@ void UIPainter::Paint(const UIDrawData& data, int width, int height, GLRenderer&
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = 1.0f / 60.0f;
     ImGui_ImplOpenGL3_NewFrame();
+    // The first NewFrame uploads the font atlas; its CPU copies (alpha and RGBA, about 20 MB for
+    // two faces at 48 px) are not needed after that.
+    if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
     ImGui::NewFrame();
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     for (const UIDrawCommand& c : data.commands) {

@@ -2,6 +2,7 @@
 list(APPEND BACKEND_SOURCES
   backends/GLRenderer.cpp
   backends/NullBackend.cpp
+  backends/PngFile.cpp
   backends/SdlBackend.cpp
   backends/SdlKeys.cpp
   backends/UIPainter.cpp

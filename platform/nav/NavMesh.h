@@ -15,6 +15,10 @@ struct NavMesh {
     static bool SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistance);
     // Length of the shortest path between two points; negative when there is none.
     static float PathLength(const Vector3& from, const Vector3& to);
+    // The corners of the shortest path, from `from` to the mesh point nearest `to`, into corners[0..max);
+    // the number written, 0 when there is no path. A path that reaches only part of the way ends
+    // at the nearest point it reaches.
+    static int CalculatePath(const Vector3& from, const Vector3& to, Vector3* corners, int maxCorners);
 };
 
 }  // namespace engine

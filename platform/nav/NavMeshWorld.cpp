@@ -399,6 +399,27 @@ float NavMeshWorld::PathLength(const Vector3& from, const Vector3& to) const {
     return d;
 }
 
+int NavMeshWorld::CalculatePath(const Vector3& from, const Vector3& to, Vector3* corners, int maxCorners) const {
+    if (maxCorners <= 0) return 0;
+    dtPolyRef a, b;
+    float pa[3], pb[3];
+    if (!impl->Nearest(from, kPlaceExtents, a, pa) || !impl->Nearest(to, kPlaceExtents, b, pb)) return 0;
+    dtPolyRef path[256];
+    int npath = 0;
+    if (dtStatusFailed(impl->query->findPath(a, b, pa, pb, &impl->filter, path, &npath, 256)) || npath == 0) return 0;
+    float end[3] = {pb[0], pb[1], pb[2]};
+    if (path[npath - 1] != b) {
+        // Only part of the way: head for the closest point of the last polygon reached.
+        impl->query->closestPointOnPoly(path[npath - 1], pb, end, nullptr);
+    }
+    float straight[64 * 3];
+    int ns = 0;
+    impl->query->findStraightPath(pa, end, path, npath, straight, nullptr, nullptr, &ns, 64);
+    const int n = std::min(ns, maxCorners);
+    for (int i = 0; i < n; ++i) corners[i] = Vector3{straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]};
+    return n;
+}
+
 int NavMeshWorld::AgentsOnMesh() const {
     int n = 0;
     for (auto* a : impl->agents) n += a->crowdIndex >= 0 ? 1 : 0;
@@ -434,5 +455,8 @@ bool NavMesh::SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistanc
 }
 
 float NavMesh::PathLength(const Vector3& from, const Vector3& to) { return NavMeshWorld::Instance().PathLength(from, to); }
+int NavMesh::CalculatePath(const Vector3& from, const Vector3& to, Vector3* corners, int maxCorners) {
+    return NavMeshWorld::Instance().CalculatePath(from, to, corners, maxCorners);
+}
 
 }  // namespace engine

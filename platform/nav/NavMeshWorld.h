@@ -56,6 +56,7 @@ public:
     Vector3 Velocity(const NavMeshAgent* a) const;
     bool SamplePosition(const Vector3& p, float maxDistance, Vector3& out) const;
     float PathLength(const Vector3& from, const Vector3& to) const;
+    int CalculatePath(const Vector3& from, const Vector3& to, Vector3* corners, int maxCorners) const;
 
     struct Impl;
 

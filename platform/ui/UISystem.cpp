@@ -98,10 +98,16 @@ UISystem& UISystem::Get() {
 const std::vector<UIHitTarget>& UISystem::Build() {
     drawData.Clear();
     targets.clear();
-    std::vector<Canvas*> roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
-        if (c->Enabled() && c->isRootCanvas()) {
-            roots.push_back(c);
+    roots.clear();
+    for (const auto& go : World::Current().Objects()) {
+        if (go->IsDestroyPending() || !go->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const auto& component : go->Components()) {
+            auto* c = dynamic_cast<Canvas*>(component.get());
+            if (c && c->Enabled() && c->isRootCanvas()) {
+                roots.push_back(c);
+            }
         }
     }
     // World canvases lie under the screen ones; then by sorting order, then by age.

@@ -11,6 +11,7 @@
 
 namespace engine::ui {
 
+class Canvas;
 class Graphic;
 
 // A graphic that pointers can hit, with its bounds on the screen (origin bottom left).
@@ -37,6 +38,7 @@ public:
 private:
     UIDrawData drawData;
     std::vector<UIHitTarget> targets;
+    std::vector<Canvas*> roots;  // kept between frames, so a steady layout allocates nothing
 };
 
 }  // namespace engine::ui

@@ -1,7 +1,11 @@
 # Tests that run the game's executable as a player or a script would.
-add_executable(app_tests app/HeadlessRunTest.cpp app/HospitalRunTest.cpp app/PlayerRunTest.cpp app/ScriptRunTest.cpp app/TraceRunTest.cpp)
+add_executable(app_tests app/AutoplayRunTest.cpp app/HeadlessRunTest.cpp app/HospitalRunTest.cpp app/PlayerRunTest.cpp app/ScriptRunTest.cpp app/TraceRunTest.cpp)
 sorvik_warnings(app_tests)
 target_link_libraries(app_tests PRIVATE GTest::gtest GTest::gtest_main nlohmann_json::nlohmann_json)
 target_compile_definitions(app_tests PRIVATE SORVIK_BINARY="$<TARGET_FILE:sorvik>")
 add_dependencies(app_tests sorvik)
 gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+
+# Ten simulated minutes of the hospital soak (scripts/soak runs eight hours on its own).
+add_test(NAME hospital_soak_short COMMAND ${PROJECT_SOURCE_DIR}/scripts/soak --minutes 10 --binary $<TARGET_FILE:sorvik>)
+set_tests_properties(hospital_soak_short PROPERTIES TIMEOUT 300)

@@ -1,6 +1,8 @@
 # The hospital's tests: one executable for hospital/ and the hospital settings of content/.
 add_executable(hospital_tests
   hospital/AnimalBehaviourTest.cpp
+  hospital/AutoplayGatherTest.cpp
+  hospital/AutoplayTest.cpp
   hospital/CameraControllerTest.cpp
   hospital/CurrenciesControllerTest.cpp
   hospital/CurrenciesHelperTest.cpp

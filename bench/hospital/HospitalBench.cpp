@@ -1,0 +1,346 @@
+// The hospital's frame budget and run figures:
+//   BM_BusiestHospitalFrame   one frame without rendering (logic, physics, navigation, tweens) of the
+//                             hospital with every zone, table area and table bought, every nurse hired
+//                             and the spawners left to fill up; mean and 99th percentile, and heap
+//                             allocations per steady frame (counted by the operator new below)
+//   BM_AutoplayHeadlessSpeed  simulated seconds per wall-clock second of the game binary's autoplay,
+//                             over the first ten simulated minutes at the fixed 1/60 s frame
+//   BM_StartupToInteractive   process start to the hospital's first playable frame, headless and
+//                             (with a DISPLAY, e.g. Xvfb :77) windowed
+//   BM_WindowedPeakMemory     peak resident memory of a windowed hospital run under autoplay
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <execinfo.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "content/Content.h"
+#include "hospital/core/IPurchaseObject.h"
+#include "hospital/core/IZoneTable.h"
+#include "hospital/core/Level.h"
+#include "hospital/core/LevelController.h"
+#include "hospital/core/Zone.h"
+#include "platform/app/AppSettings.h"
+#include "platform/app/Application.h"
+#include "platform/backends/NullBackend.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+// With HOSPITAL_BENCH_ALLOC_TRACE set, the allocations of one steady frame print their call stacks.
+bool gTraceAllocations = false;
+thread_local bool gInTrace = false;
+}  // namespace
+
+// Counts every heap allocation of the process, to show what a steady frame allocates.
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (gTraceAllocations && !gInTrace) {
+        gInTrace = true;
+        void* frames[24];
+        const int depth = ::backtrace(frames, 24);
+        std::fprintf(stderr, "-- allocation of %zu bytes\n", n);
+        ::backtrace_symbols_fd(frames, depth, 2);
+        gInTrace = false;
+    }
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string TempDir(const char* what) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     (std::string("sorvik-bench-") + what + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+// The hospital at its busiest that the merged classes allow, in this process, without rendering.
+class BusyHospital {
+public:
+    explicit BusyHospital(engine::World& world) {
+        dataDir = TempDir("frame");
+        engine::Log::SetLevel(engine::LogLevel::Error);
+        engine::Application::SetPersistentDataPath(dataDir);
+        engine::AppSettings::Reload();
+        engine::PlayerPrefs::Open(dataDir);
+        engine::Random::InitState(1);
+        engine::Time::Reset();
+        content::RegisterAll();
+        backend.Open({});
+        world.AddSystem(&backend);
+        engine::SceneManager::LoadScene("Hospital");
+        for (int i = 0; i < 600 && !Ready(); ++i) world.Frame(kFrame);
+        ready = Ready();
+        if (!ready) return;
+        // Buy everything on sale, again and again: bought rooms offer their table areas and the next
+        // rooms, bought areas show their tables once their animations end. Two quiet rounds end it.
+        for (int round = 0, quiet = 0; round < 100 && quiet < 2; ++round) {
+            int bought = 0;
+            for (engine::Component* c : engine::FindObjectsOfType<engine::Component>()) {
+                auto* object = dynamic_cast<Tarvel::IPurchaseObject*>(c);
+                if (!object || object->IsOpened()) continue;
+                // As a payment does: the rest of the price placed, then the purchase completed.
+                const int rest = object->PriceAmount() - object->PlacedCurrencyAmount();
+                if (rest > 0) object->PlaceCurrency(rest);
+                object->OnPurchaseCompleted();
+                ++bought;
+            }
+            for (int f = 0; f < 120; ++f) world.Frame(kFrame);  // opening animations, mesh rebuilds
+            quiet = bought == 0 ? quiet + 1 : 0;
+            purchases += bought;
+        }
+        for (const auto& ref : Tarvel::LevelSystem::LevelController::CurrentLevel()->Zones()) {
+            Tarvel::Zone* zone = ref.Get();
+            if (!zone) continue;
+            for (int n = 0; n < 16 && zone->GetNextNurseSettings(); ++n) {
+                zone->UnlockNurse();
+                zone->SpawnNurse();
+            }
+        }
+        // Let the spawners fill the waiting areas and the nurses fill the tables.
+        for (int f = 0; f < 60 * 180; ++f) world.Frame(kFrame);
+    }
+    ~BusyHospital() {
+        engine::World::Current().Quit();
+        engine::World::Current().RemoveSystem(&backend);
+        backend.Close();
+        engine::PlayerPrefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    static bool Ready() {
+        auto* level = Tarvel::LevelSystem::LevelController::CurrentLevel();
+        return level && Tarvel::LevelSystem::LevelController::PlayerObject() && !level->Zones().empty();
+    }
+    void Describe(benchmark::State& state) const {
+        int zones = 0, opened = 0, tables = 0, freeTables = 0, waiting = 0, onTables = 0, nurses = 0;
+        for (const auto& ref : Tarvel::LevelSystem::LevelController::CurrentLevel()->Zones()) {
+            Tarvel::Zone* zone = ref.Get();
+            if (!zone) continue;
+            ++zones;
+            opened += zone->IsOpened() ? 1 : 0;
+            freeTables += zone->GetFreeTablesAmount();
+            waiting += zone->WaitingAnimalsAmount();
+            onTables += zone->TableAnimalsAmount();
+            nurses += zone->ActiveNursesAmount();
+        }
+        int tablesAll = 0;
+        for (engine::Component* c : engine::FindObjectsOfType<engine::Component>(true)) {
+            auto* table = dynamic_cast<Tarvel::IZoneTable*>(c);
+            tablesAll += table ? 1 : 0;
+            tables += table && table->IsOpened() && c->gameObject()->ActiveInHierarchy() ? 1 : 0;
+        }
+        state.counters["tables"] = tablesAll;
+        int areas = 0, areasOpen = 0;
+        for (engine::Component* c : engine::FindObjectsOfType<engine::Component>(true)) {
+            if (!dynamic_cast<Tarvel::IZoneTableArea*>(c)) continue;
+            ++areas;
+            auto* object = dynamic_cast<Tarvel::IPurchaseObject*>(c);
+            areasOpen += object && object->IsOpened() ? 1 : 0;
+        }
+        state.counters["table_areas"] = areas;
+        state.counters["table_areas_open"] = areasOpen;
+        state.counters["zones_open"] = opened;
+        state.counters["zones"] = zones;
+        state.counters["tables_open"] = tables;
+        state.counters["tables_free"] = freeTables;
+        state.counters["animals_on_tables"] = onTables;
+        state.counters["animals_waiting"] = waiting;
+        state.counters["nurses"] = nurses;
+        state.counters["purchases"] = purchases;
+        state.counters["objects"] = static_cast<double>(engine::World::Current().Objects().size());
+    }
+    bool ready = false;
+    int purchases = 0;
+
+private:
+    engine::NullBackend backend;
+    std::string dataDir;
+};
+
+void BM_BusiestHospitalFrame(benchmark::State& state) {
+    engine::World world;
+    BusyHospital hospital(world);
+    if (!hospital.ready) {
+        state.SkipWithError("the hospital level did not load");
+        return;
+    }
+    std::vector<double> ms;
+    ms.reserve(1 << 16);
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = gAllocations.load(std::memory_order_relaxed);
+        const auto t0 = Clock::now();
+        world.Frame(kFrame);
+        const auto t1 = Clock::now();
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        if (ms.size() < ms.capacity()) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    if (std::getenv("HOSPITAL_BENCH_ALLOC_TRACE")) {
+        void* warm[1];
+        ::backtrace(warm, 1);  // loads the unwinder before tracing
+        gTraceAllocations = true;
+        world.Frame(kFrame);
+        gTraceAllocations = false;
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double v : ms) sum += v;
+    state.counters["mean_ms"] = ms.empty() ? 0.0 : sum / static_cast<double>(ms.size());
+    state.counters["p99_ms"] = sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    state.counters["max_ms"] = sorted.empty() ? 0.0 : sorted.back();
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    hospital.Describe(state);
+}
+BENCHMARK(BM_BusiestHospitalFrame)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+// ---- the game binary ----
+
+struct ChildRun {
+    int exitCode = -1;
+    double seconds = 0;  // wall time until the child ended (or printed the awaited line)
+    long maxRssKb = 0;
+    std::string output;
+};
+
+// Runs the game with `args`; with `until`, the time is taken when a stdout line starts with it.
+ChildRun RunGame(const std::vector<std::string>& args, bool windowed, const std::string& until = "") {
+    ChildRun run;
+    int pipeFd[2];
+    if (::pipe(pipeFd) != 0) return run;
+    const auto t0 = Clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(pipeFd[1], 1);
+        ::close(pipeFd[0]);
+        ::close(pipeFd[1]);
+        if (std::FILE* null = std::fopen("/dev/null", "w")) ::dup2(fileno(null), 2);
+        if (!windowed) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<char*> argv;
+        static std::string binary = SORVIK_BINARY;
+        argv.push_back(binary.data());
+        std::vector<std::string> copy = args;
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(binary.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeFd[1]);
+    std::FILE* out = ::fdopen(pipeFd[0], "r");
+    char line[512];
+    bool seen = until.empty();
+    while (out && std::fgets(line, sizeof line, out)) {
+        run.output += line;
+        if (!seen && std::string(line).rfind(until, 0) == 0) {
+            run.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+            seen = true;
+        }
+    }
+    if (out) std::fclose(out);
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    if (until.empty()) run.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    if (!seen) run.seconds = -1;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.maxRssKb = usage.ru_maxrss;
+    return run;
+}
+
+void BM_AutoplayHeadlessSpeed(benchmark::State& state) {
+    const std::string dir = TempDir("autoplay");
+    constexpr double kSimulated = 600.0;
+    double wall = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir + "/data");
+        const ChildRun run = RunGame({"--headless", "--autoplay", "--scene", "Hospital", "--seconds", "600",
+                                      "--data-dir", dir + "/data", "--report", dir + "/report.json"},
+                                     false);
+        if (run.exitCode != 0) {
+            state.SkipWithError(("the game exited with " + std::to_string(run.exitCode)).c_str());
+            return;
+        }
+        wall += run.seconds;
+    }
+    state.counters["simulated_s_per_wall_s"] = kSimulated * static_cast<double>(state.iterations()) / wall;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AutoplayHeadlessSpeed)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartupToInteractive(benchmark::State& state) {
+    const bool windowed = state.range(0) == 1;
+    if (windowed && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: start Xvfb :77 -screen 0 1280x720x24 and set DISPLAY=:77");
+        return;
+    }
+    const std::string dir = TempDir("startup");
+    std::vector<double> times;
+    for (auto _ : state) {
+        std::vector<std::string> args = {"--scene", "Hospital", "--quit-when-interactive", "--data-dir", dir + "/data"};
+        if (!windowed) args.insert(args.begin(), "--headless");
+        const ChildRun run = RunGame(args, windowed, "interactive");
+        if (run.seconds < 0) {
+            state.SkipWithError("the game never reached an interactive frame");
+            return;
+        }
+        times.push_back(run.seconds);
+    }
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double t : times) sum += t;
+    state.counters["mean_s"] = sum / static_cast<double>(times.size());
+    state.counters["max_s"] = times.back();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartupToInteractive)->ArgName("windowed")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WindowedPeakMemory(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: start Xvfb :77 -screen 0 1280x720x24 and set DISPLAY=:77");
+        return;
+    }
+    const std::string dir = TempDir("memory");
+    long peak = 0;
+    for (auto _ : state) {
+        const ChildRun run = RunGame({"--scene", "Hospital", "--autoplay", "--seconds", "30", "--data-dir", dir + "/data"},
+                                     true);
+        if (run.exitCode != 0) {
+            state.SkipWithError(("the game exited with " + std::to_string(run.exitCode)).c_str());
+            return;
+        }
+        peak = std::max(peak, run.maxRssKb);
+    }
+    state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024.0;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_WindowedPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,3 @@
+list(APPEND HOSPITAL_BENCH_SOURCES
+  hospital/HospitalBench.cpp
+)

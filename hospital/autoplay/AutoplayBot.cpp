@@ -1,0 +1,349 @@
+#include "hospital/autoplay/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hospital/actors/FloatingJoystick.h"
+#include "hospital/actors/UIGame.h"
+#include "hospital/core/CurrenciesController.h"
+#include "hospital/core/DispenserBuilding.h"
+#include "hospital/core/IAnimalCarrying.h"
+#include "hospital/core/IItemCarrying.h"
+#include "hospital/core/IPurchaseObject.h"
+#include "hospital/core/IZoneAnimal.h"
+#include "hospital/core/IZoneTable.h"
+#include "hospital/core/InteractableZoneBehaviour.h"
+#include "hospital/core/Level.h"
+#include "hospital/core/LevelController.h"
+#include "hospital/core/MoneyStackBehaviour.h"
+#include "hospital/core/PurchaseAreaBehaviour.h"
+#include "hospital/core/Zone.h"
+#include "platform/app/Screen.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputFeed.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Tarvel::Autoplay {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr Item::Type kItems[] = {Item::Type::Soap, Item::Type::Injection, Item::Type::Pill};
+
+float Flat(const Vector3& a, const Vector3& b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+// Where a thing seen through one of the zone's contracts stands: its component's object.
+template <class T>
+bool PositionOf(T* thing, Vector3& out) {
+    auto* component = dynamic_cast<engine::Component*>(thing);
+    if (!component || !component->gameObject()->ActiveInHierarchy()) return false;
+    out = component->transform()->Position();
+    return true;
+}
+
+bool ScreenCentre(engine::GameObject* go, Vector2& centre, Vector2& size) {
+    auto* rt = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
+    engine::ui::Rect r;
+    if (!rt || !rt->ScreenRect(r)) return false;
+    centre = {r.center().x, static_cast<float>(engine::Screen::height) - r.center().y};  // window pixels
+    size = r.size();
+    return true;
+}
+
+}  // namespace
+
+engine::GameObject* AutoplayBot::Player() const {
+    if (playerLocator) return playerLocator();
+    return LevelSystem::LevelController::PlayerObject();
+}
+
+bool AutoplayBot::Ignored(const void* key) const {
+    return key && std::any_of(ignored.begin(), ignored.end(), [key](const Ignore& i) { return i.key == key; });
+}
+
+void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target>& out, PlayerView& view) {
+    out.clear();
+    view = {};
+    view.money = CurrenciesController::Instance() ? CurrenciesController::Get(Currency::Type::Money) : 0;
+    if (auto* animals = player->GetComponent<IAnimalCarrying>()) {
+        view.carryingAnimals = animals->IsAnimalCarrying();
+        view.canTakeAnimal = animals->IsAnimalPickupAllowed();
+    }
+    if (auto* items = player->GetComponent<IItemCarrying>()) {
+        for (Item::Type t : kItems)
+            if (items->HasItem(t)) view.carriedItems.push_back(t);
+        view.hasItemSpace = items->HasFreeSpace();
+    }
+    auto* level = LevelSystem::LevelController::CurrentLevel();
+    if (!level) return;
+    for (const auto& ref : level->Zones()) {
+        Zone* zone = ref.Get();
+        if (!zone || !(zone->IsOpened() || zone->IsPermanentOpened()) || !zone->IsContentStarted()) continue;
+        Target t;
+        if (IZoneTable* table = zone->GetFreeTable(); table && PositionOf(table, t.position)) {
+            t.kind = TargetKind::FreeTable;
+            t.key = table;
+            out.push_back(t);
+        }
+        for (Item::Type item : kItems) {
+            IZoneAnimal* sick = zone->GetTableAnimalByItem(item);
+            if (!sick || sick->IsBusy() || !PositionOf(sick, t.position)) continue;
+            t = {};
+            PositionOf(sick, t.position);
+            t.kind = TargetKind::SickAnimal;
+            t.item = item;
+            t.key = sick;
+            out.push_back(t);
+            DispenserBuilding* dispenser = zone->GetDispenser(item);
+            if (!dispenser || !dispenser->IsUnlocked() || !dispenser->gameObject()->ActiveInHierarchy()) continue;
+            t = {};
+            t.kind = TargetKind::Dispenser;
+            t.item = item;
+            t.key = dispenser;
+            auto* zoneVolume = dispenser->interactableZoneBehaviour.Get();
+            t.position = (zoneVolume ? zoneVolume->transform() : dispenser->transform())->Position();
+            out.push_back(t);
+        }
+        if (IZoneAnimal* waiting = zone->GetFreeWaitingAnimal()) {
+            t = {};
+            if (PositionOf(waiting, t.position)) {
+                t.kind = TargetKind::WaitingAnimal;
+                t.key = waiting;
+                out.push_back(t);
+            }
+        }
+        auto* stack = dynamic_cast<MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get());
+        if (stack && stack->IsActive() && stack->ActiveMoneyElementsAmount() > 0 &&
+            stack->gameObject()->ActiveInHierarchy()) {
+            t = {};
+            t.kind = TargetKind::MoneyStack;
+            t.position = stack->transform()->Position();
+            t.key = stack;
+            out.push_back(t);
+        }
+    }
+    for (PurchaseAreaBehaviour* area : engine::FindObjectsOfType<PurchaseAreaBehaviour>()) {
+        IPurchaseObject* object = area->TargetPurchaseObject();
+        if (!object || object->IsOpened() || area->IsBlocked() || object->PriceCurrencyType() != Currency::Type::Money)
+            continue;
+        Target t;
+        t.kind = TargetKind::Purchase;
+        t.position = area->transform()->Position();
+        t.price = std::max(0, object->PriceAmount() - object->PlacedCurrencyAmount());
+        // Rooms first, then table areas, then single tables, then anything else on sale.
+        t.rank = dynamic_cast<Zone*>(object)             ? 0
+                 : dynamic_cast<IZoneTableArea*>(object) ? 1
+                 : dynamic_cast<IZoneTable*>(object)     ? 2
+                                                         : 3;
+        t.key = area;
+        out.push_back(t);
+    }
+}
+
+void AutoplayBot::Plan(engine::GameObject* player) {
+    if (gather) gather(targets, view);
+    else GatherFromLevel(player, targets, view);
+    const Vector3 from = player->transform()->Position();
+    std::erase_if(targets, [this](const Target& t) { return Ignored(t.key); });
+    for (Target& t : targets) {
+        const float walk = engine::NavMesh::PathLength(from, t.position);
+        t.distance = walk >= 0.0f ? walk : Flat(from, t.position);
+    }
+    std::optional<std::size_t> choice = AutoplayPlanner::Choose(view, targets);
+    // Stay with the thing being walked to while it is still a candidate of the same kind, so that two
+    // targets at about the same distance do not make the bot turn back and forth.
+    if (choice && current && targets[*choice].kind == current->kind && targets[*choice].key != current->key) {
+        for (const Target& t : targets)
+            if (t.key == current->key && t.kind == current->kind) {
+                choice = static_cast<std::size_t>(&t - targets.data());
+                break;
+            }
+    }
+    if (!choice) {
+        current.reset();
+        return;
+    }
+    const Target& next = targets[*choice];
+    if (!current || current->key != next.key || current->kind != next.kind) {
+        ++decisions;
+        static constexpr const char* kNames[] = {"free table", "sick animal", "dispenser", "waiting animal",
+                                                 "money stack", "purchase"};
+        engine::Log::Debug(std::string("[Autoplay]: to the ") + kNames[static_cast<int>(next.kind)] + " at (" +
+                           std::to_string(next.position.x) + ", " + std::to_string(next.position.z) + "), " +
+                           std::to_string(next.distance) + " m away; player at (" + std::to_string(from.x) + ", " +
+                           std::to_string(from.z) + ")");
+        bestDistance = 1e30f;
+        sinceProgress = 0.0f;
+        standing = 0.0f;
+    }
+    current = next;
+    cornerCount = engine::NavMesh::CalculatePath(from, current->position, corners.data(), static_cast<int>(corners.size()));
+
+    // Arms that hold what no target wants are emptied through the drop button.
+    const bool itemsWanted = std::any_of(targets.begin(), targets.end(), [&](const Target& t) {
+        return t.kind == TargetKind::SickAnimal &&
+               std::find(view.carriedItems.begin(), view.carriedItems.end(), t.item) != view.carriedItems.end();
+    });
+    const bool stale = !view.carriedItems.empty() && !itemsWanted;
+    staleHands = stale ? staleHands + kReplanInterval : 0.0f;
+}
+
+void AutoplayBot::OnFrameBegin() {
+    const float dt = engine::Time::unscaledDeltaTime;
+    if (tapPhase == 1) {
+        engine::InputFeed::MouseButton(0, false, tapAt.x, tapAt.y);
+        tapPhase = 0;
+    }
+    for (auto it = ignored.begin(); it != ignored.end();) {
+        it = it->until <= engine::Time::unscaledTime ? ignored.erase(it) : it + 1;
+    }
+    engine::GameObject* player = Player();
+    if (!player || !player->ActiveInHierarchy() || engine::Time::timeScale <= 0.0f) {
+        current.reset();
+        Release();
+        return;
+    }
+    replanIn -= dt;
+    if (replanIn <= 0.0f) {
+        replanIn = kReplanInterval;
+        Plan(player);
+        if (staleHands >= kStaleHandsSeconds && TapDropButton()) {
+            staleHands = 0.0f;
+            ++drops;
+        }
+    }
+    Steer(player, dt);
+}
+
+void AutoplayBot::Steer(engine::GameObject* player, float dt) {
+    if (!current) {
+        Release();
+        return;
+    }
+    const Vector3 at = player->transform()->Position();
+    // Tables and the animals on them stand off the walkable mesh: the end of the path beside them
+    // will do. Everything else is stood on: past the end of the path (a room being bought lies
+    // outside the mesh until it opens) the bot walks straight on.
+    const bool besideWillDo = current->kind == TargetKind::FreeTable || current->kind == TargetKind::SickAnimal;
+    const Vector3 pathEnd = cornerCount > 0 ? corners[static_cast<std::size_t>(cornerCount - 1)] : current->position;
+    const float toTarget = Flat(at, current->position);
+    const bool pastPath = cornerCount == 0 || Flat(at, pathEnd) <= kArriveRadius;
+    const Vector3 goal = besideWillDo ? pathEnd : current->position;
+    const float distance = besideWillDo ? std::min(Flat(at, pathEnd), toTarget) : toTarget;
+    if (distance + 0.5f < bestDistance) {
+        bestDistance = distance;
+        sinceProgress = 0.0f;
+    } else {
+        sinceProgress += dt;
+    }
+    const bool arrived = distance <= kArriveRadius;
+    standing = arrived ? standing + dt : 0.0f;
+    if ((!arrived && sinceProgress > kStuckSeconds) || standing > kStandSeconds) {
+        ignored.push_back({current->key, engine::Time::unscaledTime + kIgnoreSeconds});
+        ++giveUps;
+        current.reset();
+        Release();
+        replanIn = 0.0f;
+        return;
+    }
+    if (arrived) {
+        Release();
+        return;
+    }
+    // Head for the first path corner that is not underfoot; straight at the goal without a path.
+    Vector3 aim = goal;
+    for (int i = 0; i < cornerCount && !(pastPath && !besideWillDo); ++i) {
+        if (Flat(at, corners[static_cast<std::size_t>(i)]) > 0.25f) {
+            aim = corners[static_cast<std::size_t>(i)];
+            break;
+        }
+    }
+    Vector3 d = aim - at;
+    d.y = 0.0f;
+    const float length = std::sqrt(d.x * d.x + d.z * d.z);
+    if (length < 1e-4f) {
+        Release();
+        return;
+    }
+    const float yaw = movementYaw ? movementYaw() : 0.0f;
+    const Vector3 local = engine::Quat::Euler(0.0f, -yaw, 0.0f) * (d / length);
+    // Full speed until the last metre, then slower so the bot does not overshoot small volumes.
+    const float magnitude = std::clamp(distance / 1.0f, 0.4f, 1.0f);
+    Feed(Vector2{local.x, local.z} * magnitude);
+}
+
+void AutoplayBot::Feed(Vector2 value) {
+    stick = value;
+    auto* stickComponent = dynamic_cast<FloatingJoystick*>(joystick.Get());
+    if (!stickComponent || !stickComponent->gameObject()->ActiveInHierarchy()) {
+        if (pressing && !viaGamepad) {
+            engine::InputFeed::Touch(kTouchId, engine::TouchPhase::Ended, touchCentre.x, touchCentre.y);
+            pressing = false;
+        }
+        stickComponent = engine::FindObjectOfType<FloatingJoystick>();
+        joystick = stickComponent;
+    }
+    Vector2 size{0.0f};
+    if (!pressing) {
+        viaGamepad = !stickComponent || !ScreenCentre(stickComponent->gameObject(), touchCentre, size);
+        if (viaGamepad) {
+            engine::InputFeed::GamepadConnected(true);
+        } else {
+            // The radius the stick measures its input against: its background's half width.
+            Vector2 centre, bgSize{0.0f};
+            engine::GameObject* bg =
+                stickComponent->backgroundImage ? stickComponent->backgroundImage->gameObject() : nullptr;
+            touchRadius = bg && ScreenCentre(bg, centre, bgSize) ? bgSize.x * 0.5f : 60.0f;
+            touchRadius = std::max(touchRadius, 8.0f);
+            engine::InputFeed::Touch(kTouchId, engine::TouchPhase::Began, touchCentre.x, touchCentre.y);
+            pressing = true;
+            return;  // the drag starts on the next frame, after the press has landed
+        }
+        pressing = true;
+    }
+    if (viaGamepad) {
+        engine::InputFeed::Gamepad(engine::GamepadAxis::LeftX, value.x);
+        engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, value.y);
+        return;
+    }
+    // Window pixels grow downwards; the stick's up is the screen's up.
+    engine::InputFeed::Touch(kTouchId, engine::TouchPhase::Moved, touchCentre.x + value.x * touchRadius,
+                             touchCentre.y - value.y * touchRadius);
+}
+
+void AutoplayBot::Release() {
+    stick = {0.0f, 0.0f};
+    if (!pressing) return;
+    pressing = false;
+    if (viaGamepad) {
+        engine::InputFeed::Gamepad(engine::GamepadAxis::LeftX, 0.0f);
+        engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, 0.0f);
+        return;
+    }
+    engine::InputFeed::Touch(kTouchId, engine::TouchPhase::Ended, touchCentre.x, touchCentre.y);
+}
+
+bool AutoplayBot::TapDropButton() {
+    auto* page = engine::FindObjectOfType<UIGame>();
+    if (!page || !page->dropButtonObject || !page->dropButtonObject->ActiveInHierarchy()) return false;
+    Vector2 centre, size;
+    if (!ScreenCentre(page->dropButtonObject, centre, size)) return false;
+    Release();  // one finger at a time
+    engine::InputFeed::MouseMove(centre.x, centre.y);
+    engine::InputFeed::MouseButton(0, true, centre.x, centre.y);
+    tapAt = centre;
+    tapPhase = 1;
+    return true;
+}
+
+}  // namespace Tarvel::Autoplay

@@ -1,0 +1,95 @@
+#pragma once
+// The hospital bot (--autoplay): plays the player through the input path a person uses. It presses,
+// drags and releases the floating joystick through InputFeed (the gamepad stick when the page has
+// no joystick) along navigation paths to the target AutoplayPlanner picks from the open zones: waiting
+// patients to free tables, items from dispensers to the animals that need them, money stacks, and
+// purchase areas it can pay. The drop button is tapped when the arms hold what nobody needs.
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "hospital/autoplay/AutoplayPlanner.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/System.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tarvel::Autoplay {
+
+class AutoplayBot final : public engine::System {
+public:
+    static constexpr int kOrder = -200;      // with the scenario player: before the input system reads
+    static constexpr int kTouchId = 7100;    // the bot's finger
+    static constexpr float kReplanInterval = 0.25f;
+    static constexpr float kArriveRadius = 0.35f;
+    static constexpr float kStuckSeconds = 8.0f;     // no progress for this long: give the target up
+    static constexpr float kStandSeconds = 30.0f;    // standing at one target for this long: give it up
+    static constexpr float kIgnoreSeconds = 30.0f;   // how long a given-up target is ignored
+    static constexpr float kStaleHandsSeconds = 6.0f;  // arms holding what nobody needs: drop
+
+    AutoplayBot() { order = kOrder; }
+
+    void OnFrameBegin() override;
+    void OnApplicationQuit() override { Release(); }
+
+    // Seams for tests and other scenes: the player object (default: the level's player), the
+    // yaw of the stick's up direction in the world (default 0: up walks along +z).
+    std::function<engine::GameObject*()> playerLocator;
+    std::function<float()> movementYaw;
+    // The candidates of this moment; by default gathered from the current level.
+    std::function<void(std::vector<Target>&, PlayerView&)> gather;
+
+    // What the bot is doing, for the debug overlay, tests and benchmarks.
+    const std::optional<Target>& CurrentTarget() const { return current; }
+    engine::Vector2 Stick() const { return stick; }
+    bool IsPressing() const { return pressing; }
+    long Decisions() const { return decisions; }
+    long GiveUps() const { return giveUps; }
+    long Drops() const { return drops; }
+
+    // Gathers the level's candidates (the default of `gather`).
+    static void GatherFromLevel(engine::GameObject* player, std::vector<Target>& targets, PlayerView& view);
+
+private:
+    engine::GameObject* Player() const;
+    void Plan(engine::GameObject* player);
+    void Steer(engine::GameObject* player, float dt);
+    void Feed(engine::Vector2 value);
+    void Release();
+    bool TapDropButton();
+    bool Ignored(const void* key) const;
+
+    std::vector<Target> targets;
+    PlayerView view;
+    std::optional<Target> current;
+    float replanIn = 0.0f;
+    float bestDistance = 0.0f;
+    float sinceProgress = 0.0f;
+    float standing = 0.0f;
+    float staleHands = 0.0f;
+    struct Ignore {
+        const void* key;
+        float until;
+    };
+    std::vector<Ignore> ignored;
+    engine::Ref<engine::Component> joystick;  // the page's FloatingJoystick, once found
+    std::array<engine::Vector3, 32> corners{};
+    int cornerCount = 0;
+    engine::Vector2 stick{0.0f};
+    bool pressing = false;
+    bool viaGamepad = false;
+    engine::Vector2 touchCentre{0.0f};  // window pixels, top left
+    float touchRadius = 0.0f;
+    int tapPhase = 0;                   // 1: the drop button is held down this frame
+    engine::Vector2 tapAt{0.0f};
+    long decisions = 0;
+    long giveUps = 0;
+    long drops = 0;
+};
+
+}  // namespace Tarvel::Autoplay

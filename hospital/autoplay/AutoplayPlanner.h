@@ -1,0 +1,47 @@
+#pragma once
+// The bot's choice of what to do next, from what it can see: the player's hands, the wallet and the
+// candidate targets of the open zones. Pure: the bot gathers the candidates and steers; the planner
+// only ranks them, so the priority can be read and tested in one place.
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "hospital/core/Item.h"
+#include "platform/core/Math.h"
+
+namespace Tarvel::Autoplay {
+
+enum class TargetKind {
+    FreeTable,       // lay a carried animal on it
+    SickAnimal,      // an animal on a table that needs `item`
+    Dispenser,       // hands out `item`
+    WaitingAnimal,   // a patient to pick up
+    MoneyStack,      // notes to collect
+    Purchase,        // a purchase area: `price` is what is left to pay
+};
+
+struct Target {
+    TargetKind kind = TargetKind::FreeTable;
+    engine::Vector3 position{0.0f};
+    float distance = 0.0f;  // walking distance from the player (straight when there is no path)
+    Item::Type item = Item::Type::None;
+    int price = 0;
+    int rank = 0;        // purchases: lower buys first (zone 0, table area 1, table 2, other 3)
+    const void* key = nullptr;  // identity of the thing, for giving up on it for a while
+};
+
+struct PlayerView {
+    int money = 0;
+    bool carryingAnimals = false;
+    bool canTakeAnimal = true;             // room for one more animal
+    std::vector<Item::Type> carriedItems;  // kinds of item in the arms
+    bool hasItemSpace = true;
+};
+
+class AutoplayPlanner {
+public:
+    // The index into `targets` of the next thing to do, or nothing (stand still).
+    static std::optional<std::size_t> Choose(const PlayerView& player, const std::vector<Target>& targets);
+};
+
+}  // namespace Tarvel::Autoplay

@@ -1,0 +1,200 @@
+// What the bot sees of a running level: the targets it gathers from the zones' lists and the
+// purchase areas on offer, and the player's hands and wallet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "hospital/autoplay/AutoplayBot.h"
+#include "hospital/core/DispenserBuilding.h"
+#include "hospital/core/IAnimalCarrying.h"
+#include "hospital/core/IItemCarrying.h"
+#include "hospital/core/IZoneAnimal.h"
+#include "hospital/core/IZoneTable.h"
+#include "tests/hospital/LevelFixture.h"
+
+namespace {
+
+using namespace Tarvel;
+using namespace Tarvel::Autoplay;
+using engine::GameObject;
+using engine::Vector3;
+namespace Vec3 = engine::Vec3;
+
+class TableProbe : public engine::Component, public IZoneTable {
+public:
+    bool opened = true, placed = false, busy = false;
+    bool IsOpened() const override { return opened; }
+    bool IsAnimalPlaced() const override { return placed; }
+    bool IsBusy() const override { return busy; }
+};
+
+class AreaProbe : public engine::Component, public IZoneContent, public IZoneTableArea {
+public:
+    std::vector<TableProbe*> tables;
+    void Initialise(Zone*) override {}
+    int TablesAmount() const override { return static_cast<int>(tables.size()); }
+    IZoneTable* TableAt(int i) const override { return tables[static_cast<std::size_t>(i)]; }
+};
+
+class AnimalProbe : public engine::Component, public IZoneAnimal {
+public:
+    Item::Type needs = Item::Type::None;
+    bool busy = false;
+    bool IsBusy() const override { return busy; }
+    Item::Type RequiredItem() const override { return needs; }
+};
+
+// The player's hands as the bot asks about them.
+class HandsProbe : public engine::Component, public IItemCarrying, public IAnimalCarrying {
+public:
+    std::vector<Item::Type> items;
+    bool animals = false;
+    engine::Transform* Transform() override { return transform(); }
+    bool HasItem(Item::Type t) override { return std::find(items.begin(), items.end(), t) != items.end(); }
+    ItemStorageCase* AddItem(Item::Type) override { return nullptr; }
+    void RemoveItem(Item::Type) override {}
+    bool HasFreeSpace() override { return items.size() < 2; }
+    bool IsAnimalCarrying() override { return animals; }
+    AnimalStorageCase* CarryAnimal(AnimalBehaviour*) override { return nullptr; }
+    AnimalBehaviour* GetAnimal(const std::vector<Animal::Type>&) override { return nullptr; }
+    void RemoveAnimal(AnimalBehaviour*) override {}
+    bool IsAnimalPickupAllowed() override { return !animals; }
+};
+
+class AutoplayGather : public level_test::LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        engine::Templates::Register("Player", [](GameObject& root) {
+            root.SetTag("Player");
+            root.AddComponent<engine::SphereCollider>()->radius = 0.4f;
+            auto* body = root.AddComponent<engine::Rigidbody>();
+            body->isKinematic = true;
+            body->useGravity = false;
+            root.AddComponent<MoneyTransferBehaviour>();
+            root.AddComponent<HandsProbe>();
+        });
+        editLevel = [this](LevelSystem::Level& level) {
+            // Zone 0 (open) and zone 1 (for sale) each get a table area of two tables, a waiting
+            // animal spot and a soap dispenser.
+            for (int k = 0; k < 2; ++k) {
+                Zone* zone = level.zones[static_cast<std::size_t>(k)].Get();
+                GameObject* areaObject = GameObject::Create("Area", zone->transform());
+                auto* area = areaObject->AddComponent<AreaProbe>();
+                for (int i = 0; i < 2; ++i) {
+                    GameObject* t = GameObject::Create("Table", areaObject->transform());
+                    t->transform()->SetPosition(Vector3(2.0f + 2.0f * i, 0.0f, 5.0f * k));
+                    area->tables.push_back(t->AddComponent<TableProbe>());
+                }
+                zone->tableZones.emplace_back(area);
+                GameObject* d = GameObject::Create("Soap Dispenser", zone->transform());
+                d->transform()->SetPosition(Vector3(-3.0f, 0.0f, 5.0f * k));
+                auto* dispenser = d->AddComponent<DispenserBuilding>();
+                dispenser->itemType = Item::Type::Soap;
+                zone->dispensers.emplace_back(dispenser);
+                tables[k] = area->tables;
+                dispensers[k] = dispenser;
+            }
+        };
+        StartHospital();
+        ASSERT_NE(Player(), nullptr);
+        hands = Player()->GetComponent<HandsProbe>();
+    }
+    AnimalProbe* Animal(const Vector3& at, Item::Type needs) {
+        GameObject* go = GameObject::Create("Cat");
+        go->transform()->SetPosition(at);
+        auto* a = go->AddComponent<AnimalProbe>();
+        a->needs = needs;
+        return a;
+    }
+    static const Target* Find(const std::vector<Target>& ts, TargetKind kind, const void* key = nullptr) {
+        for (const Target& t : ts)
+            if (t.kind == kind && (!key || t.key == key)) return &t;
+        return nullptr;
+    }
+    static int Count(const std::vector<Target>& ts, TargetKind kind) {
+        return static_cast<int>(std::count_if(ts.begin(), ts.end(), [kind](const Target& t) { return t.kind == kind; }));
+    }
+    std::vector<TableProbe*> tables[2];
+    DispenserBuilding* dispensers[2] = {};
+    HandsProbe* hands = nullptr;
+};
+
+TEST_F(AutoplayGather, SeesTheOpenZonesListsAndThePurchaseAreasOnOffer) {
+    Zone* zone = ZoneAt(0);
+    tables[0][0]->busy = true;  // claimed by a nurse: the next one is the free table
+    AnimalProbe* waiting = Animal({1, 0, 1}, Item::Type::None);
+    zone->AddWaitingAnimal(waiting);
+    AnimalProbe* sick = Animal({4, 0, 0}, Item::Type::Soap);
+    zone->AddTableAnimal(sick);
+    AnimalProbe* busySick = Animal({4, 0, 0}, Item::Type::Pill);
+    busySick->busy = true;
+    zone->AddTableAnimal(busySick);
+    // Zone 1 is closed: its animals and tables are none of the bot's business.
+    ZoneAt(1)->AddWaitingAnimal(Animal({9, 0, 9}, Item::Type::None));
+    ASSERT_TRUE(CurrenciesController::Add(Currency::Type::Money, 70));
+
+    std::vector<Target> targets;
+    PlayerView view;
+    AutoplayBot::GatherFromLevel(Player(), targets, view);
+    EXPECT_EQ(view.money, 70);
+    EXPECT_FALSE(view.carryingAnimals);
+    EXPECT_TRUE(view.carriedItems.empty());
+
+    const Target* table = Find(targets, TargetKind::FreeTable);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->key, static_cast<IZoneTable*>(tables[0][1]));
+    EXPECT_EQ(table->position, tables[0][1]->transform()->Position());
+    EXPECT_EQ(Count(targets, TargetKind::FreeTable), 1) << "zone 1's tables are behind its door";
+
+    const Target* w = Find(targets, TargetKind::WaitingAnimal);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->position, Vector3(1, 0, 1));
+    EXPECT_EQ(Count(targets, TargetKind::WaitingAnimal), 1);
+
+    ASSERT_EQ(Count(targets, TargetKind::SickAnimal), 1) << "the busy one is a nurse's";
+    EXPECT_EQ(Find(targets, TargetKind::SickAnimal)->item, Item::Type::Soap);
+    const Target* d = Find(targets, TargetKind::Dispenser);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->key, dispensers[0]);
+    EXPECT_EQ(d->item, Item::Type::Soap);
+    EXPECT_EQ(Count(targets, TargetKind::Dispenser), 1) << "no dispenser for the pill the busy animal needs";
+
+    // Zone 0 offers zones 1 and 2; zone 3 is offered only once one of them opens.
+    ASSERT_EQ(Count(targets, TargetKind::Purchase), 2);
+    for (const Target& t : targets) {
+        if (t.kind != TargetKind::Purchase) continue;
+        EXPECT_EQ(t.rank, 0);
+        EXPECT_EQ(t.price, 100);
+        EXPECT_TRUE(Vec3::Distance(t.position, AreaSpot(0, 1)) < 0.01f || Vec3::Distance(t.position, AreaSpot(0, 2)) < 0.01f);
+    }
+
+    // A locked dispenser, a carried item and carried animals.
+    dispensers[0]->SetUnlockState(false);
+    hands->items = {Item::Type::Soap};
+    hands->animals = true;
+    AutoplayBot::GatherFromLevel(Player(), targets, view);
+    EXPECT_EQ(Count(targets, TargetKind::Dispenser), 0);
+    EXPECT_EQ(view.carriedItems, std::vector<Item::Type>{Item::Type::Soap});
+    EXPECT_TRUE(view.carryingAnimals);
+    EXPECT_FALSE(view.canTakeAnimal);
+}
+
+TEST_F(AutoplayGather, APartPaidZoneIsOfferedForWhatIsLeft) {
+    ZoneAt(1)->PlaceCurrency(30);
+    std::vector<Target> targets;
+    PlayerView view;
+    AutoplayBot::GatherFromLevel(Player(), targets, view);
+    int rests = 0;
+    for (const Target& t : targets) rests += t.kind == TargetKind::Purchase && t.price == 70;
+    EXPECT_EQ(rests, 1);
+    // Bought, it is no longer on offer, and its own lists join in.
+    ZoneAt(1)->PlaceCurrency(70);
+    ZoneAt(1)->OnPurchaseCompleted();
+    Frames(5);
+    AutoplayBot::GatherFromLevel(Player(), targets, view);
+    EXPECT_EQ(Count(targets, TargetKind::FreeTable), 2);
+    for (const Target& t : targets) EXPECT_FALSE(t.kind == TargetKind::Purchase && t.price == 70);
+}
+
+}  // namespace

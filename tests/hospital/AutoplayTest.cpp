@@ -1,0 +1,304 @@
+// The bot's choice of target, its steering through the floating joystick, and the balance report
+// with its chart, each against the real event sources and input path.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "hospital/autoplay/AutoplayBot.h"
+#include "hospital/autoplay/AutoplayPlanner.h"
+#include "hospital/autoplay/BalanceChart.h"
+#include "hospital/autoplay/BalanceReport.h"
+#include "hospital/actors/UpgradesEventsHandler.h"
+#include "hospital/core/CurrenciesController.h"
+#include "hospital/core/MoneyTransferBehaviour.h"
+#include "hospital/core/Zone.h"
+#include "tests/hospital/HudFixture.h"
+
+namespace {
+
+using namespace Tarvel;
+using namespace Tarvel::Autoplay;
+using namespace engine;
+using engine::Vector3;
+using engine::Time;
+
+// ---- choosing the next target ----
+
+Target T(TargetKind kind, float distance, Item::Type item = Item::Type::None, int price = 0, int rank = 0) {
+    Target t;
+    t.kind = kind;
+    t.distance = distance;
+    t.item = item;
+    t.price = price;
+    t.rank = rank;
+    return t;
+}
+
+struct PlanCase {
+    const char* what;
+    PlayerView player;
+    std::vector<Target> targets;
+    int expected;  // index, or -1 for none
+};
+
+TEST(AutoplayPlanner, RanksTargetsByWhatTheArmsHoldAndTheWalletCanPay) {
+    using K = TargetKind;
+    using I = Item::Type;
+    PlayerView empty;
+    empty.money = 0;
+    PlayerView rich = empty;
+    rich.money = 100;
+    PlayerView withAnimal = rich;
+    withAnimal.carryingAnimals = true;
+    PlayerView withSoap = rich;
+    withSoap.carriedItems = {I::Soap};
+    PlayerView fullArms = empty;
+    fullArms.canTakeAnimal = false;
+    PlayerView noItemRoom = empty;
+    noItemRoom.hasItemSpace = false;
+
+    const std::vector<PlanCase> cases = {
+        {"nothing to do", empty, {}, -1},
+        {"a carried animal goes to the nearest free table, before any purchase", withAnimal,
+         {T(K::Purchase, 1, I::None, 10), T(K::FreeTable, 9), T(K::FreeTable, 4)}, 2},
+        {"a carried animal without a free table waits for money instead", withAnimal,
+         {T(K::WaitingAnimal, 1), T(K::MoneyStack, 3)}, 1},
+        {"a carried item goes to an animal that needs that item", withSoap,
+         {T(K::SickAnimal, 2, I::Pill), T(K::SickAnimal, 8, I::Soap), T(K::Dispenser, 1, I::Pill)}, 1},
+        {"empty arms buy the best-ranked purchase they can pay in full", rich,
+         {T(K::Purchase, 1, I::None, 50, 2), T(K::Purchase, 9, I::None, 90, 0), T(K::Purchase, 1, I::None, 150, 0),
+          T(K::SickAnimal, 1, I::Soap), T(K::Dispenser, 1, I::Soap)},
+         1},
+        {"items nobody needs do not keep the wallet shut", withSoap,
+         {T(K::SickAnimal, 2, I::Pill), T(K::Purchase, 9, I::None, 90, 0)}, 1},
+        {"among equal ranks the cheaper purchase wins", rich,
+         {T(K::Purchase, 1, I::None, 80, 1), T(K::Purchase, 5, I::None, 30, 1)}, 1},
+        {"a purchase beyond the wallet is left for treating animals", empty,
+         {T(K::Purchase, 1, I::None, 10), T(K::SickAnimal, 5, I::Injection), T(K::Dispenser, 6, I::Injection)}, 2},
+        {"a dispenser only when an animal on a table needs its item", empty,
+         {T(K::Dispenser, 1, I::Soap), T(K::SickAnimal, 5, I::Pill), T(K::Dispenser, 7, I::Pill)}, 2},
+        {"arms without room for items do not fetch", noItemRoom,
+         {T(K::SickAnimal, 5, I::Pill), T(K::Dispenser, 7, I::Pill), T(K::MoneyStack, 9)}, 2},
+        {"a waiting patient only while a table is free", empty,
+         {T(K::WaitingAnimal, 1), T(K::MoneyStack, 6)}, 1},
+        {"a waiting patient with a free table", empty, {T(K::WaitingAnimal, 3), T(K::FreeTable, 6), T(K::MoneyStack, 1)}, 0},
+        {"full arms take no more patients", fullArms,
+         {T(K::WaitingAnimal, 3), T(K::FreeTable, 6), T(K::MoneyStack, 1)}, 2},
+        {"money last, the nearest stack", empty, {T(K::MoneyStack, 6), T(K::MoneyStack, 2)}, 1},
+    };
+    for (const PlanCase& c : cases) {
+        const auto choice = AutoplayPlanner::Choose(c.player, c.targets);
+        EXPECT_EQ(choice ? static_cast<int>(*choice) : -1, c.expected) << c.what;
+    }
+}
+
+// ---- steering through the joystick ----
+
+// Walks its object along the ground by the joystick's input, as the player does.
+class StickWalker : public engine::Component {
+public:
+    Tarvel::Joystick* stick = nullptr;
+    float speed = 4.0f;
+    void Update() override {
+        const Vector3 in = stick->FormatInput();
+        transform()->SetPosition(transform()->Position() + in * speed * Time::deltaTime);
+    }
+};
+
+class AutoplaySteering : public hudtest::HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        joystick = MakeJoystick(canvasObject);
+        joystick->Initialise();
+        player = GameObject::Create("Player");
+        walker = player->AddComponent<StickWalker>();
+        walker->stick = joystick;
+        bot = &world.Get<AutoplayBot>();
+        bot->playerLocator = [this] { return player; };
+        bot->gather = [this](std::vector<Target>& targets, PlayerView& view) {
+            targets = offered;
+            view = PlayerView{};
+        };
+    }
+    FloatingJoystick* joystick = nullptr;
+    GameObject* player = nullptr;
+    StickWalker* walker = nullptr;
+    AutoplayBot* bot = nullptr;
+    std::vector<Target> offered;
+};
+
+TEST_F(AutoplaySteering, PressesAndDragsTheJoystickTowardsTheTargetUntilItStandsThere) {
+    Target money = T(TargetKind::MoneyStack, 0);
+    money.position = {6.0f, 0.0f, -8.0f};
+    money.key = &money;
+    offered = {money};
+    Frames(3);
+    ASSERT_TRUE(bot->CurrentTarget().has_value());
+    EXPECT_TRUE(joystick->IsJoysticActive()) << "the bot's finger is on the stick";
+    const Vector3 in = joystick->FormatInput();
+    // Towards (0.6, -0.8) at full tilt.
+    EXPECT_NEAR(in.x, 0.6f, 0.05f);
+    EXPECT_NEAR(in.z, -0.8f, 0.05f);
+    EXPECT_EQ(touchDowns, 1);
+    Frames(60 * 5);
+    EXPECT_LT(Vec3::Distance(player->transform()->Position(), money.position), AutoplayBot::kArriveRadius + 0.05f);
+    EXPECT_FALSE(joystick->IsJoysticActive()) << "standing on the target, the finger is lifted";
+    EXPECT_EQ(touchDowns, 1) << "one press for the whole walk";
+    // The target moves on (a wandering patient): the bot follows.
+    offered[0].position = {0.0f, 0.0f, 5.0f};
+    Frames(60 * 6);
+    EXPECT_LT(Vec3::Distance(player->transform()->Position(), offered[0].position), AutoplayBot::kArriveRadius + 0.05f);
+    EXPECT_EQ(bot->GiveUps(), 0);
+}
+
+TEST_F(AutoplaySteering, GivesUpATargetItCannotReachAndTakesTheNextOne) {
+    walker->speed = 0.0f;  // stuck behind something
+    Target far = T(TargetKind::MoneyStack, 0);
+    far.position = {0.0f, 0.0f, 30.0f};
+    far.key = &far;
+    Target near = T(TargetKind::MoneyStack, 0);
+    near.position = {3.0f, 0.0f, 0.0f};
+    near.key = &near;
+    offered = {far};
+    Frames(static_cast<int>(60 * (AutoplayBot::kStuckSeconds + 1)));
+    EXPECT_EQ(bot->GiveUps(), 1);
+    EXPECT_FALSE(bot->CurrentTarget().has_value()) << "the only target is ignored for a while";
+    EXPECT_FALSE(joystick->IsJoysticActive());
+    offered = {far, near};
+    walker->speed = 4.0f;
+    Frames(60 * 3);
+    ASSERT_TRUE(bot->CurrentTarget().has_value());
+    EXPECT_EQ(bot->CurrentTarget()->key, &near);
+    EXPECT_LT(Vec3::Distance(player->transform()->Position(), near.position), AutoplayBot::kArriveRadius + 0.05f);
+}
+
+TEST_F(AutoplaySteering, LiftsTheFingerWhenThePlayerGoes) {
+    Target money = T(TargetKind::MoneyStack, 0);
+    money.position = {0.0f, 0.0f, 10.0f};
+    money.key = &money;
+    offered = {money};
+    Frames(5);
+    ASSERT_TRUE(joystick->IsJoysticActive());
+    bot->playerLocator = [] { return static_cast<GameObject*>(nullptr); };
+    Frames(2);
+    EXPECT_FALSE(joystick->IsJoysticActive());
+    EXPECT_EQ(joystick->FormatInput(), Vector3(0.0f));
+}
+
+// ---- the balance report ----
+
+class BalanceReportTest : public ::testing::Test {
+protected:
+    void SetUp() override { Time::Reset(); }
+    void At(float seconds) { Time::time = seconds; }
+    engine::World world;
+    BalanceReport report;
+};
+
+TEST_F(BalanceReportTest, GathersWalletPurchasesOpeningsAndCuresFromTheHospitalsEvents) {
+    report.Attach();
+    auto& wallet = CurrenciesController::OnCurrencyAmountChanged();
+    At(1);
+    wallet(Currency::Type::Money, 40, 40);  // a collected stack
+    At(2);
+    wallet(Currency::Type::Money, 30, -10);
+    GameObject* zoneObject = GameObject::Create("Ward B");
+    Zone* zone = zoneObject->AddComponent<Zone>();
+    zone->id = 2;
+    zone->price = 10;
+    At(2.5f);
+    MoneyTransferBehaviour::OnPurchasePaid()(zone);
+    Zone::OnZoneOpened()(zone);
+    At(65);
+    Zone::OnAnimalPaid()(zone, 15);
+    At(70);
+    Zone::OnAnimalPaid()(zone, 15);
+    Zone::OnNurseHired()(zone);
+    Upgrades::UpgradesEventsHandler::Events().OnUpgraded(UpgradeType::PlayerStrength, nullptr);
+    report.Detach();
+    wallet(Currency::Type::Money, 1000, 970);  // after the run: not counted
+    Zone::OnAnimalPaid()(zone, 15);
+    report.Finish(120);
+
+    EXPECT_EQ(report.MoneyEarned(), 40);
+    EXPECT_EQ(report.MoneySpent(), 10);
+    EXPECT_EQ(report.Cures(), 2);
+    EXPECT_EQ(report.RewardsPaid(), 30);
+    EXPECT_DOUBLE_EQ(report.CuresPerMinute(), 1.0);
+    EXPECT_EQ(report.CuresByMinute(), (std::vector<int>{0, 2}));
+    ASSERT_EQ(report.ZoneOpenings().size(), 1u);
+    EXPECT_EQ(report.ZoneOpenings()[0].zone, 2);
+    EXPECT_DOUBLE_EQ(report.ZoneOpenings()[0].time, 2.5);
+
+    const nlohmann::json j = nlohmann::json::parse(report.ToJson(), nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << report.ToJson();
+    EXPECT_EQ(j["moneyAtStart"], 0);
+    EXPECT_EQ(j["moneyAtEnd"], 30);
+    EXPECT_EQ(j["catsCured"], 2);
+    EXPECT_EQ(j["duration"], 120);
+    ASSERT_EQ(j["purchases"].size(), 3u);
+    EXPECT_EQ(j["purchases"][0]["kind"], "zone");
+    EXPECT_EQ(j["purchases"][0]["name"], "Ward B");
+    EXPECT_EQ(j["purchases"][0]["price"], 10);
+    EXPECT_EQ(j["purchases"][0]["time"], 2.5);
+    EXPECT_EQ(j["purchases"][1]["kind"], "nurse");
+    EXPECT_EQ(j["purchases"][2]["kind"], "upgrade");
+    EXPECT_EQ(j["purchases"][2]["name"], "PlayerStrength");
+    EXPECT_EQ(j["zoneOpenings"][0]["zone"], 2);
+    // The series: start, then one point per second with money and cures, closed at the end.
+    const auto& series = j["series"];
+    ASSERT_GE(series.size(), 4u);
+    EXPECT_EQ(series.front()[1], 0);
+    EXPECT_EQ(series.back()[0], 120);
+    EXPECT_EQ(series.back()[1], 30);
+    EXPECT_EQ(series.back()[2], 2);
+}
+
+TEST_F(BalanceReportTest, KeepsOnePointPerSecondOfManySmallPayments) {
+    report.Attach();
+    int money = 500;
+    for (int i = 0; i < 400; ++i) {  // a payment every 0.025 s for 10 s
+        At(static_cast<float>(i) * 0.025f);
+        money -= 1;
+        CurrenciesController::OnCurrencyAmountChanged()(Currency::Type::Money, money, -1);
+    }
+    report.Finish(10);
+    EXPECT_EQ(report.MoneySpent(), 400);
+    EXPECT_LE(report.Series().size(), 12u);
+    EXPECT_EQ(report.Series().back().money, 100);
+}
+
+TEST_F(BalanceReportTest, ChartShowsMoneyCuresAndPurchasesWhereTheyHappened) {
+    report.OnMoneyChanged(0, 0, 0);
+    report.OnMoneyChanged(30, 1000, 1000);  // money jumps to the top half-way
+    report.OnMoneyChanged(40, 400, -600);
+    report.OnPurchase(45, "zone", "Ward B", 600);
+    report.OnCure(50, 20);
+    report.Finish(60);
+    const engine::Image image = BalanceChart::Draw(report, 600, 400);
+    ASSERT_EQ(image.width, 600);
+    ASSERT_EQ(image.rgba.size(), 600u * 400u * 4u);
+    auto count = [&](BalanceChart::Rgb colour, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += BalanceChart::PixelAt(image, x, y) == colour;
+        return n;
+    };
+    // Plot area: x 70..540 over 60 s, y 40..350.
+    const int mid = 70 + (540 - 70) / 2;
+    EXPECT_GT(count(BalanceChart::kMoney, 80, 340, mid - 10, 352), 20) << "money at zero in the first half";
+    const int at40 = 70 + (540 - 70) * 40 / 60;
+    EXPECT_GT(count(BalanceChart::kMoney, mid + 5, 38, at40 - 5, 46), 20) << "money at the top from 30 s";
+    const int y400 = 350 - (350 - 40) * 400 / 1000;
+    EXPECT_GT(count(BalanceChart::kMoney, at40 + 5, y400 - 2, 530, y400 + 3), 20) << "and 400 after 40 s";
+    EXPECT_EQ(count(BalanceChart::kMoney, at40 + 5, 100, 530, y400 - 3), 0);
+    const int purchaseX = 70 + (540 - 70) * 45 / 60;
+    EXPECT_GT(count(BalanceChart::kPurchase, purchaseX - 3, 330, purchaseX + 4, 350), 10);
+    EXPECT_EQ(count(BalanceChart::kPurchase, 80, 330, purchaseX - 10, 350), 0);
+    const int cureX = 70 + (540 - 70) * 50 / 60;
+    EXPECT_GT(count(BalanceChart::kCures, cureX + 5, 38, 530, 46), 5) << "one cure, the top of its scale, after 50 s";
+    EXPECT_GT(count(BalanceChart::kMoney, 0, 0, 200, 35), 10) << "the legend";
+}
+
+}  // namespace
