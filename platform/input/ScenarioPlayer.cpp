@@ -28,6 +28,52 @@ bool Number(const std::string& s, float& out) {
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 
+bool Blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && Blank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && Blank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// The line after its first word, as written: object names may hold blanks.
+std::string_view AfterVerb(std::string_view line) {
+    line = Trim(line);
+    std::size_t i = 0;
+    while (i < line.size() && !Blank(line[i])) {
+        ++i;
+    }
+    return Trim(line.substr(i));
+}
+
+// An object name: the text as it stands, or between double quotes (for a name that ends like a
+// `within` clause). Empty with `why` set when it is not a name.
+std::string ObjectName(std::string_view text, std::string& why) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '"') {
+        const std::size_t close = text.find('"', 1);
+        if (close == std::string_view::npos) {
+            why = "the name's closing quote is missing";
+            return {};
+        }
+        if (!Trim(text.substr(close + 1)).empty()) {
+            why = "nothing may follow the quoted name";
+            return {};
+        }
+        text = text.substr(1, close - 1);
+    }
+    if (text.empty()) {
+        why = "the name is empty";
+    }
+    return std::string(text);
+}
+
 }  // namespace
 
 bool ScenarioPlayer::Load(const std::string& path, std::string& err) {
@@ -108,18 +154,28 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
             }
         } else if (verb == "goto") {
             s.verb = ScenarioStep::Verb::Goto;
-            const bool plain = w.size() == 2;
-            const bool within = w.size() == 4 && w[2] == "within" && Number(w[3], s.within) && s.within > 0;
-            if (!plain && !within) {
-                return bad("expected: goto NAME [within METRES]");
+            std::string_view rest = AfterVerb(line);
+            // A trailing "within R" is the distance; the name is everything before it.
+            const std::size_t n = w.size();
+            const bool quotedToEnd = !rest.empty() && rest.back() == '"';
+            if (!quotedToEnd && n >= 2 && (w[n - 1] == "within" || (n >= 3 && w[n - 2] == "within"))) {
+                if (w[n - 1] == "within" || !Number(w[n - 1], s.within) || s.within <= 0 || n < 4) {
+                    return bad("expected: goto NAME [within METRES]");
+                }
+                rest = Trim(rest.substr(0, rest.rfind("within")));
             }
-            s.name = w[1];
+            std::string why;
+            s.name = ObjectName(rest, why);
+            if (s.name.empty()) {
+                return bad("expected: goto NAME [within METRES] (" + why + ")");
+            }
         } else if (verb == "tap") {
             s.verb = ScenarioStep::Verb::Tap;
-            if (w.size() != 2) {
-                return bad("expected: tap NAME");
+            std::string why;
+            s.name = ObjectName(AfterVerb(line), why);
+            if (s.name.empty()) {
+                return bad("expected: tap NAME (" + why + ")");
             }
-            s.name = w[1];
         } else if (verb == "key") {
             s.verb = ScenarioStep::Verb::Key;
             if (w.size() != 2 && !(w.size() == 4 && forSeconds(2))) {

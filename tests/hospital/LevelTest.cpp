@@ -188,6 +188,49 @@ TEST_F(LevelTest, PaymentsDoubleAndStopAtThePriceOrTheBalance) {
     }
 }
 
+// Paid in fine frames: the first payment comes 0.5 s and one tick after the player stepped in,
+// each later one a tick (0.025 s, to within a frame) after the one before, and the zone opens with
+// the seventh.
+TEST_F(LevelTest, PaymentsComeEveryTickAfterHalfASecond) {
+    constexpr float kFine = 1.0f / 400.0f;
+    StartHospital();
+    CurrenciesController::Set(Currency::Type::Money, 1000);
+    std::vector<int> payments;
+    std::vector<float> times;
+    auto token = CurrenciesController::OnCurrencyAmountChanged().Add([&](Currency::Type, int, int diff) {
+        if (diff < 0) {
+            payments.push_back(-diff);
+            times.push_back(engine::Time::time);
+        }
+    });
+    Zone* zone = ZoneAt(1);
+    int paidWhenOpened = -1;
+    auto opened = Zone::OnZoneOpened().Add([&](Zone* z) {
+        if (z == zone) paidWhenOpened = static_cast<int>(payments.size());
+    });
+    PurchaseAreaBehaviour* area = zone->ZonePurchaseBehaviour();
+    Player()->transform()->SetPosition(AreaSpot(0, 1));
+    float entered = -1.0f;
+    for (int i = 0; i < 800 && !zone->IsOpened(); ++i) {
+        world->Frame(kFine);
+        if (entered < 0.0f && area->IsPurchasingEnabled()) entered = engine::Time::time;
+    }
+    ASSERT_GE(entered, 0.0f);
+    EXPECT_EQ(payments, (std::vector<int>{1, 2, 4, 8, 16, 32, 37}));
+    EXPECT_EQ(paidWhenOpened, 7);
+    ASSERT_EQ(times.size(), 7u);
+    EXPECT_GE(times[0] - entered, 0.525f - kFine);
+    EXPECT_LE(times[0] - entered, 0.525f + 2 * kFine);
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(times[i] - times[i - 1], 0.025f - 1e-4f);
+        EXPECT_LE(times[i] - times[i - 1], 0.025f + kFine + 1e-4f);
+    }
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 900);
+    CurrenciesController::OnCurrencyAmountChanged().Remove(token);
+    Zone::OnZoneOpened().Remove(opened);
+}
+
 // Leaving stops the payment at once; coming back waits half a second again and starts from 1.
 TEST_F(LevelTest, LeavingTheAreaStopsPayingAndReturningStartsOver) {
     StartHospital();
