@@ -484,6 +484,45 @@ TEST_F(LevelTest, UpgradesFeedTheDurationsAndTheWorkingNurses) {
     EXPECT_EQ(nurse->recalculated, 2);
 }
 
+// A stage index saved beyond a stage list (a later version with fewer stages) keeps the hospital
+// running: the level controller, which has no values of its own, takes the nearest stage.
+TEST_F(LevelTest, UpgradeLevelsSavedOutsideTheStagesGiveTheNearestStage) {
+    using namespace Tarvel::Upgrades;
+    WriteStore({{UpgradesController::SaveName(UpgradeType::PlayerPickUpTime), "{\"upgradeLevel\":7}"},
+                {UpgradesController::SaveName(UpgradeType::NurseSpeed), "{\"upgradeLevel\":-2}"},
+                {"level", LevelRecord({ZoneRecord(1, 100, true, 1)})}});
+    editMain = [](GameController& game) {
+        auto* upgrades = game.gameObject()->AddComponent<UpgradesController>();
+        auto pickUp = std::make_shared<PickUpSpeedUpgrade>();
+        pickUp->upgradeType = UpgradeType::PlayerPickUpTime;
+        pickUp->upgrades.resize(2);
+        pickUp->upgrades[1].itemPickUpDuration = 0.5f;
+        pickUp->upgrades[1].animalPickUpDuration = 1.5f;
+        auto nurse = std::make_shared<NurseMovementSpeedUpgrade>();
+        nurse->upgradeType = UpgradeType::NurseSpeed;
+        nurse->upgrades.resize(2);
+        nurse->upgrades[0].nurseMovementSpeed = 2.0f;
+        nurse->upgrades[0].nurseAcceleration = 4.0f;
+        upgrades->upgradesDatabase.upgrades = {pickUp, nurse};
+        game.upgradesController = upgrades;
+    };
+    StartHospital();
+    ASSERT_NE(TheLevel(), nullptr);
+    using LC = LevelSystem::LevelController;
+    EXPECT_FLOAT_EQ(LC::ItemPickUpDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(LC::AnimalPickUpDuration(), 1.5f);
+    EXPECT_FLOAT_EQ(DispenserBuilding::ItemPickUpDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(LC::NurseMovementSpeed(), 2.0f);
+    EXPECT_FLOAT_EQ(LC::NurseAcceleration(), 4.0f);
+    engine::Log::DispatchQueued();
+    EXPECT_GE(Logged("[Perks]: Perk level is out of range!"), 2);
+    // Nothing can be bought past the list, and the saved index stays as it was.
+    auto* pickUp = UpgradesController::GetUpgradeByType(UpgradeType::PlayerPickUpTime);
+    EXPECT_FALSE(UpgradesController::UnlockNextStageForFree(pickUp));
+    EXPECT_EQ(pickUp->UpgradeLevel(), 7);
+    EXPECT_EQ(ZoneAt(1)->ActiveNursesAmount(), 1);
+}
+
 // Visitors come from one pool over every visitor template (weight 1 each, three copies of each made
 // at start), handed out at the origin facing back; waiting indicators come out where they are asked for.
 TEST_F(LevelTest, VisitorsAndIndicatorsComeFromTheLevelPools) {
