@@ -278,7 +278,7 @@ TEST(HospitalSettings, ShippedFilesLoadCleanly) {
                              UpgradeType::PlayerPickUpTime, UpgradeType::NurseSpeed}) {
         const Upgrades::BaseUpgrade* u = settings.upgradesDatabase.Find(type);
         ASSERT_NE(u, nullptr) << EnumName(type);
-        ASSERT_GE(u->UpgradesCount(), 2) << EnumName(type);  // something to buy after the starting stage
+        ASSERT_GE(u->UpgradesCount(), 4) << EnumName(type);  // several stages to buy after the starting one
         for (int level = 1; level < u->UpgradesCount(); ++level) {
             EXPECT_GT(u->GetUpgradeCost(level), u->GetUpgradeCost(level - 1))
                 << EnumName(type) << " " << level;
