@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/KeyNames.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
@@ -325,7 +326,9 @@ bool ScenarioPlayer::Step(ScenarioStep& s, bool first) {
                 Fail(s, "no player to steer (nothing tagged \"Player\" or \"dambul\")");
                 return true;
             }
-            Vector3 d = target->transform()->Position() - player->transform()->Position();
+            const Vector3 from = player->transform()->Position();
+            const Vector3 to = target->transform()->Position();
+            Vector3 d = to - from;
             d.y = 0;
             const float dist = Vec3::Magnitude(d);
             if (dist <= s.within) {
@@ -337,8 +340,20 @@ bool ScenarioPlayer::Step(ScenarioStep& s, bool first) {
                      "still " + std::to_string(dist) + " m away after " + std::to_string(gotoTimeout) + " s");
                 return true;
             }
+            // Along the navigation mesh when there is one: towards the first path corner not yet
+            // reached; past the path's end (a target inside an obstacle), or without a mesh, straight.
+            Vector3 corners[32];
+            const int count = NavMesh::CalculatePath(from, to, corners, 32);
+            for (int i = 0; i < count; ++i) {
+                Vector3 c = corners[i] - from;
+                c.y = 0;
+                if (Vec3::Magnitude(c) > 0.25f) {
+                    d = c;
+                    break;
+                }
+            }
             const float yaw = movementYaw ? movementYaw() : 0.0f;
-            const Vector3 local = Quat::Euler(0, -yaw, 0) * (d / dist);
+            const Vector3 local = Quat::Euler(0, -yaw, 0) * Vec3::Normalize(d);
             SetStick(local.x, local.z);
             return false;
         }

@@ -15,6 +15,8 @@
 #include "platform/input/DebugCommands.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScenarioPlayer.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -182,6 +184,37 @@ TEST_F(ScenarioTest, GotoSteersThePlayerToTheNamedObject) {
               std::string::npos)
         << q.Error();
     EXPECT_TRUE(Application::QuitRequested());
+}
+
+// With a navigation mesh, goto follows its path: round a wall rather than through it (the walker
+// here moves its transform directly, so only the steering keeps it out of the wall).
+TEST_F(ScenarioTest, GotoFollowsTheNavigationMeshRoundAWall) {
+    GameObject* level = GameObject::Create("Level");
+    auto* surface = level->AddComponent<NavMeshSurface>();
+    GameObject* floor = GameObject::Create("Floor", level->transform());
+    floor->transform()->SetPosition({0, -0.1f, 0});
+    floor->AddComponent<BoxCollider>()->size = {20, 0.2f, 20};
+    GameObject* wall = GameObject::Create("Wall", level->transform());
+    wall->transform()->SetPosition({0, 1, 0});
+    wall->AddComponent<BoxCollider>()->size = {12, 2, 1};
+    ASSERT_TRUE(surface->BuildNavMesh());
+
+    GameObject* player = GameObject::Create("Hero");
+    player->SetTag("Player");
+    player->transform()->SetPosition({0, 0, -5});
+    player->AddComponent<Walker>();
+    GameObject::Create("Far Side")->transform()->SetPosition({0, 0, 5});
+    auto& p = Play("goto Far Side within 0.5\n");
+    bool crossedWall = false;
+    for (int i = 0; i < 2000 && !p.Finished(); ++i) {
+        world.Frame(1.0f / 60.0f);
+        const Vector3 at = player->transform()->Position();
+        crossedWall |= std::fabs(at.x) < 6.0f && std::fabs(at.z) < 0.5f;
+    }
+    EXPECT_FALSE(p.Failed()) << p.Error();
+    EXPECT_FALSE(crossedWall);
+    EXPECT_LE(Vec3::Distance(player->transform()->Position(), {0, 0, 5}), 0.5f + 5.0f / 60.0f);
+    EXPECT_GT(Time::unscaledTime, 10.0f / 5.0f + 0.5f);  // the way round is longer than the 10 m across
 }
 
 TEST_F(ScenarioTest, DebugCommandsAndStateFailUntilTheGameRegistersThem) {
