@@ -7,7 +7,10 @@
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/actors/UpgradesEventsHandler.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
+#include "hospital/core/AudioController.h"
 #include "hospital/core/DispenserBuilding.h"
+#include "hospital/core/ParticlesController.h"
+#include "platform/particles/ParticleSystem.h"
 #include "tests/hospital/LevelFixture.h"
 
 using namespace level_test;
@@ -193,7 +196,14 @@ TEST_F(LevelTest, PaymentsDoubleAndStopAtThePriceOrTheBalance) {
 // the seventh.
 TEST_F(LevelTest, PaymentsComeEveryTickAfterHalfASecond) {
     constexpr float kFine = 1.0f / 400.0f;
+    engine::Templates::Register("Confetti", [](GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
     StartHospital();
+    ParticlesController::RegisterParticle(Zone::kConfettiParticle, engine::Template("Confetti"));
+    int moneySounds = 0, openSounds = 0;
+    auto sounds = AudioController::OnSoundPlayed().Add([&](const engine::AudioClipPtr& clip) {
+        moneySounds += clip == AudioController::Sounds().moneyPlaceSound;
+        openSounds += clip == AudioController::Sounds().locationOpenSound;
+    });
     CurrenciesController::Set(Currency::Type::Money, 1000);
     std::vector<int> payments;
     std::vector<float> times;
@@ -227,8 +237,19 @@ TEST_F(LevelTest, PaymentsComeEveryTickAfterHalfASecond) {
         EXPECT_LE(times[i] - times[i - 1], 0.025f + kFine + 1e-4f);
     }
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 900);
+    // One coin sound (they are 0.3 s apart and the payment took less), the opening sound, and
+    // confetti where the player stands.
+    EXPECT_EQ(moneySounds, 1);
+    EXPECT_EQ(openSounds, 1);
+    int confetti = 0;
+    for (engine::ParticleSystem* system : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+        confetti += glm::distance(system->transform()->Position(), Player()->transform()->Position()) < 1e-4f;
+    }
+    EXPECT_EQ(confetti, 1);
     CurrenciesController::OnCurrencyAmountChanged().Remove(token);
     Zone::OnZoneOpened().Remove(opened);
+    AudioController::OnSoundPlayed().Remove(sounds);
+    ParticlesController::Clear();
 }
 
 // Leaving stops the payment at once; coming back waits half a second again and starts from 1.
