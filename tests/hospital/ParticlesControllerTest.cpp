@@ -77,6 +77,7 @@ TEST_F(ParticlesControllerTest, EffectsPlayAtAPointAndGoBackToTheirPoolWhenDone)
     GameObject* a = first.GameObject();
     EXPECT_TRUE(a->ActiveSelf());
     EXPECT_EQ(a->transform()->Position(), Vector3(1, 0, 2));
+    EXPECT_EQ(a->Name(), "Puff");
     EXPECT_TRUE(a->GetComponent<engine::ParticleSystem>()->isEmitting());
     first.SetPosition(Vector3(4, 1, 0));  // the handle moves the effect it stands for
     EXPECT_EQ(a->transform()->Position(), Vector3(4, 1, 0));
