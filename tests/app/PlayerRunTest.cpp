@@ -3,6 +3,7 @@
 // Headless, through a script that only holds the stick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -105,6 +106,21 @@ TEST_F(PlayerRun, WalkingOntoAPurchaseAreaWithEnoughMoneyOpensTheZoneForGood) {
     EXPECT_EQ(restarted["zones"], after["zones"]);
     EXPECT_EQ(restarted["money"], after["money"]);
     EXPECT_LT(Distance(restarted["player"]["position"], before["player"]["position"]), 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+// A scenario names objects whose names hold blanks; goto walks the player there along the mesh,
+// here to the reception's soap dispenser, which hands out soap.
+TEST_F(PlayerRun, GotoWalksToAnObjectNamedWithBlanks) {
+    std::string out;
+    ASSERT_EQ(Play("wait 1\ngoto Soap Dispenser within 1.5\nwait 2\nstate at.json\nquit\n", out), 0) << out;
+    const nlohmann::json at = State("at.json");
+    ASSERT_FALSE(at.is_discarded()) << out;
+    const auto& items = at["player"]["items"];
+    EXPECT_NE(std::find(items.begin(), items.end(), "Soap"), items.end()) << at["player"].dump();
 }
 
 }  // namespace
