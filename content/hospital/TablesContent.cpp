@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/hospital/SicknessLooksContent.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "hospital/core/InteractableZoneBehaviour.h"
@@ -544,6 +545,7 @@ void RegisterTablesTemplates() {
     });
     RegisterItemModels();
     RegisterItemIndicator();
+    RegisterSicknessLooks();
     Templates::Register(kTablePurchaseAreaTemplate, [](GameObject& root) { PurchasePad(root, 0x9ED8F5, 2.4f); });
     Templates::Register(kTableAreaPurchaseAreaTemplate,
                         [](GameObject& root) { PurchasePad(root, 0xFFD27A, 2.4f); });
