@@ -9,19 +9,24 @@
 #include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
 #include "hospital/actors/AnimalBehaviour.h"
+#include "hospital/actors/PlayerBehavior.h"
 #include "hospital/actors/DirtWithHatSicknessBehaviour.h"
 #include "hospital/actors/IceSicknessBehaviour.h"
 #include "hospital/actors/InfectionSicknessBehaviour.h"
 #include "hospital/actors/InfectionWithHatSicknessBehaviour.h"
+#include "hospital/core/CurrenciesController.h"
 #include "hospital/core/DispenserBuilding.h"
+#include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/InteractableZoneBehaviour.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/TableBehaviour.h"
+#include "hospital/core/TableCorralBehaviour.h"
 #include "hospital/core/TableZoneBehaviour.h"
 #include "hospital/core/Zone.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ProceduralRig.h"
+#include "platform/input/InputFeed.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
@@ -316,4 +321,59 @@ TEST_F(TablesContentTest, SicknessPiecesFitSmallAndBigCats) {
         engine::Destroy(root);
         world->Frame(0.02f);
     }
+}
+
+// The shipped player walks with the stick onto the pad of a pen and stands there: the pad takes
+// its money and the pen opens. (A pad that resized its volume every frame made a standing player
+// leave and enter again, so the payment never got past its start delay.)
+TEST_F(TablesContentTest, ThePlayerBuysAPenByStandingOnItsPad) {
+    engine::SceneManager::LoadScene(content::kHospitalScene);
+    auto frames = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) world->Frame(0.02f);
+    };
+    for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) world->Frame(0.02f);
+    LevelSystem::Level* level = LevelSystem::LevelController::CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    Zone* ward = level->Zones()[1].Get();
+    ward->OnPurchaseCompleted();
+    frames(4.0f);
+    ASSERT_FALSE(engine::NavMeshController::IsBuilding());
+    const std::vector<TableZoneBehaviour*> areas = AreasOf(*ward);
+    ASSERT_EQ(areas.size(), 2u);
+    TableZoneBehaviour* pens = areas[1];
+    ASSERT_NE(pens->PurchaseArea(), nullptr);
+    pens->PlaceCurrency(pens->PriceAmount());
+    pens->OnPurchaseCompleted();
+    frames(3.0f);
+    TableBehaviour* pen = pens->TableBehaviours()[0].Get();
+    ASSERT_NE(dynamic_cast<TableCorralBehaviour*>(pen), nullptr);
+    ASSERT_FALSE(pen->IsOpened());
+    PurchaseAreaBehaviour* pad = pen->PurchaseArea();
+    ASSERT_NE(pad, nullptr);
+
+    PlayerBehavior* player = PlayerBehavior::GetBehavior();
+    ASSERT_NE(player, nullptr);
+    const int money = 500;
+    ASSERT_TRUE(CurrenciesController::Set(Currency::Type::Money, money));
+    // From 3 m in front of the pad, the stick held towards it until the player stands in its middle.
+    const engine::Vector3 target = pad->transform()->Position();
+    player->transform()->SetPosition(target + engine::Vector3(0, 0, 3.0f));
+    frames(0.5f);
+    engine::InputFeed::GamepadConnected(true);
+    engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, -1.0f);
+    float walked = 0.0f;
+    for (; walked < 3.0f; walked += 0.02f) {
+        world->Frame(0.02f);
+        if (player->transform()->Position().z < target.z + 0.3f) break;
+    }
+    engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, 0.0f);
+    ASSERT_LT(walked, 3.0f) << "the player never reached the pad";
+    frames(4.0f);
+    const engine::Vector3 at = player->transform()->Position();
+    EXPECT_LT(glm::length(engine::Vector2(at.x - target.x, at.z - target.z)), 0.8f);
+    EXPECT_TRUE(pen->IsOpened());
+    EXPECT_EQ(pen->PlacedCurrencyAmount(), pen->PriceAmount());
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), money - pen->PriceAmount());
+    EXPECT_EQ(pen->PurchaseArea(), nullptr);
+    engine::InputFeed::GamepadConnected(false);
 }
