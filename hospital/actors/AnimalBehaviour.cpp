@@ -260,6 +260,9 @@ void AnimalBehaviour::PickAnimal(IAnimalCarrying* carrying) {
 }
 
 void AnimalBehaviour::OnAnimalPlacedOnGround() {
+    // Nobody holds it once it is down: the visitor that brought it may be handed out again and
+    // must not hear about this animal's pick-up.
+    animalHolder = nullptr;
     isPicked = false;
     transform()->SetLocalScale(engine::Vector3(1.0f));
     animalStateMachineController->SetState(AnimalState::Waiting);
