@@ -68,11 +68,11 @@ struct Breed {
 // Each breed differs from every other in coat colour, size, ears and tail, so that a player who
 // cannot tell the colours apart still can by the outline.
 constexpr Breed kBreeds[] = {
-    {"Cat_01", 1.8f, 0xF29B4B, 0xFFF1DC, 0xC4601C, Ears::Pointed, Tail::Striped, Coat::Stripes},
-    {"Cat_02", 2.1f, 0x8D9AAE, 0xE3E8EF, 0x6B7789, Ears::Folded, Tail::Bob, Coat::Chubby},
-    {"Cat_03", 2.35f, 0x2F2C33, 0xFFFFFF, 0x2F2C33, Ears::Big, Tail::Upright, Coat::Bib},
-    {"Cat_04", 2.6f, 0xF4E6CC, 0x5A3B2A, 0x5A3B2A, Ears::Narrow, Tail::Whip, Coat::Mask},
-    {"Cat_05", 2.95f, 0x9A7352, 0xF3E9DC, 0x4E3626, Ears::Tufted, Tail::Bushy, Coat::Ruff},
+    {"Cat_01", 2.1f, 0xF29B4B, 0xFFF1DC, 0xC4601C, Ears::Pointed, Tail::Striped, Coat::Stripes},
+    {"Cat_02", 2.4f, 0x8D9AAE, 0xE3E8EF, 0x6B7789, Ears::Folded, Tail::Bob, Coat::Chubby},
+    {"Cat_03", 2.7f, 0x2F2C33, 0xFFFFFF, 0x2F2C33, Ears::Big, Tail::Upright, Coat::Bib},
+    {"Cat_04", 3.0f, 0xF4E6CC, 0x5A3B2A, 0x5A3B2A, Ears::Narrow, Tail::Whip, Coat::Mask},
+    {"Cat_05", 3.4f, 0x9A7352, 0xF3E9DC, 0x4E3626, Ears::Tufted, Tail::Bushy, Coat::Ruff},
 };
 
 // Cats' animator: standing (breathing, tail swaying) and running, paced by "Movement Speed".
@@ -277,22 +277,22 @@ void BuildCat(GameObject& root, const Breed& breed) {
     AddEars(shapes, breed.ears);
     AddTail(shapes, breed.tail);
 
-    // A soft ring on the floor while the cat can be picked up.
+    // A warm ring on the floor while the cat can be picked up.
     GameObject* ring = GameObject::Create("Outline", root.transform());
-    ring->transform()->SetLocalPosition({0, 0.03f, 0});
-    ring->transform()->SetLocalScale({0.7f * s, 0.01f, 0.7f * s});
-    auto* ringRenderer = ring->AddComponent<MeshRenderer>();
-    ringRenderer->SetPrimitive(PrimitiveType::Cylinder);
-    auto ringMaterial = Material::Create("Patient Ring", Hex(0xFFFFFF, 0.55f));
-    ringMaterial->lit = false;
-    ringRenderer->SetSharedMaterial(ringMaterial);
-    ringRenderer->shadowCastingMode = ShadowCastingMode::Off;
+    auto* ringCanvas = ring->AddComponent<ui::Canvas>();
+    ringCanvas->renderMode = ui::RenderMode::WorldSpace;
+    ui::RectOf(ring)->sizeDelta = {100, 100};
+    ring->transform()->SetLocalPosition({0, 0.05f, 0});
+    ring->transform()->SetLocalEulerAngles({90, 0, 0});
+    ring->transform()->SetLocalScale(Vector3(0.005f * s));
+    auto* ringImage = ui::UIBuilder::CreateImage(ring, "Ring", Hex(0xFFD54A, 0.75f), ui::SpriteBank::Get("ring"));
+    ui::UIBuilder::Place(ringImage->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 100});
 
     auto* animal = root.AddComponent<Tarvel::AnimalBehaviour>();
     animal->animalAnimator = animator;
     animal->skinnedMeshRenderer = coat;
     animal->defaultMaterial = palette[kFur];
-    animal->outline = ringRenderer;
+    animal->outline = ringCanvas;
 }
 
 // The pick-up timer above a cat: a dark disc with a green ring that empties, facing the camera.
@@ -377,11 +377,11 @@ struct SpawnPlan {
 // box lies that far beyond its walking box, away from the door.
 const std::vector<SpawnPlan>& SpawnPlans() {
     static const std::vector<SpawnPlan> plans = {
-        {"Reception", {0, 0, 0.9f}, {1.6f, 0, 0.3f}, {0, 0, -2.2f}, {2.6f, 0, 1.1f},
+        {"Reception", {0, 0, 0.0f}, {1.8f, 0, 0.25f}, {0, 0, -1.8f}, {2.6f, 0, 1.1f},
          {Animal::Type::Cat_01, Animal::Type::Cat_02, Animal::Type::Cat_03}},
-        {"Ward A", {-0.4f, 0, 0.7f}, {0.5f, 0, 0.4f}, {-3.0f, 0, 0.8f}, {1.4f, 0, 0.9f},
+        {"Ward A", {-0.4f, 0, 0.7f}, {0.5f, 0, 0.4f}, {-2.8f, 0, 0.8f}, {1.3f, 0, 0.9f},
          {Animal::Type::Cat_02, Animal::Type::Cat_03, Animal::Type::Cat_04}},
-        {"Ward B", {0.4f, 0, 0.7f}, {0.5f, 0, 0.4f}, {3.0f, 0, 0.8f}, {1.4f, 0, 0.9f},
+        {"Ward B", {0.4f, 0, 0.7f}, {0.5f, 0, 0.4f}, {2.8f, 0, 0.8f}, {1.3f, 0, 0.9f},
          {Animal::Type::Cat_03, Animal::Type::Cat_04, Animal::Type::Cat_05}},
     };
     return plans;

@@ -17,6 +17,7 @@
 #include "hospital/core/SicknessBehaviour.h"
 #include "hospital/core/Zone.h"
 #include "platform/anim/Animator.h"
+#include "platform/app/Trace.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -256,6 +257,9 @@ void AnimalBehaviour::PickAnimal(IAnimalCarrying* carrying) {
     carrying->CarryAnimal(this);
     isPicked = true;
     isBusy = false;
+    engine::Trace::Event("animalPicked", {{"inZone", zone ? zone->ID() : -1},
+                                          {"animal", animal ? EnumName(animal->AnimalType()) : std::string_view()},
+                                          {"cured", isCured}});
     OnPicked().Invoke(this);
 }
 
@@ -266,6 +270,11 @@ void AnimalBehaviour::OnAnimalPlacedOnGround() {
     isPicked = false;
     transform()->SetLocalScale(engine::Vector3(1.0f));
     animalStateMachineController->SetState(AnimalState::Waiting);
+    const engine::Vector3 at = transform()->Position();
+    engine::Trace::Event("animalPutDown", {{"inZone", zone ? zone->ID() : -1},
+                                           {"animal", animal ? EnumName(animal->AnimalType()) : std::string_view()},
+                                           {"x", at.x},
+                                           {"z", at.z}});
 }
 
 void AnimalBehaviour::OnAnimalDropped() {

@@ -179,9 +179,13 @@ TEST_F(PatientsContentTest, EveryZoneWithTablesReceivesPatientsItsVisitorsCanRea
             EXPECT_GT(size.z, 0.0f);
             for (float sx : {-1.0f, 1.0f}) {
                 for (float sz : {-1.0f, 1.0f}) {
+                    // On the mesh itself: a visitor never arrives at a spot it cannot stand on.
                     const Vector3 corner = at + center + Vector3(sx * size.x, 0, sz * size.z);
-                    EXPECT_GE(engine::NavMesh::PathLength(door, corner), 0.0f)
+                    engine::NavMeshHit hit;
+                    ASSERT_TRUE(engine::NavMesh::SamplePosition(corner, hit, 3.0f)) << corner.x << ", " << corner.z;
+                    EXPECT_LT(glm::length(Vector3(hit.position.x - corner.x, 0, hit.position.z - corner.z)), 0.2f)
                         << corner.x << ", " << corner.z;
+                    EXPECT_GE(engine::NavMesh::PathLength(door, corner), 0.0f) << corner.x << ", " << corner.z;
                 }
             }
         }
@@ -212,9 +216,12 @@ TEST_F(PatientsContentTest, TheFirstPatientArrivesInTheReception) {
     ASSERT_NE(cat, nullptr) << "no cat was put down in the reception within 30 s";
     EXPECT_NE(cat->ActiveSickness(), nullptr);
     EXPECT_EQ(cat->AnimalHolder(), nullptr);
-    // Set down where the waiting cats wander, not behind the counter.
+    // It runs to a spot in the walking box and gets there.
     const Vector3 box = spawner->transform()->Position() + spawner->walkingZoneCenter;
-    EXPECT_LE(std::abs(cat->transform()->Position().x - box.x), spawner->walkingZoneSize.x + 0.8f);
-    EXPECT_LE(std::abs(cat->transform()->Position().z - box.z), spawner->walkingZoneSize.z + 0.8f);
+    EXPECT_LE(std::abs(cat->Destination().x - box.x), spawner->walkingZoneSize.x + 1e-3f);
+    EXPECT_LE(std::abs(cat->Destination().z - box.z), spawner->walkingZoneSize.z + 1e-3f);
+    for (int i = 0; i < 200; ++i) world->Frame(0.02f);
+    EXPECT_LE(std::abs(cat->transform()->Position().x - box.x), spawner->walkingZoneSize.x + 0.5f);
+    EXPECT_LE(std::abs(cat->transform()->Position().z - box.z), spawner->walkingZoneSize.z + 0.5f);
     EXPECT_LE(reception->WaitingAnimalsAmount(), reception->GetFreeTablesAmount());
 }
