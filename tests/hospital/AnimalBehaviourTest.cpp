@@ -2,6 +2,7 @@
 // frozen, lying on a table, the cure and the hop off the table to meet the visitor taking it home.
 #include <gtest/gtest.h>
 
+#include "hospital/actors/AnimalReturnToWaitingStateBehaviour.h"
 #include "tests/hospital/AnimalFixture.h"
 
 using namespace animal_test;
@@ -277,4 +278,31 @@ TEST_F(AnimalBehaviourTest, CarryingHeightIncludesTheLook) {
     cat->DisableSickness();
     EXPECT_FLOAT_EQ(cat->GetCarryingHeight(), 1.0f);
     EXPECT_EQ(cat->ActiveSicknessBehaviour(), nullptr);
+}
+
+// A dropped animal still running back when the pause is over stops for the player who comes near;
+// when the player leaves it only loses the timer and stays standing until someone picks it up.
+TEST_F(AnimalBehaviourTest, AReturningAnimalApproachedAfterThePauseStopsAndStaysStanding) {
+    AnimalBehaviour* cat = WaitingCat();
+    FakeCarrier* carrier = MakeCarrier();
+    cat->PickAnimal(carrier);
+    carrier->RemoveAnimal(cat);
+    // Far from the walking box, so that it is still on its way after the pause.
+    cat->transform()->SetPosition(kSpawnerAt + Vector3(-14.0f, 0.0f, 0.0f));
+    cat->OnAnimalDropped();
+    Seconds(AnimalReturnToWaitingStateBehaviour::PICK_UP_DELAY_AFTER_DROP + 0.1f);
+    ASSERT_EQ(StateOf(cat), AnimalState::ReturnToWaiting);
+    ASSERT_TRUE(cat->IsMoving());
+
+    WalkTo(carrier, cat->transform()->Position());
+    ASSERT_NE(cat->ActiveWaitingIndicator(), nullptr);
+    EXPECT_FALSE(cat->IsMoving());
+    WalkTo(carrier, kFarAway);
+    EXPECT_EQ(cat->ActiveWaitingIndicator(), nullptr);
+    const Vector3 stoppedAt = cat->transform()->Position();
+    Seconds(1.5f);
+    EXPECT_EQ(StateOf(cat), AnimalState::ReturnToWaiting);
+    EXPECT_FALSE(cat->IsMoving());
+    EXPECT_LT(glm::distance(cat->transform()->Position(), stoppedAt), 1e-3f);
+    EXPECT_EQ(ZoneAt(0)->WaitingAnimalsAmount(), 1);  // still there to be picked up
 }
