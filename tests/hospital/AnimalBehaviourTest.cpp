@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hospital/actors/AnimalReturnToWaitingStateBehaviour.h"
+#include "platform/particles/ParticleSystem.h"
 #include "tests/hospital/AnimalFixture.h"
 
 using namespace animal_test;
@@ -305,4 +306,34 @@ TEST_F(AnimalBehaviourTest, AReturningAnimalApproachedAfterThePauseStopsAndStays
     EXPECT_FALSE(cat->IsMoving());
     EXPECT_LT(glm::distance(cat->transform()->Position(), stoppedAt), 1e-3f);
     EXPECT_EQ(ZoneAt(0)->WaitingAnimalsAmount(), 1);  // still there to be picked up
+}
+
+// Once it has hopped off its table the cured animal trails hearts: the effect follows it and ends
+// some 4 s later.
+TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
+    engine::Templates::Register("Trail Of Hearts", [](GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
+    ParticlesController::RegisterParticle("Heart Trail", "Trail Of Hearts");
+    FakeCarrier* carrier = MakeCarrier();
+    AnimalBehaviour* cat = CatOnTable(carrier, MakeTable());
+    carrier->items = {Item::Type::Soap};
+    WalkTo(carrier, cat->transform()->Position());
+    ASSERT_TRUE(cat->IsCured());
+    EXPECT_EQ(GameObject::Find("Trail Of Hearts"), nullptr);
+    Seconds(1.6f);  // the 1 s pause and the 0.5 s hop
+    ASSERT_EQ(StateOf(cat), AnimalState::Leaving);
+    GameObject* trail = GameObject::Find("Trail Of Hearts");
+    ASSERT_NE(trail, nullptr);
+    const float started = engine::Time::time;
+    Seconds(1.0f);
+    ASSERT_EQ(GameObject::Find("Trail Of Hearts"), trail);
+    EXPECT_LT(glm::distance(trail->transform()->Position(), cat->transform()->Position() + Vector3(0, 0.5f, 0)),
+              1e-3f);
+    engine::ParticleSystem* system = trail->GetComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(system->isEmitting());
+    while (engine::Time::time < started + 3.8f) Frames(1);
+    EXPECT_TRUE(system->isEmitting());
+    Seconds(0.4f);
+    EXPECT_FALSE(system->isEmitting());
+    Seconds(system->startLifetime + 0.2f);
+    EXPECT_EQ(GameObject::Find("Trail Of Hearts"), nullptr);
 }
