@@ -5,6 +5,7 @@
 #include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
 #include "content/hospital/CarersContent.h"
+#include "content/hospital/MoneyContent.h"
 #include "content/hospital/PlayerContent.h"
 #include "content/hospital/RoomsContent.h"
 #include "content/hospital/TablesContent.h"
@@ -309,6 +310,7 @@ void BuildLevel() {
     BuildRooms(zones);
 
     BuildTables(zones);
+    BuildMoneyStacks(zones);
 
     GameObject* spawn = GameObject::Create("Spawn Point", root->transform());
     spawn->transform()->SetPosition({0, 0, -3.5f});
@@ -408,6 +410,7 @@ void RegisterHospitalScenes() {
     }
     RegisterPurchaseArea();
     RegisterCarersTemplates();
+    RegisterMoneyTemplates();
     RegisterTablesTemplates();
     RegisterPlayerTemplates();
     SceneRegistry::Register(kCityScene, [](Scene&) { BuildCity(); });

@@ -201,7 +201,12 @@ void TableBehaviour::PlaceAnimal(IAnimalCarrying* carrying, bool playSound) {
 }
 
 
-void TableBehaviour::OnAnimalCured(engine::Transform*) {
+void TableBehaviour::OnAnimalCured(engine::Transform* character) {
+    // "by" tells a player's cure from a nurse's (the curer's tag).
+    engine::GameObject* curer = character ? character->gameObject() : nullptr;
+    engine::Trace::Event("animalCured", {{"inZone", zone ? zone->ID() : -1},
+                                         {"table", id},
+                                         {"by", curer ? curer->Tag() : std::string_view("")}});
     ReleaseCuredAnimal();
 }
 
