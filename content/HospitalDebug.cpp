@@ -47,6 +47,7 @@ std::string HospitalState() {
                              {"placedCurrencyAmount", zone->PlacedCurrencyAmount()},
                              {"price", zone->PriceAmount()},
                              {"nurses", zone->ActiveNursesAmount()},
+                             {"receivesPatients", static_cast<bool>(zone->animalSpawner)},
                              {"waitingAnimals", zone->WaitingAnimalsAmount()},
                              {"curedAnimals", curedHere == curedAnimals.end() ? 0 : curedHere->second},
                              {"moneyStack", stack ? nlohmann::json(stack->CollectedMoney()) : nlohmann::json(nullptr)}});
