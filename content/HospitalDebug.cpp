@@ -34,23 +34,26 @@ std::string HospitalState() {
     state["money"] = Tarvel::CurrenciesController::Get(Tarvel::Currency::Type::Money);
     nlohmann::json zones = nlohmann::json::array();
     nlohmann::json tables = nlohmann::json::array();
+    nlohmann::json work = nlohmann::json::array();
     int nurses = 0;
     int waiting = 0;
     int cured = 0;
     if (auto* level = Tarvel::LevelSystem::LevelController::CurrentLevel()) {
         for (const auto& zone : level->Zones()) {
             if (!zone) continue;
-            const auto* stack = dynamic_cast<const Tarvel::MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get());
-            const auto curedHere = curedAnimals.find(zone->ID());
             zones.push_back({{"id", zone->ID()},
                              {"isOpened", zone->IsOpened()},
                              {"placedCurrencyAmount", zone->PlacedCurrencyAmount()},
-                             {"price", zone->PriceAmount()},
-                             {"nurses", zone->ActiveNursesAmount()},
-                             {"receivesPatients", static_cast<bool>(zone->animalSpawner)},
-                             {"waitingAnimals", zone->WaitingAnimalsAmount()},
-                             {"curedAnimals", curedHere == curedAnimals.end() ? 0 : curedHere->second},
-                             {"moneyStack", stack ? nlohmann::json(stack->CollectedMoney()) : nlohmann::json(nullptr)}});
+                             {"price", zone->PriceAmount()}});
+            // What changes from moment to moment stays out of "zones", which runs compare.
+            const auto* stack = dynamic_cast<const Tarvel::MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get());
+            const auto curedHere = curedAnimals.find(zone->ID());
+            work.push_back({{"zone", zone->ID()},
+                            {"receivesPatients", static_cast<bool>(zone->animalSpawner)},
+                            {"nurses", zone->ActiveNursesAmount()},
+                            {"waitingAnimals", zone->WaitingAnimalsAmount()},
+                            {"curedAnimals", curedHere == curedAnimals.end() ? 0 : curedHere->second},
+                            {"moneyStack", stack ? nlohmann::json(stack->CollectedMoney()) : nlohmann::json(nullptr)}});
             nurses += zone->ActiveNursesAmount();
             waiting += zone->WaitingAnimalsAmount();
             cured += curedHere == curedAnimals.end() ? 0 : curedHere->second;
@@ -73,6 +76,7 @@ std::string HospitalState() {
     state["zones"] = zones;
     state["tables"] = tables;
     state["nurses"] = nurses;
+    state["zoneWork"] = work;
     state["waitingAnimals"] = waiting;
     state["curedAnimals"] = cured;
     if (Tarvel::PlayerBehavior* player = Tarvel::PlayerBehavior::GetBehavior()) {

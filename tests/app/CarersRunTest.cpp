@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -69,7 +70,7 @@ protected:
     }
     // A hospital without patients yet (no spawner) cannot show the loop.
     bool ReceivesPatients(const nlohmann::json& state) const {
-        return state["zones"][0].value("receivesPatients", false);
+        return state["zoneWork"][0].value("receivesPatients", false);
     }
 
     std::filesystem::path dir;
@@ -107,7 +108,7 @@ TEST_F(CarersRun, APlayerCuresCatsAndBuysTheFirstWardWithTheMoneyTheyPay) {
     EXPECT_EQ(end["curedAnimals"].get<std::size_t>(), cures.size());
     int collected = 0;
     for (const Collection& c : collections) collected += c.amount;
-    EXPECT_EQ(collected + end["zones"][0]["moneyStack"].get<int>(), rewards);
+    EXPECT_EQ(collected + end["zoneWork"][0]["moneyStack"].get<int>(), rewards);
 
     // The ward was bought once, after enough of that money had been collected, and is open.
     std::vector<Collection> wardBought;
@@ -136,12 +137,14 @@ TEST_F(CarersRun, TwoHiredNursesKeepTheReceptionRunningForTenMinutes) {
     ASSERT_FALSE(end.is_discarded()) << out;
     ReadTrace();
 
-    EXPECT_EQ(hired["zones"][0]["nurses"], 2);
-    EXPECT_EQ(end["zones"][0]["nurses"], 2);
+    EXPECT_EQ(hired["zoneWork"][0]["nurses"], 2);
+    EXPECT_EQ(end["zoneWork"][0]["nurses"], 2);
     const double start = hired["time"].get<double>();
     ASSERT_GE(end["time"].get<double>() - start, 600.0);
-    // Nobody moved the player.
-    EXPECT_EQ(end["player"]["position"], hired["player"]["position"]);
+    // Nobody moved the player (passers-by may jostle it a little).
+    const nlohmann::json& from = hired["player"]["position"];
+    const nlohmann::json& to = end["player"]["position"];
+    EXPECT_LT(std::hypot(to[0].get<double>() - from[0].get<double>(), to[2].get<double>() - from[2].get<double>()), 0.5);
 
     // Cures came all through the ten minutes, each by a nurse: at least one in every minute.
     std::array<int, 10> perMinute{};
@@ -159,8 +162,8 @@ TEST_F(CarersRun, TwoHiredNursesKeepTheReceptionRunningForTenMinutes) {
 
     // Nobody collected: the whole of the rewards lies on the reception's money stack.
     EXPECT_TRUE(collections.empty());
-    EXPECT_GT(end["zones"][0]["moneyStack"].get<int>(), 0);
-    EXPECT_EQ(end["zones"][0]["moneyStack"].get<int>(), rewards);
+    EXPECT_GT(end["zoneWork"][0]["moneyStack"].get<int>(), 0);
+    EXPECT_EQ(end["zoneWork"][0]["moneyStack"].get<int>(), rewards);
     EXPECT_EQ(end["money"], hired["money"]);
     std::printf("[ figures  ] %zu cures in 10 min, %d on the stack\n", cures.size(), rewards);
 }
