@@ -5,6 +5,7 @@
 #include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
 #include "content/hospital/CarersContent.h"
+#include "content/hospital/MoneyContent.h"
 #include "content/hospital/PatientsContent.h"
 #include "content/hospital/PlayerContent.h"
 #include "content/hospital/RoomsContent.h"
@@ -307,6 +308,7 @@ void BuildLevel() {
     BuildRooms(zones);
 
     BuildTables(zones);
+    BuildMoneyStacks(zones);
     BuildSpawners(zones);
 
     GameObject* spawn = GameObject::Create("Spawn Point", root->transform());
@@ -407,6 +409,7 @@ void RegisterHospitalScenes() {
     }
     RegisterPurchaseArea();
     RegisterCarersTemplates();
+    RegisterMoneyTemplates();
     RegisterPatientsTemplates();
     RegisterTablesTemplates();
     RegisterPlayerTemplates();

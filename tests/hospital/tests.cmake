@@ -15,6 +15,7 @@ add_executable(hospital_tests
   hospital/InteractableZoneTest.cpp
   hospital/ItemControllerTest.cpp
   hospital/JoystickTest.cpp
+  hospital/MoneyContentTest.cpp
   hospital/MoneyStackTest.cpp
   hospital/NurseSpeedTest.cpp
   hospital/NurseTest.cpp
