@@ -38,12 +38,19 @@ std::optional<std::size_t> AutoplayPlanner::Choose(const PlayerView& p, const st
         return i;
     }
     // 3. With nothing to deliver, buy what the wallet can pay in full: the best rank, then the
-    //    cheapest, then the nearest.
+    //    cheapest, then the nearest. Upgrades only help the player, so they wait until no room is on
+    //    sale: rooms bring patients, nurses treat them.
     {
+        const bool roomOnSale = std::any_of(targets.begin(), targets.end(), [](const Target& t) {
+            return t.kind == TargetKind::Purchase && t.rank == kRankZone;
+        });
         std::optional<std::size_t> best;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const Target& t = targets[i];
-            if (t.kind != TargetKind::Purchase || t.price > p.money) continue;
+            const bool buyable = t.kind == TargetKind::Purchase || t.kind == TargetKind::Nurse ||
+                                 t.kind == TargetKind::Upgrade;
+            if (!buyable || t.price > p.money) continue;
+            if (t.kind == TargetKind::Upgrade && roomOnSale) continue;
             if (!best) {
                 best = i;
                 continue;
