@@ -279,11 +279,11 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
         return;
     }
     const Vector3 at = player->transform()->Position();
-    // Tables and the animals on them stand off the walkable mesh: the end of the path beside them
-    // will do. Everything else is stood on: past the end of the path (a room being bought lies
-    // outside the mesh until it opens) the bot walks straight on.
-    const bool besideWillDo = current->kind == TargetKind::FreeTable || current->kind == TargetKind::SickAnimal ||
-                              current->kind == TargetKind::Nurse;
+    // A nurse is hired anywhere near the zone's idle point: the end of the path will do. Everything
+    // else is walked into: past the end of the path the bot walks straight on, so that it presses
+    // against a bed until its trigger volume takes the cat or the item (the bed itself is off the
+    // mesh), and into a room being bought, which lies outside the mesh until it opens.
+    const bool besideWillDo = current->kind == TargetKind::Nurse;
     const Vector3 pathEnd = cornerCount > 0 ? corners[static_cast<std::size_t>(cornerCount - 1)] : current->position;
     const float toTarget = Flat(at, current->position);
     const bool pastPath = cornerCount == 0 || Flat(at, pathEnd) <= kArriveRadius;
