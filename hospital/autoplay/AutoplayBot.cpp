@@ -226,7 +226,7 @@ void AutoplayBot::Plan(engine::GameObject* player) {
         ++decisions;
         static constexpr const char* kNames[] = {"free table", "sick animal", "dispenser", "waiting animal",
                                                  "money stack", "purchase", "nurse", "upgrade"};
-        engine::Log::Debug(std::string("[Autoplay]: to the ") + kNames[static_cast<int>(next.kind)] + " at (" +
+        engine::Log::Debug("[Autoplay]: at " + std::to_string(engine::Time::time) + " s to the " + kNames[static_cast<int>(next.kind)] + " at (" +
                            std::to_string(next.position.x) + ", " + std::to_string(next.position.z) + "), " +
                            std::to_string(next.distance) + " m away; player at (" + std::to_string(from.x) + ", " +
                            std::to_string(from.z) + ")");
