@@ -61,8 +61,10 @@ std::optional<std::size_t> AutoplayPlanner::Choose(const PlayerView& p, const st
         }
         if (best) return best;
     }
-    // 4. Fetch an item that an animal on a table needs, when the arms can take it.
-    if (!p.carryingAnimals && p.hasItemSpace) {
+    // 4. Fetch an item that an animal on a table needs, when the arms can take it. Animals in the
+    //    arms are put down when an item arrives, so with every table taken the bot fetches anyway:
+    //    otherwise it would hold its cat for ever while the cats on the tables wait for treatment.
+    if ((!p.carryingAnimals || !any(TargetKind::FreeTable)) && p.hasItemSpace) {
         if (auto i = Nearest(targets, [&](const Target& t) {
                 if (t.kind != TargetKind::Dispenser || Carries(p, t.item)) return false;
                 return std::any_of(targets.begin(), targets.end(), [&](const Target& s) {
