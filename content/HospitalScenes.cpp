@@ -278,6 +278,10 @@ void BuildLevel() {
         zones.push_back(zone);
     }
     zones[0]->isPermanentOpened = true;
+    // Nurses for hire in the rooms with beds, each dearer than the one before.
+    zones[0]->nurseZoneSettings.nurseSettings = {{80, "Nurse", ""}};
+    zones[1]->nurseZoneSettings.nurseSettings = {{120, "Nurse", ""}, {300, "Senior Nurse", ""}};
+    zones[2]->nurseZoneSettings.nurseSettings = {{200, "Nurse", ""}, {450, "Senior Nurse", ""}};
 
     // Furniture: the reception counter, pharmacy shelves, the operating table (beds and pens come
     // with the table areas).
