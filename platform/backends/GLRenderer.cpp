@@ -292,6 +292,11 @@ Vector3 SunLight(const RenderFrame& f) { return f.sun ? Vector3(f.sunColor) : Ve
 // Marks draws whose instances carry their sun and ambient light in their colours.
 constexpr std::uint32_t kPrelit = 1u << 31;
 
+// Casters whose bounds are under this radius on screen, in pixels, cast outlines of at most
+// this many corners.
+constexpr float kPlainShadowPixels = 14.0f;
+constexpr std::size_t kPlainShadowCorners = 6;
+
 // A quad laid out as primitives build it (corners at (0,0), (1,0), (1,1), (0,1) of its sides):
 // its pieces are found by interpolating its corners.
 bool IsQuad(const Mesh& m) {
@@ -724,6 +729,27 @@ std::size_t GLRenderer::HullOf(std::vector<Vector2>& points) {
     return k;
 }
 
+std::size_t GLRenderer::PlainHull(std::vector<Vector2>& h, std::size_t k, std::size_t corners) {
+    // The corner whose triangle with its neighbours is smallest goes first, so the outline loses
+    // the least area each time.
+    std::size_t n = k > 0 ? k - 1 : 0;  // the last point repeats the first
+    const auto area = [&](std::size_t i) {
+        const Vector2 &a = h[(i + n - 1) % n], &b = h[i], &c = h[(i + 1) % n];
+        return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    };
+    while (n > corners) {
+        std::size_t least = 0;
+        float leastArea = area(0);
+        for (std::size_t i = 1; i < n; ++i)
+            if (const float a = area(i); a < leastArea) leastArea = a, least = i;
+        h.erase(h.begin() + static_cast<std::ptrdiff_t>(least));
+        --n;
+    }
+    if (n == 0) return 0;
+    h[n] = h[0];
+    return n + 1;
+}
+
 void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances) {
     // Every mesh part is convex, so its shadow on a plane is the convex hull of its flattened
     // corners: one layer of a few triangles, where the flattened mesh itself would cover each
@@ -748,19 +774,27 @@ void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std
     // outline depends on its rotation and scale alone and moves with its place: shapes turned
     // and sized alike (most of a scene, and every frame of a still one) share one outline.
     const auto flatten = [&](const Vector3& w) { return Vector2(w.x - sun.x * (w.y / sun.y), w.z - sun.z * (w.y / sun.y)); };
+    const bool perspective = f.projection[2][3] != 0.0f;
+    const float pixelsPerUnit = f.projection[1][1] * static_cast<float>(f.height) * 0.5f;
     for (const InstanceData& inst : instances) {
         const glm::mat3 basis(inst.model);
         const Vector3 t(inst.model[3]);
         const Bounds wb = TransformBounds(mesh.bounds, inst.model);
+        // Every triangle costs a software rasteriser far more than its few pixels: the outline
+        // of a small caster keeps only its main corners.
+        const bool small = perspective && Vec3::Magnitude(wb.extents) * pixelsPerUnit <
+                                              kPlainShadowPixels * Vec3::Distance(wb.center, f.cameraPosition);
         if (wb.center.y - wb.extents.y >= plane) {
             HullKey key;
             key.mesh = mesh.id;
+            key.plain = small;
             std::memcpy(key.basis, &basis[0][0], sizeof key.basis);
             auto [it, added] = hulls.try_emplace(key);
             if (added) {
                 hullPoints.clear();
                 for (const Vector3& c : corners) hullPoints.push_back(flatten(basis * c));
-                const std::size_t k = HullOf(hullPoints);
+                std::size_t k = HullOf(hullPoints);
+                if (small) k = PlainHull(hull, k, kPlainShadowCorners);
                 it->second.assign(hull.begin(), hull.begin() + static_cast<std::ptrdiff_t>(k));
             }
             emit(it->second.data(), it->second.size(), flatten(t - Vector3(0, plane, 0)));
@@ -773,7 +807,8 @@ void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std
             const Vector3 p = w - sun * (h / sun.y);
             hullPoints.push_back({p.x, p.z});
         }
-        const std::size_t k = HullOf(hullPoints);
+        std::size_t k = HullOf(hullPoints);
+        if (small) k = PlainHull(hull, k, kPlainShadowCorners);
         emit(hull.data(), k, Vector2(0.0f));
     }
 }

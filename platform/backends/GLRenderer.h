@@ -136,14 +136,20 @@ private:
     // The convex hull of the points into `hull` (its first point repeated at the end); its size.
     std::size_t HullOf(std::vector<Vector2>& points);
     // Shadow outlines by mesh and rotation-and-scale, for the sun and ground they were made for.
+    // Keeps at most `corners` of the first k - 1 points of an outline (whose point k - 1
+    // repeats the first), dropping those that add least; the new k.
+    static std::size_t PlainHull(std::vector<Vector2>& h, std::size_t k, std::size_t corners);
     struct HullKey {
         std::uint32_t mesh = 0;
+        bool plain = false;  // cut down to its main corners
         float basis[9] = {};
-        bool operator==(const HullKey& o) const { return mesh == o.mesh && std::memcmp(basis, o.basis, sizeof basis) == 0; }
+        bool operator==(const HullKey& o) const {
+            return mesh == o.mesh && plain == o.plain && std::memcmp(basis, o.basis, sizeof basis) == 0;
+        }
     };
     struct HullKeyHash {
         std::size_t operator()(const HullKey& k) const {
-            std::uint64_t h = 1469598103934665603ull ^ k.mesh;
+            std::uint64_t h = 1469598103934665603ull ^ k.mesh ^ (k.plain ? 1ull << 40 : 0ull);
             const auto* b = reinterpret_cast<const unsigned char*>(k.basis);
             for (std::size_t i = 0; i < sizeof k.basis; ++i) h = (h ^ b[i]) * 1099511628211ull;
             return static_cast<std::size_t>(h);
