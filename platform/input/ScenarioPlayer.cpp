@@ -225,6 +225,14 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
             }
             s.name = w[1];
             s.words = w;
+        } else if (verb == "patient") {
+            // A debug command of the game, like give: a visitor brings a patient to the named zone.
+            s.verb = ScenarioStep::Verb::Give;
+            if (w.size() < 2) {
+                return bad("expected: patient ZONE [TYPE [SICKNESS]]");
+            }
+            s.name = w[1];
+            s.words = w;
         } else if (verb == "timescale") {
             s.verb = ScenarioStep::Verb::TimeScale;
             if (w.size() != 2 || !nums(1, 1) || s.numbers[0] < 0) {
