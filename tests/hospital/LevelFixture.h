@@ -22,6 +22,7 @@
 #include "hospital/core/Zone.h"
 #include "platform/nav/NavMeshController.h"
 #include "platform/nav/NavMeshSurface.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -86,7 +87,10 @@ protected:
             auto* body = root.AddComponent<engine::Rigidbody>();
             body->isKinematic = true;
             body->useGravity = false;
-            root.AddComponent<MoneyTransferBehaviour>();
+            auto* paying = root.AddComponent<MoneyTransferBehaviour>();
+            auto* coins = GameObject::Create("Coins", root.transform())->AddComponent<engine::ParticleSystem>();
+            coins->playOnAwake = false;
+            paying->moneyParticle = coins;
         });
         engine::SceneRegistry::Register("Hospital Test", [this](engine::Scene&) { BuildMain(); });
         engine::SceneRegistry::Register("Hospital Test Level", [this](engine::Scene&) { BuildLevel(); });

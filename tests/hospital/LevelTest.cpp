@@ -178,6 +178,11 @@ TEST_F(LevelTest, PaymentsDoubleAndStopAtThePriceOrTheBalance) {
             EXPECT_EQ(ZoneAt(3)->PurchaseAreas().size(), 1u);  // the bought zone offers what it leads to
         } else {
             EXPECT_EQ(area->AmountText(), c.shown);
+            // Out of money, the payment waits with its effect stopped.
+            auto* paying = Player()->GetComponent<MoneyTransferBehaviour>();
+            EXPECT_FALSE(paying->IsMoneyParticlePlaying());
+            EXPECT_FALSE(paying->moneyParticle->isEmitting());
+            EXPECT_EQ(paying->PurchaseObject(), zone);
             // Money arriving while the player stands there resumes at the doubled step.
             payments.clear();
             CurrenciesController::Add(Currency::Type::Money, 100);
@@ -207,10 +212,12 @@ TEST_F(LevelTest, PaymentsComeEveryTickAfterHalfASecond) {
     CurrenciesController::Set(Currency::Type::Money, 1000);
     std::vector<int> payments;
     std::vector<float> times;
+    int coinsShowing = 0;  // payments made while the money effect plays
     auto token = CurrenciesController::OnCurrencyAmountChanged().Add([&](Currency::Type, int, int diff) {
         if (diff < 0) {
             payments.push_back(-diff);
             times.push_back(engine::Time::time);
+            coinsShowing += Player()->GetComponent<MoneyTransferBehaviour>()->moneyParticle->isEmitting();
         }
     });
     Zone* zone = ZoneAt(1);
@@ -241,9 +248,12 @@ TEST_F(LevelTest, PaymentsComeEveryTickAfterHalfASecond) {
     // confetti where the player stands.
     EXPECT_EQ(moneySounds, 1);
     EXPECT_EQ(openSounds, 1);
+    EXPECT_EQ(coinsShowing, 7);
+    EXPECT_FALSE(Player()->GetComponent<MoneyTransferBehaviour>()->moneyParticle->isEmitting());
     int confetti = 0;
     for (engine::ParticleSystem* system : engine::FindObjectsOfType<engine::ParticleSystem>()) {
-        confetti += glm::distance(system->transform()->Position(), Player()->transform()->Position()) < 1e-4f;
+        confetti += system->gameObject()->Name() == "Confetti" &&
+                    glm::distance(system->transform()->Position(), Player()->transform()->Position()) < 1e-4f;
     }
     EXPECT_EQ(confetti, 1);
     CurrenciesController::OnCurrencyAmountChanged().Remove(token);
