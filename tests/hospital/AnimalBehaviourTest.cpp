@@ -311,7 +311,8 @@ TEST_F(AnimalBehaviourTest, AReturningAnimalApproachedAfterThePauseStopsAndStays
 // Once it has hopped off its table the cured animal trails hearts: the effect follows it and ends
 // some 4 s later.
 TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
-    engine::Templates::Register("Trail Of Hearts", [](GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
+    engine::Templates::Register("Trail Of Hearts",
+                                [](GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
     ParticlesController::RegisterParticle("Heart Trail", "Trail Of Hearts");
     FakeCarrier* carrier = MakeCarrier();
     AnimalBehaviour* cat = CatOnTable(carrier, MakeTable());
@@ -326,8 +327,8 @@ TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
     const float started = engine::Time::time;
     Seconds(1.0f);
     ASSERT_EQ(GameObject::Find("Heart Trail"), trail);
-    EXPECT_LT(glm::distance(trail->transform()->Position(), cat->transform()->Position() + Vector3(0, 0.5f, 0)),
-              1e-3f);
+    const Vector3 above = cat->transform()->Position() + Vector3(0, 0.5f, 0);
+    EXPECT_LT(glm::distance(trail->transform()->Position(), above), 1e-3f);
     engine::ParticleSystem* system = trail->GetComponent<engine::ParticleSystem>();
     EXPECT_TRUE(system->isEmitting());
     while (engine::Time::time < started + 3.8f) Frames(1);
