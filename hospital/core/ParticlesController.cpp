@@ -133,7 +133,7 @@ ParticleCase ParticlesController::PlayParticle(int hash, const engine::Vector3& 
     if (!object) {
         return {};
     }
-    object->SetName(it->second.particleObject.name);  // named as a fresh copy of its template would be
+    object->SetName(it->second.name);  // a played effect is found by its effect's name
     auto* played = object->GetComponent<PlayedParticle>();
     if (!played) {
         played = object->AddComponent<PlayedParticle>();

@@ -252,7 +252,7 @@ TEST_F(LevelTest, PaymentsComeEveryTickAfterHalfASecond) {
     EXPECT_FALSE(Player()->GetComponent<MoneyTransferBehaviour>()->moneyParticle->isEmitting());
     int confetti = 0;
     for (engine::ParticleSystem* system : engine::FindObjectsOfType<engine::ParticleSystem>()) {
-        confetti += system->gameObject()->Name() == "Confetti" &&
+        confetti += system->gameObject()->Name() == Zone::kConfettiParticle &&
                     glm::distance(system->transform()->Position(), Player()->transform()->Position()) < 1e-4f;
     }
     EXPECT_EQ(confetti, 1);

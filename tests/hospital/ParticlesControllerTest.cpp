@@ -67,9 +67,9 @@ protected:
 };
 
 TEST_F(ParticlesControllerTest, EffectsPlayAtAPointAndGoBackToTheirPoolWhenDone) {
-    const int puff = ParticlesController::RegisterParticle("Puff", engine::Template("Puff"));
-    EXPECT_EQ(puff, ParticlesController::GetHash("Puff"));
-    EXPECT_EQ(puff, engine::Animator::StringToHash("Puff"));
+    const int puff = ParticlesController::RegisterParticle("Small Puff", engine::Template("Puff"));
+    EXPECT_EQ(puff, ParticlesController::GetHash("Small Puff"));
+    EXPECT_EQ(puff, engine::Animator::StringToHash("Small Puff"));
     EXPECT_TRUE(ParticlesController::IsRegistered(puff));
 
     ParticleCase first = ParticlesController::PlayParticle(puff, Vector3(1, 0, 2));
@@ -77,7 +77,7 @@ TEST_F(ParticlesControllerTest, EffectsPlayAtAPointAndGoBackToTheirPoolWhenDone)
     GameObject* a = first.GameObject();
     EXPECT_TRUE(a->ActiveSelf());
     EXPECT_EQ(a->transform()->Position(), Vector3(1, 0, 2));
-    EXPECT_EQ(a->Name(), "Puff");
+    EXPECT_EQ(a->Name(), "Small Puff");  // found by its effect's name
     EXPECT_TRUE(a->GetComponent<engine::ParticleSystem>()->isEmitting());
     first.SetPosition(Vector3(4, 1, 0));  // the handle moves the effect it stands for
     EXPECT_EQ(a->transform()->Position(), Vector3(4, 1, 0));
