@@ -19,6 +19,8 @@ add_executable(hospital_tests
   hospital/MoneyStackTest.cpp
   hospital/NurseSpeedTest.cpp
   hospital/NurseTest.cpp
+  hospital/ParticlesControllerTest.cpp
+  hospital/PatientsContentTest.cpp
   hospital/PlayerAnimalStackTest.cpp
   hospital/PlayerBehaviorTest.cpp
   hospital/PlayerSceneTest.cpp
