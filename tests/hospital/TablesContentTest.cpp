@@ -10,6 +10,7 @@
 #include "content/HospitalSettings.h"
 #include "hospital/actors/AnimalBehaviour.h"
 #include "hospital/actors/PlayerBehavior.h"
+#include "hospital/actors/WaitingIndicatorBehaviour.h"
 #include "hospital/actors/DirtWithHatSicknessBehaviour.h"
 #include "hospital/actors/IceSicknessBehaviour.h"
 #include "hospital/actors/InfectionSicknessBehaviour.h"
@@ -35,6 +36,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 #include "platform/ui/SpriteBank.h"
 #include "tests/hospital/SaveStoreFixture.h"
 
@@ -376,4 +378,52 @@ TEST_F(TablesContentTest, ThePlayerBuysAPenByStandingOnItsPad) {
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), money - pen->PriceAmount());
     EXPECT_EQ(pen->PurchaseArea(), nullptr);
     engine::InputFeed::GamepadConnected(false);
+}
+
+// The shipped player walks to the reception's soap machine and stays: with arms for three, item k
+// comes k fills and k - 1 pauses after the enter, "MAX" shows with the third, and nothing more comes.
+TEST_F(TablesContentTest, TheShippedPlayerFillsItsArmsAtADispenser) {
+    engine::SceneManager::LoadScene(content::kHospitalScene);
+    for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) world->Frame(0.02f);
+    LevelSystem::Level* level = LevelSystem::LevelController::CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    DispenserBuilding* dispenser = level->Zones()[0]->GetDispenser(Item::Type::Soap);
+    ASSERT_NE(dispenser, nullptr);
+    PlayerBehavior* player = PlayerBehavior::GetBehavior();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->MaxItemsAmount(), 3);
+    std::vector<float> maxShown;
+    auto token = PlayerBehavior::OnMaxTextSpawned().Add([&] { maxShown.push_back(engine::Time::time); });
+
+    const engine::Vector3 volume = dispenser->interactableZoneBehaviour->transform()->Position();
+    player->transform()->SetPosition(volume + engine::Vector3(0, 0, 3.0f));
+    for (int i = 0; i < 25; ++i) world->Frame(0.02f);
+    engine::InputFeed::GamepadConnected(true);
+    engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, -1.0f);
+    float entered = -1.0f;
+    std::vector<float> arrivals;
+    for (int i = 0; i < 300; ++i) {
+        world->Frame(0.02f);
+        if (entered < 0.0f && dispenser->IsPlayerEnteredZone()) {
+            entered = engine::Time::time;
+            engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, 0.0f);
+        }
+        while (static_cast<int>(arrivals.size()) < player->CarryingItemsAmount()) arrivals.push_back(engine::Time::time);
+    }
+    engine::InputFeed::GamepadConnected(false);
+    PlayerBehavior::OnMaxTextSpawned().Remove(token);
+    ASSERT_GT(entered, 0.0f) << "the player never reached the machine";
+    EXPECT_TRUE(dispenser->IsPlayerEnteredZone());  // still standing there
+
+    const float duration = DispenserBuilding::ItemPickUpDuration();
+    ASSERT_GT(duration, 0.0f);
+    ASSERT_EQ(arrivals.size(), 3u);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(arrivals[k - 1] - entered, k * duration + (k - 1) * DispenserBuilding::kNextCycleDelay, 0.021f);
+        EXPECT_EQ(player->CarryingItemsList()[static_cast<std::size_t>(k - 1)].itemType, Item::Type::Soap);
+    }
+    ASSERT_EQ(maxShown.size(), 1u);
+    EXPECT_FLOAT_EQ(maxShown[0], arrivals[2]);
+    EXPECT_FALSE(dispenser->waitingIndicatorBehaviour->IsActive());
 }
