@@ -318,14 +318,14 @@ TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
     carrier->items = {Item::Type::Soap};
     WalkTo(carrier, cat->transform()->Position());
     ASSERT_TRUE(cat->IsCured());
-    EXPECT_EQ(GameObject::Find("Trail Of Hearts"), nullptr);
+    EXPECT_EQ(GameObject::Find("Heart Trail"), nullptr);
     Seconds(1.6f);  // the 1 s pause and the 0.5 s hop
     ASSERT_EQ(StateOf(cat), AnimalState::Leaving);
-    GameObject* trail = GameObject::Find("Trail Of Hearts");
+    GameObject* trail = GameObject::Find("Heart Trail");
     ASSERT_NE(trail, nullptr);
     const float started = engine::Time::time;
     Seconds(1.0f);
-    ASSERT_EQ(GameObject::Find("Trail Of Hearts"), trail);
+    ASSERT_EQ(GameObject::Find("Heart Trail"), trail);
     EXPECT_LT(glm::distance(trail->transform()->Position(), cat->transform()->Position() + Vector3(0, 0.5f, 0)),
               1e-3f);
     engine::ParticleSystem* system = trail->GetComponent<engine::ParticleSystem>();
@@ -335,5 +335,5 @@ TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
     Seconds(0.4f);
     EXPECT_FALSE(system->isEmitting());
     Seconds(system->startLifetime + 0.2f);
-    EXPECT_EQ(GameObject::Find("Trail Of Hearts"), nullptr);
+    EXPECT_EQ(GameObject::Find("Heart Trail"), nullptr);
 }
