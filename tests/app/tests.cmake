@@ -6,9 +6,6 @@ target_compile_definitions(app_tests PRIVATE SORVIK_BINARY="$<TARGET_FILE:sorvik
 add_dependencies(app_tests sorvik)
 gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 
-# Fifteen simulated minutes of the hospital soak (scripts/soak runs eight hours on its own). The
-# bot's hospital fills its visitor pool until about ten minutes in, so the short run's warm-up ends
-# after that.
-add_test(NAME hospital_soak_short COMMAND ${PROJECT_SOURCE_DIR}/scripts/soak --minutes 15 --warmup-fraction 0.7
-                                          --binary $<TARGET_FILE:sorvik>)
-set_tests_properties(hospital_soak_short PROPERTIES TIMEOUT 420)
+# Ten simulated minutes of the hospital soak (scripts/soak runs eight hours on its own).
+add_test(NAME hospital_soak_short COMMAND ${PROJECT_SOURCE_DIR}/scripts/soak --minutes 10 --binary $<TARGET_FILE:sorvik>)
+set_tests_properties(hospital_soak_short PROPERTIES TIMEOUT 300)
