@@ -6,7 +6,7 @@
 //   BM_AutoplayHeadlessSpeed  simulated seconds per wall-clock second of the game binary's autoplay,
 //                             over the first ten simulated minutes at the fixed 1/60 s frame
 //   BM_StartupToInteractive   process start to the hospital's first playable frame, headless and
-//                             (with a DISPLAY, e.g. Xvfb :77) windowed
+//                             windowed (a window on SDL's offscreen driver, rendered by llvmpipe)
 //   BM_WindowedPeakMemory     peak resident memory of a windowed hospital run under autoplay
 #include <benchmark/benchmark.h>
 
@@ -117,10 +117,8 @@ public:
         for (const auto& ref : Tarvel::LevelSystem::LevelController::CurrentLevel()->Zones()) {
             Tarvel::Zone* zone = ref.Get();
             if (!zone) continue;
-            for (int n = 0; n < 16 && zone->GetNextNurseSettings(); ++n) {
-                zone->UnlockNurse();
-                zone->SpawnNurse();
-            }
+            // Hiring spawns the nurse, as the secretary's window does.
+            for (int n = 0; n < 16 && zone->GetNextNurseSettings(); ++n) zone->UnlockNurse();
         }
         // Let the spawners fill the waiting areas and the nurses fill the tables.
         for (int f = 0; f < 60 * 180; ++f) world.Frame(kFrame);
@@ -231,7 +229,7 @@ struct ChildRun {
 };
 
 // Runs the game with `args`; with `until`, the time is taken when a stdout line starts with it.
-ChildRun RunGame(const std::vector<std::string>& args, bool windowed, const std::string& until = "") {
+ChildRun RunGame(const std::vector<std::string>& args, const std::string& until = "") {
     ChildRun run;
     int pipeFd[2];
     if (::pipe(pipeFd) != 0) return run;
@@ -242,7 +240,8 @@ ChildRun RunGame(const std::vector<std::string>& args, bool windowed, const std:
         ::close(pipeFd[0]);
         ::close(pipeFd[1]);
         if (std::FILE* null = std::fopen("/dev/null", "w")) ::dup2(fileno(null), 2);
-        if (!windowed) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // Windowed runs open a real window and GL context on the offscreen driver (EGL on llvmpipe).
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::vector<char*> argv;
         static std::string binary = SORVIK_BINARY;
@@ -282,8 +281,7 @@ void BM_AutoplayHeadlessSpeed(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(dir + "/data");
         const ChildRun run = RunGame({"--headless", "--autoplay", "--scene", "Hospital", "--seconds", "600",
-                                      "--data-dir", dir + "/data", "--report", dir + "/report.json"},
-                                     false);
+                                      "--data-dir", dir + "/data", "--report", dir + "/report.json"});
         if (run.exitCode != 0) {
             state.SkipWithError(("the game exited with " + std::to_string(run.exitCode)).c_str());
             return;
@@ -297,16 +295,12 @@ BENCHMARK(BM_AutoplayHeadlessSpeed)->Iterations(1)->Unit(benchmark::kMillisecond
 
 void BM_StartupToInteractive(benchmark::State& state) {
     const bool windowed = state.range(0) == 1;
-    if (windowed && !std::getenv("DISPLAY")) {
-        state.SkipWithError("no DISPLAY: start Xvfb :77 -screen 0 1280x720x24 and set DISPLAY=:77");
-        return;
-    }
     const std::string dir = TempDir("startup");
     std::vector<double> times;
     for (auto _ : state) {
         std::vector<std::string> args = {"--scene", "Hospital", "--quit-when-interactive", "--data-dir", dir + "/data"};
         if (!windowed) args.insert(args.begin(), "--headless");
-        const ChildRun run = RunGame(args, windowed, "interactive");
+        const ChildRun run = RunGame(args, "interactive");
         if (run.seconds < 0) {
             state.SkipWithError("the game never reached an interactive frame");
             return;
@@ -323,15 +317,10 @@ void BM_StartupToInteractive(benchmark::State& state) {
 BENCHMARK(BM_StartupToInteractive)->ArgName("windowed")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WindowedPeakMemory(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no DISPLAY: start Xvfb :77 -screen 0 1280x720x24 and set DISPLAY=:77");
-        return;
-    }
     const std::string dir = TempDir("memory");
     long peak = 0;
     for (auto _ : state) {
-        const ChildRun run = RunGame({"--scene", "Hospital", "--autoplay", "--seconds", "30", "--data-dir", dir + "/data"},
-                                     true);
+        const ChildRun run = RunGame({"--scene", "Hospital", "--autoplay", "--seconds", "60", "--data-dir", dir + "/data"});
         if (run.exitCode != 0) {
             state.SkipWithError(("the game exited with " + std::to_string(run.exitCode)).c_str());
             return;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hospital/actors/BaseUpgrade.h"
 #include "hospital/actors/FloatingJoystick.h"
 #include "hospital/actors/UIGame.h"
+#include "hospital/actors/UpgradesController.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "hospital/core/IAnimalCarrying.h"
@@ -131,6 +133,28 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
             t.key = stack;
             out.push_back(t);
         }
+        if (const NurseSettings* nurse = zone->GetNextNurseSettings()) {
+            t = {};
+            t.kind = TargetKind::Nurse;
+            t.position = (zone->nurseIdlePoint ? zone->nurseIdlePoint : zone->transform())->Position();
+            t.price = std::max(0, nurse->price);
+            t.rank = AutoplayPlanner::kRankNurse;
+            t.key = zone;
+            out.push_back(t);
+        }
+    }
+    if (Upgrades::UpgradesController::Instance()) {
+        for (const auto& upgrade : Upgrades::UpgradesController::ActiveUpgrades()) {
+            const Upgrades::BaseUpgradeStage* next = upgrade ? upgrade->NextStage() : nullptr;
+            if (!next || upgrade->IsMaxedOut()) continue;
+            Target t;
+            t.kind = TargetKind::Upgrade;
+            t.position = player->transform()->Position();
+            t.price = std::max(0, next->price);
+            t.rank = AutoplayPlanner::kRankUpgrade;
+            t.key = upgrade.get();
+            out.push_back(t);
+        }
     }
     for (PurchaseAreaBehaviour* area : engine::FindObjectsOfType<PurchaseAreaBehaviour>()) {
         IPurchaseObject* object = area->TargetPurchaseObject();
@@ -141,13 +165,37 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
         t.position = area->transform()->Position();
         t.price = std::max(0, object->PriceAmount() - object->PlacedCurrencyAmount());
         // Rooms first, then table areas, then single tables, then anything else on sale.
-        t.rank = dynamic_cast<Zone*>(object)             ? 0
-                 : dynamic_cast<IZoneTableArea*>(object) ? 1
-                 : dynamic_cast<IZoneTable*>(object)     ? 2
-                                                         : 3;
+        t.rank = dynamic_cast<Zone*>(object)             ? AutoplayPlanner::kRankZone
+                 : dynamic_cast<IZoneTableArea*>(object) ? AutoplayPlanner::kRankTableArea
+                 : dynamic_cast<IZoneTable*>(object)     ? AutoplayPlanner::kRankTable
+                                                         : AutoplayPlanner::kRankOther;
         t.key = area;
         out.push_back(t);
     }
+}
+
+bool AutoplayBot::BuyFromLevel(const Target& target) {
+    // The key is only trusted once it is found among the level's zones or the registered upgrades.
+    if (target.kind == TargetKind::Nurse) {
+        auto* level = LevelSystem::LevelController::CurrentLevel();
+        if (!level) return false;
+        for (const auto& ref : level->Zones()) {
+            Zone* zone = ref.Get();
+            if (!zone || zone != target.key) continue;
+            const NurseSettings* next = zone->GetNextNurseSettings();
+            if (!next || !CurrenciesController::HasAmount(Currency::Type::Money, next->price)) return false;
+            const int price = std::max(0, next->price);
+            zone->UnlockNurse();
+            CurrenciesController::Substract(Currency::Type::Money, price, true);
+            return true;
+        }
+        return false;
+    }
+    if (target.kind == TargetKind::Upgrade && Upgrades::UpgradesController::Instance()) {
+        for (const auto& upgrade : Upgrades::UpgradesController::ActiveUpgrades())
+            if (upgrade && upgrade.get() == target.key) return Upgrades::UpgradesController::PurchaseNextStage(upgrade.get());
+    }
+    return false;
 }
 
 void AutoplayBot::Plan(engine::GameObject* player) {
@@ -177,8 +225,8 @@ void AutoplayBot::Plan(engine::GameObject* player) {
     if (!current || current->key != next.key || current->kind != next.kind) {
         ++decisions;
         static constexpr const char* kNames[] = {"free table", "sick animal", "dispenser", "waiting animal",
-                                                 "money stack", "purchase"};
-        engine::Log::Debug(std::string("[Autoplay]: to the ") + kNames[static_cast<int>(next.kind)] + " at (" +
+                                                 "money stack", "purchase", "nurse", "upgrade"};
+        engine::Log::Debug("[Autoplay]: at " + std::to_string(engine::Time::time) + " s to the " + kNames[static_cast<int>(next.kind)] + " at (" +
                            std::to_string(next.position.x) + ", " + std::to_string(next.position.z) + "), " +
                            std::to_string(next.distance) + " m away; player at (" + std::to_string(from.x) + ", " +
                            std::to_string(from.z) + ")");
@@ -231,10 +279,11 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
         return;
     }
     const Vector3 at = player->transform()->Position();
-    // Tables and the animals on them stand off the walkable mesh: the end of the path beside them
-    // will do. Everything else is stood on: past the end of the path (a room being bought lies
-    // outside the mesh until it opens) the bot walks straight on.
-    const bool besideWillDo = current->kind == TargetKind::FreeTable || current->kind == TargetKind::SickAnimal;
+    // A nurse is hired anywhere near the zone's idle point: the end of the path will do. Everything
+    // else is walked into: past the end of the path the bot walks straight on, so that it presses
+    // against a bed until its trigger volume takes the cat or the item (the bed itself is off the
+    // mesh), and into a room being bought, which lies outside the mesh until it opens.
+    const bool besideWillDo = current->kind == TargetKind::Nurse;
     const Vector3 pathEnd = cornerCount > 0 ? corners[static_cast<std::size_t>(cornerCount - 1)] : current->position;
     const float toTarget = Flat(at, current->position);
     const bool pastPath = cornerCount == 0 || Flat(at, pathEnd) <= kArriveRadius;
@@ -258,6 +307,13 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
     }
     if (arrived) {
         Release();
+        if (current->kind == TargetKind::Nurse || current->kind == TargetKind::Upgrade) {
+            // The level has no secretary's desk to stand at: the bot presses the window's buy button
+            // for itself, with the same calls and the same price.
+            if (buy ? buy(*current) : BuyFromLevel(*current)) ++purchases;
+            current.reset();
+            replanIn = 0.0f;
+        }
         return;
     }
     // Head for the first path corner that is not underfoot; straight at the goal without a path.

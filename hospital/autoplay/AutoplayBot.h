@@ -2,8 +2,9 @@
 // The hospital bot (--autoplay): plays the player through the input path a person uses. It presses,
 // drags and releases the floating joystick through InputFeed (the gamepad stick when the page has
 // no joystick) along navigation paths to the target AutoplayPlanner picks from the open zones: waiting
-// patients to free tables, items from dispensers to the animals that need them, money stacks, and
-// purchase areas it can pay. The drop button is tapped when the arms hold what nobody needs.
+// patients to free tables, items from dispensers to the animals that need them, money stacks,
+// purchase areas it can pay, the zones' next nurses and the upgrades' next stages. The drop button
+// is tapped when the arms hold what nobody needs.
 #include <array>
 #include <functional>
 #include <optional>
@@ -43,6 +44,8 @@ public:
     std::function<float()> movementYaw;
     // The candidates of this moment; by default gathered from the current level.
     std::function<void(std::vector<Target>&, PlayerView&)> gather;
+    // Hires the nurse or buys the upgrade the bot has arrived for; by default BuyFromLevel.
+    std::function<bool(const Target&)> buy;
 
     // What the bot is doing, for the debug overlay, tests and benchmarks.
     const std::optional<Target>& CurrentTarget() const { return current; }
@@ -51,9 +54,13 @@ public:
     long Decisions() const { return decisions; }
     long GiveUps() const { return giveUps; }
     long Drops() const { return drops; }
+    long Purchases() const { return purchases; }  // nurses and upgrades bought
 
     // Gathers the level's candidates (the default of `gather`).
     static void GatherFromLevel(engine::GameObject* player, std::vector<Target>& targets, PlayerView& view);
+    // Hires the zone's next nurse (Zone::UnlockNurse, then the price off the wallet) or buys the
+    // upgrade's next stage, as the secretary's buy buttons do; false when it cannot be paid.
+    static bool BuyFromLevel(const Target& target);
 
 private:
     engine::GameObject* Player() const;
@@ -90,6 +97,7 @@ private:
     long decisions = 0;
     long giveUps = 0;
     long drops = 0;
+    long purchases = 0;
 };
 
 }  // namespace Tarvel::Autoplay

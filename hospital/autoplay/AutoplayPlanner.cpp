@@ -38,12 +38,19 @@ std::optional<std::size_t> AutoplayPlanner::Choose(const PlayerView& p, const st
         return i;
     }
     // 3. With nothing to deliver, buy what the wallet can pay in full: the best rank, then the
-    //    cheapest, then the nearest.
+    //    cheapest, then the nearest. Upgrades only help the player, so they wait until no room is on
+    //    sale: rooms bring patients, nurses treat them.
     {
+        const bool roomOnSale = std::any_of(targets.begin(), targets.end(), [](const Target& t) {
+            return t.kind == TargetKind::Purchase && t.rank == kRankZone;
+        });
         std::optional<std::size_t> best;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const Target& t = targets[i];
-            if (t.kind != TargetKind::Purchase || t.price > p.money) continue;
+            const bool buyable = t.kind == TargetKind::Purchase || t.kind == TargetKind::Nurse ||
+                                 t.kind == TargetKind::Upgrade;
+            if (!buyable || t.price > p.money) continue;
+            if (t.kind == TargetKind::Upgrade && roomOnSale) continue;
             if (!best) {
                 best = i;
                 continue;
@@ -54,8 +61,10 @@ std::optional<std::size_t> AutoplayPlanner::Choose(const PlayerView& p, const st
         }
         if (best) return best;
     }
-    // 4. Fetch an item that an animal on a table needs, when the arms can take it.
-    if (!p.carryingAnimals && p.hasItemSpace) {
+    // 4. Fetch an item that an animal on a table needs, when the arms can take it. Animals in the
+    //    arms are put down when an item arrives, so with every table taken the bot fetches anyway:
+    //    otherwise it would hold its cat for ever while the cats on the tables wait for treatment.
+    if ((!p.carryingAnimals || !any(TargetKind::FreeTable)) && p.hasItemSpace) {
         if (auto i = Nearest(targets, [&](const Target& t) {
                 if (t.kind != TargetKind::Dispenser || Carries(p, t.item)) return false;
                 return std::any_of(targets.begin(), targets.end(), [&](const Target& s) {

@@ -18,6 +18,8 @@ enum class TargetKind {
     WaitingAnimal,   // a patient to pick up
     MoneyStack,      // notes to collect
     Purchase,        // a purchase area: `price` is what is left to pay
+    Nurse,           // the next nurse of the zone (`key`), hired where the zone's nurses idle
+    Upgrade,         // the next stage of an upgrade (`key`), bought where the player stands
 };
 
 struct Target {
@@ -26,7 +28,9 @@ struct Target {
     float distance = 0.0f;  // walking distance from the player (straight when there is no path)
     Item::Type item = Item::Type::None;
     int price = 0;
-    int rank = 0;        // purchases: lower buys first (zone 0, table area 1, table 2, other 3)
+    // Purchases, nurses and upgrades: lower buys first (zone 0, table area 1, table 2, nurse 3,
+    // anything else on sale 4, upgrade 5).
+    int rank = 0;
     const void* key = nullptr;  // identity of the thing, for giving up on it for a while
 };
 
@@ -40,6 +44,9 @@ struct PlayerView {
 
 class AutoplayPlanner {
 public:
+    static constexpr int kRankZone = 0, kRankTableArea = 1, kRankTable = 2, kRankNurse = 3, kRankOther = 4,
+                         kRankUpgrade = 5;
+
     // The index into `targets` of the next thing to do, or nothing (stand still).
     static std::optional<std::size_t> Choose(const PlayerView& player, const std::vector<Target>& targets);
 };

@@ -66,11 +66,20 @@ void BalanceReport::Attach() {
     zoneToken = Zone::OnZoneOpened().Add([this](Zone* zone) { OnZoneOpened(Now(), zone ? zone->ID() : -1); });
     nurseToken = Zone::OnNurseHired().Add([this](Zone* zone) {
         const std::string name = zone ? "nurse of zone " + std::to_string(zone->ID()) : "nurse";
-        OnPurchase(Now(), "nurse", name, 0);
+        // Told after the count grew: the hired one is the last counted.
+        int price = 0;
+        if (zone) {
+            const auto& list = zone->GetNurseZoneSettings().NurseSettingsList();
+            const int hired = zone->GetNurseZoneSettings().OpenedNurses();
+            if (hired >= 1 && hired <= static_cast<int>(list.size())) price = list[static_cast<std::size_t>(hired - 1)].price;
+        }
+        OnPurchase(Now(), "nurse", name, price);
     });
     upgradeToken = Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Add(
-        [this](UpgradeType type, Upgrades::BaseUpgrade*) {
-            OnPurchase(Now(), "upgrade", std::string(Upgrades::EnumName(type)), 0);
+        [this](UpgradeType type, Upgrades::BaseUpgrade* upgrade) {
+            // Told after the level grew: the stage bought is the current one (0 when an ad paid).
+            const Upgrades::BaseUpgradeStage* stage = upgrade ? upgrade->CurrentStage() : nullptr;
+            OnPurchase(Now(), "upgrade", std::string(Upgrades::EnumName(type)), stage ? stage->price : 0);
         });
     cureToken = Zone::OnAnimalPaid().Add([this](Zone*, int reward) { OnCure(Now(), reward); });
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "hospital/actors/PickUpSpeedUpgrade.h"
+#include "hospital/actors/UpgradesController.h"
 #include "hospital/autoplay/AutoplayBot.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "hospital/core/IAnimalCarrying.h"
@@ -95,6 +97,16 @@ protected:
                 tables[k] = area->tables;
                 dispensers[k] = dispenser;
             }
+        };
+        editMain = [](GameController& game) {
+            auto* upgrades = game.gameObject()->AddComponent<Upgrades::UpgradesController>();
+            auto quick = std::make_shared<Upgrades::PickUpSpeedUpgrade>();
+            quick->upgradeType = UpgradeType::PlayerPickUpTime;
+            quick->upgrades.resize(3);
+            quick->upgrades[1].price = 40;
+            quick->upgrades[2].price = 90;
+            upgrades->upgradesDatabase.upgrades = {quick};
+            game.upgradesController = upgrades;
         };
         StartHospital();
         ASSERT_NE(Player(), nullptr);
@@ -195,6 +207,58 @@ TEST_F(AutoplayGather, APartPaidZoneIsOfferedForWhatIsLeft) {
     AutoplayBot::GatherFromLevel(Player(), targets, view);
     EXPECT_EQ(Count(targets, TargetKind::FreeTable), 2);
     for (const Target& t : targets) EXPECT_FALSE(t.kind == TargetKind::Purchase && t.price == 70);
+}
+
+TEST_F(AutoplayGather, OffersTheOpenZonesNextNurseAndUpgradesAndBuysThemAsTheSecretaryWould) {
+    std::vector<Target> targets;
+    PlayerView view;
+    auto gather = [&] { AutoplayBot::GatherFromLevel(Player(), targets, view); };
+    gather();
+    ASSERT_EQ(Count(targets, TargetKind::Nurse), 1) << "zone 1 is closed: no nurse for hire there";
+    Target nurse = *Find(targets, TargetKind::Nurse);
+    EXPECT_EQ(nurse.key, ZoneAt(0));
+    EXPECT_EQ(nurse.price, 50);
+    EXPECT_EQ(nurse.rank, AutoplayPlanner::kRankNurse);
+    EXPECT_EQ(nurse.position, ZoneAt(0)->nurseIdlePoint->Position());
+    ASSERT_EQ(Count(targets, TargetKind::Upgrade), 1);
+    Target upgrade = *Find(targets, TargetKind::Upgrade);
+    EXPECT_EQ(upgrade.price, 40);
+    EXPECT_EQ(upgrade.rank, AutoplayPlanner::kRankUpgrade);
+    EXPECT_EQ(upgrade.position, Player()->transform()->Position());
+
+    using Money = Currency::Type;
+    ASSERT_TRUE(CurrenciesController::Add(Money::Money, 200));
+    ASSERT_TRUE(AutoplayBot::BuyFromLevel(nurse));
+    EXPECT_EQ(CurrenciesController::Get(Money::Money), 150);
+    EXPECT_EQ(ZoneAt(0)->GetNurseZoneSettings().OpenedNurses(), 1);
+    EXPECT_EQ(ZoneAt(0)->ActiveNursesAmount(), 1) << "hired nurses are spawned";
+    gather();
+    EXPECT_EQ(Find(targets, TargetKind::Nurse)->price, 80) << "then the next in hiring order";
+
+    auto* quick = Upgrades::UpgradesController::GetUpgradeByType(UpgradeType::PlayerPickUpTime);
+    ASSERT_TRUE(AutoplayBot::BuyFromLevel(upgrade));
+    EXPECT_EQ(CurrenciesController::Get(Money::Money), 110);
+    EXPECT_EQ(quick->UpgradeLevel(), 1);
+    gather();
+    EXPECT_EQ(Find(targets, TargetKind::Upgrade)->price, 90);
+    ASSERT_TRUE(AutoplayBot::BuyFromLevel(*Find(targets, TargetKind::Upgrade)));
+    EXPECT_EQ(quick->UpgradeLevel(), 2);
+    gather();
+    EXPECT_EQ(Count(targets, TargetKind::Upgrade), 0) << "maxed out";
+
+    // Short of money: nothing changes hands.
+    EXPECT_EQ(CurrenciesController::Get(Money::Money), 20);
+    EXPECT_FALSE(AutoplayBot::BuyFromLevel(*Find(targets, TargetKind::Nurse)));
+    EXPECT_EQ(CurrenciesController::Get(Money::Money), 20);
+    EXPECT_EQ(ZoneAt(0)->ActiveNursesAmount(), 1);
+    // A key that is no zone of the level is not trusted.
+    Target stranger = nurse;
+    stranger.key = &targets;
+    ASSERT_TRUE(CurrenciesController::Add(Money::Money, 500));
+    EXPECT_FALSE(AutoplayBot::BuyFromLevel(stranger));
+    stranger.kind = TargetKind::Upgrade;
+    EXPECT_FALSE(AutoplayBot::BuyFromLevel(stranger));
+    EXPECT_EQ(CurrenciesController::Get(Money::Money), 520);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "hospital/autoplay/AutoplayPlanner.h"
 #include "hospital/autoplay/BalanceChart.h"
 #include "hospital/autoplay/BalanceReport.h"
+#include "hospital/actors/PickUpSpeedUpgrade.h"
 #include "hospital/actors/UpgradesEventsHandler.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/MoneyTransferBehaviour.h"
@@ -63,6 +64,10 @@ TEST(AutoplayPlanner, RanksTargetsByWhatTheArmsHoldAndTheWalletCanPay) {
          {T(K::Purchase, 1, I::None, 10), T(K::FreeTable, 9), T(K::FreeTable, 4)}, 2},
         {"a carried animal without a free table waits for money instead", withAnimal,
          {T(K::WaitingAnimal, 1), T(K::MoneyStack, 3)}, 1},
+        {"a carried animal with every table taken: fetch what the animals on them need", withAnimal,
+         {T(K::MoneyStack, 1), T(K::SickAnimal, 5, I::Pill), T(K::Dispenser, 7, I::Pill)}, 2},
+        {"a carried animal with a free table is not put down for an item", withAnimal,
+         {T(K::SickAnimal, 5, I::Pill), T(K::Dispenser, 1, I::Pill), T(K::FreeTable, 9)}, 2},
         {"a carried item goes to an animal that needs that item", withSoap,
          {T(K::SickAnimal, 2, I::Pill), T(K::SickAnimal, 8, I::Soap), T(K::Dispenser, 1, I::Pill)}, 1},
         {"empty arms buy the best-ranked purchase they can pay in full", rich,
@@ -85,6 +90,24 @@ TEST(AutoplayPlanner, RanksTargetsByWhatTheArmsHoldAndTheWalletCanPay) {
         {"full arms take no more patients", fullArms,
          {T(K::WaitingAnimal, 3), T(K::FreeTable, 6), T(K::MoneyStack, 1)}, 2},
         {"money last, the nearest stack", empty, {T(K::MoneyStack, 6), T(K::MoneyStack, 2)}, 1},
+        {"a table the wallet pays comes before a cheaper nurse", rich,
+         {T(K::Nurse, 1, I::None, 40, AutoplayPlanner::kRankNurse), T(K::Purchase, 9, I::None, 90, 2)}, 1},
+        {"a nurse before other things on sale", rich,
+         {T(K::Purchase, 1, I::None, 20, AutoplayPlanner::kRankOther), T(K::Nurse, 9, I::None, 60, AutoplayPlanner::kRankNurse)},
+         1},
+        {"a nurse beyond the wallet is not walked to", empty,
+         {T(K::Nurse, 1, I::None, 50, AutoplayPlanner::kRankNurse), T(K::MoneyStack, 9)}, 1},
+        {"upgrades wait while a room is on sale, even one the wallet cannot pay", rich,
+         {T(K::Upgrade, 0, I::None, 40, AutoplayPlanner::kRankUpgrade), T(K::Purchase, 5, I::None, 400, 0),
+          T(K::MoneyStack, 9)},
+         2},
+        {"with every room bought, nurses before upgrades", rich,
+         {T(K::Upgrade, 0, I::None, 40, AutoplayPlanner::kRankUpgrade), T(K::Nurse, 9, I::None, 90, AutoplayPlanner::kRankNurse)},
+         1},
+        {"the cheapest upgrade first", rich,
+         {T(K::Upgrade, 0, I::None, 60, AutoplayPlanner::kRankUpgrade), T(K::Upgrade, 0, I::None, 30, AutoplayPlanner::kRankUpgrade),
+          T(K::Upgrade, 0, I::None, 130, AutoplayPlanner::kRankUpgrade)},
+         1},
     };
     for (const PlanCase& c : cases) {
         const auto choice = AutoplayPlanner::Choose(c.player, c.targets);
@@ -118,7 +141,7 @@ protected:
         bot->playerLocator = [this] { return player; };
         bot->gather = [this](std::vector<Target>& targets, PlayerView& view) {
             targets = offered;
-            view = PlayerView{};
+            view = seen;
         };
     }
     FloatingJoystick* joystick = nullptr;
@@ -126,6 +149,7 @@ protected:
     StickWalker* walker = nullptr;
     AutoplayBot* bot = nullptr;
     std::vector<Target> offered;
+    PlayerView seen;
 };
 
 TEST_F(AutoplaySteering, PressesAndDragsTheJoystickTowardsTheTargetUntilItStandsThere) {
@@ -173,6 +197,47 @@ TEST_F(AutoplaySteering, GivesUpATargetItCannotReachAndTakesTheNextOne) {
     EXPECT_LT(Vec3::Distance(player->transform()->Position(), near.position), AutoplayBot::kArriveRadius + 0.05f);
 }
 
+TEST_F(AutoplaySteering, WalksToTheZoneToHireANurseAndBuysAnUpgradeWhereItStands) {
+    std::vector<TargetKind> bought;
+    bot->buy = [&](const Target& t) {
+        bought.push_back(t.kind);
+        offered.clear();  // paid: no longer on offer
+        return true;
+    };
+    seen.money = 100;
+    Target nurse = T(TargetKind::Nurse, 0, Item::Type::None, 50, AutoplayPlanner::kRankNurse);
+    nurse.position = {0.0f, 0.0f, 6.0f};
+    nurse.key = &nurse;
+    offered = {nurse};
+    Frames(30);
+    EXPECT_TRUE(bought.empty()) << "hired only on arrival";
+    EXPECT_TRUE(joystick->IsJoysticActive());
+    Frames(60 * 3);
+    ASSERT_EQ(bought, std::vector<TargetKind>{TargetKind::Nurse});
+    EXPECT_LT(Vec3::Distance(player->transform()->Position(), nurse.position), AutoplayBot::kArriveRadius + 0.05f);
+    EXPECT_EQ(bot->Purchases(), 1);
+
+    const int presses = touchDowns;
+    Target upgrade = T(TargetKind::Upgrade, 0, Item::Type::None, 30, AutoplayPlanner::kRankUpgrade);
+    upgrade.position = player->transform()->Position();
+    upgrade.key = &upgrade;
+    offered = {upgrade};
+    Frames(20);
+    EXPECT_EQ(bought, (std::vector<TargetKind>{TargetKind::Nurse, TargetKind::Upgrade}));
+    EXPECT_EQ(touchDowns, presses) << "no walk for an upgrade";
+    EXPECT_EQ(bot->Purchases(), 2);
+
+    // Refused (the money went elsewhere): not counted, and tried again at the next plan.
+    bot->buy = [&](const Target& t) {
+        bought.push_back(t.kind);
+        return false;
+    };
+    offered = {upgrade};
+    Frames(20);
+    EXPECT_GE(bought.size(), 3u);
+    EXPECT_EQ(bot->Purchases(), 2);
+}
+
 TEST_F(AutoplaySteering, LiftsTheFingerWhenThePlayerGoes) {
     Target money = T(TargetKind::MoneyStack, 0);
     money.position = {0.0f, 0.0f, 10.0f};
@@ -214,8 +279,15 @@ TEST_F(BalanceReportTest, GathersWalletPurchasesOpeningsAndCuresFromTheHospitals
     Zone::OnAnimalPaid()(zone, 15);
     At(70);
     Zone::OnAnimalPaid()(zone, 15);
+    // Both told after the purchase: the nurse just counted, the stage just reached.
+    zone->nurseZoneSettings.nurseSettings = {{70, "Nurse", ""}, {90, "Nurse", ""}};
+    zone->nurseZoneSettings.openedNurses = 1;
     Zone::OnNurseHired()(zone);
-    Upgrades::UpgradesEventsHandler::Events().OnUpgraded(UpgradeType::PlayerStrength, nullptr);
+    Upgrades::PickUpSpeedUpgrade quick;
+    quick.upgrades.resize(3);
+    quick.upgrades[1].price = 200;
+    quick.SetUpgradeLevel(1);
+    Upgrades::UpgradesEventsHandler::Events().OnUpgraded(UpgradeType::PlayerStrength, &quick);
     report.Detach();
     wallet(Currency::Type::Money, 1000, 970);  // after the run: not counted
     Zone::OnAnimalPaid()(zone, 15);
@@ -243,7 +315,9 @@ TEST_F(BalanceReportTest, GathersWalletPurchasesOpeningsAndCuresFromTheHospitals
     EXPECT_EQ(j["purchases"][0]["price"], 10);
     EXPECT_EQ(j["purchases"][0]["time"], 2.5);
     EXPECT_EQ(j["purchases"][1]["kind"], "nurse");
+    EXPECT_EQ(j["purchases"][1]["price"], 70);
     EXPECT_EQ(j["purchases"][2]["kind"], "upgrade");
+    EXPECT_EQ(j["purchases"][2]["price"], 200);
     EXPECT_EQ(j["purchases"][2]["name"], "PlayerStrength");
     EXPECT_EQ(j["zoneOpenings"][0]["zone"], 2);
     // The series: start, then one point per second with money and cures, closed at the end.
