@@ -83,10 +83,8 @@ void MakeBusiest(World& world) {
     for (const auto& ref : Tarvel::LevelSystem::LevelController::CurrentLevel()->Zones()) {
         Tarvel::Zone* zone = ref.Get();
         if (!zone) continue;
-        for (int n = 0; n < 16 && zone->GetNextNurseSettings(); ++n) {
-            zone->UnlockNurse();
-            zone->SpawnNurse();
-        }
+        // Hiring spawns the nurse, as the secretary's window does.
+        for (int n = 0; n < 16 && zone->GetNextNurseSettings(); ++n) zone->UnlockNurse();
     }
     for (int f = 0; f < 60 * 180; ++f) world.Frame(kFrame);
 }

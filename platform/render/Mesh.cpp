@@ -110,15 +110,16 @@ Mesh Build(PrimitiveType type, int segments, int rings) {
 }
 
 // Full detail first, then the low-detail set in the same order, then the tiny sphere and
-// capsule, then the coarse ones.
-const std::array<Mesh, 16>& Primitives() {
-    static const std::array<Mesh, 16> meshes{
+// capsule, then the coarse ones, then the medium sphere, capsule and cylinder.
+const std::array<Mesh, 19>& Primitives() {
+    static const std::array<Mesh, 19> meshes{
         Build(PrimitiveType::Sphere, 20, 12), Build(PrimitiveType::Capsule, 20, 12), Build(PrimitiveType::Cylinder, 20, 0),
         Build(PrimitiveType::Cube, 0, 0),     Build(PrimitiveType::Plane, 0, 0),     Build(PrimitiveType::Quad, 0, 0),
         Build(PrimitiveType::Sphere, 8, 6),   Build(PrimitiveType::Capsule, 8, 6),   Build(PrimitiveType::Cylinder, 8, 0),
         Build(PrimitiveType::Cube, 0, 0),     Build(PrimitiveType::Plane, 0, 0),     Build(PrimitiveType::Quad, 0, 0),
         Build(PrimitiveType::Sphere, 8, 4),   Build(PrimitiveType::Capsule, 8, 4),   Build(PrimitiveType::Sphere, 8, 2),
-        Build(PrimitiveType::Capsule, 8, 2)};
+        Build(PrimitiveType::Capsule, 8, 2),  Build(PrimitiveType::Sphere, 12, 8),  Build(PrimitiveType::Capsule, 12, 8),
+        Build(PrimitiveType::Cylinder, 12, 0)};
     return meshes;
 }
 
@@ -128,10 +129,17 @@ const Mesh& Mesh::Primitive(PrimitiveType type) {
     return Primitives()[static_cast<std::size_t>(type)];
 }
 
-const Mesh& Mesh::LowDetail(const Mesh& mesh) {
+const Mesh& Mesh::MediumDetail(const Mesh& mesh) {
     const auto& all = Primitives();
     for (std::size_t i = 0; i < 3; ++i)  // round shapes; boxes, planes and quads are already minimal
-        if (&all[i] == &mesh) return all[i + 6];
+        if (&all[i] == &mesh) return all[i + 16];
+    return mesh;
+}
+
+const Mesh& Mesh::LowDetail(const Mesh& mesh) {
+    const auto& all = Primitives();
+    for (std::size_t i = 0; i < 3; ++i)
+        if (&all[i] == &mesh || &all[i + 16] == &mesh) return all[i + 6];
     return mesh;
 }
 
@@ -140,7 +148,7 @@ const Mesh& Mesh::TinyDetail(const Mesh& mesh) {
     // cannot tell from round; the cylinder's low-detail mesh is already as plain.
     const auto& all = Primitives();
     for (std::size_t i = 0; i < 2; ++i)
-        if (&all[i] == &mesh || &all[i + 6] == &mesh) return all[i + 12];
+        if (&all[i] == &mesh || &all[i + 6] == &mesh || &all[i + 16] == &mesh) return all[i + 12];
     return LowDetail(mesh);
 }
 
@@ -149,7 +157,7 @@ const Mesh& Mesh::CoarseDetail(const Mesh& mesh) {
     // tiny mesh at a third of its triangles. Fewer sides would make the shape narrower one way.
     const auto& all = Primitives();
     for (std::size_t i = 0; i < 2; ++i)
-        if (&all[i] == &mesh || &all[i + 6] == &mesh || &all[i + 12] == &mesh) return all[i + 14];
+        if (&all[i] == &mesh || &all[i + 6] == &mesh || &all[i + 12] == &mesh || &all[i + 16] == &mesh) return all[i + 14];
     return LowDetail(mesh);
 }
 

@@ -31,6 +31,9 @@ public:
     // Sizes as the editor's primitives: unit cube, sphere of diameter 1, capsule 2 tall and
     // cylinder 2 tall (both of diameter 1), plane 10 x 10 facing +y, quad 1 x 1 facing -z.
     static const Mesh& Primitive(PrimitiveType type);
+    // The same shape with about half the sides and rings, for round things a few dozen pixels
+    // across; a mesh that is not a round primitive is its own.
+    static const Mesh& MediumDetail(const Mesh& mesh);
     // The same shape with few triangles, for things small on screen and for shadows; a mesh
     // that is not a primitive is its own low detail.
     static const Mesh& LowDetail(const Mesh& mesh);

@@ -20,8 +20,10 @@ namespace {
 
 using Planes = std::array<Vector4, 6>;
 
-// Below these radii of its bounds on screen, in pixels, a primitive is drawn with its low-detail
-// mesh, its tiny one and its coarse one (a sphere's own radius is that of its bounds over 1.7).
+// Below these radii of its bounds on screen, in pixels, a primitive is drawn with its medium
+// mesh, its low-detail one, its tiny one and its coarse one (a sphere's own radius is that of its
+// bounds over 1.7).
+constexpr float kMediumDetailPixels = 48.0f;
 constexpr float kLowDetailPixels = 28.0f;
 constexpr float kTinyDetailPixels = 20.0f;
 constexpr float kCoarseDetailPixels = 14.0f;
@@ -182,14 +184,16 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
         const bool castsShadows = r->shadowCastingMode != ShadowCastingMode::Off;
         // Small on screen: the low-detail shapes look the same and cost a fraction.
         const float depth = Vec3::Dot(wb.center - f.cameraPosition, camForward);
-        const bool low = !cam->orthographic && depth > 0.0f && radius * pixelsPerUnit < kLowDetailPixels * depth;
+        const bool medium = !cam->orthographic && depth > 0.0f && radius * pixelsPerUnit < kMediumDetailPixels * depth;
+        const bool low = medium && radius * pixelsPerUnit < kLowDetailPixels * depth;
         const bool tiny = low && radius * pixelsPerUnit < kTinyDetailPixels * depth;
         const bool coarse = tiny && radius * pixelsPerUnit < kCoarseDetailPixels * depth;
         for (const auto& part0 : mr->Parts()) {
             const Mesh* mesh = coarse ? &Mesh::CoarseDetail(*part0.mesh)
                                : tiny ? &Mesh::TinyDetail(*part0.mesh)
-                               : low  ? &Mesh::LowDetail(*part0.mesh)
-                                      : part0.mesh;
+                               : low    ? &Mesh::LowDetail(*part0.mesh)
+                               : medium ? &Mesh::MediumDetail(*part0.mesh)
+                                        : part0.mesh;
             const MeshRenderer::Part part{mesh, part0.local, part0.slot};
             const Material& m = *r->SlotMaterial(part.slot);
             const Color c = m.color();

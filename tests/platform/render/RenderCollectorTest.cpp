@@ -246,24 +246,38 @@ TEST_F(RenderCollectorTest, RoundShapesSmallOnScreenUseTheirLowDetailMesh) {
     // The same shapes: plainer meshes keep the bounds, so nothing looks narrower far away.
     for (PrimitiveType round : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
         const Mesh& full = Mesh::Primitive(round);
-        for (const Mesh* plain : {&Mesh::LowDetail(full), &Mesh::TinyDetail(full), &Mesh::CoarseDetail(full)})
+        for (const Mesh* plain :
+             {&Mesh::MediumDetail(full), &Mesh::LowDetail(full), &Mesh::TinyDetail(full), &Mesh::CoarseDetail(full)})
             EXPECT_LT(Vec3::Distance(plain->bounds.extents, full.bounds.extents), 1e-5f);
     }
-    // Near, farther, far and farthest: the radius on screen falls with the distance.
+    // The medium level lies between the full and the low-detail one, and leads on down.
+    const Mesh& medium = Mesh::MediumDetail(sphere);
+    ASSERT_NE(&medium, &sphere);
+    EXPECT_LT(medium.indices.size(), sphere.indices.size() / 2);
+    EXPECT_GT(medium.indices.size(), low.indices.size());
+    EXPECT_EQ(&Mesh::LowDetail(medium), &low);
+    EXPECT_EQ(&Mesh::TinyDetail(medium), &tiny);
+    EXPECT_EQ(&Mesh::CoarseDetail(medium), &coarse);
+    EXPECT_EQ(&Mesh::MediumDetail(Mesh::Primitive(PrimitiveType::Cube)), &Mesh::Primitive(PrimitiveType::Cube));
+    for (PrimitiveType round : {PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+        const Mesh& full = Mesh::Primitive(round);
+        EXPECT_LT(Mesh::MediumDetail(full).indices.size(), full.indices.size());
+        EXPECT_LT(Vec3::Distance(Mesh::MediumDetail(full).bounds.extents, full.bounds.extents), 1e-5f);
+        EXPECT_EQ(&Mesh::LowDetail(Mesh::MediumDetail(full)), &Mesh::LowDetail(full));
+    }
+    // Near to farthest: the radius on screen falls with the distance.
     const float pixelsPerUnit = camera->projectionMatrix()[1][1] * static_cast<float>(Screen::height) * 0.5f;
     const float radius = 0.5f * std::sqrt(3.0f);  // of the unit sphere's bounding box
-    for (float pixels : {60.0f, 24.0f, 17.0f, 6.0f})
+    for (float pixels : {60.0f, 40.0f, 24.0f, 17.0f, 6.0f})
         Primitives::Create(PrimitiveType::Sphere)->transform()->SetPosition({0, 0, radius * pixelsPerUnit / pixels});
     collector.Collect(frame);
-    int counts[4] = {};
+    int counts[5] = {};
     for (const auto& b : frame.batches) {
         if (b.mesh == &sphere) counts[0] += static_cast<int>(b.instances.size());
-        if (b.mesh == &low) counts[1] += static_cast<int>(b.instances.size());
-        if (b.mesh == &tiny) counts[2] += static_cast<int>(b.instances.size());
-        if (b.mesh == &coarse) counts[3] += static_cast<int>(b.instances.size());
+        if (b.mesh == &medium) counts[1] += static_cast<int>(b.instances.size());
+        if (b.mesh == &low) counts[2] += static_cast<int>(b.instances.size());
+        if (b.mesh == &tiny) counts[3] += static_cast<int>(b.instances.size());
+        if (b.mesh == &coarse) counts[4] += static_cast<int>(b.instances.size());
     }
-    EXPECT_EQ(counts[0], 1);
-    EXPECT_EQ(counts[1], 1);
-    EXPECT_EQ(counts[2], 1);
-    EXPECT_EQ(counts[3], 1);
+    for (int level = 0; level < 5; ++level) EXPECT_EQ(counts[level], 1) << "level " << level;
 }
