@@ -7,6 +7,8 @@
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/MoneyStackBehaviour.h"
+#include "hospital/core/TableBehaviour.h"
+#include "hospital/core/TableZoneBehaviour.h"
 #include "hospital/core/Zone.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshController.h"
@@ -69,6 +71,56 @@ TEST_F(MoneyContentTest, EveryZoneWithTablesPilesItsRewardsOnAStackThePlayerCanR
         EXPECT_EQ(stack->ActiveMoneyElementsAmount(), (before + 15) / MoneyStackBehaviour::MONEY_FOR_STACK);
     }
     EXPECT_GE(stacks, 3);
+}
+
+// Beds and pens bought later stand in the way of nothing: with every room, area and table of the
+// level bought, the player still reaches each stack and the open side of each table.
+TEST_F(MoneyContentTest, EverythingBoughtLeavesEveryStackAndTableReachable) {
+    engine::SceneManager::LoadScene(content::kHospitalScene);
+    for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) world->Frame(0.02f);
+    LevelSystem::Level* level = LevelSystem::LevelController::CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    // Areas open one after another down their chain, so buy in rounds until nothing is left.
+    for (int round = 0; round < 6; ++round) {
+        for (const auto& zone : level->Zones()) {
+            if (!zone->IsOpened()) zone->OnPurchaseCompleted();
+            for (const auto& content : zone->tableZones) {
+                auto* area = dynamic_cast<TableZoneBehaviour*>(content.Get());
+                if (!area) continue;
+                if (!area->IsOpened()) area->OnPurchaseCompleted();
+                for (const auto& table : area->TableBehaviours()) {
+                    if (table && !table->IsOpened()) table->OnPurchaseCompleted();
+                }
+            }
+        }
+        Seconds(3.0f);
+    }
+    Seconds(8.0f);
+    ASSERT_FALSE(engine::NavMeshController::IsBuilding());
+
+    const engine::Vector3 spawn = level->GetSpawnPoint();
+    int tables = 0;
+    for (const auto& zone : level->Zones()) {
+        SCOPED_TRACE(zone->gameObject()->Name());
+        if (auto* stack = dynamic_cast<MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get())) {
+            EXPECT_GE(engine::NavMesh::PathLength(spawn, stack->transform()->Position()), 0.0f) << "the stack";
+        }
+        for (const auto& content : zone->tableZones) {
+            auto* area = dynamic_cast<TableZoneBehaviour*>(content.Get());
+            if (!area) continue;
+            for (const auto& table : area->TableBehaviours()) {
+                if (!table) continue;
+                ASSERT_TRUE(table->IsOpened()) << table->gameObject()->Name();
+                ++tables;
+                // The near end of the table's volume, where the player stands to lay a cat on it.
+                const engine::Transform* t = table->transform();
+                const engine::Vector3 front = t->Position() + t->Rotation() * engine::Vector3(0, 0, -1.3f);
+                EXPECT_GE(engine::NavMesh::PathLength(spawn, front), 0.0f)
+                    << area->gameObject()->Name() << " / " << table->gameObject()->Name();
+            }
+        }
+    }
+    EXPECT_GE(tables, 10);
 }
 
 }  // namespace
