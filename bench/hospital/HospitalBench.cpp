@@ -30,6 +30,7 @@
 #include "hospital/core/IPurchaseObject.h"
 #include "hospital/core/IZoneTable.h"
 #include "hospital/core/Level.h"
+#include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/Zone.h"
 #include "platform/app/AppSettings.h"
@@ -101,8 +102,10 @@ public:
         // rooms, bought areas show their tables once their animations end. Two quiet rounds end it.
         for (int round = 0, quiet = 0; round < 100 && quiet < 2; ++round) {
             int bought = 0;
-            for (engine::Component* c : engine::FindObjectsOfType<engine::Component>()) {
-                auto* object = dynamic_cast<Tarvel::IPurchaseObject*>(c);
+            // What is on sale stands behind an active purchase area; a table for sale is itself
+            // hidden until it is bought.
+            for (Tarvel::PurchaseAreaBehaviour* area : engine::FindObjectsOfType<Tarvel::PurchaseAreaBehaviour>()) {
+                Tarvel::IPurchaseObject* object = area->TargetPurchaseObject();
                 if (!object || object->IsOpened()) continue;
                 // As a payment does: the rest of the price placed, then the purchase completed.
                 const int rest = object->PriceAmount() - object->PlacedCurrencyAmount();
