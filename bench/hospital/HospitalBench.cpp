@@ -102,10 +102,16 @@ public:
         // rooms, bought areas show their tables once their animations end. Two quiet rounds end it.
         for (int round = 0, quiet = 0; round < 100 && quiet < 2; ++round) {
             int bought = 0;
-            // What is on sale stands behind an active purchase area; a table for sale is itself
-            // hidden until it is bought.
-            for (Tarvel::PurchaseAreaBehaviour* area : engine::FindObjectsOfType<Tarvel::PurchaseAreaBehaviour>()) {
-                Tarvel::IPurchaseObject* object = area->TargetPurchaseObject();
+            // Rooms and table areas for sale are active objects; a table for sale is hidden until
+            // it is bought, and only its purchase area is found.
+            std::vector<Tarvel::IPurchaseObject*> onSale;
+            for (engine::Component* c : engine::FindObjectsOfType<engine::Component>()) {
+                if (auto* object = dynamic_cast<Tarvel::IPurchaseObject*>(c)) onSale.push_back(object);
+                if (auto* area = dynamic_cast<Tarvel::PurchaseAreaBehaviour*>(c)) onSale.push_back(area->TargetPurchaseObject());
+            }
+            std::sort(onSale.begin(), onSale.end());
+            onSale.erase(std::unique(onSale.begin(), onSale.end()), onSale.end());
+            for (Tarvel::IPurchaseObject* object : onSale) {
                 if (!object || object->IsOpened()) continue;
                 // As a payment does: the rest of the price placed, then the purchase completed.
                 const int rest = object->PriceAmount() - object->PlacedCurrencyAmount();
