@@ -199,13 +199,15 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
     }
     std::vector<double> ms;
     ms.reserve(1 << 16);
-    long allocations = 0;
+    long allocations = 0, allocatingFrames = 0;
     for (auto _ : state) {
         const long before = gAllocations.load(std::memory_order_relaxed);
         const auto t0 = Clock::now();
         world.Frame(kFrame);
         const auto t1 = Clock::now();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        const long made = gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
         if (ms.size() < ms.capacity()) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     if (std::getenv("HOSPITAL_BENCH_ALLOC_TRACE")) {
@@ -222,6 +224,9 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
     state.counters["mean_ms"] = ms.empty() ? 0.0 : sum / static_cast<double>(ms.size());
     state.counters["p99_ms"] = sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     state.counters["max_ms"] = sorted.empty() ? 0.0 : sorted.back();
+    // Frames that allocated at all: the rest are the steady ones.
+    state.counters["allocating_frames_pct"] =
+        100.0 * static_cast<double>(allocatingFrames) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     hospital.Describe(state);
