@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/core/Log.h"
+#include "platform/core/ScratchLists.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -507,10 +508,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     static void Deliver(GameObject* go, const std::function<void(Component*)>& call) {
         if (!go || !go->ActiveInHierarchy()) return;
-        std::vector<Ref<Component>> snapshot;
-        snapshot.reserve(go->Components().size());
-        for (const auto& c : go->Components()) snapshot.emplace_back(c.get());
-        for (auto& r : snapshot)
+        ScratchLists<Ref<Component>, Impl>::Lease snapshot;
+        for (const auto& c : go->Components()) snapshot->emplace_back(c.get());
+        for (auto& r : *snapshot)
             if (Component* c = r.Get()) call(c);
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/ScratchLists.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/World.h"
 
@@ -43,8 +44,9 @@ void GameObject::UpdateActivity(bool parentActive) {
     activeInHierarchy = now;
     World::Current().ActivityChanged(this, now);
     // Children may have been re-parented by the callbacks; walk a copy.
-    const std::vector<Transform*> kids = transformData.Children();
-    for (Transform* child : kids)
+    ScratchLists<Transform*, GameObject>::Lease kids;
+    kids->assign(transformData.Children().begin(), transformData.Children().end());
+    for (Transform* child : *kids)
         if (child->Parent() == &transformData) child->gameObject()->UpdateActivity(activeInHierarchy);
 }
 
