@@ -62,12 +62,13 @@ void GameObject::AttachToParentOrScene() {
         p->children.push_back(&transformData);
         // A child lives in its parent's scene.
         Scene* s = p->gameObject()->scene;
-        std::vector<Transform*> stack{&transformData};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
+        ScratchLists<Transform*, GameObject>::Lease stack;
+        stack->push_back(&transformData);
+        while (!stack->empty()) {
+            Transform* t = stack->back();
+            stack->pop_back();
             t->gameObject()->scene = s;
-            for (Transform* c : t->children) stack.push_back(c);
+            for (Transform* c : t->children) stack->push_back(c);
         }
     } else {
         if (keptAcrossLoads) scene = World::Current().DontDestroyScene();
