@@ -238,6 +238,33 @@ TEST_F(AutoplaySteering, WalksToTheZoneToHireANurseAndBuysAnUpgradeWhereItStands
     EXPECT_EQ(bot->Purchases(), 2);
 }
 
+TEST_F(AutoplaySteering, LeavesATargetItKeepsFailingAloneForLongerEachTimeUntilItReachesIt) {
+    walker->speed = 0.0f;
+    Target far = T(TargetKind::MoneyStack, 0);
+    far.position = {0.0f, 0.0f, 30.0f};
+    far.key = &far;
+    offered = {far};
+    EXPECT_FLOAT_EQ(bot->IgnoreSecondsFor(&far), AutoplayBot::kIgnoreSeconds);
+    const int stuck = static_cast<int>(60 * (AutoplayBot::kStuckSeconds + 1));
+    Frames(stuck);
+    ASSERT_EQ(bot->GiveUps(), 1);
+    EXPECT_FLOAT_EQ(bot->IgnoreSecondsFor(&far), 2 * AutoplayBot::kIgnoreSeconds);
+    Frames(static_cast<int>(60 * AutoplayBot::kIgnoreSeconds) + 30);
+    ASSERT_TRUE(bot->CurrentTarget().has_value()) << "tried again after the first pause";
+    Frames(stuck);
+    ASSERT_EQ(bot->GiveUps(), 2);
+    // The second pause is twice as long: still ignored after the first pause's length.
+    Frames(static_cast<int>(60 * AutoplayBot::kIgnoreSeconds) + 30);
+    EXPECT_FALSE(bot->CurrentTarget().has_value());
+    Frames(static_cast<int>(60 * AutoplayBot::kIgnoreSeconds));
+    ASSERT_TRUE(bot->CurrentTarget().has_value());
+    // Reached at last: the count starts again.
+    offered[0].position = player->transform()->Position() + Vector3(1.0f, 0.0f, 0.0f);
+    walker->speed = 4.0f;
+    Frames(60 * 2);
+    EXPECT_FLOAT_EQ(bot->IgnoreSecondsFor(&far), AutoplayBot::kIgnoreSeconds);
+}
+
 TEST_F(AutoplaySteering, LiftsTheFingerWhenThePlayerGoes) {
     Target money = T(TargetKind::MoneyStack, 0);
     money.position = {0.0f, 0.0f, 10.0f};
