@@ -74,8 +74,10 @@ std::optional<std::size_t> AutoplayPlanner::Choose(const PlayerView& p, const st
             return i;
         }
     }
-    // 5. Pick up a waiting patient while a table is free for it.
-    if (p.carriedItems.empty() && p.canTakeAnimal && any(TargetKind::FreeTable)) {
+    // 5. Pick up a waiting patient while a table is free for it. Items still in the arms are
+    //    wanted by nobody (else step 2), and taking an animal makes them vanish: waiting for the
+    //    drop button let the bot walk back through a dispenser for ever.
+    if (p.canTakeAnimal && any(TargetKind::FreeTable)) {
         if (auto i = Nearest(targets, [](const Target& t) { return t.kind == TargetKind::WaitingAnimal; })) return i;
     }
     // 6. Collect money.

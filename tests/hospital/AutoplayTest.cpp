@@ -86,6 +86,8 @@ TEST(AutoplayPlanner, RanksTargetsByWhatTheArmsHoldAndTheWalletCanPay) {
          {T(K::SickAnimal, 5, I::Pill), T(K::Dispenser, 7, I::Pill), T(K::MoneyStack, 9)}, 2},
         {"a waiting patient only while a table is free", empty,
          {T(K::WaitingAnimal, 1), T(K::MoneyStack, 6)}, 1},
+        {"items nobody needs do not keep a patient waiting", withSoap,
+         {T(K::SickAnimal, 2, I::Pill), T(K::WaitingAnimal, 3), T(K::FreeTable, 6), T(K::MoneyStack, 1)}, 1},
         {"a waiting patient with a free table", empty, {T(K::WaitingAnimal, 3), T(K::FreeTable, 6), T(K::MoneyStack, 1)}, 0},
         {"full arms take no more patients", fullArms,
          {T(K::WaitingAnimal, 3), T(K::FreeTable, 6), T(K::MoneyStack, 1)}, 2},
