@@ -1,11 +1,14 @@
 #include "content/HospitalDebug.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "hospital/actors/AnimalBehaviour.h"
 #include "hospital/actors/PlayerBehavior.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/Level.h"
+#include "hospital/core/MoneyStackBehaviour.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/TableBehaviour.h"
 #include "hospital/core/TableZoneBehaviour.h"
@@ -20,6 +23,10 @@ namespace content {
 
 namespace {
 
+// Cured animals per zone id since the scene started.
+std::map<int, int> curedAnimals;
+engine::Event<Tarvel::Zone*, int>::Token cureToken = 0;
+
 std::string HospitalState() {
     nlohmann::json state;
     state["scene"] = engine::SceneManager::ActiveSceneName();
@@ -27,7 +34,10 @@ std::string HospitalState() {
     state["money"] = Tarvel::CurrenciesController::Get(Tarvel::Currency::Type::Money);
     nlohmann::json zones = nlohmann::json::array();
     nlohmann::json tables = nlohmann::json::array();
+    nlohmann::json work = nlohmann::json::array();
     int nurses = 0;
+    int waiting = 0;
+    int cured = 0;
     if (auto* level = Tarvel::LevelSystem::LevelController::CurrentLevel()) {
         for (const auto& zone : level->Zones()) {
             if (!zone) continue;
@@ -35,7 +45,18 @@ std::string HospitalState() {
                              {"isOpened", zone->IsOpened()},
                              {"placedCurrencyAmount", zone->PlacedCurrencyAmount()},
                              {"price", zone->PriceAmount()}});
+            // What changes from moment to moment stays out of "zones", which runs compare.
+            const auto* stack = dynamic_cast<const Tarvel::MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get());
+            const auto curedHere = curedAnimals.find(zone->ID());
+            work.push_back({{"zone", zone->ID()},
+                            {"receivesPatients", static_cast<bool>(zone->animalSpawner)},
+                            {"nurses", zone->ActiveNursesAmount()},
+                            {"waitingAnimals", zone->WaitingAnimalsAmount()},
+                            {"curedAnimals", curedHere == curedAnimals.end() ? 0 : curedHere->second},
+                            {"moneyStack", stack ? nlohmann::json(stack->CollectedMoney()) : nlohmann::json(nullptr)}});
             nurses += zone->ActiveNursesAmount();
+            waiting += zone->WaitingAnimalsAmount();
+            cured += curedHere == curedAnimals.end() ? 0 : curedHere->second;
             for (const auto& content : zone->tableZones) {
                 const auto* area = dynamic_cast<const Tarvel::TableZoneBehaviour*>(content.Get());
                 for (std::size_t i = 0; area && i < area->TableBehaviours().size(); ++i) {
@@ -55,6 +76,9 @@ std::string HospitalState() {
     state["zones"] = zones;
     state["tables"] = tables;
     state["nurses"] = nurses;
+    state["zoneWork"] = work;
+    state["waitingAnimals"] = waiting;
+    state["curedAnimals"] = cured;
     if (Tarvel::PlayerBehavior* player = Tarvel::PlayerBehavior::GetBehavior()) {
         const engine::Vector3 at = player->transform()->Position();
         nlohmann::json items = nlohmann::json::array();
@@ -78,6 +102,12 @@ std::string HospitalState() {
 }  // namespace
 
 void HospitalDebug::OnEnable() {
+    curedAnimals.clear();
+    cureToken = Tarvel::Zone::OnAnimalPaid().Add([](Tarvel::Zone* zone, int) {
+        if (zone) {
+            ++curedAnimals[zone->ID()];
+        }
+    });
     engine::DebugCommands::Register("give", "give CURRENCY N: adds N to the hospital wallet",
                                     [](const std::vector<std::string>& args, std::string& error) {
                                         Tarvel::Currency::Type type{};
@@ -116,6 +146,7 @@ void HospitalDebug::OnEnable() {
 }
 
 void HospitalDebug::OnDisable() {
+    Tarvel::Zone::OnAnimalPaid().Remove(cureToken);
     engine::DebugCommands::Unregister("give");
     engine::DebugCommands::Unregister("teleport");
     engine::DebugCommands::SetStateProvider({});

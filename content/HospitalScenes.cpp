@@ -5,6 +5,8 @@
 #include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
 #include "content/hospital/CarersContent.h"
+#include "content/hospital/MoneyContent.h"
+#include "content/hospital/PatientsContent.h"
 #include "content/hospital/PlayerContent.h"
 #include "content/hospital/RoomsContent.h"
 #include "content/hospital/TablesContent.h"
@@ -46,7 +48,6 @@ using namespace engine;
 
 constexpr const char* kPurchaseAreaTemplate = "Zone Purchase Area";
 constexpr const char* kAdTriggerTemplate = "Purchase Area Ad Trigger";
-constexpr const char* kWaitingIndicatorTemplate = "Waiting Indicator";
 
 Color Hex(unsigned rgb, float a = 1.0f) {
     return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
@@ -205,8 +206,6 @@ void RegisterPurchaseArea() {
         box->isTrigger = true;
         root.AddComponent<Tarvel::PurchaseAreaAdTrigger>();
     });
-    Templates::Register(kWaitingIndicatorTemplate,
-                        [](GameObject& root) { root.AddComponent<Tarvel::WaitingIndicatorBehaviour>(); });
 }
 
 struct ZoneLook {
@@ -313,6 +312,8 @@ void BuildLevel() {
     BuildRooms(zones);
 
     BuildTables(zones);
+    BuildMoneyStacks(zones);
+    BuildSpawners(zones);
 
     GameObject* spawn = GameObject::Create("Spawn Point", root->transform());
     spawn->transform()->SetPosition({0, 0, -3.5f});
@@ -347,7 +348,7 @@ void BuildMain() {
     AddCarers(game, levels);
     levels->purchaseZoneObject = kPurchaseAreaTemplate;
     levels->purchaseAreaAdTriggerObject = kAdTriggerTemplate;
-    levels->waitingIndicatorObject = kWaitingIndicatorTemplate;
+    BuildPatientsMain(game, *levels);
     levels->playerTemplateObject = kHospitalPlayerTemplate;
     BuildTablesMain(*levels, *items);
     auto* controller = game->AddComponent<Tarvel::GameController>();
@@ -412,6 +413,8 @@ void RegisterHospitalScenes() {
     }
     RegisterPurchaseArea();
     RegisterCarersTemplates();
+    RegisterMoneyTemplates();
+    RegisterPatientsTemplates();
     RegisterTablesTemplates();
     RegisterPlayerTemplates();
     SceneRegistry::Register(kCityScene, [](Scene&) { BuildCity(); });

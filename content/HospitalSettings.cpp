@@ -432,6 +432,8 @@ std::optional<SettingsError> HospitalSettings::ParseAnimals(std::string_view fil
             r.Unique(types, animal.animalType, Join(path, "animalType")) &&
             r.String(e, path, "templateObject", animal.templateObject.name) &&
             r.Float(e, path, "carryingHeight", animal.carryingHeight, 0.0f) &&
+            // A cat of no height would sit inside the one below it in every stack.
+            (animal.carryingHeight > 0.0f || r.Fail(Join(path, "carryingHeight"), "must be more than 0")) &&
             r.Enum(e, path, "rewardType", animal.rewardType, kCurrencyTypes) &&
             r.Int(e, path, "rewardAmount", animal.rewardAmount, 0)) {
             db.animals.push_back(std::move(animal));

@@ -17,6 +17,7 @@
 #include "bench/platform/RenderBenchHud.h"
 #include "content/Content.h"
 #include "content/HospitalScenes.h"
+#include "hospital/core/IPurchaseObject.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/Zone.h"
@@ -61,7 +62,54 @@ float WalkLength() {
     return total;
 }
 
-// Arg 0: the hospital as a new game starts it; 1: every zone bought, so all rooms run.
+// The hospital at its busiest, as the frame benchmark of the hospital builds it: everything on sale
+// bought the way a payment does until two rounds find nothing more, every nurse hired, and three
+// minutes for the spawners and nurses to fill the waiting areas and tables.
+void MakeBusiest(World& world) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (int round = 0, quiet = 0; round < 100 && quiet < 2; ++round) {
+        int bought = 0;
+        for (Component* c : FindObjectsOfType<Component>()) {
+            auto* object = dynamic_cast<Tarvel::IPurchaseObject*>(c);
+            if (!object || object->IsOpened()) continue;
+            const int rest = object->PriceAmount() - object->PlacedCurrencyAmount();
+            if (rest > 0) object->PlaceCurrency(rest);
+            object->OnPurchaseCompleted();
+            ++bought;
+        }
+        for (int f = 0; f < 120; ++f) world.Frame(kFrame);  // opening animations, mesh rebuilds
+        quiet = bought == 0 ? quiet + 1 : 0;
+    }
+    for (const auto& ref : Tarvel::LevelSystem::LevelController::CurrentLevel()->Zones()) {
+        Tarvel::Zone* zone = ref.Get();
+        if (!zone) continue;
+        for (int n = 0; n < 16 && zone->GetNextNurseSettings(); ++n) {
+            zone->UnlockNurse();
+            zone->SpawnNurse();
+        }
+    }
+    for (int f = 0; f < 60 * 180; ++f) world.Frame(kFrame);
+}
+
+// What the view walks through: rooms open, patients waiting and on tables, nurses at work.
+void Describe(benchmark::State& state) {
+    int opened = 0, waiting = 0, onTables = 0, nurses = 0;
+    for (const auto& ref : Tarvel::LevelSystem::LevelController::CurrentLevel()->Zones()) {
+        Tarvel::Zone* zone = ref.Get();
+        if (!zone) continue;
+        opened += zone->IsOpened() ? 1 : 0;
+        waiting += zone->WaitingAnimalsAmount();
+        onTables += zone->TableAnimalsAmount();
+        nurses += zone->ActiveNursesAmount();
+    }
+    state.counters["zones_open"] = opened;
+    state.counters["animals_waiting"] = waiting;
+    state.counters["animals_on_tables"] = onTables;
+    state.counters["nurses"] = nurses;
+}
+
+// Arg 0: the hospital as a new game starts it; 1: every zone bought, so all rooms run; 2: the
+// hospital at its busiest (every table area and table bought, nurses hired, patients waiting).
 void BM_RenderHospitalWalk(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SceneRegistry::Clear();
@@ -108,6 +156,12 @@ void BM_RenderHospitalWalk(benchmark::State& state) {
         if (state.range(0) == 1)
             for (const auto& zone : level->Zones())
                 if (zone && !zone->IsOpened()) zone->OnPurchaseCompleted();
+        if (state.range(0) == 2) {
+            // Minutes of game time: not drawn, which would take far longer and changes nothing.
+            world.RemoveSystem(&backend);
+            MakeBusiest(world);
+            world.AddSystem(&backend);
+        }
         // Opening animations, spawners and the first visitors.
         for (int i = 0; i < 240; ++i) world.Frame(1.0f / 60.0f);
 
@@ -157,8 +211,10 @@ void BM_RenderHospitalWalk(benchmark::State& state) {
         state.counters["merge_ms"] = merge / n;
         state.counters["instances"] = backend.LastFrame().stats.instances;
         state.counters["batches"] = backend.LastFrame().stats.batches;
-    state.counters["triangles"] = static_cast<double>(backend.LastTriangleCount());
+        state.counters["triangles"] = static_cast<double>(backend.LastTriangleCount());
         state.counters["renderers"] = backend.LastFrame().stats.renderersSeen;
+        state.counters["sprites"] = backend.LastFrame().stats.sprites;
+        Describe(state);
         UIRenderSource::Clear();
         world.Quit();
         world.RemoveSystem(&backend);
@@ -168,6 +224,7 @@ void BM_RenderHospitalWalk(benchmark::State& state) {
 BENCHMARK(BM_RenderHospitalWalk)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(kFramesPerLoop)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -155,8 +155,9 @@ Tarvel::FloatingJoystick* BuildJoystick(GameObject* page) {
     stick->backgroundImage = bgImage;
     stick->handleImage = knobImage;
     stick->pointerObject = hint->gameObject();
-    stick->backgroundActiveColor = Hex(0xFFFFFF, 0.95f);
-    stick->backgroundDisableColor = Hex(0xFFFFFF, 0.55f);
+    // Dark and translucent, so the ring reads on the pale floors and the lawn alike.
+    stick->backgroundActiveColor = Hex(0x3A3F55, 0.5f);
+    stick->backgroundDisableColor = Hex(0x3A3F55, 0.25f);
     stick->handleActiveColor = Hex(0xFF8FB1, 1.0f);
     stick->handleDisableColor = Hex(0xFFFFFF, 0.8f);
     stick->deadZone = 0.0f;
@@ -175,7 +176,7 @@ void BuildHud(Tarvel::GameController& controller) {
 
     // The money counter: a white pill at the top left with the coin and the amount.
     ui::Image* pill =
-        ui::UIBuilder::CreateImage(pageObject, "Money", Hex(0xFFFFFF, 0.92f), ui::SpriteBank::Get("rounded"));
+        ui::UIBuilder::CreateImage(pageObject, "Money", Hex(0xFFFFFF), ui::SpriteBank::Get("rounded"));
     ui::UIBuilder::Place(pill->gameObject(), {0, 1}, {28, -24}, {300, 84});
     ui::Image* coin =
         ui::UIBuilder::CreateImage(pill->gameObject(), "Coin", Color(1), ui::SpriteBank::Get("coin"));
@@ -241,7 +242,7 @@ void BuildCameraRig() {
         float fov;
     };
     const View views[] = {{Tarvel::CameraType::Start, {0, 30, -22}, 45},
-                          {Tarvel::CameraType::Main, {0, 17, -13}, 45},
+                          {Tarvel::CameraType::Main, {0, 13, -10.5f}, 45},
                           {Tarvel::CameraType::Tutorial, {0, 14, -11}, 45}};
     std::vector<Tarvel::VirtualCameraCase> cases;
     for (const View& v : views) {

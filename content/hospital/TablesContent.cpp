@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/hospital/SicknessLooksContent.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "hospital/core/InteractableZoneBehaviour.h"
@@ -89,16 +90,20 @@ public:
     }
 };
 
-// The item's icon on a dispenser's board, once the dispenser has started.
+// The item's icon on a dispenser's board, once the dispenser has started. The board turns to the
+// camera: a machine against the wall nearest the camera would otherwise show it its back.
 class DispenserIconLook : public Component {
 public:
     Tarvel::DispenserBuilding* dispenser = nullptr;
     ui::Image* icon = nullptr;
+    Transform* board = nullptr;
     void LateUpdate() override {
         if (shown != dispenser->iconName && !dispenser->iconName.empty()) {
             shown = dispenser->iconName;
             icon->sprite = ui::SpriteBank::Get(shown);
+            board->gameObject()->SetActive(true);
         }
+        FaceCamera(board);
     }
 
 private:
@@ -274,14 +279,13 @@ Tarvel::DispenserBuilding* MakeDispenser(Tarvel::Zone& zone, const ItemLook& ite
                                            {0.6f, 0.3f, 0.05f}, Mat("Flap", 0x3A4A66));
     dispenser->rotateTransform = flap->transform();
 
-    // The board with the item's icon, facing the camera's side.
+    // The board with the item's icon, above the machine.
     GameObject* board = GameObject::Create("Icon Board", root->transform());
-    board->transform()->SetLocalPosition({0, 2.1f, 0});
+    board->transform()->SetLocalPosition({0, 2.3f, 0});
     auto* boardCanvas = board->AddComponent<ui::Canvas>();
     boardCanvas->renderMode = ui::RenderMode::WorldSpace;
     ui::RectOf(board)->sizeDelta = {100, 100};
-    board->transform()->SetLocalScale(Vector3(0.009f));
-    board->transform()->SetLocalEulerAngles({35, 0, 0});
+    board->transform()->SetLocalScale(Vector3(0.011f));
     auto* plate = ui::UIBuilder::CreateImage(board, "Plate", Hex(0xFFFFFF), ui::SpriteBank::Get("circle"));
     ui::UIBuilder::Place(plate->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 100});
     auto* icon = ui::UIBuilder::CreateImage(board, "Icon", Hex(0x3A4A66));
@@ -289,6 +293,8 @@ Tarvel::DispenserBuilding* MakeDispenser(Tarvel::Zone& zone, const ItemLook& ite
     auto* iconLook = root->AddComponent<DispenserIconLook>();
     iconLook->dispenser = dispenser;
     iconLook->icon = icon;
+    iconLook->board = board->transform();
+    board->SetActive(false);  // blank until the dispenser starts and names its item
 
     GameObject* padlock = GameObject::Create("Lock", root->transform());
     Primitives::AddPart(padlock->transform(), PrimitiveType::Cube, {0, 1.0f, -0.5f}, {0.5f, 0.4f, 0.12f},
@@ -544,6 +550,7 @@ void RegisterTablesTemplates() {
     });
     RegisterItemModels();
     RegisterItemIndicator();
+    RegisterSicknessLooks();
     Templates::Register(kTablePurchaseAreaTemplate, [](GameObject& root) { PurchasePad(root, 0x9ED8F5, 2.4f); });
     Templates::Register(kTableAreaPurchaseAreaTemplate,
                         [](GameObject& root) { PurchasePad(root, 0xFFD27A, 2.4f); });

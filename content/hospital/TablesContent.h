@@ -19,7 +19,7 @@ inline constexpr const char* kTablePurchaseAreaTemplate = "Table Purchase Area";
 inline constexpr const char* kTableAreaPurchaseAreaTemplate = "Table Area Purchase Area";
 inline constexpr const char* kItemIndicatorTemplate = "Item Indicator";
 
-// Registers the item models, the indicator and the two purchase-area templates.
+// Registers the item models, the indicator, the sickness looks and the two purchase-area templates.
 void RegisterTablesTemplates();
 // The main scene's part: the level controller's and item registry's templates and the ad button.
 void BuildTablesMain(Tarvel::LevelSystem::LevelController& levels, Tarvel::ItemController& items);

@@ -17,6 +17,7 @@
 #include "hospital/core/SicknessBehaviour.h"
 #include "hospital/core/Zone.h"
 #include "platform/anim/Animator.h"
+#include "platform/app/Trace.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -256,13 +257,24 @@ void AnimalBehaviour::PickAnimal(IAnimalCarrying* carrying) {
     carrying->CarryAnimal(this);
     isPicked = true;
     isBusy = false;
+    engine::Trace::Event("animalPicked", {{"inZone", zone ? zone->ID() : -1},
+                                          {"animal", animal ? EnumName(animal->AnimalType()) : std::string_view()},
+                                          {"cured", isCured}});
     OnPicked().Invoke(this);
 }
 
 void AnimalBehaviour::OnAnimalPlacedOnGround() {
+    // Nobody holds it once it is down: the visitor that brought it may be handed out again and
+    // must not hear about this animal's pick-up.
+    animalHolder = nullptr;
     isPicked = false;
     transform()->SetLocalScale(engine::Vector3(1.0f));
     animalStateMachineController->SetState(AnimalState::Waiting);
+    const engine::Vector3 at = transform()->Position();
+    engine::Trace::Event("animalPutDown", {{"inZone", zone ? zone->ID() : -1},
+                                           {"animal", animal ? EnumName(animal->AnimalType()) : std::string_view()},
+                                           {"x", at.x},
+                                           {"z", at.z}});
 }
 
 void AnimalBehaviour::OnAnimalDropped() {

@@ -34,6 +34,16 @@ public:
         }
         return stage;
     }
+    // The stage closest to the saved level: the first below the list, the last past its end; null
+    // only without stages. For consumers that have no values of their own to keep.
+    const TStage* NearestStage() const {
+        if (upgrades.empty()) {
+            return nullptr;
+        }
+        const int last = static_cast<int>(upgrades.size()) - 1;
+        const int level = UpgradeLevel();
+        return &upgrades[static_cast<std::size_t>(level < 0 ? 0 : level > last ? last : level)];
+    }
     // One stage up when there is a next stage; nothing at the last one.
     void UpgradeStage() override {
         const int next = UpgradeLevel() + 1;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tween.h"
 
@@ -18,10 +20,10 @@ void WaitingIndicatorBehaviour::Initialise(float newDuration, SimpleCallback cal
     if (!gameObject()->ActiveSelf()) {
         gameObject()->SetActive(true);
     }
-    fillAmount = 1.0f;
-    alpha = 0.0f;
+    SetFill(1.0f);
+    SetAlpha(0.0f);
     fadeTweenCase = engine::Tween::DoFloat(
-        0.0f, 1.0f, 0.4f, [this](float v) { alpha = v; }, this);
+        0.0f, 1.0f, 0.4f, [this](float v) { SetAlpha(v); }, this);
     isActive = true;
 }
 
@@ -30,7 +32,7 @@ void WaitingIndicatorBehaviour::Disable() {
     completeCallback = nullptr;
     fadeTweenCase.Kill();
     fadeTweenCase = engine::Tween::DoFloat(
-                        alpha, 0.0f, 0.4f, [this](float v) { alpha = v; }, this)
+                        alpha, 0.0f, 0.4f, [this](float v) { SetAlpha(v); }, this)
                         .OnComplete([this] { gameObject()->SetActive(false); });
 }
 
@@ -40,7 +42,7 @@ void WaitingIndicatorBehaviour::Update() {
     }
     // A zero duration completes on the first frame instead of dividing by zero.
     state = duration > 0.0f ? state + engine::Time::deltaTime / duration : 1.0f;
-    fillAmount = std::clamp(1.0f - state, 0.0f, 1.0f);
+    SetFill(std::clamp(1.0f - state, 0.0f, 1.0f));
     if (state >= 1.0f) {
         // The callback may start a new timer on this indicator (state back to 0): that one stays.
         SimpleCallback callback = std::move(completeCallback);
@@ -51,6 +53,20 @@ void WaitingIndicatorBehaviour::Update() {
         if (isActive && state >= 1.0f) {
             Disable();
         }
+    }
+}
+
+void WaitingIndicatorBehaviour::SetAlpha(float value) {
+    alpha = value;
+    if (engine::ui::CanvasGroup* group = canvasGroup.Get()) {
+        group->alpha = value;
+    }
+}
+
+void WaitingIndicatorBehaviour::SetFill(float value) {
+    fillAmount = value;
+    if (engine::ui::Image* image = fillbarImage.Get()) {
+        image->fillAmount = value;
     }
 }
 

@@ -2,14 +2,24 @@
 // The circular fill timer shown above an animal or a dispenser while a carrier waits beside it: it
 // empties over its duration, then calls its completion and fades away.
 #include "hospital/core/SimpleCallback.h"
+#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/TweenCase.h"
+
+namespace engine::ui {
+class CanvasGroup;
+class Image;
+}  // namespace engine::ui
 
 namespace Tarvel {
 
 class WaitingIndicatorBehaviour : public engine::Component {
 public:
-    // Opacity of the indicator's group and the radial fill; the drawing binds to them.
+    // Editor data: the group faded in and out and the radial fill; either may be left empty.
+    engine::Ref<engine::ui::CanvasGroup> canvasGroup;
+    engine::Ref<engine::ui::Image> fillbarImage;
+
+    // Opacity and fill as they stand, copied to the group and the image whenever they change.
     float alpha = 0.0f;
     float fillAmount = 1.0f;
 
@@ -24,6 +34,9 @@ public:
     void Update() override;
 
 private:
+    void SetAlpha(float value);
+    void SetFill(float value);
+
     bool isActive = false;
     float state = 0.0f;
     float duration = 0.0f;

@@ -19,6 +19,12 @@ AudioSounds& AudioController::Sounds() {
     if (!sounds.moneyPickUpSound) {
         sounds.moneyPickUpSound = engine::SoundBank::Get("coin");
     }
+    if (!sounds.moneyPlaceSound) {
+        sounds.moneyPlaceSound = engine::SoundBank::Get("coin");
+    }
+    if (!sounds.locationOpenSound) {
+        sounds.locationOpenSound = engine::SoundBank::Get("buy");
+    }
     return sounds;
 }
 

@@ -11,6 +11,8 @@ struct AudioSounds {
     engine::AudioClipPtr moneyPickUpSound;
     engine::AudioClipPtr animalPickUpSound;
     engine::AudioClipPtr animalCureSound;
+    engine::AudioClipPtr moneyPlaceSound;   // a payment into a purchase area, at most every 0.3 s
+    engine::AudioClipPtr locationOpenSound;  // a zone bought
 };
 
 class AudioController {

@@ -238,7 +238,12 @@ void LevelController::OnLevelCreated(Level* level) {
 }
 
 void LevelController::RecalculatePickUpSpeed() {
+    // Without editor defaults there are no values to keep: a level saved outside the stages takes
+    // the nearest stage, so pick-ups never become instant.
     const auto* stage = pickUpSpeedUpgrade ? pickUpSpeedUpgrade->GetCurrentStage() : nullptr;
+    if (!stage && pickUpSpeedUpgrade) {
+        stage = pickUpSpeedUpgrade->NearestStage();
+    }
     if (!stage) {
         return;
     }
@@ -248,7 +253,11 @@ void LevelController::RecalculatePickUpSpeed() {
 }
 
 void LevelController::RecalculateNurseSpeed() {
+    // As above: nurses with no stage to read would stand still.
     const auto* stage = nurseSpeedUpgrade ? nurseSpeedUpgrade->GetCurrentStage() : nullptr;
+    if (!stage && nurseSpeedUpgrade) {
+        stage = nurseSpeedUpgrade->NearestStage();
+    }
     if (!stage) {
         return;
     }

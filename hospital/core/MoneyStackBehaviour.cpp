@@ -6,6 +6,8 @@
 #include "hospital/core/AudioController.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/Pool.h"
+#include "hospital/core/Zone.h"
+#include "platform/app/Trace.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -92,6 +94,7 @@ void MoneyStackBehaviour::Collect() {
     const int amount = collectedMoney;
     AudioController::PlaySound(AudioController::Sounds().moneyPickUpSound, 1.0f, 1.0f);
     CurrenciesController::Add(Currency::Type::Money, amount, true);
+    engine::Trace::Event("moneyCollected", {{"inZone", zone ? zone->ID() : -1}, {"amount", amount}});
     std::string text = "+";  // appended, not "+" + ...: g++ 12 at -O3 warns falsely on that form
     text += std::to_string(amount);
     FloatingTextController::SpawnFloatingText(FloatingTextStyle::Money, text,

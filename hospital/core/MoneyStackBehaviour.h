@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "hospital/core/IZoneContent.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -21,7 +22,7 @@ namespace Tarvel {
 class Pool;
 class Zone;
 
-class MoneyStackBehaviour : public engine::Component {
+class MoneyStackBehaviour : public engine::Component, public IZoneMoneyStack {
 public:
     static constexpr engine::Vector3 DEFAULT_MONEY_SIZE{1.0f, 1.5f, 1.0f};
     static constexpr int MONEY_FOR_STACK = 5;
@@ -34,8 +35,8 @@ public:
     MoneyStackBehaviour();
     ~MoneyStackBehaviour() override;
 
-    void Initialise(Zone* zone);
-    void AddMoney(int amount);
+    void Initialise(Zone* zone) override;
+    void AddMoney(int amount) override;
     // A switched-off stack cannot be collected, and entering it does not count.
     void SetActiveState(bool state);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hospital/core/AudioController.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/IPurchaseObject.h"
 #include "platform/particles/ParticleSystem.h"
@@ -106,6 +107,7 @@ engine::Routine MoneyTransferBehaviour::PurchaseRoutine() {
                 isMoneyParticlePlaying = true;
             }
             if (engine::Time::time > nextMoneySoundTime) {
+                AudioController::PlaySound(AudioController::Sounds().moneyPlaceSound, 1.0f, 1.0f);
                 OnMoneyPlaceSound()();
                 nextMoneySoundTime = engine::Time::time + kSoundInterval;
             }

@@ -1,7 +1,11 @@
 #include "hospital/core/ParticlesController.h"
 
 #include <map>
+#include <memory>
 
+#include "hospital/core/Pool.h"
+#include "hospital/core/PoolSettings.h"
+#include "hospital/core/PooledObjectSettings.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/particles/ParticleSystem.h"
@@ -15,6 +19,7 @@ namespace {
 struct Entry {
     std::string name;
     engine::Template particleObject;
+    std::shared_ptr<Pool> pool;  // played copies; a finished one is switched off and reused
 };
 
 std::map<int, Entry>& Registry() {
@@ -41,8 +46,13 @@ public:
         }
         if ((endTime >= 0.0f && timeUp && (!system || !system->isPlaying())) ||
             (endTime < 0.0f && system && !system->isPlaying())) {
-            engine::Destroy(gameObject());
+            gameObject()->SetActive(false);  // back to its pool
         }
+    }
+    void Reset() {
+        target = nullptr;
+        offset = engine::Vector3(0.0f);
+        endTime = -1.0f;
     }
 };
 
@@ -95,7 +105,8 @@ int ParticlesController::GetHash(std::string_view name) {
 
 int ParticlesController::RegisterParticle(std::string_view name, const engine::Template& particleObject) {
     const int hash = GetHash(name);
-    Registry()[hash] = Entry{std::string(name), particleObject};
+    auto pool = std::make_shared<Pool>(PoolSettings("Particle " + std::string(name), particleObject, 1, true));
+    Registry()[hash] = Entry{std::string(name), particleObject, std::move(pool)};
     return hash;
 }
 
@@ -117,13 +128,19 @@ ParticleCase ParticlesController::PlayParticle(int hash, const engine::Vector3& 
         engine::Log::Error("[Particles]: Particle with hash " + std::to_string(hash) + " isn't registered!");
         return {};
     }
-    engine::GameObject* object =
-        engine::Instantiate(it->second.particleObject, position, engine::Quaternion(1, 0, 0, 0));
+    engine::GameObject* object = it->second.pool->GetPooledObject(
+        PooledObjectSettings(true, false).SetPosition(position).SetRotation(engine::Quaternion(1, 0, 0, 0)));
     if (!object) {
         return {};
     }
-    object->AddComponent<PlayedParticle>();
+    object->SetName(it->second.name);  // a played effect is found by its effect's name
+    auto* played = object->GetComponent<PlayedParticle>();
+    if (!played) {
+        played = object->AddComponent<PlayedParticle>();
+    }
+    played->Reset();
     if (auto* system = object->GetComponent<engine::ParticleSystem>()) {
+        system->Stop(true);  // a reused copy starts afresh
         system->Play();
     }
     return ParticleCase(object);

@@ -2,6 +2,7 @@
 // Named particle effects of the hospital: each is registered under the hash of its name with the
 // template object that shows it, and played at a position or following a transform for a while.
 // The registry is static (one hospital runs at a time) and is cleared with the scene's controller.
+// Played copies come from a pool per effect and go back to it when their particles have run out.
 #include <string>
 #include <string_view>
 #include <vector>

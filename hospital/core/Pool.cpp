@@ -142,7 +142,7 @@ int Pool::FindTemplateIndex(const std::vector<MultiPoolTemplate>& templates, int
 }
 
 int Pool::ChooseTemplate() {
-    const int total = WeightsSum(multiPoolTemplatesList);
+    const int total = DrawRange();
     const int r = engine::Random::Range(1, total + 1);  // 1 to total inclusive; 1 when total is 0
     const int index = FindTemplateIndex(multiPoolTemplatesList, r);
     if (index >= 0) {

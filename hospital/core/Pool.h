@@ -75,6 +75,8 @@ protected:
     virtual void OnPoolCleared() {}
     // A copy destroyed from outside was replaced by a new one at this slot.
     virtual void OnObjectReplaced(int poolIndex, int objectIndex, engine::GameObject* copy) {}
+    // The top of the weight draw (1 to this, inclusive): the sum of the weights.
+    virtual int DrawRange() const { return WeightsSum(multiPoolTemplatesList); }
 
     // Where a request found its copy; index -1 when it found none.
     struct Slot {

@@ -110,6 +110,9 @@ protected:
         pooledComponents.clear();
         multiPooledComponents.clear();
     }
+    // Weights of a generic pool are percentages: a total under 100 leaves draws that fall on
+    // template 0 with the weights error.
+    int DrawRange() const override { return 100; }
     void OnObjectReplaced(int poolIndex, int objectIndex, engine::GameObject* copy) override {
         auto& list = Type() == PoolType::Single ? pooledComponents
                                                 : multiPooledComponents[static_cast<std::size_t>(poolIndex)];

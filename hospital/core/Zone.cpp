@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "hospital/core/AudioController.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "hospital/core/IZoneAnimal.h"
 #include "hospital/core/IZoneContent.h"
 #include "hospital/core/IZoneTable.h"
 #include "hospital/core/LevelController.h"
+#include "hospital/core/ParticlesController.h"
 #include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/ZoneSave.h"
 #include "platform/app/Trace.h"
@@ -19,6 +21,8 @@
 #include "platform/tween/Tween.h"
 
 namespace Tarvel {
+
+const int Zone::PARTICLE_CONFETTI_HASH = ParticlesController::GetHash(kConfettiParticle);
 
 engine::Event<Zone*>& Zone::OnZoneOpened() {
     static engine::Event<Zone*> event;
@@ -157,6 +161,11 @@ void Zone::OnPurchaseCompleted() {
     if (!alreadyRunning) {
         engine::Trace::Event("purchase", {{"zone", id}, {"price", price}});
         ActivateWithAnimation();
+        AudioController::PlaySound(AudioController::Sounds().locationOpenSound, 1.0f, 1.0f);
+        if (engine::GameObject* player = LevelSystem::LevelController::PlayerObject();
+            player && ParticlesController::IsRegistered(PARTICLE_CONFETTI_HASH)) {
+            ParticlesController::PlayParticle(PARTICLE_CONFETTI_HASH, player->transform()->Position());
+        }
         engine::SaveController::MarkAsSaveIsRequired();
     }
     // Every area offering the zone goes, so none is left to replay the purchase.

@@ -34,6 +34,8 @@ struct ZoneSave;
 class Zone : public engine::Component, public IPurchaseObject {
 public:
     static constexpr float kSpawnerStartDelay = 3.0f;
+    static constexpr const char* kConfettiParticle = "Table Confetti";
+    static const int PARTICLE_CONFETTI_HASH;
 
     // Editor data.
     int id = 0;

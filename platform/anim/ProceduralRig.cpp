@@ -220,6 +220,10 @@ void ProceduralRig::AddShapes() {
     const std::size_t count = kind == RigKind::Person ? std::size(kPersonShapes) : std::size(kCatShapes);
     for (std::size_t i = 0; i < count; ++i) {
         const ShapeSpec& s = shapes[i];
+        if (kind == RigKind::Cat && ((!catEars && s.joint == J::Head && s.type == PrimitiveType::Cube) ||
+                                     (!catTail && (s.joint == J::Tail || s.joint == J::TailTip)))) {
+            continue;
+        }
         Transform* part = Part(s.joint);
         if (!part) {
             continue;

@@ -64,6 +64,9 @@ public:
     Color furColor{0.96f, 0.62f, 0.3f, 1};
     Color accentColor{1.0f, 0.96f, 0.9f, 1};
     bool visible = true;  // false: only the posed transforms, no renderers
+    // Cats: false leaves out the stock ears or tail, for breeds that bring their own shapes.
+    bool catEars = true;
+    bool catTail = true;
 
     // Makes the parts under this object and hands the animator (on this object or a parent) its bones.
     void Build(RigKind kind);

@@ -291,6 +291,31 @@ Vector3 SunLight(const RenderFrame& f) { return f.sun ? Vector3(f.sunColor) : Ve
 
 // Marks draws whose instances carry their sun and ambient light in their colours.
 constexpr std::uint32_t kPrelit = 1u << 31;
+
+// Casters whose bounds are under this radius on screen, in pixels, cast outlines of at most
+// this many corners.
+constexpr float kPlainShadowPixels = 14.0f;
+constexpr std::size_t kPlainShadowCorners = 6;
+
+// A quad laid out as primitives build it (corners at (0,0), (1,0), (1,1), (0,1) of its sides):
+// its pieces are found by interpolating its corners.
+bool IsQuad(const Mesh& m) {
+    if (m.vertices.size() != 4 || m.indices.size() != 6) return false;
+    const Vector3 a = m.vertices[2].position - m.vertices[1].position, b = m.vertices[3].position - m.vertices[0].position;
+    return Vec3::SqrMagnitude(a - b) <= 1e-8f * (Vec3::SqrMagnitude(a) + 1.0f);
+}
+
+// Which of the frame's point lights (of those in `candidates`) reach a box.
+std::uint32_t LightsReaching(const RenderFrame& f, std::uint32_t candidates, const Vector3& center, const Vector3& extents) {
+    std::uint32_t lights = 0;
+    for (std::size_t l = 0; l < f.pointLights.size() && l < 32; ++l) {
+        if (!(candidates & (1u << l))) continue;
+        const PointLightData& pl = f.pointLights[l];
+        const Vector3 gap = glm::max(glm::abs(pl.position - center) - extents, Vector3(0.0f));
+        if (Vec3::SqrMagnitude(gap) < pl.range * pl.range) lights |= 1u << l;
+    }
+    return lights;
+}
 void SetVec3(unsigned p, const char* n, const Vector3& v) { glUniform3f(U(p, n), v.x, v.y, v.z); }
 
 struct SpriteInstance {
@@ -615,6 +640,61 @@ void GLRenderer::AppendInstance(const Mesh& mesh, const InstanceData& inst, bool
     }
 }
 
+bool GLRenderer::SplitQuad(const RenderFrame& f, const Mesh& quad, const Matrix4x4& model, std::uint32_t lights,
+                           bool perspective, const Vector3& eye, std::size_t batch, std::size_t instance) {
+    const Vector3 c0 = Vector3(model * Vector4(quad.vertices[0].position, 1.0f));
+    const Vector3 eu = Vector3(model * Vector4(quad.vertices[1].position, 1.0f)) - c0;
+    const Vector3 ev = Vector3(model * Vector4(quad.vertices[3].position, 1.0f)) - c0;
+    // Pieces of half the shortest reach keep the lit parts close around each light.
+    float reach = 1e30f;
+    for (std::size_t l = 0; l < f.pointLights.size() && l < 32; ++l)
+        if (lights & (1u << l)) reach = std::min(reach, f.pointLights[l].range);
+    const float side = std::max(reach * 0.5f, 1e-3f);
+    const auto pieces = [&](const Vector3& edge) {
+        return static_cast<std::uint32_t>(std::clamp(std::ceil(Vec3::Magnitude(edge) / side), 1.0f, 32.0f));
+    };
+    const std::uint32_t nu = pieces(eu), nv = pieces(ev);
+    if (nu * nv < 4) return false;
+    if (perspective) {
+        // Facing away: nothing of it would be kept whole, and nothing is kept in pieces.
+        const Vector3 local = Vector3(glm::inverse(model) * Vector4(eye, 1.0f));
+        const Vector4& pl = FacePlanes(quad)[0];
+        if (pl.x * local.x + pl.y * local.y + pl.z * local.z - pl.w > 1e-4f * (std::fabs(pl.w) + 1.0f)) return true;
+    }
+    for (std::uint32_t iv = 0; iv < nv; ++iv)
+        for (std::uint32_t iu = 0; iu < nu; ++iu) {
+            const float s0 = static_cast<float>(iu) / static_cast<float>(nu), s1 = static_cast<float>(iu + 1) / static_cast<float>(nu);
+            const float t0 = static_cast<float>(iv) / static_cast<float>(nv), t1 = static_cast<float>(iv + 1) / static_cast<float>(nv);
+            const Vector3 a = c0 + eu * s0 + ev * t0, b = c0 + eu * s1 + ev * t0, c = c0 + eu * s1 + ev * t1,
+                          d = c0 + eu * s0 + ev * t1;
+            const Vector3 lo = glm::min(glm::min(a, b), glm::min(c, d)), hi = glm::max(glm::max(a, b), glm::max(c, d));
+            const Vector3 center = (lo + hi) * 0.5f;
+            const std::uint32_t reached = LightsReaching(f, lights, center, (hi - lo) * 0.5f);
+            refs.push_back({Vec3::SqrMagnitude(center - eye), reached ? reached : kPrelit, static_cast<std::uint32_t>(batch),
+                            static_cast<std::uint32_t>(instance), iu | (iv << 8) | (nu << 16) | (nv << 24)});
+        }
+    return true;
+}
+
+void GLRenderer::AppendCell(const Mesh& quad, const InstanceData& inst, std::uint32_t cell, const Vector3& eye, bool prelit) {
+    Mesh& piece = cellMesh;
+    piece.vertices = quad.vertices;
+    piece.indices = quad.indices;
+    // Neighbours work out their shared corners alike, bit for bit, so no crack opens between them.
+    const float nu = static_cast<float>((cell >> 16) & 255u), nv = static_cast<float>(cell >> 24);
+    const float iu = static_cast<float>(cell & 255u), iv = static_cast<float>((cell >> 8) & 255u);
+    const float s0 = iu / nu, t0 = iv / nv, s1 = (iu + 1.0f) / nu, t1 = (iv + 1.0f) / nv;
+    const Vertex& o = quad.vertices[0];
+    const Vector3 du = quad.vertices[1].position - o.position, dv = quad.vertices[3].position - o.position;
+    const Vector2 tu = quad.vertices[1].uv - o.uv, tv = quad.vertices[3].uv - o.uv;
+    const float st[4][2] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        piece.vertices[k].position = o.position + du * st[k][0] + dv * st[k][1];
+        piece.vertices[k].uv = o.uv + tu * st[k][0] + tv * st[k][1];
+    }
+    AppendInstance(piece, inst, false, eye, prelit);
+}
+
 const std::vector<Vector3>& GLRenderer::UniquePositions(const Mesh& mesh) {
     auto [it, added] = uniquePositions.try_emplace(mesh.id);
     std::vector<Vector3>& out = it->second;
@@ -649,6 +729,27 @@ std::size_t GLRenderer::HullOf(std::vector<Vector2>& points) {
     return k;
 }
 
+std::size_t GLRenderer::PlainHull(std::vector<Vector2>& h, std::size_t k, std::size_t corners) {
+    // The corner whose triangle with its neighbours is smallest goes first, so the outline loses
+    // the least area each time.
+    std::size_t n = k > 0 ? k - 1 : 0;  // the last point repeats the first
+    const auto area = [&](std::size_t i) {
+        const Vector2 &a = h[(i + n - 1) % n], &b = h[i], &c = h[(i + 1) % n];
+        return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    };
+    while (n > corners) {
+        std::size_t least = 0;
+        float leastArea = area(0);
+        for (std::size_t i = 1; i < n; ++i)
+            if (const float a = area(i); a < leastArea) leastArea = a, least = i;
+        h.erase(h.begin() + static_cast<std::ptrdiff_t>(least));
+        --n;
+    }
+    if (n == 0) return 0;
+    h[n] = h[0];
+    return n + 1;
+}
+
 void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances) {
     // Every mesh part is convex, so its shadow on a plane is the convex hull of its flattened
     // corners: one layer of a few triangles, where the flattened mesh itself would cover each
@@ -673,19 +774,27 @@ void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std
     // outline depends on its rotation and scale alone and moves with its place: shapes turned
     // and sized alike (most of a scene, and every frame of a still one) share one outline.
     const auto flatten = [&](const Vector3& w) { return Vector2(w.x - sun.x * (w.y / sun.y), w.z - sun.z * (w.y / sun.y)); };
+    const bool perspective = f.projection[2][3] != 0.0f;
+    const float pixelsPerUnit = f.projection[1][1] * static_cast<float>(f.height) * 0.5f;
     for (const InstanceData& inst : instances) {
         const glm::mat3 basis(inst.model);
         const Vector3 t(inst.model[3]);
         const Bounds wb = TransformBounds(mesh.bounds, inst.model);
+        // Every triangle costs a software rasteriser far more than its few pixels: the outline
+        // of a small caster keeps only its main corners.
+        const bool small = perspective && Vec3::Magnitude(wb.extents) * pixelsPerUnit <
+                                              kPlainShadowPixels * Vec3::Distance(wb.center, f.cameraPosition);
         if (wb.center.y - wb.extents.y >= plane) {
             HullKey key;
             key.mesh = mesh.id;
+            key.plain = small;
             std::memcpy(key.basis, &basis[0][0], sizeof key.basis);
             auto [it, added] = hulls.try_emplace(key);
             if (added) {
                 hullPoints.clear();
                 for (const Vector3& c : corners) hullPoints.push_back(flatten(basis * c));
-                const std::size_t k = HullOf(hullPoints);
+                std::size_t k = HullOf(hullPoints);
+                if (small) k = PlainHull(hull, k, kPlainShadowCorners);
                 it->second.assign(hull.begin(), hull.begin() + static_cast<std::ptrdiff_t>(k));
             }
             emit(it->second.data(), it->second.size(), flatten(t - Vector3(0, plane, 0)));
@@ -698,7 +807,8 @@ void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std
             const Vector3 p = w - sun * (h / sun.y);
             hullPoints.push_back({p.x, p.z});
         }
-        const std::size_t k = HullOf(hullPoints);
+        std::size_t k = HullOf(hullPoints);
+        if (small) k = PlainHull(hull, k, kPlainShadowCorners);
         emit(hull.data(), k, Vector2(0.0f));
     }
 }
@@ -788,13 +898,12 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
                 const float d = Vec3::SqrMagnitude(Vector3(m[3]) - cp);
                 std::uint32_t lights = lead.lit ? allLights : 0u;
                 if (split) {
-                    lights = 0;
                     const Bounds wb = TransformBounds(b.mesh->bounds, m);
-                    for (std::size_t l = 0; l < lightCount; ++l) {
-                        const PointLightData& pl = f.pointLights[l];
-                        const Vector3 gap = glm::max(glm::abs(pl.position - wb.center) - wb.extents, Vector3(0.0f));
-                        if (Vec3::SqrMagnitude(gap) < pl.range * pl.range) lights |= 1u << l;
-                    }
+                    lights = LightsReaching(f, allLights, wb.center, wb.extents);
+                    // A floor much larger than the lights' reach is cut into pieces, each shaded
+                    // with only the lights that reach it: most of it then needs none.
+                    if (lights != 0 && flat(b) && IsQuad(*b.mesh) && SplitQuad(f, *b.mesh, m, lights, perspective, cp, i, k))
+                        continue;
                 }
                 // Flat-faced shapes that no point light reaches take their light with the colour.
                 if (lead.lit && !lead.transparent && lights == 0 && Faceted(*b.mesh)) lights = kPrelit;
@@ -815,7 +924,9 @@ void GLRenderer::MergeBatches(const RenderFrame& f) {
             std::size_t end = start;
             for (; end < refs.size() && refs[end].lights == refs[start].lights; ++end) {
                 const DrawBatch& b = f.batches[refs[end].batch];
-                AppendInstance(*b.mesh, b.instances[refs[end].instance], perspective, cp, r.prelit);
+                const InstanceData& inst = b.instances[refs[end].instance];
+                if (refs[end].cell) AppendCell(*b.mesh, inst, refs[end].cell, cp, r.prelit);
+                else AppendInstance(*b.mesh, inst, perspective, cp, r.prelit);
             }
             r.count = mergedIndices.size() - r.firstIndex;
             ranges.push_back(r);

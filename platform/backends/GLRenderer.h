@@ -9,11 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/Mesh.h"
 #include "platform/render/RenderFrame.h"
 
 namespace engine {
 
-class Mesh;
 class UIPainter;
 
 class GLRenderer {
@@ -74,6 +74,12 @@ private:
     // Appends one instance's vertices, and its triangles that face the eye when culling; with
     // `prelit`, the sun and ambient light is worked into the vertex colours.
     void AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye, bool prelit);
+    // Cuts a quad lit by point lights into a grid whose pieces each list the lights that reach
+    // them, as refs; false when it is not worth it and the quad is drawn whole.
+    bool SplitQuad(const RenderFrame& f, const Mesh& quad, const Matrix4x4& model, std::uint32_t lights, bool perspective,
+                   const Vector3& eye, std::size_t batch, std::size_t instance);
+    // Appends one piece of a quad cut into a grid (`cell` as in InstanceRef), unculled.
+    void AppendCell(const Mesh& quad, const InstanceData& inst, std::uint32_t cell, const Vector3& eye, bool prelit);
     // True when every triangle's corners share one normal, so its light is the same all over it.
     bool Faceted(const Mesh& mesh);
     const std::vector<Vector4>& FacePlanes(const Mesh& mesh);  // (face normal, offset) per triangle
@@ -104,6 +110,7 @@ private:
     struct InstanceRef {
         float key;
         std::uint32_t lights, batch, instance;
+        std::uint32_t cell = 0;  // a piece of a split quad: column, row, columns, rows (a byte each); 0 for all of it
     };
     std::vector<int> groupOf;  // per batch
     std::vector<InstanceRef> refs;
@@ -114,6 +121,7 @@ private:
     std::vector<Vector4> mergedLights;  // positions and ranges
     bool mergedValid = false, mergedPerspective = false, mergedShadows = false;
     std::vector<std::uint32_t> kept, remap;  // one instance's triangles and corners
+    Mesh cellMesh;                           // the piece of a quad being appended
     std::vector<MergedVertex> mergedVertices;
     std::vector<std::uint32_t> mergedIndices;
     std::vector<Range> ranges;
@@ -128,14 +136,20 @@ private:
     // The convex hull of the points into `hull` (its first point repeated at the end); its size.
     std::size_t HullOf(std::vector<Vector2>& points);
     // Shadow outlines by mesh and rotation-and-scale, for the sun and ground they were made for.
+    // Keeps at most `corners` of the first k - 1 points of an outline (whose point k - 1
+    // repeats the first), dropping those that add least; the new k.
+    static std::size_t PlainHull(std::vector<Vector2>& h, std::size_t k, std::size_t corners);
     struct HullKey {
         std::uint32_t mesh = 0;
+        bool plain = false;  // cut down to its main corners
         float basis[9] = {};
-        bool operator==(const HullKey& o) const { return mesh == o.mesh && std::memcmp(basis, o.basis, sizeof basis) == 0; }
+        bool operator==(const HullKey& o) const {
+            return mesh == o.mesh && plain == o.plain && std::memcmp(basis, o.basis, sizeof basis) == 0;
+        }
     };
     struct HullKeyHash {
         std::size_t operator()(const HullKey& k) const {
-            std::uint64_t h = 1469598103934665603ull ^ k.mesh;
+            std::uint64_t h = 1469598103934665603ull ^ k.mesh ^ (k.plain ? 1ull << 40 : 0ull);
             const auto* b = reinterpret_cast<const unsigned char*>(k.basis);
             for (std::size_t i = 0; i < sizeof k.basis; ++i) h = (h ^ b[i]) * 1099511628211ull;
             return static_cast<std::size_t>(h);

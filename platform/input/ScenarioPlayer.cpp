@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/KeyNames.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
@@ -26,6 +27,52 @@ bool Number(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool Blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && Blank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && Blank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// The line after its first word, as written: object names may hold blanks.
+std::string_view AfterVerb(std::string_view line) {
+    line = Trim(line);
+    std::size_t i = 0;
+    while (i < line.size() && !Blank(line[i])) {
+        ++i;
+    }
+    return Trim(line.substr(i));
+}
+
+// An object name: the text as it stands, or between double quotes (for a name that ends like a
+// `within` clause). Empty with `why` set when it is not a name.
+std::string ObjectName(std::string_view text, std::string& why) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '"') {
+        const std::size_t close = text.find('"', 1);
+        if (close == std::string_view::npos) {
+            why = "the name's closing quote is missing";
+            return {};
+        }
+        if (!Trim(text.substr(close + 1)).empty()) {
+            why = "nothing may follow the quoted name";
+            return {};
+        }
+        text = text.substr(1, close - 1);
+    }
+    if (text.empty()) {
+        why = "the name is empty";
+    }
+    return std::string(text);
 }
 
 }  // namespace
@@ -108,18 +155,28 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
             }
         } else if (verb == "goto") {
             s.verb = ScenarioStep::Verb::Goto;
-            const bool plain = w.size() == 2;
-            const bool within = w.size() == 4 && w[2] == "within" && Number(w[3], s.within) && s.within > 0;
-            if (!plain && !within) {
-                return bad("expected: goto NAME [within METRES]");
+            std::string_view rest = AfterVerb(line);
+            // A trailing "within R" is the distance; the name is everything before it.
+            const std::size_t n = w.size();
+            const bool quotedToEnd = !rest.empty() && rest.back() == '"';
+            if (!quotedToEnd && n >= 2 && (w[n - 1] == "within" || (n >= 3 && w[n - 2] == "within"))) {
+                if (w[n - 1] == "within" || !Number(w[n - 1], s.within) || s.within <= 0 || n < 4) {
+                    return bad("expected: goto NAME [within METRES]");
+                }
+                rest = Trim(rest.substr(0, rest.rfind("within")));
             }
-            s.name = w[1];
+            std::string why;
+            s.name = ObjectName(rest, why);
+            if (s.name.empty()) {
+                return bad("expected: goto NAME [within METRES] (" + why + ")");
+            }
         } else if (verb == "tap") {
             s.verb = ScenarioStep::Verb::Tap;
-            if (w.size() != 2) {
-                return bad("expected: tap NAME");
+            std::string why;
+            s.name = ObjectName(AfterVerb(line), why);
+            if (s.name.empty()) {
+                return bad("expected: tap NAME (" + why + ")");
             }
-            s.name = w[1];
         } else if (verb == "key") {
             s.verb = ScenarioStep::Verb::Key;
             if (w.size() != 2 && !(w.size() == 4 && forSeconds(2))) {
@@ -165,6 +222,14 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
             s.verb = ScenarioStep::Verb::Give;
             if (w.size() < 2) {
                 return bad("expected: hire ZONE");
+            }
+            s.name = w[1];
+            s.words = w;
+        } else if (verb == "patient") {
+            // A debug command of the game, like give: a visitor brings a patient to the named zone.
+            s.verb = ScenarioStep::Verb::Give;
+            if (w.size() < 2) {
+                return bad("expected: patient ZONE [TYPE [SICKNESS]]");
             }
             s.name = w[1];
             s.words = w;
@@ -269,7 +334,9 @@ bool ScenarioPlayer::Step(ScenarioStep& s, bool first) {
                 Fail(s, "no player to steer (nothing tagged \"Player\" or \"dambul\")");
                 return true;
             }
-            Vector3 d = target->transform()->Position() - player->transform()->Position();
+            const Vector3 from = player->transform()->Position();
+            const Vector3 to = target->transform()->Position();
+            Vector3 d = to - from;
             d.y = 0;
             const float dist = Vec3::Magnitude(d);
             if (dist <= s.within) {
@@ -281,8 +348,20 @@ bool ScenarioPlayer::Step(ScenarioStep& s, bool first) {
                      "still " + std::to_string(dist) + " m away after " + std::to_string(gotoTimeout) + " s");
                 return true;
             }
+            // Along the navigation mesh when there is one: towards the first path corner not yet
+            // reached; past the path's end (a target inside an obstacle), or without a mesh, straight.
+            Vector3 corners[32];
+            const int count = NavMesh::CalculatePath(from, to, corners, 32);
+            for (int i = 0; i < count; ++i) {
+                Vector3 c = corners[i] - from;
+                c.y = 0;
+                if (Vec3::Magnitude(c) > 0.25f) {
+                    d = c;
+                    break;
+                }
+            }
             const float yaw = movementYaw ? movementYaw() : 0.0f;
-            const Vector3 local = Quat::Euler(0, -yaw, 0) * (d / dist);
+            const Vector3 local = Quat::Euler(0, -yaw, 0) * Vec3::Normalize(d);
             SetStick(local.x, local.z);
             return false;
         }

@@ -2,7 +2,9 @@
 // Plays a scenario script through InputFeed, the path a person's input takes, one step per line:
 //   wait S · move X Z for S · goto NAME [within R] · tap NAME · key KEY [for S]
 //   drag X1 Y1 X2 Y2 for S · screenshot FILE · state FILE · give CURRENCY N · teleport NAME · timescale X · quit
+// NAME is the rest of the line (names may hold blanks), or a name in double quotes.
 // `#` starts a comment. Times are seconds of the frame clock (unscaled: a fixed step headless).
+// `goto` steers along the navigation mesh when one is built, straight otherwise.
 // `move` and `goto` hold the gamepad's left stick, which the "Horizontal" and "Vertical" axes
 // read; `drag` positions are fractions of the screen from its top left. A step that cannot be
 // done fails the run: the error names the line, and the application is asked to quit.

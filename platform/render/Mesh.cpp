@@ -56,10 +56,13 @@ void Disc(Mesh& m, float y, float radius, bool up, int segments) {
         m.vertices.push_back({{std::sin(a) * radius, y, std::cos(a) * radius}, n,
                               {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)}});
     }
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
-        const std::uint32_t a = base + 1 + s, b = a + 1;
-        if (up) m.indices.insert(m.indices.end(), {base, b, a});
-        else m.indices.insert(m.indices.end(), {base, a, b});
+    // A few sides are fanned from the rim: two triangles fewer, and each one costs a software
+    // rasteriser more than its pixels do. Many sides keep the centre, so no sliver gets long.
+    const bool rim = segments <= 8;
+    for (std::uint32_t s = rim ? 1 : 0; s + (rim ? 1 : 0) < static_cast<std::uint32_t>(segments); ++s) {
+        const std::uint32_t o = rim ? base + 1 : base, a = base + 1 + s, b = a + 1;
+        if (up) m.indices.insert(m.indices.end(), {o, b, a});
+        else m.indices.insert(m.indices.end(), {o, a, b});
     }
 }
 
@@ -106,14 +109,16 @@ Mesh Build(PrimitiveType type, int segments, int rings) {
     return m;
 }
 
-// Full detail first, then the low-detail set in the same order, then the tiny sphere and capsule.
-const std::array<Mesh, 14>& Primitives() {
-    static const std::array<Mesh, 14> meshes{
+// Full detail first, then the low-detail set in the same order, then the tiny sphere and
+// capsule, then the coarse ones.
+const std::array<Mesh, 16>& Primitives() {
+    static const std::array<Mesh, 16> meshes{
         Build(PrimitiveType::Sphere, 20, 12), Build(PrimitiveType::Capsule, 20, 12), Build(PrimitiveType::Cylinder, 20, 0),
         Build(PrimitiveType::Cube, 0, 0),     Build(PrimitiveType::Plane, 0, 0),     Build(PrimitiveType::Quad, 0, 0),
         Build(PrimitiveType::Sphere, 8, 6),   Build(PrimitiveType::Capsule, 8, 6),   Build(PrimitiveType::Cylinder, 8, 0),
         Build(PrimitiveType::Cube, 0, 0),     Build(PrimitiveType::Plane, 0, 0),     Build(PrimitiveType::Quad, 0, 0),
-        Build(PrimitiveType::Sphere, 8, 4),   Build(PrimitiveType::Capsule, 8, 4)};
+        Build(PrimitiveType::Sphere, 8, 4),   Build(PrimitiveType::Capsule, 8, 4),   Build(PrimitiveType::Sphere, 8, 2),
+        Build(PrimitiveType::Capsule, 8, 2)};
     return meshes;
 }
 
@@ -136,6 +141,15 @@ const Mesh& Mesh::TinyDetail(const Mesh& mesh) {
     const auto& all = Primitives();
     for (std::size_t i = 0; i < 2; ++i)
         if (&all[i] == &mesh || &all[i + 6] == &mesh) return all[i + 12];
+    return LowDetail(mesh);
+}
+
+const Mesh& Mesh::CoarseDetail(const Mesh& mesh) {
+    // The same eight sides, with rings only at the poles and the equator: the outline of the
+    // tiny mesh at a third of its triangles. Fewer sides would make the shape narrower one way.
+    const auto& all = Primitives();
+    for (std::size_t i = 0; i < 2; ++i)
+        if (&all[i] == &mesh || &all[i + 6] == &mesh || &all[i + 12] == &mesh) return all[i + 14];
     return LowDetail(mesh);
 }
 

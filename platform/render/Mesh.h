@@ -36,6 +36,9 @@ public:
     static const Mesh& LowDetail(const Mesh& mesh);
     // Plainer still, for things only a few pixels across.
     static const Mesh& TinyDetail(const Mesh& mesh);
+    // Plainest, for round shapes under about 8 pixels of their own radius; the cylinder's is its
+    // low-detail mesh.
+    static const Mesh& CoarseDetail(const Mesh& mesh);
     void RecalculateBounds();
 };
 

@@ -20,10 +20,11 @@ namespace {
 
 using Planes = std::array<Vector4, 6>;
 
-// Below these radii on screen, in pixels, a primitive is drawn with its low-detail mesh, and
-// with its tiny one.
+// Below these radii of its bounds on screen, in pixels, a primitive is drawn with its low-detail
+// mesh, its tiny one and its coarse one (a sphere's own radius is that of its bounds over 1.7).
 constexpr float kLowDetailPixels = 28.0f;
-constexpr float kTinyDetailPixels = 12.0f;
+constexpr float kTinyDetailPixels = 20.0f;
+constexpr float kCoarseDetailPixels = 14.0f;
 
 // The six planes of the view volume from the combined matrix, pointing inwards.
 Planes FrustumPlanes(const Matrix4x4& m) {
@@ -183,8 +184,12 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
         const float depth = Vec3::Dot(wb.center - f.cameraPosition, camForward);
         const bool low = !cam->orthographic && depth > 0.0f && radius * pixelsPerUnit < kLowDetailPixels * depth;
         const bool tiny = low && radius * pixelsPerUnit < kTinyDetailPixels * depth;
+        const bool coarse = tiny && radius * pixelsPerUnit < kCoarseDetailPixels * depth;
         for (const auto& part0 : mr->Parts()) {
-            const Mesh* mesh = tiny ? &Mesh::TinyDetail(*part0.mesh) : low ? &Mesh::LowDetail(*part0.mesh) : part0.mesh;
+            const Mesh* mesh = coarse ? &Mesh::CoarseDetail(*part0.mesh)
+                               : tiny ? &Mesh::TinyDetail(*part0.mesh)
+                               : low  ? &Mesh::LowDetail(*part0.mesh)
+                                      : part0.mesh;
             const MeshRenderer::Part part{mesh, part0.local, part0.slot};
             const Material& m = *r->SlotMaterial(part.slot);
             const Color c = m.color();

@@ -2,6 +2,8 @@
 // frozen, lying on a table, the cure and the hop off the table to meet the visitor taking it home.
 #include <gtest/gtest.h>
 
+#include "hospital/actors/AnimalReturnToWaitingStateBehaviour.h"
+#include "platform/particles/ParticleSystem.h"
 #include "tests/hospital/AnimalFixture.h"
 
 using namespace animal_test;
@@ -277,4 +279,61 @@ TEST_F(AnimalBehaviourTest, CarryingHeightIncludesTheLook) {
     cat->DisableSickness();
     EXPECT_FLOAT_EQ(cat->GetCarryingHeight(), 1.0f);
     EXPECT_EQ(cat->ActiveSicknessBehaviour(), nullptr);
+}
+
+// A dropped animal still running back when the pause is over stops for the player who comes near;
+// when the player leaves it only loses the timer and stays standing until someone picks it up.
+TEST_F(AnimalBehaviourTest, AReturningAnimalApproachedAfterThePauseStopsAndStaysStanding) {
+    AnimalBehaviour* cat = WaitingCat();
+    FakeCarrier* carrier = MakeCarrier();
+    cat->PickAnimal(carrier);
+    carrier->RemoveAnimal(cat);
+    // Far from the walking box, so that it is still on its way after the pause.
+    cat->transform()->SetPosition(kSpawnerAt + Vector3(-14.0f, 0.0f, 0.0f));
+    cat->OnAnimalDropped();
+    Seconds(AnimalReturnToWaitingStateBehaviour::PICK_UP_DELAY_AFTER_DROP + 0.1f);
+    ASSERT_EQ(StateOf(cat), AnimalState::ReturnToWaiting);
+    ASSERT_TRUE(cat->IsMoving());
+
+    WalkTo(carrier, cat->transform()->Position());
+    ASSERT_NE(cat->ActiveWaitingIndicator(), nullptr);
+    EXPECT_FALSE(cat->IsMoving());
+    WalkTo(carrier, kFarAway);
+    EXPECT_EQ(cat->ActiveWaitingIndicator(), nullptr);
+    const Vector3 stoppedAt = cat->transform()->Position();
+    Seconds(1.5f);
+    EXPECT_EQ(StateOf(cat), AnimalState::ReturnToWaiting);
+    EXPECT_FALSE(cat->IsMoving());
+    EXPECT_LT(glm::distance(cat->transform()->Position(), stoppedAt), 1e-3f);
+    EXPECT_EQ(ZoneAt(0)->WaitingAnimalsAmount(), 1);  // still there to be picked up
+}
+
+// Once it has hopped off its table the cured animal trails hearts: the effect follows it and ends
+// some 4 s later.
+TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
+    engine::Templates::Register("Trail Of Hearts", [](GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
+    ParticlesController::RegisterParticle("Heart Trail", "Trail Of Hearts");
+    FakeCarrier* carrier = MakeCarrier();
+    AnimalBehaviour* cat = CatOnTable(carrier, MakeTable());
+    carrier->items = {Item::Type::Soap};
+    WalkTo(carrier, cat->transform()->Position());
+    ASSERT_TRUE(cat->IsCured());
+    EXPECT_EQ(GameObject::Find("Trail Of Hearts"), nullptr);
+    Seconds(1.6f);  // the 1 s pause and the 0.5 s hop
+    ASSERT_EQ(StateOf(cat), AnimalState::Leaving);
+    GameObject* trail = GameObject::Find("Trail Of Hearts");
+    ASSERT_NE(trail, nullptr);
+    const float started = engine::Time::time;
+    Seconds(1.0f);
+    ASSERT_EQ(GameObject::Find("Trail Of Hearts"), trail);
+    EXPECT_LT(glm::distance(trail->transform()->Position(), cat->transform()->Position() + Vector3(0, 0.5f, 0)),
+              1e-3f);
+    engine::ParticleSystem* system = trail->GetComponent<engine::ParticleSystem>();
+    EXPECT_TRUE(system->isEmitting());
+    while (engine::Time::time < started + 3.8f) Frames(1);
+    EXPECT_TRUE(system->isEmitting());
+    Seconds(0.4f);
+    EXPECT_FALSE(system->isEmitting());
+    Seconds(system->startLifetime + 0.2f);
+    EXPECT_EQ(GameObject::Find("Trail Of Hearts"), nullptr);
 }

@@ -7,7 +7,23 @@
 #include "content/Content.h"
 #include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
+#include "hospital/actors/AnimalBehaviour.h"
+#include "hospital/actors/CameraController.h"
 #include "hospital/actors/EnvironmentZoneOpenAnimation.h"
+#include "hospital/actors/FloatingJoystick.h"
+#include "hospital/actors/FloatingTextController.h"
+#include "hospital/actors/PlayerBehavior.h"
+#include "hospital/actors/UIGame.h"
+#include "hospital/actors/UpgradesController.h"
+#include "hospital/actors/UpgradesEventsHandler.h"
+#include "hospital/core/CurrenciesController.h"
+#include "hospital/core/DispenserBuilding.h"
+#include "hospital/core/MoneyStackBehaviour.h"
+#include "hospital/core/MoneyTransferBehaviour.h"
+#include "hospital/core/Pool.h"
+#include "hospital/core/PurchaseAreaAdTrigger.h"
+#include "hospital/core/PurchaseAreaBehaviour.h"
+#include "hospital/core/UIController.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/Zone.h"
@@ -107,6 +123,91 @@ TEST_F(HospitalContentTest, TheFirstLevelIsAChainOfWalkableZones) {
             EXPECT_TRUE(look->activeEnvironmentObject->ActiveSelf());
         }
     }
+}
+
+// The shipped hospital entered, left for the street and entered again in one run: leaving releases
+// every static service and subscription, and the second visit is wired to its own player, page and
+// camera exactly as the first was, with what the first visit bought restored.
+TEST_F(HospitalContentTest, ASecondVisitInOneRunIsWiredLikeTheFirst) {
+    auto subscribers = [] {
+        return std::vector<std::size_t>{
+            Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Count(),
+            FloatingJoystick::OnJoystickTouched().Count(),
+            CurrenciesController::OnCurrencyAmountChanged().Count(),
+            CurrenciesController::OnRedrawRequired().Count(),
+            Zone::OnZoneOpened().Count(),
+            DispenserBuilding::OnCarrierFull().Count(),
+            AnimalBehaviour::OnCarrierFull().Count(),
+            MoneyStackBehaviour::OnNoteArrived().Count(),
+            MoneyStackBehaviour::OnMoneyPicked().Count(),
+            PurchaseAreaAdTrigger::OnAdButtonRequested().Count(),
+            LevelSystem::LevelController::OnLevelLoaded().Count(),
+            UIGame::OnDropButtonPressed().Count(),
+        };
+    };
+    auto enter = [this] {
+        engine::SceneManager::LoadScene(content::kHospitalScene);
+        for (int i = 0; i < 300; ++i) {
+            world->Frame(0.02f);
+            if (LevelSystem::LevelController::CurrentLevel() && engine::NavMeshController::IsNavMeshCalculated() &&
+                PlayerBehavior::GetBehavior()) {
+                break;
+            }
+        }
+        for (int i = 0; i < 5; ++i) world->Frame(0.02f);
+    };
+    // The player is tied to this visit's page, joystick and camera.
+    auto expectWired = [](PlayerBehavior* player) {
+        ASSERT_NE(player, nullptr);
+        UIGame* page = UIController::GetPage<UIGame>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(player->Joystick(), page->Joystick());
+        EXPECT_EQ(CameraController::MainTarget(), player->CameraTarget());
+        ASSERT_NE(PlayerBehavior::StorageHolderPool(), nullptr);
+        ASSERT_NE(player->AddItem(Item::Type::Soap), nullptr);
+        EXPECT_TRUE(page->dropButtonObject->ActiveSelf());
+        page->DropButton();
+        EXPECT_EQ(player->CarryingItemsAmount(), 0);
+    };
+    const std::vector<std::size_t> outside = subscribers();
+
+    enter();
+    PlayerBehavior* first = PlayerBehavior::GetBehavior();
+    expectWired(first);
+    const std::vector<std::size_t> inside = subscribers();
+    Zone* ward = LevelSystem::LevelController::CurrentLevel()->Zones()[1].Get();
+    PurchaseAreaBehaviour* area = ward->ZonePurchaseBehaviour();
+    ASSERT_NE(area, nullptr);
+    CurrenciesController::Add(Currency::Type::Money, ward->PriceAmount());
+    PlayerBehavior::SetPosition(area->transform()->Position());
+    for (int i = 0; i < 150 && !ward->IsOpened(); ++i) world->Frame(0.02f);
+    ASSERT_TRUE(ward->IsOpened());
+    const int money = CurrenciesController::Get(Currency::Type::Money);
+
+    engine::SceneManager::LoadScene(content::kCityScene);
+    for (int i = 0; i < 5; ++i) world->Frame(0.02f);
+    EXPECT_EQ(LevelSystem::LevelController::Instance(), nullptr);
+    EXPECT_EQ(LevelSystem::LevelController::CurrentLevel(), nullptr);
+    EXPECT_EQ(PlayerBehavior::GetBehavior(), nullptr);
+    EXPECT_EQ(PlayerBehavior::StorageHolderPool(), nullptr);
+    EXPECT_EQ(CameraController::Instance(), nullptr);
+    EXPECT_EQ(CameraController::MainTarget(), nullptr);
+    EXPECT_EQ(FloatingTextController::Instance(), nullptr);
+    EXPECT_EQ(Upgrades::UpgradesController::Instance(), nullptr);
+    EXPECT_EQ(CurrenciesController::Instance(), nullptr);
+    EXPECT_EQ(UIController::GetPage<UIGame>(), nullptr);
+    EXPECT_EQ(subscribers(), outside);
+
+    enter();
+    PlayerBehavior* second = PlayerBehavior::GetBehavior();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    expectWired(second);
+    EXPECT_EQ(subscribers(), inside);
+    ward = LevelSystem::LevelController::CurrentLevel()->Zones()[1].Get();
+    EXPECT_TRUE(ward->IsOpened());
+    EXPECT_EQ(ward->ZonePurchaseBehaviour(), nullptr);
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), money);
 }
 
 }  // namespace

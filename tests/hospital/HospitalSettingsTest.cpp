@@ -163,6 +163,17 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"animals": [)" CAT("Cat_01", "10") "," CAT("Cat_01", "20") R"(], "visitorTemplates": ["V"]})",
             "animals[1].animalType", "repeats the value of animals[0].animalType"},
         Broken{"animals", R"({"animals": [)" CAT("Cat_01", "10") R"(]})", "visitorTemplates", "is missing"},
+        Broken{"animals",
+               R"({"animals": [{"animalType": "Cat_01", "templateObject": "T", "carryingHeight": 0,
+                                "rewardType": "Money", "rewardAmount": 5}], "visitorTemplates": ["V"]})",
+               "animals[0].carryingHeight", "more than 0"},
+        Broken{"animals",
+               R"({"animals": [{"animalType": "Cat_01", "carryingHeight": 1, "rewardType": "Money",
+                                "rewardAmount": 5}], "visitorTemplates": ["V"]})",
+               "animals[0].templateObject", "is missing"},
+        Broken{"animals", R"({"animals": [], "visitorTemplates": ["V"]})", "animals", "at least one entry"},
+        Broken{"animals", R"({"animals": [)" CAT("Cat_01", "10") R"(], "visitorTemplates": [""]})",
+               "visitorTemplates[0]", "must not be empty"},
         Broken{
             "animals",
             R"({"animals": [{"animalType": "Cat_02", "templateObject": "T", "carryingHeight": 1, "rewardType": "Gold",
@@ -278,7 +289,7 @@ TEST(HospitalSettings, ShippedFilesLoadCleanly) {
                              UpgradeType::PlayerPickUpTime, UpgradeType::NurseSpeed}) {
         const Upgrades::BaseUpgrade* u = settings.upgradesDatabase.Find(type);
         ASSERT_NE(u, nullptr) << EnumName(type);
-        ASSERT_GE(u->UpgradesCount(), 2) << EnumName(type);  // something to buy after the starting stage
+        ASSERT_GE(u->UpgradesCount(), 4) << EnumName(type);  // several stages to buy after the starting one
         for (int level = 1; level < u->UpgradesCount(); ++level) {
             EXPECT_GT(u->GetUpgradeCost(level), u->GetUpgradeCost(level - 1))
                 << EnumName(type) << " " << level;

@@ -7,7 +7,10 @@
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/actors/UpgradesEventsHandler.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
+#include "hospital/core/AudioController.h"
 #include "hospital/core/DispenserBuilding.h"
+#include "hospital/core/ParticlesController.h"
+#include "platform/particles/ParticleSystem.h"
 #include "tests/hospital/LevelFixture.h"
 
 using namespace level_test;
@@ -186,6 +189,67 @@ TEST_F(LevelTest, PaymentsDoubleAndStopAtThePriceOrTheBalance) {
         EndRun();
         std::filesystem::remove(dir / "save");
     }
+}
+
+// Paid in fine frames: the first payment comes 0.5 s and one tick after the player stepped in,
+// each later one a tick (0.025 s, to within a frame) after the one before, and the zone opens with
+// the seventh.
+TEST_F(LevelTest, PaymentsComeEveryTickAfterHalfASecond) {
+    constexpr float kFine = 1.0f / 400.0f;
+    engine::Templates::Register("Confetti", [](GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
+    StartHospital();
+    ParticlesController::RegisterParticle(Zone::kConfettiParticle, engine::Template("Confetti"));
+    int moneySounds = 0, openSounds = 0;
+    auto sounds = AudioController::OnSoundPlayed().Add([&](const engine::AudioClipPtr& clip) {
+        moneySounds += clip == AudioController::Sounds().moneyPlaceSound;
+        openSounds += clip == AudioController::Sounds().locationOpenSound;
+    });
+    CurrenciesController::Set(Currency::Type::Money, 1000);
+    std::vector<int> payments;
+    std::vector<float> times;
+    auto token = CurrenciesController::OnCurrencyAmountChanged().Add([&](Currency::Type, int, int diff) {
+        if (diff < 0) {
+            payments.push_back(-diff);
+            times.push_back(engine::Time::time);
+        }
+    });
+    Zone* zone = ZoneAt(1);
+    int paidWhenOpened = -1;
+    auto opened = Zone::OnZoneOpened().Add([&](Zone* z) {
+        if (z == zone) paidWhenOpened = static_cast<int>(payments.size());
+    });
+    PurchaseAreaBehaviour* area = zone->ZonePurchaseBehaviour();
+    Player()->transform()->SetPosition(AreaSpot(0, 1));
+    float entered = -1.0f;
+    for (int i = 0; i < 800 && !zone->IsOpened(); ++i) {
+        world->Frame(kFine);
+        if (entered < 0.0f && area->IsPurchasingEnabled()) entered = engine::Time::time;
+    }
+    ASSERT_GE(entered, 0.0f);
+    EXPECT_EQ(payments, (std::vector<int>{1, 2, 4, 8, 16, 32, 37}));
+    EXPECT_EQ(paidWhenOpened, 7);
+    ASSERT_EQ(times.size(), 7u);
+    EXPECT_GE(times[0] - entered, 0.525f - kFine);
+    EXPECT_LE(times[0] - entered, 0.525f + 2 * kFine);
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(times[i] - times[i - 1], 0.025f - 1e-4f);
+        EXPECT_LE(times[i] - times[i - 1], 0.025f + kFine + 1e-4f);
+    }
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 900);
+    // One coin sound (they are 0.3 s apart and the payment took less), the opening sound, and
+    // confetti where the player stands.
+    EXPECT_EQ(moneySounds, 1);
+    EXPECT_EQ(openSounds, 1);
+    int confetti = 0;
+    for (engine::ParticleSystem* system : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+        confetti += glm::distance(system->transform()->Position(), Player()->transform()->Position()) < 1e-4f;
+    }
+    EXPECT_EQ(confetti, 1);
+    CurrenciesController::OnCurrencyAmountChanged().Remove(token);
+    Zone::OnZoneOpened().Remove(opened);
+    AudioController::OnSoundPlayed().Remove(sounds);
+    ParticlesController::Clear();
 }
 
 // Leaving stops the payment at once; coming back waits half a second again and starts from 1.
@@ -439,6 +503,45 @@ TEST_F(LevelTest, UpgradesFeedTheDurationsAndTheWorkingNurses) {
     EXPECT_FLOAT_EQ(LC::AnimalPickUpDuration(), 1.5f);
     EXPECT_FLOAT_EQ(DispenserBuilding::ItemPickUpDuration(), 0.5f);
     EXPECT_EQ(nurse->recalculated, 2);
+}
+
+// A stage index saved beyond a stage list (a later version with fewer stages) keeps the hospital
+// running: the level controller, which has no values of its own, takes the nearest stage.
+TEST_F(LevelTest, UpgradeLevelsSavedOutsideTheStagesGiveTheNearestStage) {
+    using namespace Tarvel::Upgrades;
+    WriteStore({{UpgradesController::SaveName(UpgradeType::PlayerPickUpTime), "{\"upgradeLevel\":7}"},
+                {UpgradesController::SaveName(UpgradeType::NurseSpeed), "{\"upgradeLevel\":-2}"},
+                {"level", LevelRecord({ZoneRecord(1, 100, true, 1)})}});
+    editMain = [](GameController& game) {
+        auto* upgrades = game.gameObject()->AddComponent<UpgradesController>();
+        auto pickUp = std::make_shared<PickUpSpeedUpgrade>();
+        pickUp->upgradeType = UpgradeType::PlayerPickUpTime;
+        pickUp->upgrades.resize(2);
+        pickUp->upgrades[1].itemPickUpDuration = 0.5f;
+        pickUp->upgrades[1].animalPickUpDuration = 1.5f;
+        auto nurse = std::make_shared<NurseMovementSpeedUpgrade>();
+        nurse->upgradeType = UpgradeType::NurseSpeed;
+        nurse->upgrades.resize(2);
+        nurse->upgrades[0].nurseMovementSpeed = 2.0f;
+        nurse->upgrades[0].nurseAcceleration = 4.0f;
+        upgrades->upgradesDatabase.upgrades = {pickUp, nurse};
+        game.upgradesController = upgrades;
+    };
+    StartHospital();
+    ASSERT_NE(TheLevel(), nullptr);
+    using LC = LevelSystem::LevelController;
+    EXPECT_FLOAT_EQ(LC::ItemPickUpDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(LC::AnimalPickUpDuration(), 1.5f);
+    EXPECT_FLOAT_EQ(DispenserBuilding::ItemPickUpDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(LC::NurseMovementSpeed(), 2.0f);
+    EXPECT_FLOAT_EQ(LC::NurseAcceleration(), 4.0f);
+    engine::Log::DispatchQueued();
+    EXPECT_GE(Logged("[Perks]: Perk level is out of range!"), 2);
+    // Nothing can be bought past the list, and the saved index stays as it was.
+    auto* pickUp = UpgradesController::GetUpgradeByType(UpgradeType::PlayerPickUpTime);
+    EXPECT_FALSE(UpgradesController::UnlockNextStageForFree(pickUp));
+    EXPECT_EQ(pickUp->UpgradeLevel(), 7);
+    EXPECT_EQ(ZoneAt(1)->ActiveNursesAmount(), 1);
 }
 
 // Visitors come from one pool over every visitor template (weight 1 each, three copies of each made

@@ -3,6 +3,8 @@
 // that only the required item cures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "tests/hospital/CarersFixture.h"
@@ -159,10 +161,16 @@ TEST_F(NurseTest, ANurseClaimsOnlyATableThatTakesItsCatAndReleasesTheClaimWhenPl
     EXPECT_FALSE(tables[2]->IsAnimalPlaced());
 }
 
-// A cat is cured only by the item its sickness requires: a nurse whose dispenser refused it comes
-// back empty-handed and does not cure; it keeps the cat reserved and cures it once the dispenser
-// gives soap again.
-TEST_F(NurseTest, ANurseCuresOnlyWithTheItemTheSicknessRequires) {
+// A cat is cured only by the item its sickness requires: a nurse whose soap dispenser refused it
+// comes back empty-handed, or holding only the pill it already had, and does not cure; it keeps the
+// cat reserved and cures it once the dispenser gives soap again.
+struct WrongHandsCase {
+    const char* name;
+    Item::Type alreadyHeld;
+};
+class NurseCureTest : public NurseTest, public ::testing::WithParamInterface<WrongHandsCase> {};
+
+TEST_P(NurseCureTest, ANurseCuresOnlyWithTheItemTheSicknessRequires) {
     TableBehaviour* table = MakeTables({{kTableSpot, {Animal::Type::Cat_01}}})[0];
     DispenserBuilding* soap = Soap();
     AnimalBehaviour* animal = MakeWaitingCat(kWaitingSpot);
@@ -170,8 +178,25 @@ TEST_F(NurseTest, ANurseCuresOnlyWithTheItemTheSicknessRequires) {
     ASSERT_TRUE(RunUntil([&] { return StateOf(nurse) == NurseState::PickingItem; }, 40.0f));
     ASSERT_TRUE(table->IsAnimalPlaced());
     soap->SetUnlockState(false);  // locked while the nurse walks to it
-    const std::vector<NurseState> seen = Watch(nurse, 25.0f);
+    if (GetParam().alreadyHeld != Item::Type::None) {
+        ASSERT_NE(nurse->AddItem(GetParam().alreadyHeld), nullptr);
+    }
+    bool carriedItToTheCat = false;
+    std::vector<NurseState> seen{StateOf(nurse)};
+    RunUntil(
+        [&] {
+            if (StateOf(nurse) != seen.back()) seen.push_back(StateOf(nurse));
+            if (StateOf(nurse) == NurseState::DeliveringItem && GetParam().alreadyHeld != Item::Type::None) {
+                carriedItToTheCat |= nurse->HasItem(GetParam().alreadyHeld);
+            }
+            return false;
+        },
+        25.0f);
     EXPECT_GE(Count(seen, NurseState::DeliveringItem), 1);
+    if (GetParam().alreadyHeld != Item::Type::None) {
+        EXPECT_TRUE(carriedItToTheCat);
+        EXPECT_FALSE(nurse->HasItem(GetParam().alreadyHeld));  // thrown away when the cure failed
+    }
     EXPECT_FALSE(animal->IsCured());
     EXPECT_EQ(StateOf(animal), AnimalState::PlacedOnTable);
     EXPECT_EQ(stack->added, 0);
@@ -183,5 +208,9 @@ TEST_F(NurseTest, ANurseCuresOnlyWithTheItemTheSicknessRequires) {
     ASSERT_TRUE(RunUntil([&] { return animal->IsCured(); }, 30.0f));
     EXPECT_EQ(stack->money, kReward);
     EXPECT_EQ(nurse->ReservedAnimal(), nullptr);
-
 }
+
+INSTANTIATE_TEST_SUITE_P(Hands, NurseCureTest,
+                         ::testing::Values(WrongHandsCase{"EmptyHanded", Item::Type::None},
+                                           WrongHandsCase{"HoldingAPill", Item::Type::Pill}),
+                         [](const ::testing::TestParamInfo<WrongHandsCase>& c) { return std::string(c.param.name); });

@@ -138,4 +138,11 @@ TEST_F(PlayerAnimalStackTest, AFullPlayerIsShownMaxByTheAnimal) {
     AnimalBehaviour::OnCarrierFull().Invoke(player);
     EXPECT_EQ(spawned, 2);
     PlayerBehavior::OnMaxTextSpawned().Remove(token);
+
+    // The capacity is the animal's check; the stack itself takes a third when handed one.
+    Pick(0);
+    Pick(1);
+    EXPECT_FALSE(player->IsAnimalPickupAllowed());
+    Pick(0, {5, 0, 5});  // handed over directly, past the animal's own check
+    EXPECT_EQ(player->CarryingAnimalsAmount(), 3);
 }

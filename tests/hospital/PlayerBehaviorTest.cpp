@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "hospital/actors/UpgradesEventsHandler.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "tests/hospital/PlayerFixture.h"
 
@@ -192,6 +193,32 @@ TEST_F(PlayerBehaviorTest, UpgradesAndTheDropButton) {
     EXPECT_FALSE(page->dropButtonObject->ActiveSelf());
     Seconds(0.35f);
     EXPECT_FALSE(player->IsHandEnabled());
+}
+
+// A stage index outside the stage list (saved by a version with more stages) gives no stage: the
+// player keeps the speed and capacities it has and goes on running.
+TEST_F(PlayerBehaviorTest, UpgradeLevelsOutsideTheStagesKeepTheValuesInPlace) {
+    Upgrades::BaseUpgrade* speed = Upgrades::UpgradesController::GetUpgradeByType(UpgradeType::PlayerMovementSpeed);
+    Upgrades::BaseUpgrade* strength = Upgrades::UpgradesController::GetUpgradeByType(UpgradeType::PlayerStrength);
+    for (int saved : {9, -1}) {
+        SCOPED_TRACE(saved);
+        speed->SetUpgradeLevel(saved);
+        strength->SetUpgradeLevel(saved);
+        player->RecalculateSpeed();
+        player->RecalculateStrength();
+        Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Invoke(UpgradeType::PlayerStrength, strength);
+        EXPECT_EQ(player->MaxSpeed(), 4.0f);
+        EXPECT_EQ(player->Acceleration(), 20.0f);
+        EXPECT_EQ(player->MaxItemsAmount(), 3);
+        EXPECT_EQ(player->MaxAnimalsAmount(), 2);
+        const Vector3 from = player->transform()->Position();
+        Hold(0, 100);
+        Seconds(0.5f);
+        EXPECT_TRUE(player->IsRunning());
+        EXPECT_NEAR(player->Speed(), 4.0f, 1e-4f);
+        EXPECT_GT(Vec3::Distance(player->transform()->Position(), from), 1.0f);
+        LetGo();
+    }
 }
 
 // A new model replaces the old one and takes over the carried stack; the same model again changes

@@ -226,14 +226,16 @@ TEST_F(PoolTest, MultiTemplatePoolsDrawEachTemplateByItsWeight) {
         std::vector<int> weights;
         std::array<double, 3> expected;
         bool generic;
+        double outOfRange;  // share of draws reported as beyond the weights
     };
-    // The generic pool draws from 1 to the weights' total like the plain one, so looks of weight 10
-    // each are equally likely rather than the first one taking every draw above 30.
+    // The plain pool draws from 1 to the weights' total; the generic pool from 1 to 100, so its
+    // weights are percentages and draws past their total fall on the first template with the error.
     const std::vector<Case> cases = {
-        {{1, 1, 1}, {1 / 3.0, 1 / 3.0, 1 / 3.0}, false},
-        {{70, 30}, {0.7, 0.3, 0}, false},
-        {{70, 30}, {0.7, 0.3, 0}, true},
-        {{10, 10, 10}, {1 / 3.0, 1 / 3.0, 1 / 3.0}, true},
+        {{1, 1, 1}, {1 / 3.0, 1 / 3.0, 1 / 3.0}, false, 0},
+        {{10, 10, 10}, {1 / 3.0, 1 / 3.0, 1 / 3.0}, false, 0},
+        {{70, 30}, {0.7, 0.3, 0}, false, 0},
+        {{70, 30}, {0.7, 0.3, 0}, true, 0},
+        {{10, 10, 10}, {0.8, 0.1, 0.1}, true, 0.7},
     };
     for (const Case& c : cases) {
         log.clear();
@@ -269,7 +271,9 @@ TEST_F(PoolTest, MultiTemplatePoolsDrawEachTemplateByItsWeight) {
             EXPECT_NEAR(counts[k] / double(draws), c.expected[k], 0.04)
                 << "template " << k << (c.generic ? " generic" : "");
         }
-        EXPECT_TRUE(log.empty()) << log.front();
+        const double reported = Logged("is out of weights sum range at pool: \"Looks\"") / double(draws);
+        EXPECT_NEAR(reported, c.outOfRange, 0.04);
+        EXPECT_EQ(Logged("[Pool Manager] Random value(") / double(draws), reported);
     }
 }
 

@@ -126,6 +126,17 @@ TEST_F(SpawnerTest, StopsAndStartsAgainWithOnlyOneRoutine) {
     EXPECT_EQ(Sent(), 2);
     Seconds(1.8f);
     EXPECT_EQ(Sent(), 2);  // one routine: the next check is at least 2 s away
+
+    // Switching the spawner off ends its routine; a dead routine does not block a later start.
+    spawner->gameObject()->SetActive(false);
+    Frames(1);
+    spawner->gameObject()->SetActive(true);
+    EXPECT_FALSE(spawner->IsAutoSpawnActive());
+    Seconds(5.0f);
+    EXPECT_EQ(Sent(), 2);
+    spawner->StartAutoSpawn(zone, 0.0f);
+    Seconds(0.1f);
+    EXPECT_EQ(Sent(), 3);
 }
 
 // The typed variant sends exactly the patient asked for; an unknown animal type sends nobody.

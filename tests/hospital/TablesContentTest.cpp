@@ -8,15 +8,30 @@
 #include "content/Content.h"
 #include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
+#include "hospital/actors/AnimalBehaviour.h"
+#include "hospital/actors/PlayerBehavior.h"
+#include "hospital/actors/DirtWithHatSicknessBehaviour.h"
+#include "hospital/actors/IceSicknessBehaviour.h"
+#include "hospital/actors/InfectionSicknessBehaviour.h"
+#include "hospital/actors/InfectionWithHatSicknessBehaviour.h"
+#include "hospital/core/CurrenciesController.h"
 #include "hospital/core/DispenserBuilding.h"
+#include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/InteractableZoneBehaviour.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/TableBehaviour.h"
+#include "hospital/core/TableCorralBehaviour.h"
 #include "hospital/core/TableZoneBehaviour.h"
 #include "hospital/core/Zone.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ProceduralRig.h"
+#include "platform/input/InputFeed.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/nav/NavMeshController.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
@@ -144,4 +159,221 @@ TEST_F(TablesContentTest, TheLevelTreatsPatientsFromTheFirstMinute) {
         }
     }
     EXPECT_LE(firstForSale, 3 * smallestReward);
+}
+
+namespace {
+
+// What a look of each sickness must be: its class, and whether it puts a piece on the cat.
+enum class Piece { None, Hat, Ice };
+struct LookKind {
+    bool matches;
+    Piece piece;
+};
+LookKind KindOf(SicknessType sickness, SicknessBehaviour* look) {
+    const bool ice = dynamic_cast<IceSicknessBehaviour*>(look) != nullptr;
+    const bool infection = dynamic_cast<InfectionSicknessBehaviour*>(look) != nullptr;
+    const bool infectionHat = dynamic_cast<InfectionWithHatSicknessBehaviour*>(look) != nullptr;
+    const bool dirtHat = dynamic_cast<DirtWithHatSicknessBehaviour*>(look) != nullptr;
+    const bool dirt = dynamic_cast<DirtSicknessBehaviour*>(look) != nullptr;
+    switch (sickness) {
+        case SicknessType::Dirt:
+            return {dirt && !ice && !infection && !infectionHat, dirtHat ? Piece::Hat : Piece::None};
+        case SicknessType::Infection:
+            return {infection || infectionHat, infectionHat ? Piece::Hat : Piece::None};
+        case SicknessType::Temperature:
+            return {ice, Piece::Ice};
+    }
+    return {false, Piece::None};
+}
+
+}  // namespace
+
+// Every cat type the patients come as has a look for every sickness: a sick coat and particles of
+// the right kind, the hat variants of dirt and infection, the ice block of a fever; and each
+// sickness has its cure effect.
+TEST_F(TablesContentTest, EveryCatTypeHasALookForEachSickness) {
+    const auto& settings = content::HospitalSettings::Shared();
+    ASSERT_EQ(settings.sicknessDatabase.Sicknesses().size(), 3u);
+    ASSERT_FALSE(settings.animalsDatabase.Animals().empty());
+    for (const Sickness& sickness : settings.sicknessDatabase.Sicknesses()) {
+        SCOPED_TRACE(std::string(EnumName(sickness.SicknessType())));
+        EXPECT_TRUE(engine::Templates::Exists(sickness.sicknessParticleObject.name));
+        std::set<Piece> pieces;
+        for (const Animal& animal : settings.animalsDatabase.Animals()) {
+            SCOPED_TRACE(std::string(EnumName(animal.AnimalType())));
+            const Sickness::AnimalBehaviourCase* found = nullptr;
+            for (const auto& c : sickness.sicknessBehavioursOverride) {
+                if (c.animalType == animal.AnimalType()) {
+                    found = &c;
+                    break;
+                }
+            }
+            ASSERT_NE(found, nullptr);
+            ASSERT_FALSE(found->sicknessBehaviours.empty());
+            for (const engine::Template& name : found->sicknessBehaviours) {
+                SCOPED_TRACE(name.name);
+                ASSERT_TRUE(engine::Templates::Exists(name.name));
+                engine::GameObject* object = engine::Instantiate(name);
+                auto* look = object->GetComponent<SicknessBehaviour>();
+                ASSERT_NE(look, nullptr);
+                const LookKind kind = KindOf(sickness.SicknessType(), look);
+                EXPECT_TRUE(kind.matches);
+                auto* coat = dynamic_cast<DirtSicknessBehaviour*>(look);
+                ASSERT_NE(coat, nullptr);
+                EXPECT_NE(coat->sicknessMaterial, nullptr);
+                ASSERT_NE(coat->sicknessParticleSystem.Get(), nullptr);
+                EXPECT_FALSE(coat->sicknessParticleSystem->playOnAwake);
+                pieces.insert(kind.piece);
+                engine::GameObject* piece = nullptr;
+                if (auto* hat = dynamic_cast<DirtWithHatSicknessBehaviour*>(look)) piece = hat->hatObject.Get();
+                if (auto* hat = dynamic_cast<InfectionWithHatSicknessBehaviour*>(look)) piece = hat->hatObject.Get();
+                if (auto* ice = dynamic_cast<IceSicknessBehaviour*>(look)) piece = ice->iceObject.Get();
+                if (kind.piece != Piece::None) {
+                    ASSERT_NE(piece, nullptr);
+                    EXPECT_EQ(piece->transform()->Parent(), object->transform());
+                    EXPECT_FALSE(piece->ActiveSelf());  // shown only on a cat
+                    EXPECT_GT(look->ExtraCarryingHeight(), 0.0f);
+                }
+            }
+        }
+        // Dirt and infection come with and without a hat; a fever always freezes.
+        const std::set<Piece> expected = sickness.SicknessType() == SicknessType::Temperature
+                                             ? std::set<Piece>{Piece::Ice}
+                                             : std::set<Piece>{Piece::None, Piece::Hat};
+        EXPECT_EQ(pieces, expected);
+    }
+}
+
+// The looks are made once for cats of every size: a worn hat sits on the head and the ice block
+// holds the whole cat, on a small cat as on a big one.
+TEST_F(TablesContentTest, SicknessPiecesFitSmallAndBigCats) {
+    struct Case {
+        const char* look;
+        float size;
+    };
+    for (const Case c : {Case{"Sickness_DirtWithHat", 1.8f}, Case{"Sickness_InfectionWithHat", 2.95f},
+                         Case{"Sickness_Ice", 1.8f}, Case{"Sickness_Ice", 2.95f}}) {
+        SCOPED_TRACE(std::string(c.look) + " on a cat of size " + std::to_string(c.size));
+        Animal record;
+        record.animalType = Animal::Type::Cat_03;
+        record.carryingHeight = 1.0f;
+        engine::GameObject* root = engine::GameObject::Create("Cat");
+        root->transform()->SetPosition({4.0f, 0.75f, -2.0f});
+        root->transform()->SetEulerAngles({0, 70, 0});
+        engine::GameObject* graphics = engine::GameObject::Create("Graphics", root->transform());
+        auto* animator = graphics->AddComponent<engine::Animator>();
+        auto* rig = graphics->AddComponent<engine::ProceduralRig>();
+        rig->size = c.size;
+        rig->Build(engine::RigKind::Cat);
+        auto* animal = root->AddComponent<AnimalBehaviour>();
+        animal->animalAnimator = animator;
+        auto* body = engine::GameObject::Create("Coat", rig->Part(engine::ProceduralRig::Joint::Spine))
+                         ->AddComponent<engine::SkinnedMeshRenderer>();
+        body->SetSharedMaterial(engine::Material::Create("Fur", engine::Color(1, 0.6f, 0.3f, 1)));
+        animal->skinnedMeshRenderer = body;
+        animal->defaultMaterial = body->sharedMaterial();
+        animal->Initialise(&record, nullptr, nullptr);
+
+        Sickness sickness;
+        sickness.sicknessType = SicknessType::Dirt;
+        sickness.requiredItem = Item::Type::Soap;
+        sickness.sicknessBehavioursOverride = {{Animal::Type::Cat_03, {engine::Template(c.look)}, nullptr}};
+        sickness.sicknessParticleObject = "Particle_DirtSoap";
+        sickness.Initialise();
+        animal->SetSickness(&sickness);
+        for (int i = 0; i < 3; ++i) world->Frame(0.02f);
+
+        engine::Transform* piece = root->transform()->Find(std::string(c.look) == "Sickness_Ice" ? "Ice" : "Hat");
+        ASSERT_NE(piece, nullptr);
+        ASSERT_TRUE(piece->gameObject()->ActiveInHierarchy());
+        const engine::Vector3 head = rig->Part(engine::ProceduralRig::Joint::Head)->Position();
+        const engine::Vector3 tail = rig->Part(engine::ProceduralRig::Joint::TailTip)->Position();
+        const engine::Vector3 hips = rig->Part(engine::ProceduralRig::Joint::Hips)->Position();
+        EXPECT_NEAR(piece->LocalScale().x, c.size, 1e-4f);
+        if (std::string(c.look) == "Sickness_Ice") {
+            // In the block's own frame every joint lies inside its half extents.
+            const engine::Vector3 half = 0.5f * c.size * engine::Vector3(0.36f, 0.48f, 0.66f);
+            for (const engine::Vector3& p : {head, tail, hips}) {
+                const engine::Vector3 local = glm::inverse(piece->Rotation()) * (p - piece->Position());
+                EXPECT_LT(std::abs(local.x), half.x);
+                EXPECT_LT(std::abs(local.y), half.y);
+                EXPECT_LT(std::abs(local.z), half.z);
+            }
+            EXPECT_GT(head.y - root->transform()->Position().y, 0.0f);
+        } else {
+            // On the head: above its centre by less than a head's height, not beside it.
+            EXPECT_GT(piece->Position().y, head.y - 0.05f * c.size);
+            EXPECT_LT(piece->Position().y, head.y + 0.15f * c.size);
+            EXPECT_LT(glm::length(engine::Vector2(piece->Position().x - head.x, piece->Position().z - head.z)),
+                      0.05f * c.size);
+        }
+        // The specks hang over the cat's back, wherever it stands.
+        auto* look = dynamic_cast<DirtSicknessBehaviour*>(animal->ActiveSicknessBehaviour());
+        ASSERT_NE(look, nullptr);
+        const engine::Vector3 specks = look->sicknessParticleSystem->transform()->Position();
+        EXPECT_LT(glm::length(engine::Vector2(specks.x - hips.x, specks.z - hips.z)), 0.3f * c.size);
+        EXPECT_TRUE(look->sicknessParticleSystem->isEmitting());
+
+        // Cured, the piece goes back into its look, ready for the next cat.
+        animal->DisableSickness();
+        EXPECT_EQ(piece->Parent(), look->transform());
+        EXPECT_FALSE(piece->gameObject()->ActiveSelf());
+        engine::Destroy(root);
+        world->Frame(0.02f);
+    }
+}
+
+// The shipped player walks with the stick onto the pad of a pen and stands there: the pad takes
+// its money and the pen opens. (A pad that resized its volume every frame made a standing player
+// leave and enter again, so the payment never got past its start delay.)
+TEST_F(TablesContentTest, ThePlayerBuysAPenByStandingOnItsPad) {
+    engine::SceneManager::LoadScene(content::kHospitalScene);
+    auto frames = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) world->Frame(0.02f);
+    };
+    for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) world->Frame(0.02f);
+    LevelSystem::Level* level = LevelSystem::LevelController::CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    Zone* ward = level->Zones()[1].Get();
+    ward->OnPurchaseCompleted();
+    frames(4.0f);
+    ASSERT_FALSE(engine::NavMeshController::IsBuilding());
+    const std::vector<TableZoneBehaviour*> areas = AreasOf(*ward);
+    ASSERT_EQ(areas.size(), 2u);
+    TableZoneBehaviour* pens = areas[1];
+    ASSERT_NE(pens->PurchaseArea(), nullptr);
+    pens->PlaceCurrency(pens->PriceAmount());
+    pens->OnPurchaseCompleted();
+    frames(3.0f);
+    TableBehaviour* pen = pens->TableBehaviours()[0].Get();
+    ASSERT_NE(dynamic_cast<TableCorralBehaviour*>(pen), nullptr);
+    ASSERT_FALSE(pen->IsOpened());
+    PurchaseAreaBehaviour* pad = pen->PurchaseArea();
+    ASSERT_NE(pad, nullptr);
+
+    PlayerBehavior* player = PlayerBehavior::GetBehavior();
+    ASSERT_NE(player, nullptr);
+    const int money = 500;
+    ASSERT_TRUE(CurrenciesController::Set(Currency::Type::Money, money));
+    // From 3 m in front of the pad, the stick held towards it until the player stands in its middle.
+    const engine::Vector3 target = pad->transform()->Position();
+    player->transform()->SetPosition(target + engine::Vector3(0, 0, 3.0f));
+    frames(0.5f);
+    engine::InputFeed::GamepadConnected(true);
+    engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, -1.0f);
+    float walked = 0.0f;
+    for (; walked < 3.0f; walked += 0.02f) {
+        world->Frame(0.02f);
+        if (player->transform()->Position().z < target.z + 0.3f) break;
+    }
+    engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, 0.0f);
+    ASSERT_LT(walked, 3.0f) << "the player never reached the pad";
+    frames(4.0f);
+    const engine::Vector3 at = player->transform()->Position();
+    EXPECT_LT(glm::length(engine::Vector2(at.x - target.x, at.z - target.z)), 0.8f);
+    EXPECT_TRUE(pen->IsOpened());
+    EXPECT_EQ(pen->PlacedCurrencyAmount(), pen->PriceAmount());
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), money - pen->PriceAmount());
+    EXPECT_EQ(pen->PurchaseArea(), nullptr);
+    engine::InputFeed::GamepadConnected(false);
 }

@@ -11,6 +11,7 @@
 #include "hospital/actors/UpgradesController.h"
 #include "hospital/core/CurrenciesController.h"
 #include "platform/save/SaveController.h"
+#include "platform/save/StringHash.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteBank.h"
@@ -179,3 +180,26 @@ TEST_F(UpgradeUIPanelTest, RewardedAdGivesOneFreeStageAndIsRefusedAtTheEnd) {
     EXPECT_EQ(upgrade->UpgradeLevel(), 2);
     Ads::Activity.Remove(token);
 }
+
+namespace {
+
+// Money given by a watched rewarded ad is a currency change like any other: it marks the save, and
+// the next write holds it.
+TEST_F(UpgradeUIPanelTest, MoneyPaidByARewardedAdMarksTheSave) {
+    ReadyAds();
+    SaveController::Save();
+    SaveController::WaitForWrites();
+    ASSERT_FALSE(SaveController::IsSaveRequired());
+    ads->ShowAdsReward([] { CurrenciesController::Add(Currency::Type::Money, 250); });
+    WatchAd();
+    EXPECT_EQ(Money(), 250);
+    EXPECT_TRUE(SaveController::IsSaveRequired());
+    SaveController::Save();
+    SaveController::WaitForWrites();
+    const auto record = SaveController::Store().Find(
+        engine::StringHash(std::string_view(CurrenciesController::SaveName(Currency::Type::Money))));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->json, std::optional<std::string>("{\"amount\":250}"));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "tests/hospital/ItemsFixture.h"
 
 using namespace items_test;
@@ -16,8 +18,15 @@ protected:
 };
 }  // namespace
 
-// The circle empties over its duration, completes once, then fades out over 0.4 s and deactivates.
+// The circle empties over its duration, completes once, then fades out over 0.4 s and deactivates;
+// its group and radial fill show the same.
 TEST_F(WaitingIndicatorTest, EmptiesCompletesOnceAndFadesOut) {
+    auto* group = indicator->gameObject()->AddComponent<engine::ui::CanvasGroup>();
+    auto* fill = GameObject::Create("Fill", indicator->transform())->AddComponent<engine::ui::Image>();
+    group->alpha = 0.5f;
+    fill->fillAmount = 0.3f;
+    indicator->canvasGroup = group;
+    indicator->fillbarImage = fill;
     int completions = 0;
     indicator->Initialise(1.0f, [&] { ++completions; });
     EXPECT_TRUE(indicator->IsActive());
@@ -25,12 +34,16 @@ TEST_F(WaitingIndicatorTest, EmptiesCompletesOnceAndFadesOut) {
     Seconds(0.5f);
     EXPECT_NEAR(indicator->fillAmount, 0.5f, 0.001f);
     EXPECT_FLOAT_EQ(indicator->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(fill->fillAmount, indicator->fillAmount);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     Seconds(0.52f);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(indicator->IsActive());
     EXPECT_EQ(indicator->fillAmount, 0.0f);
+    EXPECT_EQ(fill->fillAmount, 0.0f);
     Seconds(0.44f);
     EXPECT_FALSE(indicator->gameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
     EXPECT_EQ(completions, 1);
 }
 

@@ -87,6 +87,15 @@ TEST_F(ZoneListsTest, TableAnimalQueriesSkipBusyAnimals) {
     std::set<IZoneAnimal*> drawn;
     for (int i = 0; i < 200; ++i) drawn.insert(zone->GetSickAnimal());
     EXPECT_EQ(drawn, (std::set<IZoneAnimal*>{&pill, &soap}));
+
+    zone->RemoveTableAnimal(&pill);
+    zone->RemoveTableAnimal(&pill);  // already gone: nothing
+    EXPECT_EQ(zone->TableAnimalsAmount(), 2);
+    EXPECT_EQ(zone->GetRequiredItem(), Item::Type::Soap);
+    soap.busy = true;  // every table animal busy: none to name
+    EXPECT_FALSE(zone->HasRequiredItem());
+    EXPECT_EQ(zone->GetRequiredItem(), Item::Type::None);
+    EXPECT_EQ(zone->GetSickAnimal(), nullptr);
 }
 
 // A table is free when opened, empty and not busy; areas are visited in order, tables within them.

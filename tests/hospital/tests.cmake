@@ -15,9 +15,12 @@ add_executable(hospital_tests
   hospital/InteractableZoneTest.cpp
   hospital/ItemControllerTest.cpp
   hospital/JoystickTest.cpp
+  hospital/MoneyContentTest.cpp
   hospital/MoneyStackTest.cpp
   hospital/NurseSpeedTest.cpp
   hospital/NurseTest.cpp
+  hospital/ParticlesControllerTest.cpp
+  hospital/PatientsContentTest.cpp
   hospital/PlayerAnimalStackTest.cpp
   hospital/PlayerBehaviorTest.cpp
   hospital/PlayerSceneTest.cpp

@@ -226,6 +226,52 @@ int LitFacesAlikeEveryWay() {
     return 0;
 }
 
+// A floor far larger than a point light's reach is lit around the light, is as it was without
+// the light everywhere out of its reach, and shows no crack where it was cut into pieces.
+int FloorLitAroundALight() {
+    Stage s;
+    if (!s.Open(Color(0, 0, 0, 1))) return 10;
+    RenderSettings::ambientLight = Color(0.3f, 0.3f, 0.3f, 1);
+    Primitives::Create(PrimitiveType::Plane, "floor", Material::Create("White", Color(1, 1, 1, 1)))
+        ->transform()->SetLocalScale({4, 1, 4});
+    GameObject* lamp = GameObject::Create("lamp");
+    auto* light = lamp->AddComponent<Light>();
+    light->type = LightType::Point;
+    light->range = 4;
+    light->intensity = 2;
+    lamp->transform()->SetPosition({-6, 1, -6});
+    s.View({0, 22, -16}, Vector3(0.0f));
+    std::vector<Vector3> points;
+    for (float x = -15; x <= 15; x += 1.5f)
+        for (float z = -12; z <= 15; z += 1.5f) points.push_back({x, 0, z});
+    const auto scan = [&](std::vector<int>& out) {
+        out.clear();
+        for (const Vector3& p : points) out.push_back(s.At(p)[0]);
+        // Every pixel of a row across the floor is floor: black would be the background.
+        for (float z : {-9.0f, -6.0f, 0.0f, 7.0f}) {
+            const Vector3 a = s.camera->WorldToScreenPoint({-14, 0, z}), b = s.camera->WorldToScreenPoint({14, 0, z});
+            const int y = std::clamp(kH - 1 - static_cast<int>(a.y), 0, kH - 1);
+            for (int x = std::max(static_cast<int>(a.x) + 1, 0); x < std::min(static_cast<int>(b.x), kW); ++x)
+                if (s.px[static_cast<std::size_t>((y * kW + x) * 4)] < 40) return false;
+        }
+        return true;
+    };
+    std::vector<int> unlit, lit;
+    lamp->SetActive(false);
+    s.Frame();
+    if (!scan(unlit)) return 11;
+    lamp->SetActive(true);
+    s.Frame();
+    if (!scan(lit)) return 12;
+    if (s.At({-6, 0, -6})[0] < unlit.front() + 60) return 13;  // under the light
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float reach = Vec3::Distance(points[i], Vector3(-6, 1, -6));
+        if (reach > 4.5f && std::abs(lit[i] - unlit[i]) > 2) return 14;
+    }
+    s.Close();
+    return 0;
+}
+
 }  // namespace
 
 TEST(GLRendererTest, LitFacesAreShadedAlikeBakedPerPixelAndMirrored) {
@@ -246,4 +292,8 @@ TEST(GLRendererTest, MovesColoursAndNewEyesShowAfterStillFrames) {
 
 TEST(GLRendererTest, ShadowsDarkenTheGroundOnceAndFollowTheirCasters) {
     EXPECT_EXIT(_exit(ShadowsOnTheGround()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(GLRendererTest, FloorIsLitAroundALightAsBeforeElsewhereAndWhole) {
+    EXPECT_EXIT(_exit(FloorLitAroundALight()), ::testing::ExitedWithCode(0), "");
 }

@@ -15,6 +15,8 @@
 #include "platform/input/DebugCommands.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScenarioPlayer.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -95,7 +97,12 @@ TEST_F(ScenarioTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"key Hyper", "test.txt:1: no key named \"Hyper\""},
         {"key Space for", "test.txt:1: expected: key KEY [for SECONDS]"},
         {"drag 0 0 1.5 1 for 1", "test.txt:1: drag positions are fractions"},
-        {"goto Desk near 2", "test.txt:1: expected: goto NAME [within METRES]"},
+        {"goto Desk within soon", "test.txt:1: expected: goto NAME [within METRES]"},
+        {"goto Desk within", "test.txt:1: expected: goto NAME [within METRES]"},
+        {"goto within 2", "test.txt:1: expected: goto NAME [within METRES]"},
+        {"goto \"Desk", "test.txt:1: expected: goto NAME [within METRES] (the name's closing quote"},
+        {"tap \"\"", "test.txt:1: expected: tap NAME (the name is empty)"},
+        {"tap \"Play\" now", "test.txt:1: expected: tap NAME (nothing may follow the quoted name)"},
         {"give Money lots", "test.txt:1: expected: give CURRENCY AMOUNT"},
         {"timescale -1", "test.txt:1: expected: timescale X"},
         {"tap", "test.txt:1: expected: tap NAME"},
@@ -114,6 +121,27 @@ TEST_F(ScenarioTest, BadLinesAreRefusedWithTheirLineNumber) {
     EXPECT_EQ(p.Steps()[1].line, 3);
     EXPECT_FLOAT_EQ(p.Steps()[2].within, 2.5f);
     EXPECT_EQ(p.Steps()[3].key, KeyCode::Space);
+
+    // Names are the rest of the line as written, or quoted when they end like a within clause.
+    const struct {
+        const char* line;
+        const char* name;
+        float within;
+    } names[] = {
+        {"goto Soap Dispenser", "Soap Dispenser", 1.0f},
+        {"goto  Buy  Ward A   within 0.5 ", "Buy  Ward A", 0.5f},
+        {"goto \"Gate within 2\"", "Gate within 2", 1.0f},
+        {"goto \"Gate within 2\" within 3", "Gate within 2", 3.0f},
+        {"goto Desk near 2", "Desk near 2", 1.0f},
+        {"tap Drop Button", "Drop Button", 1.0f},
+        {"tap \"Drop Button\" # the big one", "Drop Button", 1.0f},
+    };
+    for (const auto& n : names) {
+        ASSERT_TRUE(p.Parse(n.line, error, "ok")) << n.line << ": " << error;
+        ASSERT_EQ(p.Steps().size(), 1u);
+        EXPECT_EQ(p.Steps()[0].name, n.name) << n.line;
+        EXPECT_FLOAT_EQ(p.Steps()[0].within, n.within) << n.line;
+    }
 }
 
 TEST_F(ScenarioTest, WaitsKeysAndMovesTakeTheirSimulatedTime) {
@@ -141,6 +169,14 @@ TEST_F(ScenarioTest, GotoSteersThePlayerToTheNamedObject) {
     EXPECT_LE(Vec3::Distance(player->transform()->Position(), {6, 0, -8}), 0.5f + 5.0f / 60.0f);
     EXPECT_NEAR(Time::unscaledTime, 10.0f / 5.0f, 0.1f);  // ten metres at 5 m/s, in a straight line
 
+    // A name with blanks is found whole, not by its first word.
+    GameObject::Create("Front")->transform()->SetPosition({-20, 0, 0});
+    GameObject::Create("Front Desk")->transform()->SetPosition({6, 0, -2});
+    auto& spaced = Play("goto Front Desk within 0.5\n");
+    Run(spaced);
+    EXPECT_FALSE(spaced.Failed()) << spaced.Error();
+    EXPECT_LE(Vec3::Distance(player->transform()->Position(), {6, 0, -2}), 0.5f + 5.0f / 60.0f);
+
     auto& q = Play("wait 0.1\ngoto Nowhere\n");
     Run(q);
     EXPECT_TRUE(q.Failed());
@@ -148,6 +184,37 @@ TEST_F(ScenarioTest, GotoSteersThePlayerToTheNamedObject) {
               std::string::npos)
         << q.Error();
     EXPECT_TRUE(Application::QuitRequested());
+}
+
+// With a navigation mesh, goto follows its path: round a wall rather than through it (the walker
+// here moves its transform directly, so only the steering keeps it out of the wall).
+TEST_F(ScenarioTest, GotoFollowsTheNavigationMeshRoundAWall) {
+    GameObject* level = GameObject::Create("Level");
+    auto* surface = level->AddComponent<NavMeshSurface>();
+    GameObject* floor = GameObject::Create("Floor", level->transform());
+    floor->transform()->SetPosition({0, -0.1f, 0});
+    floor->AddComponent<BoxCollider>()->size = {20, 0.2f, 20};
+    GameObject* wall = GameObject::Create("Wall", level->transform());
+    wall->transform()->SetPosition({0, 1, 0});
+    wall->AddComponent<BoxCollider>()->size = {12, 2, 1};
+    ASSERT_TRUE(surface->BuildNavMesh());
+
+    GameObject* player = GameObject::Create("Hero");
+    player->SetTag("Player");
+    player->transform()->SetPosition({0, 0, -5});
+    player->AddComponent<Walker>();
+    GameObject::Create("Far Side")->transform()->SetPosition({0, 0, 5});
+    auto& p = Play("goto Far Side within 0.5\n");
+    bool crossedWall = false;
+    for (int i = 0; i < 2000 && !p.Finished(); ++i) {
+        world.Frame(1.0f / 60.0f);
+        const Vector3 at = player->transform()->Position();
+        crossedWall |= std::fabs(at.x) < 6.0f && std::fabs(at.z) < 0.5f;
+    }
+    EXPECT_FALSE(p.Failed()) << p.Error();
+    EXPECT_FALSE(crossedWall);
+    EXPECT_LE(Vec3::Distance(player->transform()->Position(), {0, 0, 5}), 0.5f + 5.0f / 60.0f);
+    EXPECT_GT(Time::unscaledTime, 10.0f / 5.0f + 0.5f);  // the way round is longer than the 10 m across
 }
 
 TEST_F(ScenarioTest, DebugCommandsAndStateFailUntilTheGameRegistersThem) {
@@ -214,6 +281,10 @@ TEST_F(ScenarioTest, TapFindsTheUIElementOfThatNameOnTheScreen) {
     GameObject::Create("Shop");  // a 3D object of the same name, made first
     ui::Button* shop = ui::UIBuilder::CreateButton(canvas->gameObject(), "Shop", "Shop");
     ui::Button* away = ui::UIBuilder::CreateButton(canvas->gameObject(), "Away", "Away");
+    ui::Button* bigShop = ui::UIBuilder::CreateButton(canvas->gameObject(), "Big Shop", "Big Shop");
+    ui::UIBuilder::Place(bigShop->gameObject(), {0.5f, 0.5f}, {0, -200}, {100, 40});
+    int bigClicks = 0;
+    bigShop->onClick.AddListener([&] { ++bigClicks; });
     ui::UIBuilder::Place(away->gameObject(), {0.5f, 0.5f}, {5000, 0}, {100, 40});
     GameObject::Create("Tree");
     int clicks = 0;
@@ -227,6 +298,9 @@ TEST_F(ScenarioTest, TapFindsTheUIElementOfThatNameOnTheScreen) {
         {"tap Away\n", "tap Away: \"Away\" is not on the screen"},
         {"tap Tree\n", "tap Tree: \"Tree\" is not a UI element"},
         {"tap Nothing\n", "tap Nothing: no active UI element named \"Nothing\""},
+        {"tap Big Shop\n", ""},
+        {"tap \"Big Shop\"\n", ""},
+        {"tap Big\n", "tap Big: no active UI element named \"Big\""},
     };
     for (const auto& c : cases) {
         Application::ClearQuit();
@@ -238,6 +312,7 @@ TEST_F(ScenarioTest, TapFindsTheUIElementOfThatNameOnTheScreen) {
         }
     }
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(bigClicks, 2);
 }
 
 TEST_F(ScenarioTest, ScreenshotsNeedABackendThatDraws) {

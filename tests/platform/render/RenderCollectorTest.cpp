@@ -232,19 +232,38 @@ TEST_F(RenderCollectorTest, RoundShapesSmallOnScreenUseTheirLowDetailMesh) {
     EXPECT_EQ(&Mesh::TinyDetail(Mesh::Primitive(PrimitiveType::Cube)), &Mesh::Primitive(PrimitiveType::Cube));
     const Mesh& cylinder = Mesh::Primitive(PrimitiveType::Cylinder);
     EXPECT_EQ(&Mesh::TinyDetail(cylinder), &Mesh::LowDetail(cylinder));
-    // Near, farther and far: the radius on screen falls with the distance.
+    // The coarse level is one mesh whatever level it is asked from, and plainer than the tiny one.
+    const Mesh& coarse = Mesh::CoarseDetail(sphere);
+    ASSERT_NE(&coarse, &tiny);
+    EXPECT_EQ(&Mesh::CoarseDetail(low), &coarse);
+    EXPECT_EQ(&Mesh::CoarseDetail(tiny), &coarse);
+    EXPECT_LT(coarse.indices.size(), tiny.indices.size());
+    EXPECT_EQ(&Mesh::CoarseDetail(Mesh::Primitive(PrimitiveType::Cube)), &Mesh::Primitive(PrimitiveType::Cube));
+    const Mesh& capsule = Mesh::Primitive(PrimitiveType::Capsule);
+    EXPECT_LT(Mesh::CoarseDetail(capsule).indices.size(), Mesh::TinyDetail(capsule).indices.size());
+    EXPECT_EQ(&Mesh::CoarseDetail(Mesh::LowDetail(capsule)), &Mesh::CoarseDetail(capsule));
+    EXPECT_EQ(&Mesh::CoarseDetail(cylinder), &Mesh::LowDetail(cylinder));
+    // The same shapes: plainer meshes keep the bounds, so nothing looks narrower far away.
+    for (PrimitiveType round : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+        const Mesh& full = Mesh::Primitive(round);
+        for (const Mesh* plain : {&Mesh::LowDetail(full), &Mesh::TinyDetail(full), &Mesh::CoarseDetail(full)})
+            EXPECT_LT(Vec3::Distance(plain->bounds.extents, full.bounds.extents), 1e-5f);
+    }
+    // Near, farther, far and farthest: the radius on screen falls with the distance.
     const float pixelsPerUnit = camera->projectionMatrix()[1][1] * static_cast<float>(Screen::height) * 0.5f;
     const float radius = 0.5f * std::sqrt(3.0f);  // of the unit sphere's bounding box
-    for (float pixels : {60.0f, 20.0f, 6.0f})
+    for (float pixels : {60.0f, 24.0f, 17.0f, 6.0f})
         Primitives::Create(PrimitiveType::Sphere)->transform()->SetPosition({0, 0, radius * pixelsPerUnit / pixels});
     collector.Collect(frame);
-    int counts[3] = {};
+    int counts[4] = {};
     for (const auto& b : frame.batches) {
         if (b.mesh == &sphere) counts[0] += static_cast<int>(b.instances.size());
         if (b.mesh == &low) counts[1] += static_cast<int>(b.instances.size());
         if (b.mesh == &tiny) counts[2] += static_cast<int>(b.instances.size());
+        if (b.mesh == &coarse) counts[3] += static_cast<int>(b.instances.size());
     }
     EXPECT_EQ(counts[0], 1);
     EXPECT_EQ(counts[1], 1);
     EXPECT_EQ(counts[2], 1);
+    EXPECT_EQ(counts[3], 1);
 }
