@@ -309,7 +309,7 @@ TEST_F(AnimalBehaviourTest, AReturningAnimalApproachedAfterThePauseStopsAndStays
 }
 
 // Once it has hopped off its table the cured animal trails hearts: the effect follows it and ends
-// some 4 s later.
+// some 4 s later. Played copies carry the effect's name.
 TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
     engine::Templates::Register("Trail Of Hearts", [](GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
     ParticlesController::RegisterParticle("Heart Trail", "Trail Of Hearts");
@@ -318,14 +318,14 @@ TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
     carrier->items = {Item::Type::Soap};
     WalkTo(carrier, cat->transform()->Position());
     ASSERT_TRUE(cat->IsCured());
-    EXPECT_EQ(GameObject::Find("Trail Of Hearts"), nullptr);
+    EXPECT_EQ(GameObject::Find("Heart Trail"), nullptr);
     Seconds(1.6f);  // the 1 s pause and the 0.5 s hop
     ASSERT_EQ(StateOf(cat), AnimalState::Leaving);
-    GameObject* trail = GameObject::Find("Trail Of Hearts");
+    GameObject* trail = GameObject::Find("Heart Trail");
     ASSERT_NE(trail, nullptr);
     const float started = engine::Time::time;
     Seconds(1.0f);
-    ASSERT_EQ(GameObject::Find("Trail Of Hearts"), trail);
+    ASSERT_EQ(GameObject::Find("Heart Trail"), trail);
     EXPECT_LT(glm::distance(trail->transform()->Position(), cat->transform()->Position() + Vector3(0, 0.5f, 0)),
               1e-3f);
     engine::ParticleSystem* system = trail->GetComponent<engine::ParticleSystem>();
@@ -335,5 +335,5 @@ TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
     Seconds(0.4f);
     EXPECT_FALSE(system->isEmitting());
     Seconds(system->startLifetime + 0.2f);
-    EXPECT_EQ(GameObject::Find("Trail Of Hearts"), nullptr);
+    EXPECT_EQ(GameObject::Find("Heart Trail"), nullptr);
 }
