@@ -135,6 +135,7 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
             stack->gameObject()->ActiveInHierarchy()) {
             t = {};
             t.kind = TargetKind::MoneyStack;
+            t.price = stack->CollectedMoney();  // what it holds
             t.position = stack->transform()->Position();
             t.key = stack;
             out.push_back(t);
