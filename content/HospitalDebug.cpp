@@ -48,7 +48,13 @@ std::string HospitalState() {
             // What changes from moment to moment stays out of "zones", which runs compare.
             const auto* stack = dynamic_cast<const Tarvel::MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get());
             const auto curedHere = curedAnimals.find(zone->ID());
+            nlohmann::json firstWaiting = nullptr;
+            if (auto* animal = dynamic_cast<Tarvel::AnimalBehaviour*>(zone->GetFreeWaitingAnimal())) {
+                const engine::Vector3 p = animal->transform()->Position();
+                firstWaiting = {p.x, p.y, p.z};
+            }
             work.push_back({{"zone", zone->ID()},
+                            {"firstWaitingAnimal", firstWaiting},
                             {"receivesPatients", static_cast<bool>(zone->animalSpawner)},
                             {"nurses", zone->ActiveNursesAmount()},
                             {"waitingAnimals", zone->WaitingAnimalsAmount()},

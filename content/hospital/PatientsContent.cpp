@@ -99,8 +99,8 @@ class CatShapes {
 public:
     CatShapes(ProceduralRig& rig, std::vector<MaterialPtr> palette) : rig(rig), palette(std::move(palette)) {}
 
-    void Add(Joint joint, PrimitiveType type, const Vector3& position, const Vector3& scale, const Vector3& euler,
-             int slot) {
+    void Add(Joint joint, PrimitiveType type, const Vector3& position, const Vector3& scale,
+             const Vector3& euler, int slot) {
         Transform* part = rig.Part(joint);
         if (!part) {
             return;
@@ -116,11 +116,12 @@ public:
     }
     void Add(MeshRenderer& r, PrimitiveType type, const Vector3& position, const Vector3& scale,
              const Vector3& euler, int slot) const {
-        r.AddPart(&Mesh::Primitive(type), TRS(position * rig.size, Quat::Euler(euler), scale * rig.size), slot);
+        r.AddPart(&Mesh::Primitive(type), TRS(position * rig.size, Quat::Euler(euler), scale * rig.size),
+                  slot);
     }
     // Both sides: x mirrored, the roll about z mirrored.
-    void Pair(Joint joint, PrimitiveType type, const Vector3& position, const Vector3& scale, const Vector3& euler,
-              int slot) {
+    void Pair(Joint joint, PrimitiveType type, const Vector3& position, const Vector3& scale,
+              const Vector3& euler, int slot) {
         for (float side : {-1.0f, 1.0f}) {
             Add(joint, type, {side * position.x, position.y, position.z}, scale,
                 {euler.x, euler.y, -side * euler.z}, slot);
@@ -170,35 +171,41 @@ void AddTail(CatShapes& shapes, Tail tail) {
     const Vector3 back{-51, 0, 0};
     switch (tail) {
         case Tail::Striped:
-            shapes.Add(Joint::Tail, PrimitiveType::Capsule, {0, 0.04f, -0.05f}, {0.032f, 0.07f, 0.032f}, back, kFur);
+            shapes.Add(Joint::Tail, PrimitiveType::Capsule, {0, 0.04f, -0.05f}, {0.032f, 0.07f, 0.032f}, back,
+                       kFur);
             for (float t : {-0.03f, 0.02f}) {
-                shapes.Add(Joint::Tail, PrimitiveType::Cylinder, Vector3(0, 0.04f, -0.05f) + t * Vector3(0, 0.63f, -0.78f),
+                shapes.Add(Joint::Tail, PrimitiveType::Cylinder,
+                           Vector3(0, 0.04f, -0.05f) + t * Vector3(0, 0.63f, -0.78f),
                            {0.036f, 0.007f, 0.036f}, back, kMarks);
             }
-            shapes.Add(Joint::TailTip, PrimitiveType::Capsule, {0, 0.035f, -0.045f}, {0.028f, 0.06f, 0.028f}, back,
-                       kFur);
-            shapes.Add(Joint::TailTip, PrimitiveType::Sphere, {0, 0.075f, -0.095f}, {0.032f, 0.032f, 0.032f}, {},
-                       kMarks);
+            shapes.Add(Joint::TailTip, PrimitiveType::Capsule, {0, 0.035f, -0.045f}, {0.028f, 0.06f, 0.028f},
+                       back, kFur);
+            shapes.Add(Joint::TailTip, PrimitiveType::Sphere, {0, 0.075f, -0.095f}, {0.032f, 0.032f, 0.032f},
+                       {}, kMarks);
             break;
         case Tail::Bob:
-            shapes.Add(Joint::Tail, PrimitiveType::Sphere, {0, 0.0f, -0.02f}, {0.065f, 0.06f, 0.06f}, {}, kFur);
+            shapes.Add(Joint::Tail, PrimitiveType::Sphere, {0, 0.0f, -0.02f}, {0.065f, 0.06f, 0.06f}, {},
+                       kFur);
             break;
         case Tail::Upright:
-            shapes.Add(Joint::Tail, PrimitiveType::Capsule, {0, 0.11f, 0.02f}, {0.028f, 0.11f, 0.028f}, {30, 0, 0},
-                       kFur);
-            shapes.Add(Joint::Tail, PrimitiveType::Sphere, {0, 0.215f, 0.08f}, {0.04f, 0.04f, 0.04f}, {}, kLight);
+            shapes.Add(Joint::Tail, PrimitiveType::Capsule, {0, 0.11f, 0.02f}, {0.028f, 0.11f, 0.028f},
+                       {30, 0, 0}, kFur);
+            shapes.Add(Joint::Tail, PrimitiveType::Sphere, {0, 0.215f, 0.08f}, {0.04f, 0.04f, 0.04f}, {},
+                       kLight);
             break;
         case Tail::Whip:
-            shapes.Add(Joint::Tail, PrimitiveType::Capsule, {0, 0.04f, -0.05f}, {0.022f, 0.075f, 0.022f}, back,
-                       kMarks);
-            shapes.Add(Joint::TailTip, PrimitiveType::Capsule, {0, 0.045f, -0.055f}, {0.02f, 0.075f, 0.02f}, back,
-                       kMarks);
+            shapes.Add(Joint::Tail, PrimitiveType::Capsule, {0, 0.04f, -0.05f}, {0.022f, 0.075f, 0.022f},
+                       back, kMarks);
+            shapes.Add(Joint::TailTip, PrimitiveType::Capsule, {0, 0.045f, -0.055f}, {0.02f, 0.075f, 0.02f},
+                       back, kMarks);
             break;
         case Tail::Bushy:
-            shapes.Add(Joint::Tail, PrimitiveType::Capsule, {0, 0.045f, -0.055f}, {0.075f, 0.085f, 0.075f}, back,
+            shapes.Add(Joint::Tail, PrimitiveType::Capsule, {0, 0.045f, -0.055f}, {0.075f, 0.085f, 0.075f},
+                       back, kFur);
+            shapes.Add(Joint::TailTip, PrimitiveType::Sphere, {0, 0.03f, -0.035f}, {0.1f, 0.11f, 0.1f}, {},
                        kFur);
-            shapes.Add(Joint::TailTip, PrimitiveType::Sphere, {0, 0.03f, -0.035f}, {0.1f, 0.11f, 0.1f}, {}, kFur);
-            shapes.Add(Joint::TailTip, PrimitiveType::Sphere, {0, 0.07f, -0.08f}, {0.06f, 0.06f, 0.06f}, {}, kMarks);
+            shapes.Add(Joint::TailTip, PrimitiveType::Sphere, {0, 0.07f, -0.08f}, {0.06f, 0.06f, 0.06f}, {},
+                       kMarks);
             break;
     }
 }
@@ -211,32 +218,38 @@ SkinnedMeshRenderer* AddCoat(CatShapes& shapes, ProceduralRig& rig, Coat coat) {
     body->SetSharedMaterials(shapes.Palette());
     // Round haunches for every breed.
     for (float side : {-1.0f, 1.0f}) {
-        shapes.Add(*body, PrimitiveType::Sphere, {side * 0.045f, -0.005f, -0.1f}, {0.09f, 0.11f, 0.11f}, {}, kFur);
+        shapes.Add(*body, PrimitiveType::Sphere, {side * 0.045f, -0.005f, -0.1f}, {0.09f, 0.11f, 0.11f}, {},
+                   kFur);
     }
     switch (coat) {
         case Coat::Stripes:
             // Bands round the body, seen from any side.
             for (float z : {-0.08f, -0.01f, 0.06f}) {
-                shapes.Add(*body, PrimitiveType::Cylinder, {0, 0.005f, z}, {0.176f, 0.012f, 0.166f}, {90, 0, 0},
-                           kMarks);
+                shapes.Add(*body, PrimitiveType::Cylinder, {0, 0.005f, z}, {0.176f, 0.012f, 0.166f},
+                           {90, 0, 0}, kMarks);
             }
-            shapes.Add(Joint::Head, PrimitiveType::Cube, {0, 0.078f, 0.03f}, {0.012f, 0.006f, 0.05f}, {}, kMarks);
+            shapes.Add(Joint::Head, PrimitiveType::Cube, {0, 0.078f, 0.03f}, {0.012f, 0.006f, 0.05f}, {},
+                       kMarks);
             break;
         case Coat::Chubby:
             shapes.Add(*body, PrimitiveType::Sphere, {0, -0.02f, 0}, {0.21f, 0.17f, 0.3f}, {}, kFur);
-            shapes.Pair(Joint::Head, PrimitiveType::Sphere, {0.045f, 0.0f, 0.03f}, {0.06f, 0.055f, 0.06f}, {}, kFur);
+            shapes.Pair(Joint::Head, PrimitiveType::Sphere, {0.045f, 0.0f, 0.03f}, {0.06f, 0.055f, 0.06f}, {},
+                        kFur);
             break;
         case Coat::Bib:
             shapes.Add(*body, PrimitiveType::Sphere, {0, -0.035f, 0.05f}, {0.13f, 0.1f, 0.22f}, {}, kLight);
-            shapes.Add(Joint::Head, PrimitiveType::Sphere, {0, 0.03f, 0.07f}, {0.03f, 0.05f, 0.03f}, {}, kLight);
+            shapes.Add(Joint::Head, PrimitiveType::Sphere, {0, 0.03f, 0.07f}, {0.03f, 0.05f, 0.03f}, {},
+                       kLight);
             break;
         case Coat::Mask:
-            shapes.Add(Joint::Head, PrimitiveType::Sphere, {0, 0.015f, 0.05f}, {0.105f, 0.085f, 0.06f}, {}, kMarks);
+            shapes.Add(Joint::Head, PrimitiveType::Sphere, {0, 0.015f, 0.05f}, {0.105f, 0.085f, 0.06f}, {},
+                       kMarks);
             break;
         case Coat::Ruff:
-            shapes.Add(Joint::Chest, PrimitiveType::Sphere, {0, 0.01f, 0.05f}, {0.19f, 0.17f, 0.13f}, {}, kLight);
-            shapes.Pair(Joint::Head, PrimitiveType::Sphere, {0.055f, -0.005f, 0.03f}, {0.06f, 0.055f, 0.06f}, {},
-                        kFur);
+            shapes.Add(Joint::Chest, PrimitiveType::Sphere, {0, 0.01f, 0.05f}, {0.19f, 0.17f, 0.13f}, {},
+                       kLight);
+            shapes.Pair(Joint::Head, PrimitiveType::Sphere, {0.055f, -0.005f, 0.03f}, {0.06f, 0.055f, 0.06f},
+                        {}, kFur);
             break;
     }
     return body;
@@ -270,7 +283,8 @@ void BuildCat(GameObject& root, const Breed& breed) {
     rig->catTail = false;
     rig->Build(RigKind::Cat);
 
-    std::vector<MaterialPtr> palette = rig->Part(Joint::Spine)->gameObject()->GetComponent<MeshRenderer>()->sharedMaterials();
+    std::vector<MaterialPtr> palette =
+        rig->Part(Joint::Spine)->gameObject()->GetComponent<MeshRenderer>()->sharedMaterials();
     palette[kMarks] = Material::Create(std::string(breed.name) + " Markings", Hex(breed.marks));
     CatShapes shapes(*rig, palette);
     SkinnedMeshRenderer* coat = AddCoat(shapes, *rig, breed.coat);
@@ -285,7 +299,8 @@ void BuildCat(GameObject& root, const Breed& breed) {
     ring->transform()->SetLocalPosition({0, 0.05f, 0});
     ring->transform()->SetLocalEulerAngles({90, 0, 0});
     ring->transform()->SetLocalScale(Vector3(0.005f * s));
-    auto* ringImage = ui::UIBuilder::CreateImage(ring, "Ring", Hex(0xFFD54A, 0.75f), ui::SpriteBank::Get("ring"));
+    auto* ringImage =
+        ui::UIBuilder::CreateImage(ring, "Ring", Hex(0xFFD54A, 0.75f), ui::SpriteBank::Get("ring"));
     ui::UIBuilder::Place(ringImage->gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 100});
 
     auto* animal = root.AddComponent<Tarvel::AnimalBehaviour>();
@@ -316,14 +331,17 @@ void RegisterWaitingIndicator() {
         canvasObject->AddComponent<BillboardToCamera>();
         auto* group = canvasObject->AddComponent<ui::CanvasGroup>();
         group->alpha = 0.0f;
-        auto* back = ui::UIBuilder::CreateImage(canvasObject, "Back", Hex(0x3A4A66, 0.55f), ui::SpriteBank::Get("circle"));
+        auto* back = ui::UIBuilder::CreateImage(canvasObject, "Back", Hex(0x3A4A66, 0.55f),
+                                                ui::SpriteBank::Get("circle"));
         ui::UIBuilder::Place(back->gameObject(), {0.5f, 0.5f}, {0, 0}, {120, 120});
-        auto* fill = ui::UIBuilder::CreateImage(canvasObject, "Fill", Hex(0x5DDB8A), ui::SpriteBank::Get("ring"));
+        auto* fill =
+            ui::UIBuilder::CreateImage(canvasObject, "Fill", Hex(0x5DDB8A), ui::SpriteBank::Get("ring"));
         ui::UIBuilder::Place(fill->gameObject(), {0.5f, 0.5f}, {0, 0}, {120, 120});
         fill->type = ui::Image::Type::Filled;
         fill->fillMethod = ui::Image::FillMethod::Radial360;
         fill->fillOrigin = ui::Image::Top;
-        auto* heart = ui::UIBuilder::CreateImage(canvasObject, "Icon", Hex(0xFF6F91), ui::SpriteBank::Get("heart"));
+        auto* heart =
+            ui::UIBuilder::CreateImage(canvasObject, "Icon", Hex(0xFF6F91), ui::SpriteBank::Get("heart"));
         ui::UIBuilder::Place(heart->gameObject(), {0.5f, 0.5f}, {0, 0}, {56, 56});
         indicator->canvasGroup = group;
         indicator->fillbarImage = fill;
@@ -377,11 +395,23 @@ struct SpawnPlan {
 // box lies that far beyond its walking box, away from the door.
 const std::vector<SpawnPlan>& SpawnPlans() {
     static const std::vector<SpawnPlan> plans = {
-        {"Reception", {0, 0, 0.0f}, {1.8f, 0, 0.25f}, {0, 0, -1.8f}, {2.6f, 0, 1.1f},
+        {"Reception",
+         {0, 0, 0.0f},
+         {1.8f, 0, 0.25f},
+         {0, 0, -1.8f},
+         {2.6f, 0, 1.1f},
          {Animal::Type::Cat_01, Animal::Type::Cat_02, Animal::Type::Cat_03}},
-        {"Ward A", {-0.4f, 0, 0.7f}, {0.5f, 0, 0.4f}, {-2.8f, 0, 0.8f}, {1.3f, 0, 0.9f},
+        {"Ward A",
+         {-0.4f, 0, 0.7f},
+         {0.5f, 0, 0.4f},
+         {-2.8f, 0, 0.8f},
+         {1.3f, 0, 0.9f},
          {Animal::Type::Cat_02, Animal::Type::Cat_03, Animal::Type::Cat_04}},
-        {"Ward B", {0.4f, 0, 0.7f}, {0.5f, 0, 0.4f}, {2.8f, 0, 0.8f}, {1.3f, 0, 0.9f},
+        {"Ward B",
+         {0.4f, 0, 0.7f},
+         {0.5f, 0, 0.4f},
+         {2.8f, 0, 0.8f},
+         {1.3f, 0, 0.9f},
          {Animal::Type::Cat_03, Animal::Type::Cat_04, Animal::Type::Cat_05}},
     };
     return plans;
@@ -429,8 +459,8 @@ void BuildSpawners(const std::vector<Tarvel::Zone*>& zones) {
         }
         const std::string name = zone->gameObject()->Name();
         // A zone with tables but no plan of its own still receives patients, around its middle.
-        SpawnPlan plan{name.c_str(), {0, 0, 0}, {1.0f, 0, 1.0f}, {0, 0, 0}, {1.5f, 0, 1.5f},
-                       {Animal::Type::Cat_01, Animal::Type::Cat_02}};
+        SpawnPlan plan{name.c_str(), {0, 0, 0},       {1.0f, 0, 1.0f},
+                       {0, 0, 0},    {1.5f, 0, 1.5f}, {Animal::Type::Cat_01, Animal::Type::Cat_02}};
         for (const SpawnPlan& p : SpawnPlans()) {
             if (name == p.zone) {
                 plan = p;
@@ -448,7 +478,8 @@ void BuildSpawners(const std::vector<Tarvel::Zone*>& zones) {
         spawner->walkingZoneCenter = plan.walkCenter;
         spawner->walkingZoneSize = plan.walkSize;
         for (Animal::Type type : plan.animals) {
-            for (SicknessType sickness : {SicknessType::Dirt, SicknessType::Infection, SicknessType::Temperature}) {
+            for (SicknessType sickness :
+                 {SicknessType::Dirt, SicknessType::Infection, SicknessType::Temperature}) {
                 spawner->spawnTypes.push_back({type, sickness});
             }
         }

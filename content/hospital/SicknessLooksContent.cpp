@@ -47,9 +47,10 @@ public:
     float emitterRadius = 0.0f;  // rig units
 
     void LateUpdate() override {
-        Tarvel::AnimalBehaviour* animal = transform()->Parent()
-                                              ? transform()->Parent()->gameObject()->GetComponentInParent<Tarvel::AnimalBehaviour>()
-                                              : nullptr;
+        Tarvel::AnimalBehaviour* animal =
+            transform()->Parent()
+                ? transform()->Parent()->gameObject()->GetComponentInParent<Tarvel::AnimalBehaviour>()
+                : nullptr;
         if (!animal) {
             return;
         }
@@ -130,8 +131,8 @@ GameObject* AddPiece(GameObject& root, const char* name, std::optional<Joint> jo
 }
 
 // Shapes in rig units (a cat of size 1), under a fitted piece.
-void Shape(GameObject* piece, PrimitiveType type, const Vector3& at, const Vector3& size, const MaterialPtr& material,
-           const Vector3& euler = Vector3(0.0f)) {
+void Shape(GameObject* piece, PrimitiveType type, const Vector3& at, const Vector3& size,
+           const MaterialPtr& material, const Vector3& euler = Vector3(0.0f)) {
     GameObject* part = Primitives::AddPart(piece->transform(), type, at, size, material, euler);
     part->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
 }
@@ -155,7 +156,8 @@ GameObject* Collar(GameObject& root) {
     GameObject* hat = AddPiece(root, "Hat", Joint::Head, {0, -0.01f, -0.02f}, {0, 0.8f, 0.45f});
     Shape(hat, PrimitiveType::Cylinder, {0, 0, 0}, {0.27f, 0.012f, 0.27f}, Mat("Vet Cone", 0xF4FBFF, 0.8f),
           {-80, 0, 0});
-    Shape(hat, PrimitiveType::Cube, {0, 0.085f, 0.06f}, {0.07f, 0.018f, 0.01f}, Mat("Plaster", 0xF2C9A0), {-25, 0, 0});
+    Shape(hat, PrimitiveType::Cube, {0, 0.085f, 0.06f}, {0.07f, 0.018f, 0.01f}, Mat("Plaster", 0xF2C9A0),
+          {-25, 0, 0});
     const MaterialPtr cross = Mat("Plaster Cross", 0xE2445C);
     Shape(hat, PrimitiveType::Cube, {0, 0.086f, 0.066f}, {0.018f, 0.006f, 0.004f}, cross, {-25, 0, 0});
     Shape(hat, PrimitiveType::Cube, {0, 0.086f, 0.066f}, {0.006f, 0.018f, 0.004f}, cross, {-25, 0, 0});

@@ -43,7 +43,11 @@ void WaitingIndicatorBehaviour::Update() {
     // A zero duration completes on the first frame instead of dividing by zero.
     state = duration > 0.0f ? state + engine::Time::deltaTime / duration : 1.0f;
     SetFill(std::clamp(1.0f - state, 0.0f, 1.0f));
-    if (state >= 1.0f) {
+    // The allowance keeps a fill of a whole number of frames from ending a frame late (the
+    // per-frame shares summed in float fall just short of 1).
+    if (state >= 1.0f - 1e-5f) {
+        state = 1.0f;
+        SetFill(0.0f);
         // The callback may start a new timer on this indicator (state back to 0): that one stays.
         SimpleCallback callback = std::move(completeCallback);
         completeCallback = nullptr;

@@ -202,12 +202,13 @@ void TableBehaviour::PlaceAnimal(IAnimalCarrying* carrying, bool playSound) {
 
 
 void TableBehaviour::OnAnimalCured(engine::Transform* character) {
-    // "by" tells a player's cure from a nurse's (the curer's tag).
+    // "by" tells a player's cure from a nurse's (the curer's tag), "curer" one nurse from another.
     engine::GameObject* curer = character ? character->gameObject() : nullptr;
     const Animal* record = animalBehaviour && animalRef ? animalBehaviour->Animal() : nullptr;
     engine::Trace::Event("animalCured", {{"inZone", zone ? zone->ID() : -1},
                                          {"table", id},
                                          {"by", curer ? curer->Tag() : std::string_view("")},
+                                         {"curer", curer ? curer->Name() : std::string_view("")},
                                          {"reward", record ? record->RewardAmount() : 0}});
     ReleaseCuredAnimal();
 }

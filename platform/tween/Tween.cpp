@@ -549,11 +549,14 @@ void Tween::Step(std::uint32_t index, float dt) {
         done = --s.frames == 0;
     } else {
         s.elapsed += dt;
-        if (s.elapsed < s.delay) {
+        // Frame times summed in float fall just short of a delay that is a whole number of frames
+        // (5 x 0.02 < 0.1): without the allowance such a tween would end a frame late.
+        constexpr float kAllowance = 1e-5f;
+        if (s.elapsed + kAllowance < s.delay) {
             return;
         }
         const float run = s.elapsed - s.delay;
-        done = run >= s.duration;
+        done = run + kAllowance >= s.duration;
         const float t = done ? 1.0f : run / s.duration;
         const float eased = s.hasCurve ? s.curve.Evaluate(t) : Ease::Interpolate(t, s.ease);
         Apply(s, owner, eased, done);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace {
 struct Cure {
     double time;
     std::string by;
+    std::string curer;
     int reward;
 };
 struct Collection {
@@ -63,7 +65,7 @@ protected:
             const nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
             if (e.is_discarded() || !e.contains("event")) continue;
             const double t = e["time"].get<double>();
-            if (e["event"] == "animalCured") cures.push_back({t, e["by"], e["reward"]});
+            if (e["event"] == "animalCured") cures.push_back({t, e["by"], e["curer"], e["reward"]});
             if (e["event"] == "moneyCollected") collections.push_back({t, e["amount"]});
             if (e["event"] == "purchase" && e.contains("zone")) purchases.push_back({t, e["zone"]});
         }
@@ -148,9 +150,11 @@ TEST_F(CarersRun, TwoHiredNursesKeepTheReceptionRunningForTenMinutes) {
 
     // Cures came all through the ten minutes, each by a nurse: at least one in every minute.
     std::array<int, 10> perMinute{};
+    std::set<std::string> curers;
     int rewards = 0;
     for (const Cure& c : cures) {
         EXPECT_EQ(c.by, "Nurse") << "at " << c.time;
+        curers.insert(c.curer);
         rewards += c.reward;
         const int minute = static_cast<int>((c.time - start) / 60.0);
         if (minute >= 0 && minute < 10) ++perMinute[static_cast<std::size_t>(minute)];
@@ -159,6 +163,7 @@ TEST_F(CarersRun, TwoHiredNursesKeepTheReceptionRunningForTenMinutes) {
         EXPECT_GE(perMinute[m], 1) << "no cure in minute " << m + 1;
     }
     EXPECT_EQ(end["curedAnimals"].get<std::size_t>(), cures.size());
+    EXPECT_EQ(curers.size(), 2u) << "both nurses cure";
 
     // Nobody collected: the whole of the rewards lies on the reception's money stack.
     EXPECT_TRUE(collections.empty());

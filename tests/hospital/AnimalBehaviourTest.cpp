@@ -309,9 +309,10 @@ TEST_F(AnimalBehaviourTest, AReturningAnimalApproachedAfterThePauseStopsAndStays
 }
 
 // Once it has hopped off its table the cured animal trails hearts: the effect follows it and ends
-// some 4 s later. Played copies carry the effect's name.
+// some 4 s later.
 TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
-    engine::Templates::Register("Trail Of Hearts", [](GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
+    engine::Templates::Register("Trail Of Hearts",
+                                [](GameObject& root) { root.AddComponent<engine::ParticleSystem>(); });
     ParticlesController::RegisterParticle("Heart Trail", "Trail Of Hearts");
     FakeCarrier* carrier = MakeCarrier();
     AnimalBehaviour* cat = CatOnTable(carrier, MakeTable());
@@ -321,13 +322,13 @@ TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
     EXPECT_EQ(GameObject::Find("Heart Trail"), nullptr);
     Seconds(1.6f);  // the 1 s pause and the 0.5 s hop
     ASSERT_EQ(StateOf(cat), AnimalState::Leaving);
-    GameObject* trail = GameObject::Find("Heart Trail");
+    GameObject* trail = GameObject::Find("Heart Trail");  // played copies carry the effect's name
     ASSERT_NE(trail, nullptr);
     const float started = engine::Time::time;
     Seconds(1.0f);
     ASSERT_EQ(GameObject::Find("Heart Trail"), trail);
-    EXPECT_LT(glm::distance(trail->transform()->Position(), cat->transform()->Position() + Vector3(0, 0.5f, 0)),
-              1e-3f);
+    const Vector3 above = cat->transform()->Position() + Vector3(0, 0.5f, 0);
+    EXPECT_LT(glm::distance(trail->transform()->Position(), above), 1e-3f);
     engine::ParticleSystem* system = trail->GetComponent<engine::ParticleSystem>();
     EXPECT_TRUE(system->isEmitting());
     while (engine::Time::time < started + 3.8f) Frames(1);
@@ -335,5 +336,5 @@ TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
     Seconds(0.4f);
     EXPECT_FALSE(system->isEmitting());
     Seconds(system->startLifetime + 0.2f);
-    EXPECT_EQ(GameObject::Find("Heart Trail"), nullptr);
+    EXPECT_EQ(GameObject::Find("Heart Trail"), nullptr);  // over, and back in its pool
 }

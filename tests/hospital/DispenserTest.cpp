@@ -16,29 +16,41 @@ protected:
 }  // namespace
 
 // Three free places: item k comes k fills plus (k - 1) pauses after entering, "MAX" with the third,
-// and standing on gives nothing more.
+// and standing on gives nothing more. The fill times are whole numbers of frames, which summed
+// frame times reach only just short of; none of the three may come a frame late.
 TEST_F(DispenserTest, FillsTheArmsOneItemPerCycleAndWarnsWhenFull) {
-    const float duration = DispenserBuilding::ItemPickUpDuration();
-    TestCarrier* player = MakePlayer(3);
-    DispenserBuilding* dispenser = MakeDispenser(Item::Type::Soap);
-    Frames(2);
-    const float entered = Walk(player, kInside);
-    ASSERT_TRUE(dispenser->IsPlayerEnteredZone());
-    EXPECT_TRUE(dispenser->waitingIndicatorBehaviour->IsActive());
+    for (const float duration : {0.5f, 0.6f, 0.3f}) {
+        SCOPED_TRACE(duration);
+        DispenserBuilding::SetItemPickUpDuration(duration);
+        maxTexts.clear();
+        TestCarrier* player = MakePlayer(3);
+        DispenserBuilding* dispenser = MakeDispenser(Item::Type::Soap);
+        Frames(2);
+        const float entered = Walk(player, kInside);
+        ASSERT_TRUE(dispenser->IsPlayerEnteredZone());
+        EXPECT_TRUE(dispenser->waitingIndicatorBehaviour->IsActive());
 
-    Seconds(3.0f * duration + 2.0f);
-    ASSERT_EQ(player->arrivals.size(), 3u);
-    for (int k = 1; k <= 3; ++k) {
-        SCOPED_TRACE(k);
-        const float expected = k * duration + (k - 1) * DispenserBuilding::kNextCycleDelay;
-        EXPECT_NEAR(player->arrivals[k - 1] - entered, expected, kTolerance);
-        EXPECT_EQ(player->items[k - 1].itemType, Item::Type::Soap);
+        Seconds(3.0f * duration + 2.0f);
+        ASSERT_EQ(player->arrivals.size(), 3u);
+        for (int k = 1; k <= 3; ++k) {
+            SCOPED_TRACE(k);
+            const float expected = k * duration + (k - 1) * DispenserBuilding::kNextCycleDelay;
+            EXPECT_NEAR(player->arrivals[k - 1] - entered, expected, kTolerance);
+            EXPECT_EQ(player->items[k - 1].itemType, Item::Type::Soap);
+        }
+        ASSERT_EQ(maxTexts.size(), 1u);
+        EXPECT_FLOAT_EQ(maxTexts[0], player->arrivals[2]);
+        EXPECT_FALSE(dispenser->waitingIndicatorBehaviour->IsActive());
+        // The models came out of the soap pool.
+        EXPECT_EQ(ItemController::GetItem(Item::Type::Soap)->Pool()->PooledObjects().size(), 3u);
+
+        // Off the machine, back to the pool, for the next duration.
+        Walk(player, kOutside);
+        for (auto& item : player->items) item.Reset();
+        engine::Destroy(player->gameObject());
+        engine::Destroy(dispenser->gameObject());
+        Frames(2);
     }
-    ASSERT_EQ(maxTexts.size(), 1u);
-    EXPECT_FLOAT_EQ(maxTexts[0], player->arrivals[2]);
-    EXPECT_FALSE(dispenser->waitingIndicatorBehaviour->IsActive());
-    // The models came out of the soap pool.
-    EXPECT_EQ(ItemController::GetItem(Item::Type::Soap)->Pool()->PooledObjects().size(), 3u);
 }
 
 // Entering with full arms warns at once and starts no fill, however long the player stays.

@@ -182,10 +182,13 @@ TEST_F(PatientsContentTest, EveryZoneWithTablesReceivesPatientsItsVisitorsCanRea
                     // On the mesh itself: a visitor never arrives at a spot it cannot stand on.
                     const Vector3 corner = at + center + Vector3(sx * size.x, 0, sz * size.z);
                     engine::NavMeshHit hit;
-                    ASSERT_TRUE(engine::NavMesh::SamplePosition(corner, hit, 3.0f)) << corner.x << ", " << corner.z;
-                    EXPECT_LT(glm::length(Vector3(hit.position.x - corner.x, 0, hit.position.z - corner.z)), 0.2f)
+                    ASSERT_TRUE(engine::NavMesh::SamplePosition(corner, hit, 3.0f))
                         << corner.x << ", " << corner.z;
-                    EXPECT_GE(engine::NavMesh::PathLength(door, corner), 0.0f) << corner.x << ", " << corner.z;
+                    EXPECT_LT(glm::length(Vector3(hit.position.x - corner.x, 0, hit.position.z - corner.z)),
+                              0.2f)
+                        << corner.x << ", " << corner.z;
+                    EXPECT_GE(engine::NavMesh::PathLength(door, corner), 0.0f)
+                        << corner.x << ", " << corner.z;
                 }
             }
         }

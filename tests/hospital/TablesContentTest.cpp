@@ -9,17 +9,18 @@
 #include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
 #include "hospital/actors/AnimalBehaviour.h"
-#include "hospital/actors/PlayerBehavior.h"
 #include "hospital/actors/DirtWithHatSicknessBehaviour.h"
 #include "hospital/actors/IceSicknessBehaviour.h"
 #include "hospital/actors/InfectionSicknessBehaviour.h"
 #include "hospital/actors/InfectionWithHatSicknessBehaviour.h"
+#include "hospital/actors/PlayerBehavior.h"
+#include "hospital/actors/WaitingIndicatorBehaviour.h"
 #include "hospital/core/CurrenciesController.h"
 #include "hospital/core/DispenserBuilding.h"
-#include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/InteractableZoneBehaviour.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
+#include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/TableBehaviour.h"
 #include "hospital/core/TableCorralBehaviour.h"
 #include "hospital/core/TableZoneBehaviour.h"
@@ -28,13 +29,14 @@
 #include "platform/anim/ProceduralRig.h"
 #include "platform/input/InputFeed.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshController.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/nav/NavMeshController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 #include "platform/ui/SpriteBank.h"
 #include "tests/hospital/SaveStoreFixture.h"
 
@@ -104,7 +106,9 @@ TEST_F(TablesContentTest, TheLevelTreatsPatientsFromTheFirstMinute) {
     }
     ASSERT_FALSE(engine::NavMeshController::IsBuilding());
     const engine::Vector3 spawn = level->GetSpawnPoint();
-    auto reachable = [&](const engine::Vector3& at) { return engine::NavMesh::PathLength(spawn, at) >= 0.0f; };
+    auto reachable = [&](const engine::Vector3& at) {
+        return engine::NavMesh::PathLength(spawn, at) >= 0.0f;
+    };
 
     int smallestReward = 1 << 30;
     for (const Animal& animal : content::HospitalSettings::Shared().animalsDatabase.Animals()) {
@@ -120,7 +124,8 @@ TEST_F(TablesContentTest, TheLevelTreatsPatientsFromTheFirstMinute) {
         for (Item::Type type : {Item::Type::Soap, Item::Type::Injection, Item::Type::Pill}) {
             DispenserBuilding* dispenser = zone->GetDispenser(type);
             ASSERT_NE(dispenser, nullptr) << EnumName(type);
-            EXPECT_TRUE(reachable(dispenser->interactableZoneBehaviour->transform()->Position())) << EnumName(type);
+            EXPECT_TRUE(reachable(dispenser->interactableZoneBehaviour->transform()->Position()))
+                << EnumName(type);
         }
         int openAreas = 0;
         for (TableZoneBehaviour* area : areas) {
@@ -225,8 +230,10 @@ TEST_F(TablesContentTest, EveryCatTypeHasALookForEachSickness) {
                 EXPECT_FALSE(coat->sicknessParticleSystem->playOnAwake);
                 pieces.insert(kind.piece);
                 engine::GameObject* piece = nullptr;
-                if (auto* hat = dynamic_cast<DirtWithHatSicknessBehaviour*>(look)) piece = hat->hatObject.Get();
-                if (auto* hat = dynamic_cast<InfectionWithHatSicknessBehaviour*>(look)) piece = hat->hatObject.Get();
+                if (auto* hat = dynamic_cast<DirtWithHatSicknessBehaviour*>(look))
+                    piece = hat->hatObject.Get();
+                if (auto* hat = dynamic_cast<InfectionWithHatSicknessBehaviour*>(look))
+                    piece = hat->hatObject.Get();
                 if (auto* ice = dynamic_cast<IceSicknessBehaviour*>(look)) piece = ice->iceObject.Get();
                 if (kind.piece != Piece::None) {
                     ASSERT_NE(piece, nullptr);
@@ -283,7 +290,8 @@ TEST_F(TablesContentTest, SicknessPiecesFitSmallAndBigCats) {
         animal->SetSickness(&sickness);
         for (int i = 0; i < 3; ++i) world->Frame(0.02f);
 
-        engine::Transform* piece = root->transform()->Find(std::string(c.look) == "Sickness_Ice" ? "Ice" : "Hat");
+        engine::Transform* piece =
+            root->transform()->Find(std::string(c.look) == "Sickness_Ice" ? "Ice" : "Hat");
         ASSERT_NE(piece, nullptr);
         ASSERT_TRUE(piece->gameObject()->ActiveInHierarchy());
         const engine::Vector3 head = rig->Part(engine::ProceduralRig::Joint::Head)->Position();
@@ -304,8 +312,9 @@ TEST_F(TablesContentTest, SicknessPiecesFitSmallAndBigCats) {
             // On the head: above its centre by less than a head's height, not beside it.
             EXPECT_GT(piece->Position().y, head.y - 0.05f * c.size);
             EXPECT_LT(piece->Position().y, head.y + 0.15f * c.size);
-            EXPECT_LT(glm::length(engine::Vector2(piece->Position().x - head.x, piece->Position().z - head.z)),
-                      0.05f * c.size);
+            EXPECT_LT(
+                glm::length(engine::Vector2(piece->Position().x - head.x, piece->Position().z - head.z)),
+                0.05f * c.size);
         }
         // The specks hang over the cat's back, wherever it stands.
         auto* look = dynamic_cast<DirtSicknessBehaviour*>(animal->ActiveSicknessBehaviour());
@@ -376,4 +385,54 @@ TEST_F(TablesContentTest, ThePlayerBuysAPenByStandingOnItsPad) {
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), money - pen->PriceAmount());
     EXPECT_EQ(pen->PurchaseArea(), nullptr);
     engine::InputFeed::GamepadConnected(false);
+}
+
+// The shipped player walks to the reception's soap machine and stays: with arms for three, item k
+// comes k fills and k - 1 pauses after the enter, "MAX" shows with the third, and nothing more comes.
+TEST_F(TablesContentTest, TheShippedPlayerFillsItsArmsAtADispenser) {
+    engine::SceneManager::LoadScene(content::kHospitalScene);
+    for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) world->Frame(0.02f);
+    LevelSystem::Level* level = LevelSystem::LevelController::CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    DispenserBuilding* dispenser = level->Zones()[0]->GetDispenser(Item::Type::Soap);
+    ASSERT_NE(dispenser, nullptr);
+    PlayerBehavior* player = PlayerBehavior::GetBehavior();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->MaxItemsAmount(), 3);
+    std::vector<float> maxShown;
+    auto token = PlayerBehavior::OnMaxTextSpawned().Add([&] { maxShown.push_back(engine::Time::time); });
+
+    const engine::Vector3 volume = dispenser->interactableZoneBehaviour->transform()->Position();
+    player->transform()->SetPosition(volume + engine::Vector3(0, 0, 3.0f));
+    for (int i = 0; i < 25; ++i) world->Frame(0.02f);
+    engine::InputFeed::GamepadConnected(true);
+    engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, -1.0f);
+    float entered = -1.0f;
+    std::vector<float> arrivals;
+    for (int i = 0; i < 300; ++i) {
+        world->Frame(0.02f);
+        if (entered < 0.0f && dispenser->IsPlayerEnteredZone()) {
+            entered = engine::Time::time;
+            engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, 0.0f);
+        }
+        while (static_cast<int>(arrivals.size()) < player->CarryingItemsAmount())
+            arrivals.push_back(engine::Time::time);
+    }
+    engine::InputFeed::GamepadConnected(false);
+    PlayerBehavior::OnMaxTextSpawned().Remove(token);
+    ASSERT_GT(entered, 0.0f) << "the player never reached the machine";
+    EXPECT_TRUE(dispenser->IsPlayerEnteredZone());  // still standing there
+
+    const float duration = DispenserBuilding::ItemPickUpDuration();
+    ASSERT_GT(duration, 0.0f);
+    ASSERT_EQ(arrivals.size(), 3u);
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(arrivals[k - 1] - entered, k * duration + (k - 1) * DispenserBuilding::kNextCycleDelay,
+                    0.021f);
+        EXPECT_EQ(player->CarryingItemsList()[static_cast<std::size_t>(k - 1)].itemType, Item::Type::Soap);
+    }
+    ASSERT_EQ(maxShown.size(), 1u);
+    EXPECT_FLOAT_EQ(maxShown[0], arrivals[2]);
+    EXPECT_FALSE(dispenser->waitingIndicatorBehaviour->IsActive());
 }

@@ -157,8 +157,12 @@ TEST_F(VisitorTest, CollectingACuredCatFollowsItPicksItUpAndTakesItBackToThePool
     EXPECT_GT(targets.size(), 2u);  // it kept re-targeting the walking cat
     EXPECT_EQ(StateOf(animal), AnimalState::Picked);
     EXPECT_TRUE(InArms(visitor, animal));
-    // The heart over the owner.
-    GameObject* heart = GameObject::Find("Heart");
+    // The heart over the owner (a played copy of "Heart", whatever number its pool gave it).
+    GameObject* heart = nullptr;
+    for (engine::ParticleSystem* system : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+        const std::string& name = system->gameObject()->Name();
+        if (system->isPlaying() && (name == "Heart" || name.rfind("Heart ", 0) == 0)) heart = system->gameObject();
+    }
     ASSERT_NE(heart, nullptr);
     EXPECT_LE(engine::Vec3::Distance(heart->transform()->Position(),
                                      visitor->transform()->Position() + Vector3(0.0f, 4.0f, 0.0f)),

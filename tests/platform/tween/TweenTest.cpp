@@ -420,3 +420,22 @@ TEST_F(TweenTest, ListsGrowPastTheirCapacityWithOneWarning) {
 }
 
 }  // namespace
+
+// A delay or length of a whole number of frames ends on that frame, although the frame times
+// summed in float fall just short of it (5 x 0.02 < 0.1).
+TEST_F(TweenTest, AWholeNumberOfFramesEndsOnItsFrame) {
+    const struct {
+        float delay, duration, frame;
+        int frames;  // after the frame the tween was made in
+    } cases[] = {{0.1f, 0.0f, 0.02f, 5}, {0.0f, 0.6f, 0.02f, 30}, {0.3f, 0.3f, 1.0f / 60.0f, 36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frames);
+        Frames(1, c.frame);
+        int done = 0;
+        Tween::DoFloat(0, 1, c.duration, [](float) {}).SetDelay(c.delay).OnComplete([&] { ++done; });
+        Frames(c.frames - 1, c.frame);
+        EXPECT_EQ(done, 0);
+        Frames(1, c.frame);
+        EXPECT_EQ(done, 1);
+    }
+}
