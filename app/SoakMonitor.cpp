@@ -65,6 +65,11 @@ void SoakMonitor::CheckSave() {
 }
 
 void SoakMonitor::OnEndOfFrame() {
+    // A pending save that is no longer pending was encoded and handed to the writer: each such
+    // start must end in a written file that reads back.
+    const bool required = engine::SaveController::IsSaveRequired();
+    if (wasRequired && !required) ++savesStarted;
+    wasRequired = required;
     if (savePending) CheckSave();
     if (engine::Time::time + 1e-6 >= nextSample) {
         nextSample = engine::Time::time + interval;
@@ -110,7 +115,8 @@ void SoakMonitor::Sample() {
         engine::Trace::AppendJsonString(line, name);
         line += ":" + std::to_string(count);
     }
-    line += "},\"saves\":" + std::to_string(saves) + ",\"badSaves\":" + std::to_string(badSaves) + "}\n";
+    line += "},\"saves\":" + std::to_string(saves) + ",\"badSaves\":" + std::to_string(badSaves) +
+            ",\"savesStarted\":" + std::to_string(savesStarted) + "}\n";
     std::fputs(line.c_str(), file);
     std::fflush(file);
 }

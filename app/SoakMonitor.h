@@ -2,7 +2,8 @@
 // Soak figures of a long run (--soak-log FILE), one JSON line per sample of game time:
 //   {"time", "heapBytes" (live heap; 0 without the sanitizers' allocator), "rssKb", "objects",
 //    "largestGroup" (name and count of the commonest object name: a growing pool shows there),
-//    "groups" (names with more than 20 live objects), "saves" (files checked), "badSaves"}
+//    "groups" (names with more than 20 live objects), "saves" (files checked), "badSaves",
+//    "savesStarted" (times a pending save was taken up by a write)}
 // and after every "Game is saved!" the save file is read back and decoded; a file that does not
 // decode is logged as an error and counted.
 #include <cstdint>
@@ -24,6 +25,7 @@ public:
 
     long Saves() const { return saves; }
     long BadSaves() const { return badSaves; }
+    long SavesStarted() const { return savesStarted; }
 
     // Live heap bytes where the allocator can tell (the sanitizer builds), else 0.
     static std::uint64_t HeapBytes();
@@ -41,6 +43,8 @@ private:
     bool savePending = false;
     long saves = 0;
     long badSaves = 0;
+    bool wasRequired = false;
+    long savesStarted = 0;
 };
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -30,6 +31,7 @@
 #include "hospital/core/IPurchaseObject.h"
 #include "hospital/core/IZoneTable.h"
 #include "hospital/core/Level.h"
+#include "hospital/core/PurchaseAreaBehaviour.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/Zone.h"
 #include "platform/app/AppSettings.h"
@@ -101,8 +103,16 @@ public:
         // rooms, bought areas show their tables once their animations end. Two quiet rounds end it.
         for (int round = 0, quiet = 0; round < 100 && quiet < 2; ++round) {
             int bought = 0;
+            // Rooms and table areas for sale are active objects; a table for sale is hidden until
+            // it is bought, and only its purchase area is found.
+            std::vector<Tarvel::IPurchaseObject*> onSale;
             for (engine::Component* c : engine::FindObjectsOfType<engine::Component>()) {
-                auto* object = dynamic_cast<Tarvel::IPurchaseObject*>(c);
+                if (auto* object = dynamic_cast<Tarvel::IPurchaseObject*>(c)) onSale.push_back(object);
+                if (auto* area = dynamic_cast<Tarvel::PurchaseAreaBehaviour*>(c)) onSale.push_back(area->TargetPurchaseObject());
+            }
+            std::sort(onSale.begin(), onSale.end());
+            onSale.erase(std::unique(onSale.begin(), onSale.end()), onSale.end());
+            for (Tarvel::IPurchaseObject* object : onSale) {
                 if (!object || object->IsOpened()) continue;
                 // As a payment does: the rest of the price placed, then the purchase completed.
                 const int rest = object->PriceAmount() - object->PlacedCurrencyAmount();
@@ -188,16 +198,31 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
         state.SkipWithError("the hospital level did not load");
         return;
     }
-    std::vector<double> ms;
+    // Wall time per frame, and the thread's CPU time per frame: on a shared machine the wall clock
+    // also counts the time the scheduler gave to other processes.
+    std::vector<double> ms, cpuMs;
     ms.reserve(1 << 16);
-    long allocations = 0;
+    cpuMs.reserve(1 << 16);
+    auto cpuNow = [] {
+        timespec ts{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+    };
+    long allocations = 0, allocatingFrames = 0;
     for (auto _ : state) {
         const long before = gAllocations.load(std::memory_order_relaxed);
+        const double c0 = cpuNow();
         const auto t0 = Clock::now();
         world.Frame(kFrame);
         const auto t1 = Clock::now();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
-        if (ms.size() < ms.capacity()) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        const double c1 = cpuNow();
+        const long made = gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += made;
+        allocatingFrames += made > 0 ? 1 : 0;
+        if (ms.size() < ms.capacity()) {
+            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            cpuMs.push_back(c1 - c0);
+        }
     }
     if (std::getenv("HOSPITAL_BENCH_ALLOC_TRACE")) {
         void* warm[1];
@@ -206,13 +231,20 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
         world.Frame(kFrame);
         gTraceAllocations = false;
     }
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    double sum = 0;
-    for (double v : ms) sum += v;
-    state.counters["mean_ms"] = ms.empty() ? 0.0 : sum / static_cast<double>(ms.size());
-    state.counters["p99_ms"] = sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-    state.counters["max_ms"] = sorted.empty() ? 0.0 : sorted.back();
+    auto figures = [&state](std::vector<double> v, const std::string& prefix) {
+        if (v.empty()) return;
+        double sum = 0;
+        for (double x : v) sum += x;
+        std::sort(v.begin(), v.end());
+        state.counters[prefix + "mean_ms"] = sum / static_cast<double>(v.size());
+        state.counters[prefix + "p99_ms"] = v[std::min(v.size() - 1, v.size() * 99 / 100)];
+        state.counters[prefix + "max_ms"] = v.back();
+    };
+    figures(ms, "");
+    figures(cpuMs, "cpu_");
+    // Frames that allocated at all: the rest are the steady ones.
+    state.counters["allocating_frames_pct"] =
+        100.0 * static_cast<double>(allocatingFrames) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     hospital.Describe(state);

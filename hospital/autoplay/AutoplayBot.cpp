@@ -69,6 +69,12 @@ engine::GameObject* AutoplayBot::Player() const {
     return LevelSystem::LevelController::PlayerObject();
 }
 
+float AutoplayBot::IgnoreSecondsFor(const void* key) const {
+    for (const Strikes& k : strikes)
+        if (k.key == key) return kIgnoreSeconds * static_cast<float>(1 << std::min(k.times, kMaxDoublings));
+    return kIgnoreSeconds;
+}
+
 bool AutoplayBot::Ignored(const void* key) const {
     return key && std::any_of(ignored.begin(), ignored.end(), [key](const Ignore& i) { return i.key == key; });
 }
@@ -129,6 +135,7 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
             stack->gameObject()->ActiveInHierarchy()) {
             t = {};
             t.kind = TargetKind::MoneyStack;
+            t.price = stack->CollectedMoney();  // what it holds
             t.position = stack->transform()->Position();
             t.key = stack;
             out.push_back(t);
@@ -298,7 +305,17 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
     const bool arrived = distance <= kArriveRadius;
     standing = arrived ? standing + dt : 0.0f;
     if ((!arrived && sinceProgress > kStuckSeconds) || standing > kStandSeconds) {
-        ignored.push_back({current->key, engine::Time::unscaledTime + kIgnoreSeconds});
+        // A target given up again and again (a stack in a corner the player cannot reach) is left
+        // alone for longer each time, so the bot stops spending its time on it.
+        const float seconds = IgnoreSecondsFor(current->key);
+        auto it = std::find_if(strikes.begin(), strikes.end(), [this](const Strikes& k) { return k.key == current->key; });
+        if (it != strikes.end()) {
+            ++it->times;
+        } else {
+            if (strikes.size() >= 64) strikes.erase(strikes.begin());
+            strikes.push_back({current->key, 1});
+        }
+        ignored.push_back({current->key, engine::Time::unscaledTime + seconds});
         ++giveUps;
         current.reset();
         Release();
@@ -306,6 +323,7 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
         return;
     }
     if (arrived) {
+        std::erase_if(strikes, [this](const Strikes& k) { return k.key == current->key; });
         Release();
         if (current->kind == TargetKind::Nurse || current->kind == TargetKind::Upgrade) {
             // The level has no secretary's desk to stand at: the bot presses the window's buy button

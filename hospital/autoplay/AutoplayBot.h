@@ -30,7 +30,8 @@ public:
     static constexpr float kArriveRadius = 0.35f;
     static constexpr float kStuckSeconds = 8.0f;     // no progress for this long: give the target up
     static constexpr float kStandSeconds = 30.0f;    // standing at one target for this long: give it up
-    static constexpr float kIgnoreSeconds = 30.0f;   // how long a given-up target is ignored
+    static constexpr float kIgnoreSeconds = 30.0f;   // how long a given-up target is ignored at first
+    static constexpr int kMaxDoublings = 4;          // each further give-up doubles it, up to 8 min
     static constexpr float kStaleHandsSeconds = 6.0f;  // arms holding what nobody needs: drop
 
     AutoplayBot() { order = kOrder; }
@@ -53,6 +54,8 @@ public:
     bool IsPressing() const { return pressing; }
     long Decisions() const { return decisions; }
     long GiveUps() const { return giveUps; }
+    // How long the target with this key is ignored after its next give-up.
+    float IgnoreSecondsFor(const void* key) const;
     long Drops() const { return drops; }
     long Purchases() const { return purchases; }  // nurses and upgrades bought
 
@@ -84,6 +87,11 @@ private:
         float until;
     };
     std::vector<Ignore> ignored;
+    struct Strikes {
+        const void* key;
+        int times;
+    };
+    std::vector<Strikes> strikes;  // give-ups in a row per target, forgotten once it is reached
     engine::Ref<engine::Component> joystick;  // the page's FloatingJoystick, once found
     std::array<engine::Vector3, 32> corners{};
     int cornerCount = 0;

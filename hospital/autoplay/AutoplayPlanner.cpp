@@ -61,6 +61,22 @@ std::optional<std::size_t> AutoplayPlanner::Choose(const PlayerView& p, const st
         }
         if (best) return best;
     }
+    // 3b. Money that, with the wallet's, pays for the cheapest room, area, table or nurse on sale is
+    //     fetched before more patients: left to the end, a busy bot never collected it and bought
+    //     nothing more.
+    if (!p.carryingAnimals) {
+        int cheapest = -1;
+        for (const Target& t : targets)
+            if ((t.kind == TargetKind::Purchase || t.kind == TargetKind::Nurse) && (cheapest < 0 || t.price < cheapest))
+                cheapest = t.price;
+        if (cheapest >= 0) {
+            if (auto i = Nearest(targets, [&](const Target& t) {
+                    return t.kind == TargetKind::MoneyStack && p.money + t.price >= cheapest;
+                })) {
+                return i;
+            }
+        }
+    }
     // 4. Fetch an item that an animal on a table needs, when the arms can take it. Animals in the
     //    arms are put down when an item arrives, so with every table taken the bot fetches anyway:
     //    otherwise it would hold its cat for ever while the cats on the tables wait for treatment.
@@ -74,8 +90,10 @@ std::optional<std::size_t> AutoplayPlanner::Choose(const PlayerView& p, const st
             return i;
         }
     }
-    // 5. Pick up a waiting patient while a table is free for it.
-    if (p.carriedItems.empty() && p.canTakeAnimal && any(TargetKind::FreeTable)) {
+    // 5. Pick up a waiting patient while a table is free for it. Items still in the arms are
+    //    wanted by nobody (else step 2), and taking an animal makes them vanish: waiting for the
+    //    drop button let the bot walk back through a dispenser for ever.
+    if (p.canTakeAnimal && any(TargetKind::FreeTable)) {
         if (auto i = Nearest(targets, [](const Target& t) { return t.kind == TargetKind::WaitingAnimal; })) return i;
     }
     // 6. Collect money.

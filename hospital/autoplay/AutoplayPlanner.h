@@ -16,7 +16,7 @@ enum class TargetKind {
     SickAnimal,      // an animal on a table that needs `item`
     Dispenser,       // hands out `item`
     WaitingAnimal,   // a patient to pick up
-    MoneyStack,      // notes to collect
+    MoneyStack,      // notes to collect: `price` is the money on it
     Purchase,        // a purchase area: `price` is what is left to pay
     Nurse,           // the next nurse of the zone (`key`), hired where the zone's nurses idle
     Upgrade,         // the next stage of an upgrade (`key`), bought where the player stands

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/core/Log.h"
+#include "platform/core/ScratchLists.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -91,6 +92,20 @@ struct PairState {
     bool trigger = false;
 };
 
+struct StepEvent {
+    enum Type { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit } type;
+    std::uint32_t a, b;
+    Ref<Collider> ca, cb;
+    Vector3 relA{0.0f};  // a's velocity minus b's
+    std::vector<ContactPoint> contacts;  // as seen from a
+};
+
+struct FoundPair {
+    std::uint32_t a, b;
+    const btPersistentManifold* manifold;
+    ColliderProxy *pa, *pb;
+};
+
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -107,6 +122,10 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     // Touching pairs after the last step, sorted by keys.
     std::vector<PairState> touching;
+    // A step's working lists, kept so that a steady step allocates nothing.
+    std::vector<PairState> stepNow, stepPassed;
+    std::vector<StepEvent> stepEvents;
+    std::vector<FoundPair> stepFound;
 
     Impl() {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
@@ -489,10 +508,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     static void Deliver(GameObject* go, const std::function<void(Component*)>& call) {
         if (!go || !go->ActiveInHierarchy()) return;
-        std::vector<Ref<Component>> snapshot;
-        snapshot.reserve(go->Components().size());
-        for (const auto& c : go->Components()) snapshot.emplace_back(c.get());
-        for (auto& r : snapshot)
+        ScratchLists<Ref<Component>, Impl>::Lease snapshot;
+        for (const auto& c : go->Components()) snapshot->emplace_back(c.get());
+        for (auto& r : *snapshot)
             if (Component* c = r.Get()) call(c);
     }
 
@@ -529,14 +547,6 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 };
 
 namespace {
-struct StepEvent {
-    enum Type { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit } type;
-    std::uint32_t a, b;
-    Ref<Collider> ca, cb;
-    Vector3 relA{0.0f};  // a's velocity minus b's
-    std::vector<ContactPoint> contacts;  // as seen from a
-};
-
 template <class Base>
 struct Filtered : Base {
     using Base::Base;
@@ -685,14 +695,13 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     }
 
     // Pairs touching now.
-    std::vector<PairState> now;
-    std::vector<StepEvent> events;
-    struct Found {
-        std::uint32_t a, b;
-        const btPersistentManifold* manifold;
-        ColliderProxy *pa, *pb;
-    };
-    std::vector<Found> found;
+    using Found = FoundPair;
+    std::vector<PairState>& now = m.stepNow;
+    std::vector<StepEvent>& events = m.stepEvents;
+    std::vector<Found>& found = m.stepFound;
+    now.clear();
+    events.clear();
+    found.clear();
     const int n = m.dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* man = m.dispatcher.getManifoldByIndexInternal(i);
@@ -720,7 +729,8 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     };
 
     // Fast movers that crossed a trigger between two steps without touching it at either.
-    std::vector<PairState> passed;
+    std::vector<PairState>& passed = m.stepPassed;
+    passed.clear();
     for (auto& cp : m.colliders) {
         ColliderProxy& p = *cp;
         if (!p.inWorld || !p.mover || p.trigger || !p.shape || !p.shape->isConvex()) continue;
@@ -791,7 +801,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
         e.a = s.a, e.b = s.b, e.ca = s.ca, e.cb = s.cb;
         events.push_back(e);
     }
-    m.touching = std::move(now);
+    m.touching.swap(now);  // the old list is cleared and refilled at the next step
     for (auto& cp : m.colliders)
         if (cp->inWorld) cp->prevPose = cp->object->getWorldTransform();
 

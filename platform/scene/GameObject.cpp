@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/ScratchLists.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/World.h"
 
@@ -43,8 +44,9 @@ void GameObject::UpdateActivity(bool parentActive) {
     activeInHierarchy = now;
     World::Current().ActivityChanged(this, now);
     // Children may have been re-parented by the callbacks; walk a copy.
-    const std::vector<Transform*> kids = transformData.Children();
-    for (Transform* child : kids)
+    ScratchLists<Transform*, GameObject>::Lease kids;
+    kids->assign(transformData.Children().begin(), transformData.Children().end());
+    for (Transform* child : *kids)
         if (child->Parent() == &transformData) child->gameObject()->UpdateActivity(activeInHierarchy);
 }
 
@@ -60,12 +62,13 @@ void GameObject::AttachToParentOrScene() {
         p->children.push_back(&transformData);
         // A child lives in its parent's scene.
         Scene* s = p->gameObject()->scene;
-        std::vector<Transform*> stack{&transformData};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
+        ScratchLists<Transform*, GameObject>::Lease stack;
+        stack->push_back(&transformData);
+        while (!stack->empty()) {
+            Transform* t = stack->back();
+            stack->pop_back();
             t->gameObject()->scene = s;
-            for (Transform* c : t->children) stack.push_back(c);
+            for (Transform* c : t->children) stack->push_back(c);
         }
     } else {
         if (keptAcrossLoads) scene = World::Current().DontDestroyScene();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/ScratchLists.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -239,12 +240,13 @@ void World::QueueDestroy(GameObject* go, float delay) {
         delayedDestroys.push_back({go->GetObjectId(), true, Time::time + delay});
         return;
     }
-    std::vector<Transform*> stack{go->transform()};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
+    ScratchLists<Transform*, World>::Lease stack;
+    stack->push_back(go->transform());
+    while (!stack->empty()) {
+        Transform* t = stack->back();
+        stack->pop_back();
         t->gameObject()->destroyPending = true;
-        for (Transform* c : t->Children()) stack.push_back(c);
+        for (Transform* c : t->Children()) stack->push_back(c);
     }
     destroyQueue.emplace_back(go);
 }
@@ -262,13 +264,14 @@ void World::QueueDestroy(Component* c, float delay) {
 void World::FlushDestroyed() {
     // OnDestroy may destroy more; keep going until nothing is left.
     while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
-        auto comps = std::move(componentDestroyQueue);
-        componentDestroyQueue.clear();
-        for (auto& r : comps)
+        // Swapped with kept lists, so that the queues keep storage for the next frame.
+        ScratchLists<std::remove_reference_t<decltype(componentDestroyQueue[0])>, World>::Lease comps;
+        comps->swap(componentDestroyQueue);
+        for (auto& r : *comps)
             if (Component* c = r.Get()) DestroyComponentNow(c);
-        auto gos = std::move(destroyQueue);
-        destroyQueue.clear();
-        for (auto& r : gos)
+        ScratchLists<std::remove_reference_t<decltype(destroyQueue[0])>, World>::Lease gos;
+        gos->swap(destroyQueue);
+        for (auto& r : *gos)
             if (GameObject* go = r.Get()) DestroyNow(go);
     }
 }

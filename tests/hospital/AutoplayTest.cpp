@@ -86,10 +86,21 @@ TEST(AutoplayPlanner, RanksTargetsByWhatTheArmsHoldAndTheWalletCanPay) {
          {T(K::SickAnimal, 5, I::Pill), T(K::Dispenser, 7, I::Pill), T(K::MoneyStack, 9)}, 2},
         {"a waiting patient only while a table is free", empty,
          {T(K::WaitingAnimal, 1), T(K::MoneyStack, 6)}, 1},
+        {"items nobody needs do not keep a patient waiting", withSoap,
+         {T(K::SickAnimal, 2, I::Pill), T(K::WaitingAnimal, 3), T(K::FreeTable, 6), T(K::MoneyStack, 1)}, 1},
         {"a waiting patient with a free table", empty, {T(K::WaitingAnimal, 3), T(K::FreeTable, 6), T(K::MoneyStack, 1)}, 0},
         {"full arms take no more patients", fullArms,
          {T(K::WaitingAnimal, 3), T(K::FreeTable, 6), T(K::MoneyStack, 1)}, 2},
         {"money last, the nearest stack", empty, {T(K::MoneyStack, 6), T(K::MoneyStack, 2)}, 1},
+        {"money that pays for something on sale comes before more patients", rich,
+         {T(K::WaitingAnimal, 1), T(K::FreeTable, 2), T(K::SickAnimal, 3, I::Pill), T(K::Dispenser, 1, I::Pill),
+          T(K::Purchase, 9, I::None, 150, 0), T(K::MoneyStack, 8, I::None, 20), T(K::MoneyStack, 12, I::None, 60)},
+         6},
+        {"money that does not yet pay for anything waits behind the patients", rich,
+         {T(K::WaitingAnimal, 1), T(K::FreeTable, 2), T(K::Purchase, 9, I::None, 500, 0), T(K::MoneyStack, 8, I::None, 60)},
+         0},
+        {"a cat in the arms goes to its table before any money", withAnimal,
+         {T(K::FreeTable, 9), T(K::Purchase, 9, I::None, 150, 0), T(K::MoneyStack, 1, I::None, 900)}, 0},
         {"a table the wallet pays comes before a cheaper nurse", rich,
          {T(K::Nurse, 1, I::None, 40, AutoplayPlanner::kRankNurse), T(K::Purchase, 9, I::None, 90, 2)}, 1},
         {"a nurse before other things on sale", rich,
@@ -236,6 +247,33 @@ TEST_F(AutoplaySteering, WalksToTheZoneToHireANurseAndBuysAnUpgradeWhereItStands
     Frames(20);
     EXPECT_GE(bought.size(), 3u);
     EXPECT_EQ(bot->Purchases(), 2);
+}
+
+TEST_F(AutoplaySteering, LeavesATargetItKeepsFailingAloneForLongerEachTimeUntilItReachesIt) {
+    walker->speed = 0.0f;
+    Target far = T(TargetKind::MoneyStack, 0);
+    far.position = {0.0f, 0.0f, 30.0f};
+    far.key = &far;
+    offered = {far};
+    EXPECT_FLOAT_EQ(bot->IgnoreSecondsFor(&far), AutoplayBot::kIgnoreSeconds);
+    const int stuck = static_cast<int>(60 * (AutoplayBot::kStuckSeconds + 1));
+    Frames(stuck);
+    ASSERT_EQ(bot->GiveUps(), 1);
+    EXPECT_FLOAT_EQ(bot->IgnoreSecondsFor(&far), 2 * AutoplayBot::kIgnoreSeconds);
+    Frames(static_cast<int>(60 * AutoplayBot::kIgnoreSeconds) + 30);
+    ASSERT_TRUE(bot->CurrentTarget().has_value()) << "tried again after the first pause";
+    Frames(stuck);
+    ASSERT_EQ(bot->GiveUps(), 2);
+    // The second pause is twice as long: still ignored after the first pause's length.
+    Frames(static_cast<int>(60 * AutoplayBot::kIgnoreSeconds) + 30);
+    EXPECT_FALSE(bot->CurrentTarget().has_value());
+    Frames(static_cast<int>(60 * AutoplayBot::kIgnoreSeconds));
+    ASSERT_TRUE(bot->CurrentTarget().has_value());
+    // Reached at last: the count starts again.
+    offered[0].position = player->transform()->Position() + Vector3(1.0f, 0.0f, 0.0f);
+    walker->speed = 4.0f;
+    Frames(60 * 2);
+    EXPECT_FLOAT_EQ(bot->IgnoreSecondsFor(&far), AutoplayBot::kIgnoreSeconds);
 }
 
 TEST_F(AutoplaySteering, LiftsTheFingerWhenThePlayerGoes) {

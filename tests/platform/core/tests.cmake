@@ -2,4 +2,5 @@ list(APPEND PLATFORM_TEST_SOURCES
   platform/core/MathTest.cpp
   platform/core/RandomTest.cpp
   platform/core/EventTest.cpp
+  platform/core/ScratchListsTest.cpp
 )
