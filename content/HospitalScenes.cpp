@@ -285,9 +285,8 @@ void BuildLevel() {
 
     // Furniture: the reception counter, pharmacy shelves, the operating table (beds and pens come
     // with the table areas).
-    // Short enough that the beds at its ends leave a way round it to the stack behind it.
-    Solid(zones[0]->transform(), "Reception Counter", {0, 0.55f, 2.0f}, {3.0f, 1.1f, 0.9f}, wood);
-    Solid(zones[0]->transform(), "Counter Top", {0, 1.12f, 2.0f}, {3.2f, 0.08f, 1.1f},
+    Solid(zones[0]->transform(), "Reception Counter", {0, 0.55f, 2.0f}, {5.0f, 1.1f, 0.9f}, wood);
+    Solid(zones[0]->transform(), "Counter Top", {0, 1.12f, 2.0f}, {5.2f, 0.08f, 1.1f},
           Mat("Counter Top", 0xFFB347));
     for (float x : {-15.0f, -9.0f, 9.0f, 15.0f}) {
         Solid(zones[3]->transform(), "Shelf", {x, 0.8f, 15.2f}, {3.0f, 1.6f, 0.8f}, Mat("Shelf", 0xBFE8CF));

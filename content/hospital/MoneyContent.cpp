@@ -31,9 +31,12 @@ constexpr int kColumns = 2, kRows = 2, kLayers = 10;  // 40 notes: 200 money sho
 struct StackPlace {
     const char* zone;
     Vector3 at;
+    float reachForward = 0.0f;  // how far the pick-up volume reaches towards -z beyond the pad
 };
 constexpr StackPlace kPlaces[] = {
-    {"Reception", {0.0f, 0.0f, 3.5f}},  // behind the counter, between the beds
+    // Behind the counter, between the beds. Bought beds close the ways round the counter, so the
+    // money is taken across it, as at a till.
+    {"Reception", {0.0f, 0.0f, 3.5f}, 2.7f},
     {"Ward A", {16.0f, 0.0f, 4.0f}},
     {"Ward B", {-16.0f, 0.0f, 4.0f}},
 };
@@ -50,15 +53,15 @@ void RegisterNote() {
     });
 }
 
-void BuildStack(Tarvel::Zone& zone, const Vector3& at) {
+void BuildStack(Tarvel::Zone& zone, const Vector3& at, float reachForward) {
     GameObject* root = GameObject::Create("Money Stack", zone.transform());
     root->transform()->SetPosition(at);
     // A pale pad marks the spot while nothing lies there.
     Primitives::AddPart(root->transform(), PrimitiveType::Cube, {0, 0.02f, 0}, {2.2f, 0.04f, 1.8f},
                         Mat("Money Pad", 0xDDF5E3));
     auto* box = root->AddComponent<BoxCollider>();
-    box->center = {0, 0.75f, 0};
-    box->size = {2.2f, 1.5f, 1.8f};
+    box->center = {0, 0.75f, -reachForward * 0.5f};
+    box->size = {2.2f, 1.5f, 1.8f + reachForward};
     box->isTrigger = true;
     auto* stack = root->AddComponent<Tarvel::MoneyStackBehaviour>();
     stack->moneyTemplate = kMoneyNoteTemplate;
@@ -90,12 +93,14 @@ void BuildMoneyStacks(const std::vector<Tarvel::Zone*>& zones) {
         }
         // A zone with tables but no place of its own gets its pile by its middle.
         Vector3 at = zone->transform()->Position() + Vector3(2.0f, 0.0f, 3.0f);
+        float reach = 0.0f;
         for (const StackPlace& place : kPlaces) {
             if (zone->gameObject()->Name() == place.zone) {
                 at = place.at;
+                reach = place.reachForward;
             }
         }
-        BuildStack(*zone, at);
+        BuildStack(*zone, at, reach);
     }
 }
 

@@ -2,6 +2,8 @@
 // it once the room is open, and a cured animal's reward paid to the zone piles up on it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/Content.h"
 #include "content/HospitalScenes.h"
 #include "hospital/core/Level.h"
@@ -11,6 +13,7 @@
 #include "hospital/core/TableZoneBehaviour.h"
 #include "hospital/core/Zone.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/nav/NavMeshController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
@@ -103,7 +106,26 @@ TEST_F(MoneyContentTest, EverythingBoughtLeavesEveryStackAndTableReachable) {
     for (const auto& zone : level->Zones()) {
         SCOPED_TRACE(zone->gameObject()->Name());
         if (auto* stack = dynamic_cast<MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get())) {
-            EXPECT_GE(engine::NavMesh::PathLength(spawn, stack->transform()->Position()), 0.0f) << "the stack";
+            // Some spot of the walkable floor that the player reaches from the spawn must lie
+            // within the pile's pick-up volume (widened by the player's body).
+            auto* volume = stack->GetComponent<engine::BoxCollider>();
+            ASSERT_NE(volume, nullptr);
+            constexpr float kPlayerRadius = 0.45f;
+            const engine::Vector3 middle = stack->transform()->Position() + volume->center;
+            const float halfX = volume->size.x * 0.5f + kPlayerRadius;
+            const float halfZ = volume->size.z * 0.5f + kPlayerRadius;
+            bool reached = false;
+            for (float x = -halfX; x <= halfX && !reached; x += 0.25f) {
+                for (float z = -halfZ; z <= halfZ && !reached; z += 0.25f) {
+                    engine::NavMeshHit hit;
+                    const engine::Vector3 spot{middle.x + x, 0.0f, middle.z + z};
+                    if (!engine::NavMesh::SamplePosition(spot, hit, 0.3f)) continue;
+                    const engine::Vector3 d = hit.position - middle;
+                    reached = std::abs(d.x) <= halfX && std::abs(d.z) <= halfZ &&
+                              engine::NavMesh::PathLength(spawn, hit.position) >= 0.0f;
+                }
+            }
+            EXPECT_TRUE(reached) << "the stack";
         }
         for (const auto& content : zone->tableZones) {
             auto* area = dynamic_cast<TableZoneBehaviour*>(content.Get());
