@@ -304,8 +304,9 @@ void BuildLevel() {
         zones[static_cast<std::size_t>(from)]->zonePurchaseCases.push_back(
             {spot->transform(), zones[static_cast<std::size_t>(to)]});
     };
-    link(0, 1, {4.2f, 0, -2.5f});
-    link(0, 2, {-4.2f, 0, -2.5f});
+    // Across the doorways, clear of the walks between the beds, the waiting area and the dispensers.
+    link(0, 1, {6.0f, 0, -0.3f});
+    link(0, 2, {-6.0f, 0, -0.3f});
     link(1, 3, {12.0f, 0, 4.3f});
     link(2, 3, {-12.0f, 0, 4.3f});
     link(3, 4, {0, 0, 13.8f});

@@ -587,8 +587,8 @@ void BuildTables(const std::vector<Tarvel::Zone*>& zones) {
     // free from the start and one that a few cured cats pay for.
     Tarvel::Zone& reception = *zones[0];
     // Turned round (yaw 180) so that their volumes open towards the room.
-    MakeDispenser(reception, kItems[0], {-4.5f, 0, -5.5f}, 180);
-    MakeDispenser(reception, kItems[1], {-3.0f, 0, -5.5f}, 180);
+    MakeDispenser(reception, kItems[0], {-4.2f, 0, -5.5f}, 180);
+    MakeDispenser(reception, kItems[1], {-2.7f, 0, -5.5f}, 180);
     MakeDispenser(reception, kItems[2], {3.6f, 0, -5.5f}, 180);
     AreaPlan bay{"Reception Bay", 0, 0, false,
                  {{{-4.2f, 0, 4.0f}, 0, 0, false, {0, 0, -1.9f}}, {{4.2f, 0, 4.0f}, 0, 25, false, {0, 0, -1.9f}}},

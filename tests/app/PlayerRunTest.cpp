@@ -53,8 +53,9 @@ protected:
 
 TEST_F(PlayerRun, WalkingOntoAPurchaseAreaWithEnoughMoneyOpensTheZoneForGood) {
     std::string out;
-    // From the spawn point (0, -3.5) the first ward's area stands at (4.2, -2.5): right and a little up.
-    ASSERT_EQ(Play("wait 2\nstate before.json\nmove 1 0.24 for 1.05\nwait 3\nstate after.json\nquit\n", out,
+    // From the spawn point (0, -3.5) the first ward's area stands across its door at (6, -0.3):
+    // right and up.
+    ASSERT_EQ(Play("wait 2\nstate before.json\nmove 1 0.5 for 1.5\nwait 3\nstate after.json\nquit\n", out,
                    "--trace trace.jsonl"),
               0)
         << out;
@@ -73,7 +74,7 @@ TEST_F(PlayerRun, WalkingOntoAPurchaseAreaWithEnoughMoneyOpensTheZoneForGood) {
 
     // The player walked there (the script only held the stick) and stands still on the area.
     EXPECT_GT(Distance(before["player"]["position"], after["player"]["position"]), 3.5f);
-    EXPECT_LT(Distance(after["player"]["position"], nlohmann::json::array({4.2f, 0.0f, -2.5f})), 1.2f);
+    EXPECT_LT(Distance(after["player"]["position"], nlohmann::json::array({6.0f, 0.0f, -0.3f})), 1.2f);
     EXPECT_EQ(after["player"]["running"], false);
     EXPECT_EQ(after["zones"][1]["isOpened"], true);
     EXPECT_EQ(after["zones"][1]["placedCurrencyAmount"], price);

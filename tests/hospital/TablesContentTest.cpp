@@ -9,6 +9,7 @@
 #include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
 #include "hospital/actors/AnimalBehaviour.h"
+#include "hospital/actors/AnimalSpawner.h"
 #include "hospital/actors/DirtWithHatSicknessBehaviour.h"
 #include "hospital/actors/IceSicknessBehaviour.h"
 #include "hospital/actors/InfectionSicknessBehaviour.h"
@@ -31,6 +32,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshController.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -435,4 +437,116 @@ TEST_F(TablesContentTest, TheShippedPlayerFillsItsArmsAtADispenser) {
     ASSERT_EQ(maxShown.size(), 1u);
     EXPECT_FLOAT_EQ(maxShown[0], arrivals[2]);
     EXPECT_FALSE(dispenser->waitingIndicatorBehaviour->IsActive());
+}
+
+// A player walking straight between the waiting area, the beds and the dispensers never steps on
+// a purchase pad and pays into it by accident. Checked with the reception alone open, then with the
+// wards bought as well.
+TEST_F(TablesContentTest, PadsStayOffTheRoutesBetweenWaitingAreaBedsAndDispensers) {
+    engine::SceneManager::LoadScene(content::kHospitalScene);
+    for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) world->Frame(0.02f);
+    ASSERT_TRUE(engine::NavMeshController::IsNavMeshCalculated());
+    LevelSystem::Level* level = LevelSystem::LevelController::CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    const float playerRadius = 0.45f;
+
+    struct Pad {
+        std::string name;
+        const PurchaseAreaBehaviour* area;
+        engine::Vector3 centre, half;  // half extents on the floor
+    };
+    auto padsNow = [&] {
+        std::vector<Pad> pads;
+        for (PurchaseAreaBehaviour* area : engine::FindObjectsOfType<PurchaseAreaBehaviour>()) {
+            if (!area->gameObject()->ActiveInHierarchy()) continue;
+            auto* box = area->gameObject()->GetComponent<engine::BoxCollider>();
+            if (!box) continue;
+            const engine::Vector3 size = box->size * area->transform()->LossyScale();
+            pads.push_back({area->gameObject()->Name(), area, area->transform()->Position(),
+                            engine::Vector3(size.x * 0.5f, 0, size.z * 0.5f)});
+        }
+        return pads;
+    };
+    auto onMesh = [](const engine::Vector3& p) {
+        engine::NavMeshHit hit;
+        EXPECT_TRUE(engine::NavMesh::SamplePosition(p, hit, 0.5f)) << p.x << ", " << p.z;
+        return hit.hit ? hit.position : p;
+    };
+    // The first point of a walk from `from` to `to` inside a pad, as text, or empty.
+    auto crossing = [playerRadius](const std::vector<Pad>& pads, const engine::Vector3& from, const engine::Vector3& to,
+                       const PurchaseAreaBehaviour* own) -> std::string {
+        const float length = engine::Vec3::Distance(from, to);
+        for (float t = 0; t <= length; t += 0.05f) {
+            const engine::Vector3 p = from + (to - from) * (length > 0 ? t / length : 0.0f);
+            for (const Pad& pad : pads) {
+                if (pad.area == own) continue;
+                // The player's capsule touches the pad's volume.
+                const float dx = std::max(std::abs(p.x - pad.centre.x) - pad.half.x, 0.0f);
+                const float dz = std::max(std::abs(p.z - pad.centre.z) - pad.half.z, 0.0f);
+                if (dx * dx + dz * dz < playerRadius * playerRadius) {
+                    return pad.name + " at (" + std::to_string(p.x) + ", " + std::to_string(p.z) + ")";
+                }
+            }
+        }
+        return {};
+    };
+    auto check = [&] {
+        const std::vector<Pad> pads = padsNow();
+        ASSERT_FALSE(pads.empty());
+        int routes = 0;
+        for (const auto& zone : level->Zones()) {
+            if (!(zone->IsOpened() || zone->IsPermanentOpened()) || AreasOf(*zone).empty()) continue;
+            SCOPED_TRACE(zone->gameObject()->Name());
+            struct Stop {
+                std::string name;
+                engine::Vector3 at;
+                const PurchaseAreaBehaviour* own;  // a bed's own pad is where its buyer walks to
+            };
+            std::vector<Stop> dispensers, others;
+            for (Item::Type type : {Item::Type::Soap, Item::Type::Injection, Item::Type::Pill}) {
+                DispenserBuilding* d = zone->GetDispenser(type);
+                ASSERT_NE(d, nullptr);
+                dispensers.push_back(
+                    {std::string(EnumName(type)), onMesh(d->interactableZoneBehaviour->transform()->Position()), nullptr});
+            }
+            auto* spawner = dynamic_cast<AnimalSpawner*>(zone->animalSpawner.Get());
+            ASSERT_NE(spawner, nullptr);
+            others.push_back({"waiting area", onMesh(spawner->transform()->Position() + spawner->walkingZoneCenter), nullptr});
+            for (TableZoneBehaviour* area : AreasOf(*zone)) {
+                if (!(area->IsOpened() || area->IsPermanentOpened())) continue;
+                for (const auto& table : area->TableBehaviours()) {
+                    // A bed is used from its foot, where its pad lies while it is for sale.
+                    others.push_back({table->gameObject()->Name(),
+                                      onMesh(table->transform()->Position() + table->purchaseZonePosition),
+                                      table->PurchaseArea()});
+                }
+            }
+            auto walk = [&](const Stop& a, const Stop& b) {
+                SCOPED_TRACE(a.name + " <-> " + b.name);
+                EXPECT_EQ(crossing(pads, a.at, b.at, a.own ? a.own : b.own), "");
+                ++routes;
+            };
+            for (const Stop& d : dispensers) {
+                for (const Stop& o : others) walk(d, o);
+            }
+            for (std::size_t i = 1; i < others.size(); ++i) walk(others[0], others[i]);
+        }
+        EXPECT_GT(routes, 0);
+    };
+    {
+        SCOPED_TRACE("reception only");
+        check();
+    }
+    for (const auto& zone : level->Zones()) {
+        if (!AreasOf(*zone).empty() && !zone->IsOpened() && !zone->IsPermanentOpened()) zone->OnPurchaseCompleted();
+    }
+    for (int i = 0; i < 200; ++i) {
+        world->Frame(0.02f);
+        if (i > 100 && !engine::NavMeshController::IsBuilding()) break;
+    }
+    ASSERT_FALSE(engine::NavMeshController::IsBuilding());
+    {
+        SCOPED_TRACE("wards bought");
+        check();
+    }
 }
