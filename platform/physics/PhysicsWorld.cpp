@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <cstring>
 #include <functional>
 
@@ -91,6 +92,27 @@ struct PairState {
     bool trigger = false;
 };
 
+struct StepEvent {
+    enum Type { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit } type;
+    std::uint32_t a, b;
+    Ref<Collider> ca, cb;
+    Vector3 relA{0.0f};  // a's velocity minus b's
+    std::vector<ContactPoint> contacts;  // as seen from a
+};
+
+struct FoundPair {
+    std::uint32_t a, b;
+    const btPersistentManifold* manifold;
+    ColliderProxy *pa, *pb;
+};
+
+// A step's working lists, kept between steps so that a steady step allocates nothing.
+struct StepScratch {
+    std::vector<PairState> now, passed;
+    std::vector<StepEvent> events;
+    std::vector<FoundPair> found;
+};
+
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -107,6 +129,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     // Touching pairs after the last step, sorted by keys.
     std::vector<PairState> touching;
+    StepScratch scratch;
 
     Impl() {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
@@ -489,8 +512,20 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     static void Deliver(GameObject* go, const std::function<void(Component*)>& call) {
         if (!go || !go->ActiveInHierarchy()) return;
-        std::vector<Ref<Component>> snapshot;
-        snapshot.reserve(go->Components().size());
+        // One kept list per nesting level (a callback may deliver again), so that delivery allocates
+        // nothing once the lists have grown; a deque keeps the outer levels' lists in place.
+        thread_local std::deque<std::vector<Ref<Component>>> lists;
+        thread_local std::size_t depth = 0;
+        if (lists.size() <= depth) lists.emplace_back();
+        std::vector<Ref<Component>>& snapshot = lists[depth];
+        struct Level {
+            std::vector<Ref<Component>>& list;
+            ~Level() {
+                list.clear();
+                --depth;
+            }
+        } level{snapshot};
+        ++depth;
         for (const auto& c : go->Components()) snapshot.emplace_back(c.get());
         for (auto& r : snapshot)
             if (Component* c = r.Get()) call(c);
@@ -529,13 +564,6 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 };
 
 namespace {
-struct StepEvent {
-    enum Type { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit } type;
-    std::uint32_t a, b;
-    Ref<Collider> ca, cb;
-    Vector3 relA{0.0f};  // a's velocity minus b's
-    std::vector<ContactPoint> contacts;  // as seen from a
-};
 
 template <class Base>
 struct Filtered : Base {
@@ -685,14 +713,14 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     }
 
     // Pairs touching now.
-    std::vector<PairState> now;
-    std::vector<StepEvent> events;
-    struct Found {
-        std::uint32_t a, b;
-        const btPersistentManifold* manifold;
-        ColliderProxy *pa, *pb;
-    };
-    std::vector<Found> found;
+    // Taken out of the kept scratch, so that a step started from a callback still works on lists of its own.
+    StepScratch work = std::move(m.scratch);
+    std::vector<PairState>& now = work.now;
+    std::vector<StepEvent>& events = work.events;
+    std::vector<FoundPair>& found = work.found;
+    std::vector<PairState>& passed = work.passed;
+    now.clear(), events.clear(), found.clear(), passed.clear();
+    using Found = FoundPair;
     const int n = m.dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* man = m.dispatcher.getManifoldByIndexInternal(i);
@@ -720,7 +748,6 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     };
 
     // Fast movers that crossed a trigger between two steps without touching it at either.
-    std::vector<PairState> passed;
     for (auto& cp : m.colliders) {
         ColliderProxy& p = *cp;
         if (!p.inWorld || !p.mover || p.trigger || !p.shape || !p.shape->isConvex()) continue;
@@ -791,7 +818,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
         e.a = s.a, e.b = s.b, e.ca = s.ca, e.cb = s.cb;
         events.push_back(e);
     }
-    m.touching = std::move(now);
+    m.touching.swap(now);
     for (auto& cp : m.colliders)
         if (cp->inWorld) cp->prevPose = cp->object->getWorldTransform();
 
@@ -832,6 +859,8 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
             }
         }
     }
+    now.clear(), events.clear(), found.clear(), passed.clear();  // no colliders held past the step
+    m.scratch = std::move(work);
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& dir, float maxDistance, int mask, bool hitTriggers,
