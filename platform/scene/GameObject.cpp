@@ -1,6 +1,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
@@ -42,8 +43,21 @@ void GameObject::UpdateActivity(bool parentActive) {
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
     World::Current().ActivityChanged(this, now);
-    // Children may have been re-parented by the callbacks; walk a copy.
-    const std::vector<Transform*> kids = transformData.Children();
+    // Children may have been re-parented by the callbacks; walk a copy, kept per depth of the hierarchy
+    // so that a change of activity allocates nothing once the copies have grown.
+    thread_local std::deque<std::vector<Transform*>> copies;
+    thread_local std::size_t depth = 0;
+    if (copies.size() <= depth) copies.emplace_back();
+    std::vector<Transform*>& kids = copies[depth];
+    kids.assign(transformData.Children().begin(), transformData.Children().end());
+    struct Level {
+        std::vector<Transform*>& list;
+        ~Level() {
+            list.clear();
+            --depth;
+        }
+    } level{kids};
+    ++depth;
     for (Transform* child : kids)
         if (child->Parent() == &transformData) child->gameObject()->UpdateActivity(activeInHierarchy);
 }
@@ -60,7 +74,8 @@ void GameObject::AttachToParentOrScene() {
         p->children.push_back(&transformData);
         // A child lives in its parent's scene.
         Scene* s = p->gameObject()->scene;
-        std::vector<Transform*> stack{&transformData};
+        thread_local std::vector<Transform*> stack;  // kept: no callbacks run in this walk
+        stack.assign(1, &transformData);
         while (!stack.empty()) {
             Transform* t = stack.back();
             stack.pop_back();
