@@ -8,6 +8,8 @@
 #include "hospital/actors/VisitorStateMachineController.h"
 #include "hospital/core/Zone.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshController.h"
 #include "platform/scene/GameObject.h"
@@ -22,6 +24,29 @@ constexpr float kPlaceDuration = 0.3f;
 constexpr float kPlaceDistance = 2.5f;
 constexpr float kLeaveDelayAfterPlacing = 0.5f;
 constexpr float kShrinkDuration = 0.3f;
+// Spots this close to the walkable floor are reached as they are.
+constexpr float kOffMeshTolerance = 0.05f;
+constexpr float kMeshSearchDistance = 30.0f;
+
+// A put-down spot off the walkable floor can never be reached, so the visitor would walk on the
+// spot for ever: it aims for the nearest walkable point instead, at the spot's own height.
+engine::Vector3 WalkablePlacePosition(const engine::Vector3& spot) {
+    engine::NavMeshHit hit;
+    if (!engine::NavMesh::SamplePosition(spot, hit, kMeshSearchDistance)) {
+        engine::Log::Warning("[Visitor Behaviour] The put-down spot (" + std::to_string(spot.x) + ", " +
+                             std::to_string(spot.z) + ") has no walkable floor near it.");
+        return spot;
+    }
+    const float dx = hit.position.x - spot.x;
+    const float dz = hit.position.z - spot.z;
+    if (dx * dx + dz * dz <= kOffMeshTolerance * kOffMeshTolerance) {
+        return spot;
+    }
+    engine::Log::Warning("[Visitor Behaviour] The put-down spot (" + std::to_string(spot.x) + ", " +
+                         std::to_string(spot.z) + ") is off the walkable floor; using (" +
+                         std::to_string(hit.position.x) + ", " + std::to_string(hit.position.z) + ").");
+    return {hit.position.x, spot.y, hit.position.z};
+}
 }  // namespace
 
 int VisitorBehaviour::RUN_HASH() {
@@ -113,6 +138,7 @@ void VisitorBehaviour::OnNavMeshUpdated() {
         }
         visitorStateMachineController->SetState(VisitorState::PickingAnimal);
     } else {
+        placePosition = WalkablePlacePosition(placePosition);
         visitorStateMachineController->SetState(VisitorState::Delivering);
     }
 }

@@ -242,6 +242,30 @@ TEST_F(VisitorTest, StandingInTheWayStopsADeliveryUntilThePlayerOrNurseLeaves) {
     }
 }
 
+// A put-down spot beyond the floor's edge (the floor ends at z = 30) would keep the visitor walking
+// on the spot: it goes to the nearest walkable point instead, says so, and puts its cat down there.
+TEST_F(VisitorTest, APutDownSpotOffTheFloorIsReplacedByTheNearestWalkablePoint) {
+    const struct {
+        Vector3 place;
+        float expectedZ, tolerance;
+        int warnings;
+    } cases[] = {{kPlace, kPlace.z, 0.001f, 0}, {{0.0f, 0.0f, 40.0f}, 29.5f, 0.6f, 1}};
+    int warned = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place.z);
+        AnimalBehaviour* animal = nullptr;
+        VisitorBehaviour* visitor = SendDelivery(kFrom, c.place, &animal);
+        ASSERT_TRUE(RunUntil([&] { return !visitor->IsMoving(); }, 40.0f));
+        EXPECT_NEAR(visitor->PlacePosition().z, c.expectedZ, c.tolerance);
+        EXPECT_NEAR(visitor->PlacePosition().x, c.place.x, 0.001f);
+        EXPECT_LE(engine::Vec3::Distance(visitor->transform()->Position(), visitor->PlacePosition()), 0.6f);
+        warned += c.warnings;
+        EXPECT_EQ(Logged("is off the walkable floor"), warned);
+        ASSERT_TRUE(RunUntil([&] { return StateOf(animal) == AnimalState::Waiting; }, 2.0f));
+        ASSERT_TRUE(RunUntil([&] { return !visitor->gameObject()->ActiveSelf(); }, 40.0f));
+    }
+}
+
 TEST_F(VisitorTest, CollectingWithoutAnAnimalLogsAndStandsStill) {
     VisitorBehaviour* visitor = MakeVisitor(kFrom);
     visitor->StateMachine()->SetState(VisitorState::PickingAnimal);
