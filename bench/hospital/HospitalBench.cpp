@@ -191,12 +191,15 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
     std::vector<double> ms;
     ms.reserve(1 << 16);
     long allocations = 0;
+    long allocatingFrames = 0;
     for (auto _ : state) {
         const long before = gAllocations.load(std::memory_order_relaxed);
         const auto t0 = Clock::now();
         world.Frame(kFrame);
         const auto t1 = Clock::now();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        const long made = gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += made;
+        allocatingFrames += made > 0;
         if (ms.size() < ms.capacity()) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     if (std::getenv("HOSPITAL_BENCH_ALLOC_TRACE")) {
@@ -215,6 +218,8 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
     state.counters["max_ms"] = sorted.empty() ? 0.0 : sorted.back();
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["allocating_frames"] =
+        static_cast<double>(allocatingFrames) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     hospital.Describe(state);
 }
 BENCHMARK(BM_BusiestHospitalFrame)->Iterations(3000)->Unit(benchmark::kMillisecond);
