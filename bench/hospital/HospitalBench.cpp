@@ -247,6 +247,8 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
         100.0 * static_cast<double>(allocatingFrames) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["allocating_frames"] =
+        static_cast<double>(allocatingFrames) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     hospital.Describe(state);
 }
 BENCHMARK(BM_BusiestHospitalFrame)->Iterations(3000)->Unit(benchmark::kMillisecond);

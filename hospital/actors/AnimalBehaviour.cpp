@@ -101,7 +101,10 @@ void AnimalBehaviour::Initialise(const Tarvel::Animal* animalRecord, Tarvel::Zon
         navMeshAgent->SetEnabled(false);
     }
     hopTween.Kill();
-    animalStateMachineController = std::make_unique<Tarvel::AnimalStateMachineController>();
+    // One machine per copy: taken from the pool again, it renews its states in place.
+    if (!animalStateMachineController) {
+        animalStateMachineController = std::make_unique<Tarvel::AnimalStateMachineController>();
+    }
     animalStateMachineController->Initialise(this, AnimalState::Carrying);
 }
 
@@ -164,11 +167,13 @@ void AnimalBehaviour::SetMaterial(const engine::MaterialPtr& material) {
     // all change with it.
     const engine::MaterialPtr current = body->sharedMaterial();
     if (current) {
-        for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        GetComponentsInChildren(rendererScratch, true);
+        for (engine::MeshRenderer* r : rendererScratch) {
             if (r != body && r->sharedMaterial() == current) {
                 r->SetSharedMaterial(material);
             }
         }
+        rendererScratch.clear();
     }
     body->SetSharedMaterial(material);
 }

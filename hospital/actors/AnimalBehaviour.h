@@ -3,6 +3,7 @@
 // player or a nurse, laid on a table, cured by the item its sickness needs, then led home. Its six-state
 // machine decides what it does each frame and when a carrier steps into its trigger.
 #include <memory>
+#include <vector>
 
 #include "hospital/core/Animal.h"
 #include "hospital/core/IZoneAnimal.h"
@@ -17,6 +18,7 @@
 namespace engine {
 class Animator;
 class Collider;
+class MeshRenderer;
 class NavMeshAgent;
 class SkinnedMeshRenderer;
 }  // namespace engine
@@ -51,6 +53,7 @@ public:
     engine::Ref<engine::Animator> animalAnimator;
     engine::Ref<engine::SkinnedMeshRenderer> skinnedMeshRenderer;
     engine::MaterialPtr defaultMaterial;
+    std::vector<engine::MeshRenderer*> rendererScratch;  // kept so that a change of coat allocates nothing
     engine::Ref<engine::Component> outline;  // any component drawn around the animal; toggled by enabling it
 
     AnimalBehaviour();

@@ -12,12 +12,12 @@
 namespace Tarvel {
 
 void AnimalStateMachineController::RegisterStates() {
-    RegisterState(std::make_unique<AnimalCarryingStateBehaviour>(this), State::Carrying);
-    RegisterState(std::make_unique<AnimalWaitingStateBehaviour>(this), State::Waiting);
-    RegisterState(std::make_unique<AnimalReturnToWaitingStateBehaviour>(this), State::ReturnToWaiting);
-    RegisterState(std::make_unique<AnimalPickedStateBehaviour>(this), State::Picked);
-    RegisterState(std::make_unique<AnimalPlacedOnTableStateBehaviour>(this), State::PlacedOnTable);
-    RegisterState(std::make_unique<AnimalLeavingStateBehaviour>(this), State::Leaving);
+    RegisterState<AnimalCarryingStateBehaviour>(State::Carrying, this);
+    RegisterState<AnimalWaitingStateBehaviour>(State::Waiting, this);
+    RegisterState<AnimalReturnToWaitingStateBehaviour>(State::ReturnToWaiting, this);
+    RegisterState<AnimalPickedStateBehaviour>(State::Picked, this);
+    RegisterState<AnimalPlacedOnTableStateBehaviour>(State::PlacedOnTable, this);
+    RegisterState<AnimalLeavingStateBehaviour>(State::Leaving, this);
 }
 
 }  // namespace Tarvel

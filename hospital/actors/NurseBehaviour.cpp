@@ -463,7 +463,8 @@ TableBehaviour* NurseBehaviour::GetRandomFreeTableForCarriedAnimal() const {
     if (!zone || !zoneRef) {
         return nullptr;
     }
-    std::vector<Animal::Type> carried;
+    std::vector<Animal::Type>& carried = carriedTypesScratch;
+    carried.clear();
     for (const AnimalStorageCase& c : carryingAnimalsList) {
         if (c.animalBehaviour) {
             carried.push_back(c.animalBehaviour->Animal()->AnimalType());
@@ -472,7 +473,8 @@ TableBehaviour* NurseBehaviour::GetRandomFreeTableForCarriedAnimal() const {
     if (carried.empty()) {
         return nullptr;
     }
-    std::vector<TableBehaviour*> candidates;
+    std::vector<TableBehaviour*>& candidates = tableCandidatesScratch;
+    candidates.clear();
     for (const auto& tableZone : zone->tableZones) {
         const auto* area = dynamic_cast<const IZoneTableArea*>(tableZone.Get());
         if (!area) {

@@ -128,6 +128,9 @@ private:
     Tarvel::AnimalBehaviour* carryingAnimal = nullptr;
     int carryingAnimalsAmount = 0;
     std::vector<AnimalStorageCase> carryingAnimalsList;
+    // Kept so that choosing a table allocates nothing once they have grown; no callback runs while filled.
+    mutable std::vector<Animal::Type> carriedTypesScratch;
+    mutable std::vector<TableBehaviour*> tableCandidatesScratch;
     float carryingAnimalsHeight = 0.0f;
     bool isHandEnabled = false;
     engine::TweenCase handTweenCase;

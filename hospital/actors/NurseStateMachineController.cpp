@@ -36,12 +36,12 @@ bool IsOnTable(AnimalBehaviour* animal) {
 }  // namespace
 
 void NurseStateMachineController::RegisterStates() {
-    RegisterState(std::make_unique<WaitingStateBehaviour>(this), State::Waiting);
-    RegisterState(std::make_unique<ReturnToWaitingStateBehaviour>(this), State::ReturnToWaiting);
-    RegisterState(std::make_unique<PickAnimalStateBehaviour>(this), State::PickingAnimal);
-    RegisterState(std::make_unique<DeliverAnimalStateBehaviour>(this), State::DeliveringAnimal);
-    RegisterState(std::make_unique<PickItemStateBehaviour>(this), State::PickingItem);
-    RegisterState(std::make_unique<DeliverItemStateBehaviour>(this), State::DeliveringItem);
+    RegisterState<WaitingStateBehaviour>(State::Waiting, this);
+    RegisterState<ReturnToWaitingStateBehaviour>(State::ReturnToWaiting, this);
+    RegisterState<PickAnimalStateBehaviour>(State::PickingAnimal, this);
+    RegisterState<DeliverAnimalStateBehaviour>(State::DeliveringAnimal, this);
+    RegisterState<PickItemStateBehaviour>(State::PickingItem, this);
+    RegisterState<DeliverItemStateBehaviour>(State::DeliveringItem, this);
 }
 
 // ---- shared ----

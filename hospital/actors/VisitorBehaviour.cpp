@@ -101,7 +101,10 @@ void VisitorBehaviour::Initialise(AnimalSpawner* spawner, const engine::Vector3&
     }
     placingAnimal = nullptr;
     DisableHands(0.0f);
-    visitorStateMachineController = std::make_unique<VisitorStateMachineController>();
+    // One machine per copy: taken from the pool again, it renews its states in place.
+    if (!visitorStateMachineController) {
+        visitorStateMachineController = std::make_unique<VisitorStateMachineController>();
+    }
     visitorStateMachineController->Initialise(this, VisitorState::Waiting);
 }
 

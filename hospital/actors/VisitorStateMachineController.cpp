@@ -33,10 +33,10 @@ bool IsPlayerOrNurse(engine::Collider* other) {
 }  // namespace
 
 void VisitorStateMachineController::RegisterStates() {
-    RegisterState(std::make_unique<VisitorWaitingStateBehaviour>(this), State::Waiting);
-    RegisterState(std::make_unique<VisitorDeliveringStateBehaviour>(this), State::Delivering);
-    RegisterState(std::make_unique<VisitorPickingAnimalStateBehaviour>(this), State::PickingAnimal);
-    RegisterState(std::make_unique<VisitorLeavingStateBehaviour>(this), State::Leaving);
+    RegisterState<VisitorWaitingStateBehaviour>(State::Waiting, this);
+    RegisterState<VisitorDeliveringStateBehaviour>(State::Delivering, this);
+    RegisterState<VisitorPickingAnimalStateBehaviour>(State::PickingAnimal, this);
+    RegisterState<VisitorLeavingStateBehaviour>(State::Leaving, this);
 }
 
 // ---- Waiting ----

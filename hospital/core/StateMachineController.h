@@ -9,6 +9,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "hospital/core/BaseStateBehaviour.h"
@@ -34,14 +37,17 @@ public:
         return it == stateBehavioursLink.end() ? -1 : it->second;
     }
 
+    // A machine initialised before (a pooled actor taken again) builds its state objects afresh in the
+    // storage they already have, so that reuse allocates nothing.
     void Initialise(K* owner, T defaultState) {
         parentBehaviour = owner;
         activeStateBehaviour = nullptr;
         currentState = T{};
-        stateBehavioursLink.clear();
-        stateBehaviours.clear();
+        leaving = false;
+        renewing = statesCount > 0;
         statesCount = 0;
         RegisterStates();
+        StopRenewing();
         SetState(defaultState);
     }
 
@@ -78,8 +84,34 @@ public:
     }
 
 protected:
+    // Constructs an S from args; on a renewal it is built in the storage of the S registered at this
+    // place before.
+    template <class S, class... A>
+    void RegisterState(T state, A&&... args) {
+        static_assert(std::is_base_of_v<BaseStateBehaviour, S>);
+        if (!renewing) {
+            RegisterState(std::make_unique<S>(std::forward<A>(args)...), state);
+            return;
+        }
+        const auto index = static_cast<std::size_t>(statesCount);
+        const auto it = stateBehavioursLink.find(state);
+        if (it == stateBehavioursLink.end() || it->second != statesCount || index >= stateBehaviours.size() ||
+            typeid(*stateBehaviours[index]) != typeid(S)) {
+            StopRenewing();
+            RegisterState(std::make_unique<S>(std::forward<A>(args)...), state);
+            return;
+        }
+        S* old = static_cast<S*>(stateBehaviours[index].release());
+        std::destroy_at(old);
+        S* fresh = std::construct_at(old, std::forward<A>(args)...);
+        stateBehaviours[index].reset(fresh);
+        ++statesCount;
+        fresh->OnStateRegistered();
+    }
+
     // Takes ownership; a key registered twice keeps its first state object.
     void RegisterState(std::unique_ptr<BaseStateBehaviour> stateBehaviour, T state) {
+        StopRenewing();
         if (!stateBehaviour) {
             return;
         }
@@ -96,6 +128,15 @@ protected:
     virtual void RegisterStates() = 0;
 
 private:
+    // Drops the states not renewed so far; what follows registers as on a fresh machine.
+    void StopRenewing() {
+        if (!renewing) {
+            return;
+        }
+        renewing = false;
+        stateBehaviours.resize(static_cast<std::size_t>(statesCount));
+        std::erase_if(stateBehavioursLink, [this](const auto& entry) { return entry.second >= statesCount; });
+    }
     static std::string KeyText(T state) { return std::to_string(static_cast<long long>(state)); }
 
     T currentState{};
@@ -105,6 +146,7 @@ private:
     BaseStateBehaviour* activeStateBehaviour = nullptr;
     K* parentBehaviour = nullptr;
     bool leaving = false;
+    bool renewing = false;
 };
 
 }  // namespace Tarvel

@@ -361,17 +361,21 @@ IZoneAnimal* Zone::GetTableAnimalByItem(Item::Type itemType) const {
 }
 
 IZoneAnimal* Zone::GetSickAnimal() const {
-    std::vector<IZoneAnimal*> candidates;
+    // A random one of the animals not busy, chosen by counting rather than listing them.
+    int free = 0;
     for (IZoneAnimal* animal : tableAnimalsList) {
-        if (!animal->IsBusy()) {
-            candidates.push_back(animal);
-        }
+        free += animal->IsBusy() ? 0 : 1;
     }
-    if (candidates.empty()) {
+    if (free == 0) {
         return nullptr;
     }
-    return candidates[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    int pick = engine::Random::Range(0, free);
+    for (IZoneAnimal* animal : tableAnimalsList) {
+        if (!animal->IsBusy() && pick-- == 0) {
+            return animal;
+        }
+    }
+    return nullptr;
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "platform/particles/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/RenderFrame.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
@@ -49,8 +52,21 @@ float ParticleSystem::Next01() {
     return static_cast<float>((rng * 2685821657736338717ull) >> 40) / static_cast<float>(1 << 24);
 }
 
+// The most particles alive at once that the settings can produce, at most maxParticles: the storage
+// is reserved once at that size and reused.
+std::size_t ParticleSystem::PeakCount() const {
+    double peak = std::ceil(std::max(0.0f, rateOverTime) * std::max(0.0f, startLifetime)) + 1.0;
+    double burstCount = 0.0;
+    for (const Burst& b : bursts) burstCount += std::max(0, b.count);
+    // Bursts of every cycle that a particle's lifetime can overlap.
+    const double cycles = loop ? std::ceil(std::max(0.0f, startLifetime) / std::max(duration, 1e-3f)) + 1.0 : 1.0;
+    peak += burstCount * cycles;
+    return static_cast<std::size_t>(std::clamp(peak, 0.0, static_cast<double>(std::max(0, maxParticles))));
+}
+
 void ParticleSystem::Spawn() {
     if (static_cast<int>(particles.size()) >= maxParticles) return;
+    if (particles.capacity() == 0) particles.reserve(PeakCount());
     if (rng == 0) rng = seed ? seed : AutoSeed();
     // A direction in the cone about +z, turned by the object's rotation.
     const float cosMax = std::cos(coneAngle * Mathf::Deg2Rad);

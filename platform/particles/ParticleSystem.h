@@ -71,6 +71,7 @@ public:
 
 private:
     float Next01();
+    std::size_t PeakCount() const;
     void Spawn();
     void FireBursts();
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <cstring>
 #include <functional>
 
@@ -842,6 +843,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
             }
         }
     }
+    now.clear(), events.clear(), found.clear(), passed.clear();  // no colliders held past the step
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& dir, float maxDistance, int mask, bool hitTriggers,

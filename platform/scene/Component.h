@@ -74,6 +74,8 @@ public:
     T* GetComponentInParent() const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     bool CompareTag(std::string_view tag) const;
 
     // Timed routines, owned by this component. Starting one on an inactive object does nothing.
@@ -141,5 +143,9 @@ T* Component::GetComponentInParent() const { return owner->GetComponentInParent<
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return owner->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+void Component::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    owner->GetComponentsInChildren(out, includeInactive);
 }
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/core/Log.h"
 #include "platform/core/ScratchLists.h"

@@ -80,6 +80,12 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
+    // The same into a kept list (cleared first), which then grows once and is reused.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren(out, includeInactive);
+    }
     template <class T>
     T* GetComponentInParent() const {
         for (const Transform* t = &transformData; t; t = t->Parent())

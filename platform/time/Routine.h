@@ -9,6 +9,7 @@
 // A routine runs at once up to its first co_await. Keep parameters by value and let each
 // co_await stand alone in its statement.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,6 +48,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
+        // Frames come from kept free lists by size, so that starting a routine in a steady frame
+        // allocates nothing once its size has been used before.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

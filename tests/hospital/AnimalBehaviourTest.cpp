@@ -338,3 +338,32 @@ TEST_F(AnimalBehaviourTest, ACuredAnimalTrailsHeartsForFourSeconds) {
     Seconds(system->startLifetime + 0.2f);
     EXPECT_EQ(GameObject::Find("Heart Trail"), nullptr);  // over, and back in its pool
 }
+
+// Sent back to its pool in the middle of a pick-up and sent again, a cat starts afresh: waiting, not
+// picked, and dropped after a new pick-up it walks back as a new one would. Its machine is the same
+// one, renewed in place.
+TEST_F(AnimalBehaviourTest, ACatTakenFromItsPoolAgainStartsAfresh) {
+    AnimalBehaviour* first = WaitingCat();
+    FakeCarrier* carrier = MakeCarrier();
+    first->PickAnimal(carrier);
+    ASSERT_EQ(StateOf(first), AnimalState::Picked);
+    const auto* machine = first->AnimalStateMachineController();
+    const BaseStateBehaviour* pickedState = machine->ActiveStateBehaviour();
+    carrier->RemoveAnimal(first);
+    first->gameObject()->SetActive(false);
+    Frames(1);
+
+    AnimalBehaviour* again = WaitingCat();
+    ASSERT_EQ(again, first);
+    EXPECT_EQ(again->AnimalStateMachineController(), machine);
+    EXPECT_EQ(StateOf(again), AnimalState::Waiting);
+    EXPECT_FALSE(again->IsPicked());
+    again->PickAnimal(carrier);
+    EXPECT_EQ(StateOf(again), AnimalState::Picked);
+    EXPECT_EQ(machine->ActiveStateBehaviour(), pickedState);
+    carrier->RemoveAnimal(again);
+    again->transform()->SetPosition(kSpawnerAt);
+    again->OnAnimalDropped();
+    EXPECT_EQ(StateOf(again), AnimalState::ReturnToWaiting);
+    EXPECT_FALSE(again->IsPicked());
+}

@@ -53,6 +53,7 @@ public:
     std::vector<Mood> order{Mood::Run, Mood::Idle, Mood::Walk};
     bool registerWalkTwice = false;
     bool includeUnset = false;
+    bool builtInPlace = false;  // registers by type, so that a second Initialise renews the states in place
     std::vector<RecordingState*> made;
 
 protected:
@@ -65,6 +66,11 @@ protected:
             keys.push_back(Mood::Walk);
         }
         for (Mood key : keys) {
+            if (builtInPlace) {
+                RegisterState<RecordingState>(key, this, NameOf(key));
+                made.push_back(static_cast<RecordingState*>(GetState(key)));
+                continue;
+            }
             auto state = std::make_unique<RecordingState>(this, NameOf(key));
             made.push_back(state.get());
             RegisterState(std::move(state), key);
@@ -206,4 +212,35 @@ TEST_F(StateMachineTest, ReinitialisingStartsAFreshTable) {
     // The discarded states get no exit call: the owner is being reset, not moving on.
     EXPECT_EQ(owner.calls, (std::vector<std::string>{"run.registered", "idle.registered", "walk.registered",
                                                      "idle.activated"}));
+}
+
+TEST_F(StateMachineTest, ReinitialisingRenewsTheStatesInTheirOwnStorage) {
+    machine.builtInPlace = true;
+    machine.Initialise(&owner, Mood::Idle);
+    const std::vector<RecordingState*> first = machine.made;
+    bool oldHookRan = false;
+    machine.made[2]->onActivated = [&] { oldHookRan = true; };
+    machine.SetState(Mood::Walk);
+    ASSERT_TRUE(oldHookRan);
+    oldHookRan = false;
+    machine.made.clear();
+    owner.calls.clear();
+
+    machine.Initialise(&owner, Mood::Idle);
+    EXPECT_EQ(machine.made, first);
+    EXPECT_EQ(owner.calls, (std::vector<std::string>{"run.registered", "idle.registered", "walk.registered",
+                                                     "idle.activated"}));
+    machine.SetState(Mood::Walk);
+    EXPECT_FALSE(oldHookRan);  // the renewed state is a fresh object
+    EXPECT_TRUE(errors.empty());
+
+    // Another set of keys the next time still gives exactly that table.
+    machine.order = {Mood::Run, Mood::Sleep};
+    machine.made.clear();
+    machine.Initialise(&owner, Mood::Sleep);
+    EXPECT_EQ(machine.StatesCount(), 2);
+    EXPECT_EQ(machine.IndexOf(Mood::Idle), -1);
+    EXPECT_EQ(machine.IndexOf(Mood::Sleep), 1);
+    EXPECT_EQ(machine.made[0], first[0]);
+    EXPECT_EQ(machine.CurrentState(), Mood::Sleep);
 }
