@@ -174,6 +174,8 @@ TEST_F(HospitalContentTest, ASecondVisitInOneRunIsWiredLikeTheFirst) {
     enter();
     PlayerBehavior* first = PlayerBehavior::GetBehavior();
     expectWired(first);
+    // A handle, not the address: the allocator may hand the freed player's memory to the next one.
+    const engine::Ref<PlayerBehavior> firstRef(first);
     const std::vector<std::size_t> inside = subscribers();
     Zone* ward = LevelSystem::LevelController::CurrentLevel()->Zones()[1].Get();
     PurchaseAreaBehaviour* area = ward->ZonePurchaseBehaviour();
@@ -197,11 +199,12 @@ TEST_F(HospitalContentTest, ASecondVisitInOneRunIsWiredLikeTheFirst) {
     EXPECT_EQ(CurrenciesController::Instance(), nullptr);
     EXPECT_EQ(UIController::GetPage<UIGame>(), nullptr);
     EXPECT_EQ(subscribers(), outside);
+    EXPECT_FALSE(firstRef);  // the first visit's player is gone
 
     enter();
     PlayerBehavior* second = PlayerBehavior::GetBehavior();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_FALSE(firstRef);
     expectWired(second);
     EXPECT_EQ(subscribers(), inside);
     ward = LevelSystem::LevelController::CurrentLevel()->Zones()[1].Get();
