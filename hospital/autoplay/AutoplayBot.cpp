@@ -62,6 +62,26 @@ bool ScreenCentre(engine::GameObject* go, Vector2& centre, Vector2& size) {
     return true;
 }
 
+// A volume with another dispenser's volume beside it is entered straight from the room, along the
+// line from the machine through its volume: walked to along the row, the neighbours' volumes on the
+// way would fill the arms with what is not wanted.
+void SetRowApproach(Zone& zone, DispenserBuilding& dispenser, Target& t) {
+    bool inRow = false;
+    for (const auto& ref : zone.dispensers) {
+        DispenserBuilding* other = ref.Get();
+        if (!other || other == &dispenser || !other->gameObject()->ActiveInHierarchy()) continue;
+        auto* volume = other->interactableZoneBehaviour.Get();
+        if (volume && Flat(volume->transform()->Position(), t.position) < AutoplayBot::kRowSpacing) inRow = true;
+    }
+    if (!inRow) return;
+    Vector3 out = t.position - dispenser.transform()->Position();
+    out.y = 0.0f;
+    const float length = std::sqrt(out.x * out.x + out.z * out.z);
+    if (length < 1e-3f) return;
+    t.viaApproach = true;
+    t.approach = t.position + out * (AutoplayBot::kApproachOut / length);
+}
+
 }  // namespace
 
 engine::GameObject* AutoplayBot::Player() const {
@@ -120,6 +140,7 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
             t.key = dispenser;
             auto* zoneVolume = dispenser->interactableZoneBehaviour.Get();
             t.position = (zoneVolume ? zoneVolume->transform() : dispenser->transform())->Position();
+            if (zoneVolume) SetRowApproach(*zone, *dispenser, t);
             out.push_back(t);
         }
         if (IZoneAnimal* waiting = zone->GetFreeWaitingAnimal()) {
@@ -240,9 +261,12 @@ void AutoplayBot::Plan(engine::GameObject* player) {
         bestDistance = 1e30f;
         sinceProgress = 0.0f;
         standing = 0.0f;
+        approaching = next.viaApproach;
     }
     current = next;
-    cornerCount = engine::NavMesh::CalculatePath(from, current->position, corners.data(), static_cast<int>(corners.size()));
+    if (!current->viaApproach) approaching = false;
+    const Vector3 dest = approaching ? current->approach : current->position;
+    cornerCount = engine::NavMesh::CalculatePath(from, dest, corners.data(), static_cast<int>(corners.size()));
 
     // Arms that hold what no target wants are emptied through the drop button.
     const bool itemsWanted = std::any_of(targets.begin(), targets.end(), [&](const Target& t) {
@@ -272,7 +296,10 @@ void AutoplayBot::OnFrameBegin() {
     if (replanIn <= 0.0f) {
         replanIn = kReplanInterval;
         Plan(player);
-        if (staleHands >= kStaleHandsSeconds && TapDropButton()) {
+        // Not on the way to a patient: taking it empties the arms anyway, while dropping sends the
+        // bot back to a dispenser whose neighbours fill them again.
+        const bool toPatient = current && current->kind == TargetKind::WaitingAnimal;
+        if (staleHands >= kStaleHandsSeconds && !toPatient && TapDropButton()) {
             staleHands = 0.0f;
             ++drops;
         }
@@ -286,6 +313,10 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
         return;
     }
     const Vector3 at = player->transform()->Position();
+    if (approaching && Flat(at, current->approach) <= kArriveRadius) {
+        approaching = false;
+        cornerCount = engine::NavMesh::CalculatePath(at, current->position, corners.data(), static_cast<int>(corners.size()));
+    }
     // A nurse is hired anywhere near the zone's idle point: the end of the path will do. Everything
     // else is walked into: past the end of the path the bot walks straight on, so that it presses
     // against a bed until its trigger volume takes the cat or the item (the bed itself is off the
@@ -294,8 +325,10 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
     const Vector3 pathEnd = cornerCount > 0 ? corners[static_cast<std::size_t>(cornerCount - 1)] : current->position;
     const float toTarget = Flat(at, current->position);
     const bool pastPath = cornerCount == 0 || Flat(at, pathEnd) <= kArriveRadius;
-    const Vector3 goal = besideWillDo ? pathEnd : current->position;
-    const float distance = besideWillDo ? std::min(Flat(at, pathEnd), toTarget) : toTarget;
+    const Vector3 goal = approaching ? current->approach : besideWillDo ? pathEnd : current->position;
+    const float distance = approaching    ? Flat(at, current->approach) + Flat(current->approach, current->position)
+                           : besideWillDo ? std::min(Flat(at, pathEnd), toTarget)
+                                          : toTarget;
     if (distance + 0.5f < bestDistance) {
         bestDistance = distance;
         sinceProgress = 0.0f;
@@ -340,6 +373,19 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
         if (Flat(at, corners[static_cast<std::size_t>(i)]) > 0.25f) {
             aim = corners[static_cast<std::size_t>(i)];
             break;
+        }
+    }
+    if (approaching && toTarget < kNearRow) {
+        // Beside the row, a slanting line to the approach point still clips the neighbours' volumes:
+        // step straight out into the room first, then along it.
+        Vector3 out = current->approach - current->position;
+        out.y = 0.0f;
+        const float reach = std::sqrt(out.x * out.x + out.z * out.z);
+        if (reach > 1e-3f) {
+            out = out / reach;
+            const float outward = (at.x - current->position.x) * out.x + (at.z - current->position.z) * out.z;
+            // Only from in front of the machines: behind them lies another room.
+            if (outward > -0.5f && outward < reach - 0.3f) aim = at + out * (reach - outward);
         }
     }
     Vector3 d = aim - at;

@@ -33,6 +33,9 @@ public:
     static constexpr float kIgnoreSeconds = 30.0f;   // how long a given-up target is ignored at first
     static constexpr int kMaxDoublings = 4;          // each further give-up doubles it, up to 8 min
     static constexpr float kStaleHandsSeconds = 6.0f;  // arms holding what nobody needs: drop
+    static constexpr float kApproachOut = 2.5f;   // how far into the room a dispenser is entered from
+    static constexpr float kNearRow = 6.0f;       // this close to it, first step straight out into the room
+    static constexpr float kRowSpacing = 2.5f;    // dispensers' volumes closer than this form a row
 
     AutoplayBot() { order = kOrder; }
 
@@ -82,6 +85,7 @@ private:
     float sinceProgress = 0.0f;
     float standing = 0.0f;
     float staleHands = 0.0f;
+    bool approaching = false;  // still on the way to the current target's approach point
     struct Ignore {
         const void* key;
         float until;

@@ -32,6 +32,10 @@ struct Target {
     // anything else on sale 4, upgrade 5).
     int rank = 0;
     const void* key = nullptr;  // identity of the thing, for giving up on it for a while
+    // A point to walk through first, then straight on: a dispenser's volume in a row of them is
+    // entered from the room, not along the row, whose other volumes would fill the arms.
+    bool viaApproach = false;
+    engine::Vector3 approach{0.0f};
 };
 
 struct PlayerView {

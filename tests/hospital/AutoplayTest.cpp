@@ -1,5 +1,6 @@
 // The bot's choice of target, its steering through the floating joystick, and the balance report
 // with its chart, each against the real event sources and input path.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -184,6 +185,30 @@ TEST_F(AutoplaySteering, PressesAndDragsTheJoystickTowardsTheTargetUntilItStands
     offered[0].position = {0.0f, 0.0f, 5.0f};
     Frames(60 * 6);
     EXPECT_LT(Vec3::Distance(player->transform()->Position(), offered[0].position), AutoplayBot::kArriveRadius + 0.05f);
+    EXPECT_EQ(bot->GiveUps(), 0);
+}
+
+TEST_F(AutoplaySteering, EntersADispenserInARowFromTheRoomNotAlongTheRow) {
+    // Three volumes along a wall at x 7.8; the pill's is the far one, entered from +x.
+    player->transform()->SetPosition({7.8f, 0.0f, 0.0f});
+    Target pill = T(TargetKind::Dispenser, 0, Item::Type::Pill);
+    pill.position = {7.8f, 0.0f, 5.0f};
+    pill.viaApproach = true;
+    pill.approach = {10.3f, 0.0f, 5.0f};
+    pill.key = &pill;
+    Target sick = T(TargetKind::SickAnimal, 0, Item::Type::Pill);
+    sick.position = {0.0f, 0.0f, -9.0f};
+    sick.key = &sick;
+    offered = {pill, sick};
+    // The soap's and the injection's volumes (1.2 by 1.4 each), grown by the player's radius.
+    int framesInOthers = 0;
+    for (int i = 0; i < 60 * 8; ++i) {
+        Frames(1);
+        const Vector3 at = player->transform()->Position();
+        if (at.x > 6.75f && at.x < 8.85f && at.z > 1.05f && at.z < 4.75f) ++framesInOthers;
+    }
+    EXPECT_EQ(framesInOthers, 0) << "kept clear of the soap and injection volumes on the way";
+    EXPECT_LT(Vec3::Distance(player->transform()->Position(), pill.position), AutoplayBot::kArriveRadius + 0.05f);
     EXPECT_EQ(bot->GiveUps(), 0);
 }
 
