@@ -19,14 +19,14 @@ constexpr std::size_t I(J j) {
 }
 constexpr float kTau = 6.2831853f;
 
-struct PartSpec {
+struct RigPartShape {
     J joint;
     J parent;  // Count: the rig's own object
     Vector3 offset;
 };
 
 // Local offsets in metres for a rig of size 1 (a person 1.7 m tall, a cat half a metre long).
-constexpr PartSpec kPerson[] = {
+constexpr RigPartShape kPerson[] = {
     {J::Hips, J::Count, {0, 0.95f, 0}},
     {J::Spine, J::Hips, {0, 0.1f, 0}},
     {J::Chest, J::Spine, {0, 0.22f, 0}},
@@ -47,7 +47,7 @@ constexpr PartSpec kPerson[] = {
     {J::RightFoot, J::RightLowerLeg, {0, -0.42f, 0}},
     {J::RightToes, J::RightFoot, {0, -0.05f, 0.12f}},
 };
-constexpr PartSpec kCat[] = {
+constexpr RigPartShape kCat[] = {
     {J::Hips, J::Count, {0, 0.22f, -0.12f}},
     {J::Spine, J::Hips, {0, 0, 0.12f}},
     {J::Chest, J::Spine, {0, 0.01f, 0.12f}},
@@ -174,10 +174,10 @@ void ProceduralRig::Build(RigKind k) {
     }
     parts = {};
     rest = {};
-    const PartSpec* specs = k == RigKind::Person ? kPerson : kCat;
+    const RigPartShape* shapes = k == RigKind::Person ? kPerson : kCat;
     const std::size_t count = k == RigKind::Person ? std::size(kPerson) : std::size(kCat);
     for (std::size_t i = 0; i < count; ++i) {
-        const PartSpec& s = specs[i];
+        const RigPartShape& s = shapes[i];
         Transform* parent = s.parent == J::Count ? transform() : Part(s.parent);
         GameObject* go = GameObject::Create(kNames[I(s.joint)], parent);
         go->SetLayer(gameObject()->Layer());

@@ -232,21 +232,21 @@ protected:
     }
 
     // One open table area with open tables at the given spots, each taking the given animal types.
-    struct TableSpec {
+    struct TablePlan {
         Vector3 at;
         std::vector<Animal::Type> allowed;
     };
-    std::vector<TableBehaviour*> MakeTables(const std::vector<TableSpec>& specs) {
+    std::vector<TableBehaviour*> MakeTables(const std::vector<TablePlan>& plans) {
         GameObject* areaObject = GameObject::Create("Table Area", zone->transform());
         auto* area = areaObject->AddComponent<TableZoneBehaviour>();
         area->isPermanentOpened = true;
         std::vector<TableBehaviour*> tables;
-        for (const TableSpec& spec : specs) {
+        for (const TablePlan& plan : plans) {
             GameObject* t = GameObject::Create("Table", areaObject->transform());
-            t->transform()->SetPosition(spec.at);
+            t->transform()->SetPosition(plan.at);
             auto* table = t->AddComponent<TableBehaviour>();
             table->isPermanentOpened = true;
-            table->allowedAnimalTypes = spec.allowed;
+            table->allowedAnimalTypes = plan.allowed;
             table->graphicsObject = GameObject::Create("Model", t->transform());
             tables.push_back(table);
             area->tableBehaviours.emplace_back(table);
