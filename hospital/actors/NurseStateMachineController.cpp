@@ -74,6 +74,13 @@ void NurseStateBehaviour::SetRun(bool value) {
     }
 }
 
+void NurseStateBehaviour::AbandonReservedAnimal() {
+    NurseBehaviour* nurse = Nurse();
+    nurse->RemoveItems(true);
+    nurse->SetReservedAnimal(nullptr);
+    stateMachineController->SetState(NurseState::ReturnToWaiting);
+}
+
 void NurseStateBehaviour::ChooseNextJob() {
     Zone* zone = Nurse()->Zone();
     const bool waiting = zone && zone->GetFreeWaitingAnimal() != nullptr;
@@ -323,9 +330,7 @@ void PickItemStateBehaviour::Tick() {
     }
     NurseBehaviour* nurse = Nurse();
     if (!IsOnTable(targetAnimalBehaviour)) {
-        nurse->RemoveItems(true);
-        nurse->SetReservedAnimal(nullptr);
-        stateMachineController->SetState(NurseState::ReturnToWaiting);
+        AbandonReservedAnimal();
         return;
     }
     if (!Arrived(kReach)) {
@@ -363,9 +368,7 @@ void DeliverItemStateBehaviour::Tick() {
     }
     NurseBehaviour* nurse = Nurse();
     if (!IsOnTable(animalBehaviour)) {
-        nurse->RemoveItems(true);
-        nurse->SetReservedAnimal(nullptr);
-        stateMachineController->SetState(NurseState::ReturnToWaiting);
+        AbandonReservedAnimal();
         return;
     }
     if (!Arrived(kReach)) {

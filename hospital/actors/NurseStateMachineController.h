@@ -55,6 +55,8 @@ protected:
     // After a delivery: a fair coin decides whether a waiting animal or a table animal's item is
     // tried first; with neither, back to an idle spot.
     void ChooseNextJob();
+    // The reserved animal left its table: drop what is held, forget it and go back.
+    void AbandonReservedAnimal();
 
     engine::Ref<engine::NavMeshAgent> navMeshAgent;
     engine::Ref<engine::Animator> animator;

@@ -340,29 +340,12 @@ float PlayerBehavior::HandsWeight() const {
                                           : (isHandEnabled ? 1.0f : 0.0f);
 }
 
-void PlayerBehavior::EnableHands(float duration) {
-    if (isHandEnabled) {
-        return;
-    }
-    handTweenCase.Kill();
-    engine::Ref<engine::Animator> animator = playerAnimator;
-    const int layer = handLayerHash;
-    auto setWeight = [animator, layer](float w) {
-        if (engine::Animator* a = animator.Get(); a && layer >= 0) a->SetLayerWeight(layer, w);
-    };
-    if (duration > 0.0f) {
-        handTweenCase =
-            engine::Tween::DoFloat(0.0f, 1.0f, duration, setWeight, gameObject()).OnComplete([this] {
-                isHandEnabled = true;
-            });
-    } else {
-        setWeight(1.0f);
-        isHandEnabled = true;
-    }
-}
+void PlayerBehavior::EnableHands(float duration) { BlendHands(true, duration); }
 
-void PlayerBehavior::DisableHands(float duration) {
-    if (!isHandEnabled) {
+void PlayerBehavior::DisableHands(float duration) { BlendHands(false, duration); }
+
+void PlayerBehavior::BlendHands(bool enabled, float duration) {
+    if (isHandEnabled == enabled) {
         return;
     }
     handTweenCase.Kill();
@@ -371,14 +354,13 @@ void PlayerBehavior::DisableHands(float duration) {
     auto setWeight = [animator, layer](float w) {
         if (engine::Animator* a = animator.Get(); a && layer >= 0) a->SetLayerWeight(layer, w);
     };
+    const float target = enabled ? 1.0f : 0.0f;
     if (duration > 0.0f) {
-        handTweenCase =
-            engine::Tween::DoFloat(1.0f, 0.0f, duration, setWeight, gameObject()).OnComplete([this] {
-                isHandEnabled = false;
-            });
+        handTweenCase = engine::Tween::DoFloat(1.0f - target, target, duration, setWeight, gameObject())
+                            .OnComplete([this, enabled] { isHandEnabled = enabled; });
     } else {
-        setWeight(0.0f);
-        isHandEnabled = false;
+        setWeight(target);
+        isHandEnabled = enabled;
     }
 }
 

@@ -158,6 +158,8 @@ public:
     static engine::Event<>& OnMaxTextSpawned();
 
 private:
+    // Blends the arms' layer to held (enabled) or down over the duration, or at once.
+    void BlendHands(bool enabled, float duration);
     void Move(float deltaTime);
     void FootParticle(engine::Transform* foot);
     void SetDropButton(bool state);

@@ -334,58 +334,36 @@ void VisitorBehaviour::OnDisable() {
     animalSpawnerRef = nullptr;
 }
 
-void VisitorBehaviour::EnableHands(float duration) {
-    if (isHandEnabled) {
-        return;
-    }
-    handTweenCase.Kill();
-    engine::Animator* animator = visitorAnimator.Get();
-    if (duration > 0.0f && animator) {
-        engine::Ref<VisitorBehaviour> self(this);
-        const int layer = handLayerHash;
-        engine::Ref<engine::Animator> animatorRef(animator);
-        handTweenCase = engine::Tween::DoFloat(
-                            animator->GetLayerWeight(layer), 1.0f, duration,
-                            [animatorRef, layer](float w) {
-                                if (animatorRef) animatorRef->SetLayerWeight(layer, w);
-                            },
-                            this)
-                            .OnComplete([self] {
-                                if (self) self->isHandEnabled = true;
-                            });
-        return;
-    }
-    if (animator && handLayerHash >= 0) {
-        animator->SetLayerWeight(handLayerHash, 1.0f);
-    }
-    isHandEnabled = true;
-}
+void VisitorBehaviour::EnableHands(float duration) { BlendHands(true, duration); }
 
-void VisitorBehaviour::DisableHands(float duration) {
-    if (!isHandEnabled) {
+void VisitorBehaviour::DisableHands(float duration) { BlendHands(false, duration); }
+
+void VisitorBehaviour::BlendHands(bool enabled, float duration) {
+    if (isHandEnabled == enabled) {
         return;
     }
     handTweenCase.Kill();
+    const float target = enabled ? 1.0f : 0.0f;
     engine::Animator* animator = visitorAnimator.Get();
     if (duration > 0.0f && animator) {
         engine::Ref<VisitorBehaviour> self(this);
         const int layer = handLayerHash;
         engine::Ref<engine::Animator> animatorRef(animator);
         handTweenCase = engine::Tween::DoFloat(
-                            animator->GetLayerWeight(layer), 0.0f, duration,
+                            animator->GetLayerWeight(layer), target, duration,
                             [animatorRef, layer](float w) {
                                 if (animatorRef) animatorRef->SetLayerWeight(layer, w);
                             },
                             this)
-                            .OnComplete([self] {
-                                if (self) self->isHandEnabled = false;
+                            .OnComplete([self, enabled] {
+                                if (self) self->isHandEnabled = enabled;
                             });
         return;
     }
     if (animator && handLayerHash >= 0) {
-        animator->SetLayerWeight(handLayerHash, 0.0f);
+        animator->SetLayerWeight(handLayerHash, target);
     }
-    isHandEnabled = false;
+    isHandEnabled = enabled;
 }
 
 engine::NavMeshAgent* VisitorBehaviour::NavMeshAgent() const {

@@ -100,6 +100,8 @@ public:
     void After(float seconds, SimpleCallback callback);
 
 private:
+    // Blends the arms' layer to held (enabled) or down over the duration, or at once.
+    void BlendHands(bool enabled, float duration);
     engine::Routine MovementRoutine(int generation);
     void ReleaseCarriedAnimal();
     bool IsCurrentLife(int life) const { return life == lifeIndex; }
