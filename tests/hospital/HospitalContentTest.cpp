@@ -31,28 +31,13 @@
 #include "platform/nav/NavMeshController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
-#include "tests/hospital/SaveStoreFixture.h"
+#include "tests/hospital/ShippedContentFixture.h"
 
 namespace {
 
 using namespace Tarvel;
 
-class HospitalContentTest : public hospitaltest::SaveStoreFixture {
-protected:
-    void SetUp() override {
-        SaveStoreFixture::SetUp();
-        engine::SaveController::Shutdown();
-        engine::SceneRegistry::Clear();
-        engine::Templates::Clear();
-        content::RegisterAll();
-    }
-    void TearDown() override {
-        world.reset();
-        engine::SceneRegistry::Clear();
-        engine::Templates::Clear();
-        SaveStoreFixture::TearDown();
-    }
-};
+class HospitalContentTest : public hospitaltest::ShippedContentFixture {};
 
 TEST_F(HospitalContentTest, TheHospitalFollowsTheCityAndNamesItsLevelScene) {
     const int city = engine::SceneRegistry::IndexOf(content::kCityScene);

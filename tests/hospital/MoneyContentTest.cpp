@@ -17,27 +17,14 @@
 #include "platform/nav/NavMeshController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
-#include "tests/hospital/SaveStoreFixture.h"
+#include "tests/hospital/ShippedContentFixture.h"
 
 namespace {
 
 using namespace Tarvel;
 
-class MoneyContentTest : public hospitaltest::SaveStoreFixture {
+class MoneyContentTest : public hospitaltest::ShippedContentFixture {
 protected:
-    void SetUp() override {
-        SaveStoreFixture::SetUp();
-        engine::SaveController::Shutdown();
-        engine::SceneRegistry::Clear();
-        engine::Templates::Clear();
-        content::RegisterAll();
-    }
-    void TearDown() override {
-        world.reset();
-        engine::SceneRegistry::Clear();
-        engine::Templates::Clear();
-        SaveStoreFixture::TearDown();
-    }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s / 0.02f); ++i) world->Frame(0.02f);
     }

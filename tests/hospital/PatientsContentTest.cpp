@@ -26,28 +26,15 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
-#include "tests/hospital/SaveStoreFixture.h"
+#include "tests/hospital/ShippedContentFixture.h"
 
 namespace {
 
 using namespace Tarvel;
 using engine::Vector3;
 
-class PatientsContentTest : public hospitaltest::SaveStoreFixture {
+class PatientsContentTest : public hospitaltest::ShippedContentFixture {
 protected:
-    void SetUp() override {
-        SaveStoreFixture::SetUp();
-        engine::SaveController::Shutdown();
-        engine::SceneRegistry::Clear();
-        engine::Templates::Clear();
-        content::RegisterAll();
-    }
-    void TearDown() override {
-        world.reset();
-        engine::SceneRegistry::Clear();
-        engine::Templates::Clear();
-        SaveStoreFixture::TearDown();
-    }
     LevelSystem::Level* LoadHospital() {
         engine::SceneManager::LoadScene(content::kHospitalScene);
         for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) {

@@ -40,27 +40,14 @@
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/ui/SpriteBank.h"
-#include "tests/hospital/SaveStoreFixture.h"
+#include "tests/hospital/ShippedContentFixture.h"
 
 namespace {
 
 using namespace Tarvel;
 
-class TablesContentTest : public hospitaltest::SaveStoreFixture {
+class TablesContentTest : public hospitaltest::ShippedContentFixture {
 protected:
-    void SetUp() override {
-        SaveStoreFixture::SetUp();
-        engine::SaveController::Shutdown();
-        engine::SceneRegistry::Clear();
-        engine::Templates::Clear();
-        content::RegisterAll();
-    }
-    void TearDown() override {
-        world.reset();
-        engine::SceneRegistry::Clear();
-        engine::Templates::Clear();
-        SaveStoreFixture::TearDown();
-    }
     static std::vector<TableZoneBehaviour*> AreasOf(const Zone& zone) {
         std::vector<TableZoneBehaviour*> out;
         for (const auto& c : zone.tableZones) {
