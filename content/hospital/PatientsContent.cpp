@@ -259,7 +259,7 @@ void BuildCat(GameObject& root, const Breed& breed) {
     const float s = breed.size;
     // The volume the player and nurses step into to pick the cat up.
     auto* trigger = root.AddComponent<SphereCollider>();
-    trigger->radius = 0.7f + 0.25f * s;
+    trigger->radius = 1.0f + 0.25f * s;
     trigger->center = {0, 0.3f, 0};
     trigger->isTrigger = true;
     auto* agent = root.AddComponent<NavMeshAgent>();

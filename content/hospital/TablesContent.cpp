@@ -433,7 +433,7 @@ Tarvel::TableBehaviour* MakeTable(Tarvel::TableZoneBehaviour& area, int index, c
     body->center = {0, 0.35f, 0};
     model->AddComponent<NavMeshSource>()->walkable = false;
     auto* volume = go->AddComponent<BoxCollider>();
-    volume->size = {spot.pen ? 2.8f : 2.2f, 1.5f, spot.pen ? 2.8f : 2.9f};
+    volume->size = {spot.pen ? 3.2f : 2.6f, 1.5f, spot.pen ? 3.2f : 3.4f};
     volume->center = {0, 0.75f, 0};
     volume->isTrigger = true;
     table->id = index;
@@ -584,14 +584,16 @@ void BuildTables(const std::vector<Tarvel::Zone*>& zones) {
         return;
     }
     // Reception: three dispensers along the south wall and one bay by the north wall, with a bed
-    // free from the start and one that a few cured cats pay for.
+    // free from the start and one that a few cured cats pay for. The beds lie across the room, long
+    // side to the south: the wall and the counter leave no room beside them, and from the foot end
+    // a small cat's trigger lay out of the player's reach.
     Tarvel::Zone& reception = *zones[0];
     // Turned round (yaw 180) so that their volumes open towards the room.
     MakeDispenser(reception, kItems[0], {-4.2f, 0, -5.5f}, 180);
     MakeDispenser(reception, kItems[1], {-2.7f, 0, -5.5f}, 180);
     MakeDispenser(reception, kItems[2], {3.6f, 0, -5.5f}, 180);
     AreaPlan bay{"Reception Bay", 0, 0, false,
-                 {{{-4.2f, 0, 4.0f}, 0, 0, false, {0, 0, -1.9f}}, {{4.2f, 0, 4.0f}, 0, 25, false, {0, 0, -1.9f}}},
+                 {{{-4.2f, 0, 4.0f}, 90, 0, false, {0, 0, -1.9f}}, {{4.2f, 0, 4.0f}, -90, 25, false, {0, 0, -1.9f}}},
                  {0, 0, 3.0f}, {}, {}, {0, 0, 4.0f}, {11.4f, 0, 3.6f}, {-5.3f, 0, 5.3f}};
     MakeArea(reception, bay, 0xFFB347);
 

@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "content/HospitalScenes.h"
+#include "hospital/core/Animal.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
 #include "hospital/core/MoneyStackBehaviour.h"
@@ -13,6 +14,7 @@
 #include "hospital/core/TableZoneBehaviour.h"
 #include "hospital/core/Zone.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/nav/NavMeshController.h"
 #include "platform/scene/SceneManager.h"
@@ -23,8 +25,31 @@ namespace {
 
 using namespace Tarvel;
 
+constexpr float kPlayerRadius = 0.45f;
+constexpr float kMargin = 0.2f;
+
 class MoneyContentTest : public hospitaltest::ShippedContentFixture {
 protected:
+    // The radius of the trigger the player steps into to treat a cat of this type.
+    static float TriggerRadius(Animal::Type type) {
+        engine::GameObject* cat = engine::Instantiate(engine::Template(std::string(EnumName(type))));
+        if (!cat) return 1e9f;
+        auto* trigger = cat->GetComponent<engine::SphereCollider>();
+        const float r = trigger ? trigger->radius : 1e9f;
+        engine::Destroy(cat);
+        return r;
+    }
+    // Whether a body of the given radius at p overlaps the table's trigger volume (seen from above).
+    static bool InVolume(const TableBehaviour& table, const engine::Vector3& p, float radius) {
+        for (auto* box : table.gameObject()->GetComponents<engine::BoxCollider>()) {
+            if (!box->isTrigger) continue;
+            const engine::Vector3 local = table.transform()->InverseTransformPoint(p) - box->center;
+            if (std::abs(local.x) <= box->size.x * 0.5f + radius && std::abs(local.z) <= box->size.z * 0.5f + radius)
+                return true;
+        }
+        return false;
+    }
+
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s / 0.02f); ++i) world->Frame(0.02f);
     }
@@ -97,7 +122,6 @@ TEST_F(MoneyContentTest, EverythingBoughtLeavesEveryStackAndTableReachable) {
             // within the pile's pick-up volume (widened by the player's body).
             auto* volume = stack->GetComponent<engine::BoxCollider>();
             ASSERT_NE(volume, nullptr);
-            constexpr float kPlayerRadius = 0.45f;
             const engine::Vector3 middle = stack->transform()->Position() + volume->center;
             const float halfX = volume->size.x * 0.5f + kPlayerRadius;
             const float halfZ = volume->size.z * 0.5f + kPlayerRadius;
@@ -121,11 +145,29 @@ TEST_F(MoneyContentTest, EverythingBoughtLeavesEveryStackAndTableReachable) {
                 if (!table) continue;
                 ASSERT_TRUE(table->IsOpened()) << table->gameObject()->Name();
                 ++tables;
-                // The near end of the table's volume, where the player stands to lay a cat on it.
-                const engine::Transform* t = table->transform();
-                const engine::Vector3 front = t->Position() + t->Rotation() * engine::Vector3(0, 0, -1.3f);
-                EXPECT_GE(engine::NavMesh::PathLength(spawn, front), 0.0f)
-                    << area->gameObject()->Name() << " / " << table->gameObject()->Name();
+                // The player lays a cat down by stepping into the table's volume and treats it by
+                // stepping into the cat's own trigger: some walkable spot reached from the spawn
+                // must do both for the smallest cat the table takes, with a margin for the
+                // player stopping short.
+                float catReach = 1e9f;
+                for (Animal::Type type : table->allowedAnimalTypes) catReach = std::min(catReach, TriggerRadius(type));
+                ASSERT_LT(catReach, 1e8f) << table->gameObject()->Name();
+                const engine::Vector3 cat = table->StorageContainer()->Position();
+                bool reached = false;
+                for (float x = -3.0f; x <= 3.0f && !reached; x += 0.1f) {
+                    for (float z = -3.0f; z <= 3.0f && !reached; z += 0.1f) {
+                        engine::NavMeshHit hit;
+                        // The mesh lies a little above the floor: sample generously, keep exact hits.
+                        if (!engine::NavMesh::SamplePosition({cat.x + x, 0.0f, cat.z + z}, hit, 0.5f) ||
+                            std::hypot(hit.position.x - cat.x - x, hit.position.z - cat.z - z) > 0.01f)
+                            continue;
+                        const float toCat = std::hypot(hit.position.x - cat.x, hit.position.z - cat.z);
+                        reached = toCat + kMargin <= catReach + kPlayerRadius &&
+                                  InVolume(*table, hit.position, kPlayerRadius - kMargin) &&
+                                  engine::NavMesh::PathLength(spawn, hit.position) >= 0.0f;
+                    }
+                }
+                EXPECT_TRUE(reached) << area->gameObject()->Name() << " / " << table->gameObject()->Name();
             }
         }
     }
