@@ -1,5 +1,6 @@
 #include "hospital/actors/PlayerBehavior.h"
 
+#include <array>
 #include <memory>
 
 #include "hospital/actors/AnimalBehaviour.h"
@@ -21,6 +22,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshController.h"
 #include "platform/particles/ParticleSystem.h"
@@ -594,7 +596,7 @@ void PlayerBehavior::DropAnimals(bool disableHands) {
             offset *= kDropRadius;
             t->SetParent(nullptr);
             engine::Ref<engine::Component> animalRef = animal;
-            engine::Tween::DoBezierMove(t, transform()->Position() + offset, 3.0f, 0.0f, kDropFlightDuration)
+            engine::Tween::DoBezierMove(t, DropSpot(transform()->Position() + offset), 3.0f, 0.0f, kDropFlightDuration)
                 .OnComplete([animal, animalRef] {
                     if (animalRef) animal->OnAnimalDropped();
                 });
@@ -610,6 +612,20 @@ void PlayerBehavior::DropAnimals(bool disableHands) {
     if (disableHands) {
         DisableHands(kHandsDownDuration);
     }
+}
+
+engine::Vector3 PlayerBehavior::DropSpot(const engine::Vector3& wanted) const {
+    // A throw lands on floor the player can walk to: across a wall or behind the counter, the cat
+    // would wait there for ever, out of everyone's reach.
+    const engine::Vector3 from = transform()->Position();
+    std::array<engine::Vector3, 32> corners;
+    const int n = engine::NavMesh::CalculatePath(from, wanted, corners.data(), static_cast<int>(corners.size()));
+    if (n <= 0) {
+        return from;
+    }
+    engine::Vector3 spot = corners[static_cast<std::size_t>(n - 1)];
+    spot.y = wanted.y;
+    return spot;
 }
 
 void PlayerBehavior::DropItemsAndAnimals() {

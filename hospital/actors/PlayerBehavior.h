@@ -126,8 +126,10 @@ public:
     // The top-most landed animal of the first allowed type that matches, tried from the top down.
     Tarvel::AnimalBehaviour* GetAnimal(const std::vector<Animal::Type>& allowedAnimalTypes) override;
     void RemoveAnimal(Tarvel::AnimalBehaviour* animal) override;
-    // Throws every carried animal to a random spot within 5 m.
+    // Throws every carried animal to a random spot within 5 m, on floor the player can walk to.
     void DropAnimals(bool disableHands);
+    // Where a cat thrown towards `wanted` lands: the nearest floor the player could walk to.
+    engine::Vector3 DropSpot(const engine::Vector3& wanted) const;
 
     // The drop button: every item removed and every animal thrown, arms lowered.
     static void DropItemsAndAnimals();

@@ -143,13 +143,14 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
             if (zoneVolume) SetRowApproach(*zone, *dispenser, t);
             out.push_back(t);
         }
-        if (IZoneAnimal* waiting = zone->GetFreeWaitingAnimal()) {
+        // Every free patient, not only the first in the queue: one the bot cannot reach would
+        // otherwise hide the others for as long as it waits.
+        for (IZoneAnimal* waiting : zone->WaitingAnimals()) {
             t = {};
-            if (PositionOf(waiting, t.position)) {
-                t.kind = TargetKind::WaitingAnimal;
-                t.key = waiting;
-                out.push_back(t);
-            }
+            if (waiting->IsBusy() || !PositionOf(waiting, t.position)) continue;
+            t.kind = TargetKind::WaitingAnimal;
+            t.key = waiting;
+            out.push_back(t);
         }
         auto* stack = dynamic_cast<MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get());
         if (stack && stack->IsActive() && stack->ActiveMoneyElementsAmount() > 0 &&

@@ -106,6 +106,7 @@ public:
     void AddWaitingAnimal(IZoneAnimal* animal);
     void RemoveWaitingAnimal(IZoneAnimal* animal);
     IZoneAnimal* GetFreeWaitingAnimal() const;
+    const std::vector<IZoneAnimal*>& WaitingAnimals() const { return waitingAnimalsList; }
     int WaitingAnimalsAmount() const { return static_cast<int>(waitingAnimalsList.size()); }
     // Table list: animals lying on a table.
     void AddTableAnimal(IZoneAnimal* animal);

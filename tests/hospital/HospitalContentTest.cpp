@@ -2,6 +2,7 @@
 // first level whose zones form a buyable chain through rooms the player can walk between.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "content/Content.h"
@@ -196,6 +197,47 @@ TEST_F(HospitalContentTest, ASecondVisitInOneRunIsWiredLikeTheFirst) {
     EXPECT_TRUE(ward->IsOpened());
     EXPECT_EQ(ward->ZonePurchaseBehaviour(), nullptr);
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), money);
+}
+
+
+// A cat thrown from the arms lands where the player can walk to: through a wall or outside the
+// building it would wait for ever, out of everyone's reach.
+TEST_F(HospitalContentTest, ADroppedCatLandsOnFloorThePlayerReaches) {
+    engine::SceneManager::LoadScene(content::kHospitalScene);
+    for (int i = 0; i < 300 && !(engine::NavMeshController::IsNavMeshCalculated() && PlayerBehavior::GetBehavior());
+         ++i) {
+        world->Frame(0.02f);
+    }
+    PlayerBehavior* player = PlayerBehavior::GetBehavior();
+    ASSERT_NE(player, nullptr);
+    const engine::Vector3 at{-4.5f, 0.0f, 0.5f};  // the reception, by the west wall
+    PlayerBehavior::SetPosition(at);
+    for (int i = 0; i < 5; ++i) world->Frame(0.02f);
+    const engine::Vector3 from = player->transform()->Position();
+    const struct {
+        const char* where;
+        engine::Vector3 wanted;
+    } throws[] = {
+        {"open floor", {-2.5f, 0.0f, -1.0f}},
+        {"beyond the wall, in the closed ward", {-8.5f, 0.0f, 0.5f}},
+        {"outside the building", {-4.5f, 0.0f, -7.5f}},
+        {"inside the counter", {0.0f, 0.0f, 2.0f}},
+    };
+    // On the walkable mesh itself (not merely near it) and joined to the player's spot.
+    auto onReachableFloor = [&](const engine::Vector3& p) {
+        engine::NavMeshHit hit;
+        return engine::NavMesh::SamplePosition(p, hit, 0.5f) &&
+               std::hypot(hit.position.x - p.x, hit.position.z - p.z) < 0.05f &&
+               engine::NavMesh::PathLength(from, p) >= 0.0f;
+    };
+    for (const auto& t : throws) {
+        SCOPED_TRACE(t.where);
+        const engine::Vector3 spot = player->DropSpot(t.wanted);
+        EXPECT_TRUE(onReachableFloor(spot)) << spot.x << ", " << spot.z;
+        if (onReachableFloor(t.wanted)) {
+            EXPECT_LT(std::hypot(spot.x - t.wanted.x, spot.z - t.wanted.z), 0.3f) << "a reachable spot is kept";
+        }
+    }
 }
 
 }  // namespace
