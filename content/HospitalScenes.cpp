@@ -26,7 +26,9 @@
 #include "platform/nav/NavMeshSource.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/core/Handle.h"
 #include "platform/render/Camera.h"
+#include "platform/time/Time.h"
 #include "platform/render/Light.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
@@ -397,7 +399,15 @@ void RegisterHospitalScenes() {
     {
         ui::Canvas::SetCameraProjection(
             [](const Vector3& world, Vector2& screen) {
-                Camera* camera = Camera::main();
+                // Asked for every corner of every world-space graphic: look the camera up once
+                // a frame, not each time.
+                static std::int64_t frame = -1;
+                static Ref<Camera> cached;
+                if (frame != Time::frameCount || !cached) {
+                    frame = Time::frameCount;
+                    cached = Camera::main();
+                }
+                Camera* camera = cached.Get();
                 if (!camera) return false;
                 const Vector3 p = camera->WorldToScreenPoint(world);
                 screen = {p.x, p.y};

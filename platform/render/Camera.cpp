@@ -22,8 +22,12 @@ int Camera::pixelHeight() const { return std::max(1, Screen::height); }
 float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    // The camera's pose without scale, inverted: view space looks along +z, x right, y up.
-    return glm::inverse(TRS(transform()->Position(), transform()->Rotation(), Vec3::one));
+    // The camera's pose without scale, inverted: view space looks along +z, x right, y up. A
+    // rigid pose inverts by turning back and moving back, without a general inverse.
+    const Quaternion back = glm::conjugate(transform()->Rotation());
+    Matrix4x4 m = glm::mat4_cast(back);
+    m[3] = Vector4(-(back * transform()->Position()), 1.0f);
+    return m;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {

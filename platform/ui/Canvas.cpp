@@ -39,6 +39,17 @@ void Canvas::Awake() {
     World::Current().Get<EventSystem>();
 }
 
+void Canvas::OnEnable() {
+    UISystem::Get().Track(this);
+}
+
+void Canvas::OnDisable() {
+    // Never made anew on the way out: the world may be closing.
+    if (auto* ui = World::Current().Find<UISystem>()) {
+        ui->Untrack(this);
+    }
+}
+
 float Canvas::scaleFactor() const {
     if (IsWorldSpace()) {
         return 1.0f;

@@ -40,6 +40,8 @@ public:
     static bool ProjectWorld(const Vector3& world, Vector2& screen);
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine::ui

@@ -13,7 +13,7 @@ namespace {
 
 struct Walk {
     Canvas* canvas;
-    UIDrawData* out;
+    UIDrawData* out;  // null: hit targets only
     std::vector<UIHitTarget>* targets;
 };
 
@@ -70,6 +70,10 @@ void Visit(const Walk& w, GameObject* go, Inherited in) {
         if (!graphic || !graphic->Enabled()) {
             continue;
         }
+        const bool target = graphic->raycastTarget && in.blocks;
+        if (!w.out && !target) {
+            continue;
+        }
         if (!placed && !(placed = ToScreen(w, in.local, in.frame, screen))) {
             break;
         }
@@ -79,8 +83,10 @@ void Visit(const Walk& w, GameObject* go, Inherited in) {
         at.pixelScale = in.local.height != 0 ? screen.height / std::fabs(in.local.height) : 1.0f;
         at.alpha = Mathf::Clamp01(in.alpha);
         at.rotation = std::fmod(in.rotation + 540.0f, 360.0f) - 180.0f;
-        graphic->Emit(at, *w.out);
-        if (graphic->raycastTarget && in.blocks) {
+        if (w.out) {
+            graphic->Emit(at, *w.out);
+        }
+        if (target) {
             w.targets->push_back({graphic, screen});
         }
     }
@@ -95,19 +101,30 @@ UISystem& UISystem::Get() {
     return World::Current().Get<UISystem>();
 }
 
+void UISystem::Track(Canvas* canvas) {
+    if (std::find(live.begin(), live.end(), canvas) == live.end()) {
+        live.push_back(canvas);
+    }
+}
+
+void UISystem::Untrack(Canvas* canvas) {
+    std::erase(live, canvas);
+}
+
 const std::vector<UIHitTarget>& UISystem::Build() {
-    drawData.Clear();
+    return Lay(true);
+}
+
+const std::vector<UIHitTarget>& UISystem::Lay(bool draw) {
+    if (draw) {
+        drawData.Clear();
+    }
     targets.clear();
     roots.clear();
-    for (const auto& go : World::Current().Objects()) {
-        if (go->IsDestroyPending() || !go->ActiveInHierarchy()) {
-            continue;
-        }
-        for (const auto& component : go->Components()) {
-            auto* c = dynamic_cast<Canvas*>(component.get());
-            if (c && c->Enabled() && c->isRootCanvas()) {
-                roots.push_back(c);
-            }
+    for (Canvas* c : live) {
+        GameObject* go = c->gameObject();
+        if (!go->IsDestroyPending() && go->ActiveInHierarchy() && c->Enabled() && c->isRootCanvas()) {
+            roots.push_back(c);
         }
     }
     // World canvases lie under the screen ones; then by sorting order, then by age.
@@ -125,14 +142,14 @@ const std::vector<UIHitTarget>& UISystem::Build() {
         auto* rt = RectOf(go);
         Inherited in;
         RootLayout(*c, *rt, in.local, in.frame);
-        Walk w{c, &drawData, &targets};
+        Walk w{c, draw ? &drawData : nullptr, &targets};
         Visit(w, go, in);
     }
     return targets;
 }
 
 GameObject* UISystem::Raycast(Vector2 screen) {
-    const auto& t = Build();
+    const auto& t = Lay(false);
     for (auto it = t.rbegin(); it != t.rend(); ++it) {
         if (it->screen.Contains(screen)) {
             return it->graphic->gameObject();

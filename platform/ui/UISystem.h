@@ -29,14 +29,23 @@ public:
     const UIDrawData& DrawData() const { return drawData; }
     // Lays out and draws now; returns the hit targets, back to front.
     const std::vector<UIHitTarget>& Build();
-    // The front-most hit target under a screen point (origin bottom left), from a fresh layout.
+    // The front-most hit target under a screen point (origin bottom left), from a fresh layout
+    // (one that places only what pointers can hit, and leaves the draw data alone).
     GameObject* Raycast(Vector2 screen);
+
+    // Canvases say when they are live (enabled in an active object), so that a layout need not
+    // look at every object of the world.
+    void Track(Canvas* canvas);
+    void Untrack(Canvas* canvas);
 
     // The current world's UI system, made on first use.
     static UISystem& Get();
 
 private:
+    const std::vector<UIHitTarget>& Lay(bool draw);
+
     UIDrawData drawData;
+    std::vector<Canvas*> live;
     std::vector<UIHitTarget> targets;
     std::vector<Canvas*> roots;  // kept between frames, so a steady layout allocates nothing
 };
