@@ -23,6 +23,7 @@
 #include "hospital/core/Zone.h"
 #include "platform/core/Ray.h"
 #include "platform/loading/GameLoading.h"
+#include "platform/nav/NavMeshObstacle.h"
 #include "platform/nav/NavMeshSource.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
@@ -290,6 +291,12 @@ void BuildLevel() {
     Solid(zones[0]->transform(), "Reception Counter", {0, 0.55f, 2.0f}, {5.0f, 1.1f, 0.9f}, wood);
     Solid(zones[0]->transform(), "Counter Top", {0, 1.12f, 2.0f}, {5.2f, 0.08f, 1.1f},
           Mat("Counter Top", 0xFFB347));
+    // Behind the counter is for nobody: with both beds bought it is closed in, and a cat let off
+    // a bed there, or a visitor come for it, would wait for ever. The pile there is taken across
+    // the counter.
+    GameObject* staffOnly = GameObject::Create("Behind The Counter", zones[0]->transform());
+    staffOnly->transform()->SetPosition({0, 0.5f, 4.25f});
+    staffOnly->AddComponent<NavMeshObstacle>()->size = {5.2f, 1.0f, 3.3f};
     for (float x : {-15.0f, -9.0f, 9.0f, 15.0f}) {
         Solid(zones[3]->transform(), "Shelf", {x, 0.8f, 15.2f}, {3.0f, 1.6f, 0.8f}, Mat("Shelf", 0xBFE8CF));
     }

@@ -1,6 +1,7 @@
 #include "content/hospital/TablesContent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/hospital/SicknessLooksContent.h"
@@ -427,6 +428,12 @@ Tarvel::TableBehaviour* MakeTable(Tarvel::TableZoneBehaviour& area, int index, c
         Primitives::AddPart(model->transform(), PrimitiveType::Cube, {0, 0.72f, 0.8f}, {0.9f, 0.12f, 0.35f},
                             Mat("Pillow", 0xFFFFFF));
         storage->transform()->SetLocalPosition({0, 0.75f, 0});
+    }
+    // The cat lies facing the side the player comes from, the pad's side, and hops off that way
+    // when cured: facing the wall, it would land off the floor.
+    Vector3 open{spot.padOffset.x, 0.0f, spot.padOffset.z};
+    if (const float length = std::sqrt(open.x * open.x + open.z * open.z); length > 1e-3f) {
+        storage->transform()->SetRotation(Quat::LookRotation(open / length));
     }
     auto* body = model->AddComponent<BoxCollider>();
     body->size = {spot.pen ? 2.0f : 1.3f, 0.7f, spot.pen ? 2.0f : 2.1f};

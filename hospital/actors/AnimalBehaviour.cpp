@@ -33,7 +33,6 @@ const int AnimalBehaviour::PARTICLE_HEART_TRAIL_HASH = ParticlesController::GetH
 namespace {
 constexpr float kCureHopDelay = 1.0f;
 constexpr float kHopDuration = 0.5f;
-constexpr float kHopDistance = 4.4f;
 constexpr float kHeartTrailDuration = 4.0f;
 constexpr engine::Vector3 kHeartTrailOffset{0.0f, 0.5f, 0.0f};
 }  // namespace

@@ -41,6 +41,8 @@ class Zone;
 class AnimalBehaviour : public engine::Component, public IZoneAnimal {
 public:
     static constexpr float MOVEMENT_SPEED_DEFAULT = 1.8f;
+    // How far a cured animal hops off its table, along the way it faces.
+    static constexpr float kHopDistance = 4.4f;
     static constexpr float MOVEMENT_SEEED_RUN = 3.5f;
     static const int RUN_HASH;                   // animator bool "Run"
     static const int MOVEMENT_SPEED_HASH;        // animator float "Movement Speed"

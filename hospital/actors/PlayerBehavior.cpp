@@ -1,6 +1,5 @@
 #include "hospital/actors/PlayerBehavior.h"
 
-#include <array>
 #include <memory>
 
 #include "hospital/actors/AnimalBehaviour.h"
@@ -617,15 +616,8 @@ void PlayerBehavior::DropAnimals(bool disableHands) {
 engine::Vector3 PlayerBehavior::DropSpot(const engine::Vector3& wanted) const {
     // A throw lands on floor the player can walk to: across a wall or behind the counter, the cat
     // would wait there for ever, out of everyone's reach.
-    const engine::Vector3 from = transform()->Position();
-    std::array<engine::Vector3, 32> corners;
-    const int n = engine::NavMesh::CalculatePath(from, wanted, corners.data(), static_cast<int>(corners.size()));
-    if (n <= 0) {
-        return from;
-    }
-    engine::Vector3 spot = corners[static_cast<std::size_t>(n - 1)];
-    spot.y = wanted.y;
-    return spot;
+    engine::Vector3 spot;
+    return engine::NavMesh::ClosestReachable(transform()->Position(), wanted, spot) ? spot : transform()->Position();
 }
 
 void PlayerBehavior::DropItemsAndAnimals() {

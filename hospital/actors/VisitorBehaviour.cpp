@@ -233,7 +233,11 @@ void VisitorBehaviour::OnPlaceAnimation() {
         animalTransform->SetLocalScale(engine::Vector3(1.0f));
         animalPlacingRotationTweenCase =
             engine::Tween::DoRotate(animalTransform, transform()->Rotation(), kPlaceDuration);
-        const engine::Vector3 target = transform()->Position() + transform()->Forward() * kPlaceDistance;
+        // Set down on floor the visitor could walk to, not inside the counter or a bed beside it.
+        engine::Vector3 target = transform()->Position() + transform()->Forward() * kPlaceDistance;
+        if (!engine::NavMesh::ClosestReachable(transform()->Position(), target, target)) {
+            target = transform()->Position();
+        }
         engine::Ref<VisitorBehaviour> self(this);
         engine::Ref<Tarvel::AnimalBehaviour> animalRef(animal);
         const int life = lifeIndex;

@@ -19,6 +19,9 @@ struct NavMesh {
     // the number written, 0 when there is no path. A path that reaches only part of the way ends
     // at the nearest point it reaches.
     static int CalculatePath(const Vector3& from, const Vector3& to, Vector3* corners, int maxCorners);
+    // The point nearest `to` that a walker at `from` reaches (where a path there ends), at `to`'s
+    // height; false when `from` has no path at all.
+    static bool ClosestReachable(const Vector3& from, const Vector3& to, Vector3& out);
 };
 
 }  // namespace engine

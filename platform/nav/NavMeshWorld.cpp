@@ -459,4 +459,14 @@ int NavMesh::CalculatePath(const Vector3& from, const Vector3& to, Vector3* corn
     return NavMeshWorld::Instance().CalculatePath(from, to, corners, maxCorners);
 }
 
+bool NavMesh::ClosestReachable(const Vector3& from, const Vector3& to, Vector3& out) {
+    const float height = to.y;  // `out` may be `to`
+    Vector3 corners[64];
+    const int n = NavMeshWorld::Instance().CalculatePath(from, to, corners, 64);
+    if (n <= 0) return false;
+    out = corners[n - 1];
+    out.y = height;
+    return true;
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "content/HospitalScenes.h"
+#include "hospital/actors/AnimalBehaviour.h"
 #include "hospital/core/Animal.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
@@ -50,6 +51,27 @@ protected:
         return false;
     }
 
+    // Some spot of the walkable floor that the player reaches from `from` lies within the pile's
+    // pick-up volume, widened by the player's body less a margin for stopping short.
+    static bool InReach(const MoneyStackBehaviour& stack, const engine::Vector3& from) {
+        auto* volume = stack.GetComponent<engine::BoxCollider>();
+        if (!volume) return false;
+        const engine::Vector3 middle = stack.transform()->Position() + volume->center;
+        const float halfX = volume->size.x * 0.5f + kPlayerRadius - kMargin;
+        const float halfZ = volume->size.z * 0.5f + kPlayerRadius - kMargin;
+        for (float x = -halfX; x <= halfX; x += 0.1f) {
+            for (float z = -halfZ; z <= halfZ; z += 0.1f) {
+                engine::NavMeshHit hit;
+                const engine::Vector3 spot{middle.x + x, 0.0f, middle.z + z};
+                if (!engine::NavMesh::SamplePosition(spot, hit, 0.5f) ||
+                    std::hypot(hit.position.x - spot.x, hit.position.z - spot.z) > 0.01f)
+                    continue;
+                if (engine::NavMesh::PathLength(from, hit.position) >= 0.0f) return true;
+            }
+        }
+        return false;
+    }
+
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s / 0.02f); ++i) world->Frame(0.02f);
     }
@@ -77,7 +99,7 @@ TEST_F(MoneyContentTest, EveryZoneWithTablesPilesItsRewardsOnAStackThePlayerCanR
         ASSERT_NE(stack, nullptr);
         ++stacks;
         EXPECT_EQ(stack->Zone(), zone.Get());
-        EXPECT_GE(engine::NavMesh::PathLength(level->GetSpawnPoint(), stack->transform()->Position()), 0.0f);
+        EXPECT_TRUE(InReach(*stack, level->GetSpawnPoint()));
 
         const int before = stack->CollectedMoney();
         zone->OnMoneyAdded(15);
@@ -114,29 +136,26 @@ TEST_F(MoneyContentTest, EverythingBoughtLeavesEveryStackAndTableReachable) {
     ASSERT_FALSE(engine::NavMeshController::IsBuilding());
 
     const engine::Vector3 spawn = level->GetSpawnPoint();
+    // No walkable pocket that the spawn cannot reach: a cat let off a table into one would wait
+    // there for ever, and its visitor with it.
+    int cut = 0;
+    std::string where;
+    for (float x = -18.0f; x <= 18.0f; x += 0.25f) {
+        for (float z = -6.0f; z <= 26.0f; z += 0.25f) {
+            engine::NavMeshHit hit;
+            if (!engine::NavMesh::SamplePosition({x, 0.0f, z}, hit, 0.5f) ||
+                std::hypot(hit.position.x - x, hit.position.z - z) > 0.01f)
+                continue;
+            if (engine::NavMesh::PathLength(spawn, hit.position) < 0.0f && ++cut <= 5)
+                where += " (" + std::to_string(x) + ", " + std::to_string(z) + ")";
+        }
+    }
+    EXPECT_EQ(cut, 0) << "walkable spots cut off from the spawn, such as" << where;
     int tables = 0;
     for (const auto& zone : level->Zones()) {
         SCOPED_TRACE(zone->gameObject()->Name());
         if (auto* stack = dynamic_cast<MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get())) {
-            // Some spot of the walkable floor that the player reaches from the spawn must lie
-            // within the pile's pick-up volume (widened by the player's body).
-            auto* volume = stack->GetComponent<engine::BoxCollider>();
-            ASSERT_NE(volume, nullptr);
-            const engine::Vector3 middle = stack->transform()->Position() + volume->center;
-            const float halfX = volume->size.x * 0.5f + kPlayerRadius;
-            const float halfZ = volume->size.z * 0.5f + kPlayerRadius;
-            bool reached = false;
-            for (float x = -halfX; x <= halfX && !reached; x += 0.25f) {
-                for (float z = -halfZ; z <= halfZ && !reached; z += 0.25f) {
-                    engine::NavMeshHit hit;
-                    const engine::Vector3 spot{middle.x + x, 0.0f, middle.z + z};
-                    if (!engine::NavMesh::SamplePosition(spot, hit, 0.3f)) continue;
-                    const engine::Vector3 d = hit.position - middle;
-                    reached = std::abs(d.x) <= halfX && std::abs(d.z) <= halfZ &&
-                              engine::NavMesh::PathLength(spawn, hit.position) >= 0.0f;
-                }
-            }
-            EXPECT_TRUE(reached) << "the stack";
+            EXPECT_TRUE(InReach(*stack, spawn)) << "the stack";
         }
         for (const auto& content : zone->tableZones) {
             auto* area = dynamic_cast<TableZoneBehaviour*>(content.Get());
@@ -168,6 +187,16 @@ TEST_F(MoneyContentTest, EverythingBoughtLeavesEveryStackAndTableReachable) {
                     }
                 }
                 EXPECT_TRUE(reached) << area->gameObject()->Name() << " / " << table->gameObject()->Name();
+                // Cured, the cat hops off the way it faces and waits there for its visitor.
+                const engine::Transform* storage = table->StorageContainer();
+                engine::Vector3 hop = storage->Position() + storage->Forward() * AnimalBehaviour::kHopDistance;
+                hop.y = 0.0f;  // it drops to the floor on the way
+                engine::NavMeshHit landing;
+                EXPECT_TRUE(engine::NavMesh::SamplePosition(hop, landing, 0.5f) &&
+                            std::hypot(landing.position.x - hop.x, landing.position.z - hop.z) < 0.01f &&
+                            engine::NavMesh::PathLength(spawn, landing.position) >= 0.0f)
+                    << area->gameObject()->Name() << " / " << table->gameObject()->Name() << ": a cured cat lands at "
+                    << hop.x << ", " << hop.z;
             }
         }
     }

@@ -349,3 +349,25 @@ TEST_F(NavMeshTest, SourcesDecideWhatIsGroundAndWhatBlocks) {
     ASSERT_TRUE(NavMesh::SamplePosition({-5, 0, 8}, hit, 0.4f));
     EXPECT_NEAR(hit.position.z, 8.0f, 0.05f);
 }
+
+TEST_F(NavMeshTest, TheClosestReachablePointStaysOnTheWalkersSideOfAClosedRoom) {
+    Level level;
+    // A closed 4 m room in the far corner: floor inside it, but no way in.
+    AddBox(level.root, "room north", {7, 1, 9}, {4.4f, 2, 0.4f});
+    AddBox(level.root, "room south", {7, 1, 5}, {4.4f, 2, 0.4f});
+    AddBox(level.root, "room east", {9, 1, 7}, {0.4f, 2, 4.4f});
+    AddBox(level.root, "room west", {5, 1, 7}, {0.4f, 2, 4.4f});
+    ASSERT_TRUE(level.surface->BuildNavMesh());
+    const Vector3 from{0, 0, -6};
+
+    Vector3 out;
+    ASSERT_TRUE(NavMesh::ClosestReachable(from, {0, 0.3f, 6}, out));  // round the wall
+    EXPECT_LT(std::hypot(out.x, out.z - 6.0f), 0.2f);
+    EXPECT_FLOAT_EQ(out.y, 0.3f);
+
+    ASSERT_TRUE(NavMesh::ClosestReachable(from, {7, 0, 7}, out));  // inside the closed room
+    EXPECT_GE(NavMesh::PathLength(from, out), 0.0f);
+    EXPECT_FALSE(out.x > 5.2f && out.x < 8.8f && out.z > 5.2f && out.z < 8.8f) << out.x << ", " << out.z;
+    EXPECT_LT(std::hypot(out.x - 7.0f, out.z - 7.0f), 4.0f) << "next to the room, not anywhere";
+    EXPECT_LT(NavMesh::PathLength(from, {7, 0, 7}), 0.0f);
+}
