@@ -12,6 +12,7 @@
 #include "app/TraceSession.h"
 #include "content/Content.h"
 #include "content/StartUp.h"
+#include "platform/nav/NavMeshWorld.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/Trace.h"
 #include "platform/app/Application.h"
@@ -91,6 +92,9 @@ int Run(const Options& o) {
     if (o.headless && !offscreen) backend = std::make_unique<engine::NullBackend>();
     else backend = std::make_unique<engine::SdlBackend>(engine::SdlBackendOptions{offscreen, !offscreen});
     engine::Application::isHeadless = o.headless;
+    // Headless runs step a fixed frame and must replay exactly: rebuilds of the walkable mesh may
+    // not finish on a frame that depends on how busy the machine is.
+    if (o.headless) engine::NavMeshWorld::tilesPerFrame = 4;
     engine::BackendConfig config;
     config.width = o.width;
     config.height = o.height;

@@ -282,11 +282,12 @@ NavMeshBuilder::NavMeshBuilder(const NavMeshBuildSettings& settings, NavMeshGeom
 
 NavMeshBuilder::~NavMeshBuilder() { dtFreeNavMesh(impl->mesh); }
 
-bool NavMeshBuilder::Step(double budgetMs) {
+bool NavMeshBuilder::Step(double budgetMs, int tiles) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     double spent = 0.0;
-    while (!impl->finished) {
+    for (int built = 0; !impl->finished; ++built) {
+        if (tiles > 0 && built >= tiles) break;
         const auto tileStart = Clock::now();
         const int i = impl->next++;
         impl->BuildTile(i % impl->tilesX, i / impl->tilesX);
@@ -296,7 +297,7 @@ bool NavMeshBuilder::Step(double budgetMs) {
             std::max(impl->slowestTileMs, std::chrono::duration<double, std::milli>(now - tileStart).count());
         spent = std::chrono::duration<double, std::milli>(now - start).count();
         // Stop before a tile as slow as the slowest so far would overrun the budget.
-        if (spent + impl->slowestTileMs > budgetMs) break;
+        if (tiles <= 0 && spent + impl->slowestTileMs > budgetMs) break;
     }
     return impl->finished;
 }

@@ -43,8 +43,9 @@ public:
     NavMeshBuilder(const NavMeshBuilder&) = delete;
     NavMeshBuilder& operator=(const NavMeshBuilder&) = delete;
 
-    // Builds tiles until the budget is spent (at least one per call); true once finished.
-    bool Step(double budgetMs);
+    // Builds tiles until the budget is spent (at least one per call), or exactly `tiles` tiles
+    // when that is above 0, whatever they take; true once finished.
+    bool Step(double budgetMs, int tiles = 0);
     bool Finished() const;
     // The finished mesh (owned by the caller), or null when nothing walkable was found or it failed.
     dtNavMesh* Release();

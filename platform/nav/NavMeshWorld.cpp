@@ -226,7 +226,7 @@ const NavMeshWorld::BuildStats& NavMeshWorld::LastBuild() const { return impl->l
 void NavMeshWorld::StepBuild() {
     if (!impl->builder) return;
     const auto start = Clock::now();
-    const bool finished = impl->builder->Step(impl->budgetMs);
+    const bool finished = impl->builder->Step(impl->budgetMs, impl->budgetMs >= 1.0e9f ? 0 : tilesPerFrame);
     if (finished) {
         impl->current.polygons = impl->builder->PolygonCount();
         dtNavMesh* fresh = impl->builder->Release();

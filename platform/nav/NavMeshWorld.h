@@ -21,6 +21,9 @@ public:
     NavMeshWorld();
     ~NavMeshWorld() override;
     static NavMeshWorld& Instance();
+    // Above 0: a build spread over frames does this many tiles a frame instead of filling a time
+    // budget, so that a run at a fixed frame time has its mesh on the same frame every time.
+    static inline int tilesPerFrame = 0;
 
     void OnUpdate() override;
 

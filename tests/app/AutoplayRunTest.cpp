@@ -106,6 +106,26 @@ TEST_F(AutoplayRun, TheBotBuysWardsWithGivenMoneyAndTheReportChartAndSoakLogTell
     EXPECT_GT(last["objects"].get<int>(), 50);
 }
 
+// A headless run replays exactly, purchases and the rebuilds of the walkable mesh they bring
+// included, however busy the machine is.
+TEST_F(AutoplayRun, TwoRunsOfTheBotEndInTheSameState) {
+    std::string hashes[2];
+    for (std::string& hash : hashes) {
+        std::filesystem::remove_all(dir / "data");
+        std::string out;
+        ASSERT_EQ(Run("wait 1\ngive Money 300\n", "--autoplay --seconds 40 --print-state-hash --report report.json", out),
+                  0)
+            << out;
+        const auto at = out.rfind("state-hash ");
+        ASSERT_NE(at, std::string::npos) << out;
+        hash = out.substr(at, 27);
+        const nlohmann::json report = Json("report.json");
+        ASSERT_FALSE(report.is_discarded()) << out;
+        ASSERT_GE(report["purchases"].size(), 1u) << "nothing bought, so nothing rebuilt";
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
+}
+
 TEST_F(AutoplayRun, WithoutTheBotNothingIsBought) {
     std::string out;
     ASSERT_EQ(Run("wait 1\ngive Money 300\n", "--seconds 20 --report report.json", out), 0) << out;

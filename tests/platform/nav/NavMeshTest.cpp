@@ -371,3 +371,19 @@ TEST_F(NavMeshTest, TheClosestReachablePointStaysOnTheWalkersSideOfAClosedRoom) 
     EXPECT_LT(std::hypot(out.x - 7.0f, out.z - 7.0f), 4.0f) << "next to the room, not anywhere";
     EXPECT_LT(NavMesh::PathLength(from, {7, 0, 7}), 0.0f);
 }
+
+TEST_F(NavMeshTest, ABuildByTileCountTakesTheSameFramesHoweverSlowTheyAre) {
+    Level level;
+    level.surface->frameBudgetMs = 1000.0f;  // by time, it would finish in one frame
+    NavMeshController::SetNavMeshSurface(level.surface);
+    NavMeshWorld::tilesPerFrame = 2;
+    int built = 0;
+    NavMeshController::CalculateNavMesh([&] { ++built; });
+    const int frames = Until([&] { return built > 0; }, 500);
+    NavMeshWorld::tilesPerFrame = 0;
+    const auto& stats = world.Get<NavMeshWorld>().LastBuild();
+    ASSERT_GT(stats.tiles, 2);
+    EXPECT_EQ(stats.slices, (stats.tiles + 1) / 2);
+    EXPECT_EQ(frames, stats.slices);
+    EXPECT_TRUE(NavMeshController::IsNavMeshCalculated());
+}
