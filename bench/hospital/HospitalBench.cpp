@@ -46,7 +46,8 @@
 
 namespace {
 std::atomic<long> gAllocations{0};
-// With HOSPITAL_BENCH_ALLOC_TRACE set, the allocations of one steady frame print their call stacks.
+// With HOSPITAL_BENCH_ALLOC_TRACE set, the allocations of the steady frames print their call stacks
+// (their times then mean nothing).
 bool gTraceAllocations = false;
 thread_local bool gInTrace = false;
 }  // namespace
@@ -209,6 +210,11 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
         return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
     };
     long allocations = 0, allocatingFrames = 0;
+    if (std::getenv("HOSPITAL_BENCH_ALLOC_TRACE")) {
+        void* warm[1];
+        ::backtrace(warm, 1);  // loads the unwinder before tracing
+        gTraceAllocations = true;
+    }
     for (auto _ : state) {
         const long before = gAllocations.load(std::memory_order_relaxed);
         const double c0 = cpuNow();
@@ -224,13 +230,7 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
             cpuMs.push_back(c1 - c0);
         }
     }
-    if (std::getenv("HOSPITAL_BENCH_ALLOC_TRACE")) {
-        void* warm[1];
-        ::backtrace(warm, 1);  // loads the unwinder before tracing
-        gTraceAllocations = true;
-        world.Frame(kFrame);
-        gTraceAllocations = false;
-    }
+    gTraceAllocations = false;
     auto figures = [&state](std::vector<double> v, const std::string& prefix) {
         if (v.empty()) return;
         double sum = 0;

@@ -59,7 +59,7 @@ TweenCase& TweenCase::SetEasing(const AnimationCurve& curve) {
     return *this;
 }
 
-TweenCase& TweenCase::OnComplete(SimpleCallback callback) {
+TweenCase& TweenCase::OnComplete(TweenCallback callback) {
     if (Tween* t = Tween::Resolve(*this)) {
         if (auto* s = t->Live(*this)) {
             s->onComplete = std::move(callback);
@@ -255,14 +255,14 @@ void Tween::KillAll() {
 
 // ---- making tweens ------------------------------------------------------------------------
 
-TweenCase Tween::DelayedCall(float delay, SimpleCallback callback, const Object* owner) {
+TweenCase Tween::DelayedCall(float delay, TweenCallback callback, const Object* owner) {
     Slot* s;
     TweenCase c = Instance().Make(Kind::Call, delay, owner, s);
     s->onComplete = std::move(callback);
     return c;
 }
 
-TweenCase Tween::NextFrame(SimpleCallback callback, const Object* owner, int frames) {
+TweenCase Tween::NextFrame(TweenCallback callback, const Object* owner, int frames) {
     Slot* s;
     TweenCase c = Instance().Make(Kind::Call, 0.0f, owner, s);
     s->frames = std::max(1, frames);
@@ -564,7 +564,7 @@ void Tween::Step(std::uint32_t index, float dt) {
     if (!done || !s.live) {
         return;  // a setter may have killed it
     }
-    SimpleCallback complete = std::move(s.onComplete);
+    TweenCallback complete = std::move(s.onComplete);
     Release(index);
     if (complete) {
         complete();

@@ -54,9 +54,9 @@ public:
     static Tween& Instance();
 
     // ---- calls ----
-    static TweenCase DelayedCall(float delay, SimpleCallback callback, const Object* owner = nullptr);
+    static TweenCase DelayedCall(float delay, TweenCallback callback, const Object* owner = nullptr);
     // Runs in the frame after this one (or `frames` frames later), whatever the time scale.
-    static TweenCase NextFrame(SimpleCallback callback, const Object* owner = nullptr, int frames = 1);
+    static TweenCase NextFrame(TweenCallback callback, const Object* owner = nullptr, int frames = 1);
 
     // ---- values ----
     static TweenCase DoFloat(float from, float to, float duration, std::function<void(float)> setter,
@@ -205,7 +205,7 @@ private:
         float angle = 0, invSin = 0;  // of the turn from qa to qb, worked out once
         std::function<void(float)> setFloat;
         std::function<void(const Vector3&)> setVector;
-        SimpleCallback onComplete;
+        TweenCallback onComplete;
         AnimationCurve curve;
     };
     struct Entry {

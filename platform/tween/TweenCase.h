@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Event.h"
+#include "platform/tween/TweenCallback.h"
 #include "platform/tween/Ease.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ public:
     TweenCase& SetEasing(Ease::Type type);
     TweenCase& SetEasing(const AnimationCurve& curve);  // the curve maps progress 0..1 to eased progress
     // Runs once when the tween reaches its end; never after Kill. Replaces an earlier callback.
-    TweenCase& OnComplete(SimpleCallback callback);
+    TweenCase& OnComplete(TweenCallback callback);
     TweenCase& SetDelay(float seconds);
     // Unscaled tweens go on while the time scale is 0.
     TweenCase& SetUnscaledMode(bool unscaled = true);
