@@ -116,6 +116,10 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
+    // Records of removed colliders and bodies, reused by the next ones: pooled objects are enabled
+    // and disabled all the time, and a steady frame should not allocate a record each time.
+    std::vector<std::unique_ptr<ColliderProxy>> spareColliders;
+    std::vector<std::unique_ptr<BodyProxy>> spareBodies;
     std::uint32_t nextKey = 1;
     bool structureDirty = true;
     std::int64_t syncedFrame = -1, syncedStep = -1;
@@ -596,9 +600,20 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::Instance() { return World::Current().Get<PhysicsWorld>(); }
 
+namespace {
+// A cleared record from the spares, or a new one when there are none.
+template <class T>
+std::unique_ptr<T> TakeSpare(std::vector<std::unique_ptr<T>>& spares) {
+    if (spares.empty()) return std::make_unique<T>();
+    std::unique_ptr<T> p = std::move(spares.back());
+    spares.pop_back();
+    return p;
+}
+}  // namespace
+
 void PhysicsWorld::Add(Collider* c) {
     if (c->proxy) return;
-    auto p = std::make_unique<ColliderProxy>();
+    std::unique_ptr<ColliderProxy> p = TakeSpare(impl->spareColliders);
     p->collider = c;
     p->key = impl->nextKey++;
     c->proxy = p.get();
@@ -619,23 +634,26 @@ void PhysicsWorld::Remove(Collider* c) {
     impl->structureDirty = true;
 
     // The pairs it was part of end now; the other side hears of it while this collider still exists.
-    std::vector<PairState> ended;
+    // Their calls may remove colliders in turn, so each removal has its own list.
+    ScratchLists<PairState, PhysicsWorld>::Lease ended;
     std::erase_if(impl->touching, [&](const PairState& s) {
         if (s.a != key && s.b != key) return false;
-        ended.push_back(s);
+        ended->push_back(s);
         return true;
     });
-    for (auto& s : ended) {
+    for (auto& s : *ended) {
         Collider* other = s.a == key ? s.cb.Get() : s.ca.Get();
         if (!other || other == c) continue;
         if (s.trigger) Impl::TriggerCall(other, c, false);
         else Impl::CollisionCall(other, Impl::MakeCollision(c, Vector3(0.0f)), false);
     }
+    *owned = ColliderProxy{};
+    impl->spareColliders.push_back(std::move(owned));
 }
 
 void PhysicsWorld::Add(Rigidbody* b) {
     if (b->proxy) return;
-    auto p = std::make_unique<BodyProxy>();
+    std::unique_ptr<BodyProxy> p = TakeSpare(impl->spareBodies);
     p->rb = b;
     p->key = impl->nextKey++;
     b->proxy = p.get();
@@ -657,7 +675,11 @@ void PhysicsWorld::Remove(Rigidbody* b) {
             c->needsRebuild = true;
         }
     b->proxy = nullptr;
-    std::erase_if(impl->bodies, [&](auto& u) { return u.get() == p; });
+    auto it = std::find_if(impl->bodies.begin(), impl->bodies.end(), [&](auto& u) { return u.get() == p; });
+    std::unique_ptr<BodyProxy> owned = std::move(*it);
+    impl->bodies.erase(it);
+    *owned = BodyProxy{};
+    impl->spareBodies.push_back(std::move(owned));
     impl->structureDirty = true;
 }
 
