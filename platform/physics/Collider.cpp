@@ -8,10 +8,17 @@
 namespace engine {
 
 Collider::~Collider() {
+    World* w = World::TryCurrent();
+    auto* pw = w ? w->Find<PhysicsWorld>() : nullptr;
+    if (!pw) return;
     // Normally OnDisable has taken it out already; this covers a world torn down mid-frame.
-    if (proxy)
-        if (World* w = World::TryCurrent())
-            if (auto* pw = w->Find<PhysicsWorld>()) pw->Remove(this);
+    if (proxy) pw->Remove(this);
+    if (recordReserved) pw->ReleaseRecord();
+}
+
+void Collider::Awake() {
+    PhysicsWorld::Instance().ReserveRecord();
+    recordReserved = true;
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject() ? GetComponentInParent<Rigidbody>() : nullptr; }

@@ -29,6 +29,7 @@ public:
     // The point of this collider closest to p (p itself when inside).
     Vector3 ClosestPoint(const Vector3& p) const;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -38,6 +39,7 @@ protected:
 private:
     friend class PhysicsWorld;
     Kind kind;
+    bool recordReserved = false;
     ColliderProxy* proxy = nullptr;
 };
 

@@ -120,6 +120,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     // and disabled all the time, and a steady frame should not allocate a record each time.
     std::vector<std::unique_ptr<ColliderProxy>> spareColliders;
     std::vector<std::unique_ptr<BodyProxy>> spareBodies;
+    std::size_t reservedRecords = 0;  // colliders awake in this world
     std::uint32_t nextKey = 1;
     bool structureDirty = true;
     std::int64_t syncedFrame = -1, syncedStep = -1;
@@ -649,6 +650,22 @@ void PhysicsWorld::Remove(Collider* c) {
     }
     *owned = ColliderProxy{};
     impl->spareColliders.push_back(std::move(owned));
+}
+
+void PhysicsWorld::ReserveRecord() {
+    ++impl->reservedRecords;
+    const std::size_t have = impl->colliders.size() + impl->spareColliders.size();
+    if (have < impl->reservedRecords) {
+        impl->spareColliders.push_back(std::make_unique<ColliderProxy>());
+        ReserveFor(impl->colliders, have + 1);
+    }
+}
+
+void PhysicsWorld::ReleaseRecord() {
+    if (impl->reservedRecords > 0) --impl->reservedRecords;
+    if (!impl->spareColliders.empty() &&
+        impl->colliders.size() + impl->spareColliders.size() > impl->reservedRecords)
+        impl->spareColliders.pop_back();
 }
 
 void PhysicsWorld::Add(Rigidbody* b) {

@@ -31,6 +31,10 @@ public:
     void Remove(Collider* c);
     void Add(Rigidbody* b);
     void Remove(Rigidbody* b);
+    // A collider that wakes keeps a record in reserve for itself, and gives it up when it goes, so
+    // that enabling colliders (pooled copies coming back) never makes a record.
+    void ReserveRecord();
+    void ReleaseRecord();
 
     // Brings every object in line with its transform and shape fields.
     void Sync();
