@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -160,6 +163,46 @@ TEST_F(TweenTest, CompletionRunsOnceAndMayStartAnotherTween) {
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(chainedCompletions, 1);
     EXPECT_EQ(chained, 7.0f);
+}
+
+TEST_F(TweenTest, CompletionsOfEverySizeRunOnceAndAreFreedWhenDoneOrKilled) {
+    // The token's count shows whether each stored callable was destroyed, exactly once.
+    auto token = std::make_shared<int>(0);
+    std::array<float, 16> bulk{};  // past the inline room: kept on the heap
+    bulk[15] = 1.0f;
+    int runs = 0;
+    std::function<void()> wrapped = [token, &runs] { ++runs; };
+    std::vector<TweenCase> finishing = {
+        Tween::DelayedCall(0.1f, [token, &runs] { ++runs; }),
+        Tween::DelayedCall(0.1f, [token, bulk, &runs] { runs += static_cast<int>(bulk[15]); }),
+        Tween::DelayedCall(0.1f, wrapped),
+        Tween::NextFrame(std::move(wrapped)),
+        Tween::DelayedCall(0.1f, std::function<void()>{}),  // an empty function completes as no callback
+    };
+    TweenCase killedSmall = Tween::DelayedCall(0.1f, [token, &runs] { runs += 100; });
+    TweenCase killedLarge = Tween::DelayedCall(0.1f, [token, bulk, &runs] { runs += 100; });
+    EXPECT_EQ(token.use_count(), 1 + 6);
+    killedSmall.Kill();
+    killedLarge.Kill();
+    EXPECT_EQ(token.use_count(), 1 + 4);
+    Frames(3);
+    EXPECT_EQ(runs, 4);
+    for (const TweenCase& c : finishing) {
+        EXPECT_TRUE(c.isCompleted());
+    }
+    EXPECT_EQ(token.use_count(), 1);
+
+    // Moving a callback hands over its callable without copying or losing it.
+    TweenCallback held([token, bulk, &runs] { runs += 10; });
+    TweenCallback moved = std::move(held);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(token.use_count(), 2);
+    moved = TweenCallback([token, &runs] { runs += 1000; });
+    EXPECT_EQ(token.use_count(), 2);
+    moved();
+    EXPECT_EQ(runs, 1004);
+    moved = nullptr;
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(TweenTest, BezierFollowLandsExactlyOnAMovingTarget) {
