@@ -610,11 +610,19 @@ std::unique_ptr<T> TakeSpare(std::vector<std::unique_ptr<T>>& spares) {
     spares.pop_back();
     return p;
 }
+// Grows a list's room geometrically to at least n.
+template <class T>
+void ReserveFor(std::vector<T>& list, std::size_t n) {
+    if (list.capacity() < n) list.reserve(std::max(n, 2 * list.capacity()));
+}
 }  // namespace
 
 void PhysicsWorld::Add(Collider* c) {
     if (c->proxy) return;
     std::unique_ptr<ColliderProxy> p = TakeSpare(impl->spareColliders);
+    // Room for every record made so far, so that enabling colliders whose records are spares
+    // never grows the list.
+    ReserveFor(impl->colliders, impl->colliders.size() + impl->spareColliders.size() + 1);
     p->collider = c;
     p->key = impl->nextKey++;
     c->proxy = p.get();
@@ -671,6 +679,7 @@ void PhysicsWorld::ReleaseRecord() {
 void PhysicsWorld::Add(Rigidbody* b) {
     if (b->proxy) return;
     std::unique_ptr<BodyProxy> p = TakeSpare(impl->spareBodies);
+    ReserveFor(impl->bodies, impl->bodies.size() + impl->spareBodies.size() + 1);
     p->rb = b;
     p->key = impl->nextKey++;
     b->proxy = p.get();
