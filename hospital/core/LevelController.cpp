@@ -1,8 +1,12 @@
 #include "hospital/core/LevelController.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
+#include "hospital/actors/AnimalSpawner.h"
 #include "hospital/actors/CameraController.h"
 #include "hospital/actors/NurseMovementSpeedUpgrade.h"
 #include "hospital/actors/PickUpSpeedUpgrade.h"
@@ -11,8 +15,10 @@
 #include "hospital/actors/UpgradesEventsHandler.h"
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
 #include "hospital/core/DispenserBuilding.h"
+#include "hospital/core/IZoneTable.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelSave.h"
+#include "hospital/core/ParticlesController.h"
 #include "hospital/core/Pool.h"
 #include "hospital/core/PurchaseAreaAdTrigger.h"
 #include "hospital/core/PurchaseAreaBehaviour.h"
@@ -211,6 +217,7 @@ void LevelController::OnLevelCreated(Level* level) {
     }
     level->InitialisePlayer(playerBehavior);
     level->RecalculateNurses();
+    WarmPools(*level);
     if (p.player) {
         p.player->transform()->SetPosition(level->GetSpawnPoint());
         // The camera follows the player's camera target, which starts where the player now stands.
@@ -235,6 +242,64 @@ void LevelController::OnLevelCreated(Level* level) {
             P().onLevelLoaded(levelRef.Get());
         }
     });
+}
+
+void LevelController::WarmPools(const Level& level) {
+    Pools& p = P();
+    // The most patients of each kind, and of each kind and sickness, a zone can hold at once: fewer
+    // waiting than it has free tables, one on each table, and the cured ones walking out.
+    std::map<Animal::Type, int> perAnimal;
+    std::map<std::pair<SicknessType, Animal::Type>, int> perSickness;
+    int tables = 0, patients = 0;
+    for (const auto& ref : level.Zones()) {
+        const Zone* zone = ref.Get();
+        const auto* spawner = zone ? dynamic_cast<const AnimalSpawner*>(zone->animalSpawner.Get()) : nullptr;
+        if (!spawner) {
+            continue;
+        }
+        int zoneTables = 0;
+        for (const auto& area : zone->tableZones) {
+            if (const auto* tableArea = dynamic_cast<const IZoneTableArea*>(area.Get())) {
+                zoneTables += tableArea->TablesAmount();
+            }
+        }
+        const int alive = 3 * zoneTables;
+        std::set<Animal::Type> animals;
+        std::set<std::pair<SicknessType, Animal::Type>> sicknesses;
+        for (const SpawnType& type : spawner->spawnTypes) {
+            animals.insert(type.animalType);
+            sicknesses.insert({type.sicknessType, type.animalType});
+        }
+        for (Animal::Type type : animals) {
+            perAnimal[type] += alive;
+        }
+        for (const auto& key : sicknesses) {
+            perSickness[key] += alive;
+        }
+        tables += zoneTables;
+        patients += alive;
+    }
+    // Every look is drawn at random, so each is warmed as if all those patients had drawn it; the cap
+    // keeps a level with an unexpected number of tables from building without end.
+    auto warm = [](Pool* pool, int copies) { return pool ? pool->Warm(std::min(copies, kMaxWarmCopiesPerLook)) : 0; };
+    int made = 0;
+    for (const auto& [type, copies] : perAnimal) {
+        if (const Animal* animal = GetAnimal(type)) {
+            made += warm(animal->Pool(), copies);
+        }
+    }
+    for (const auto& [key, copies] : perSickness) {
+        const Sickness* sickness = GetSickness(key.first);
+        const Sickness::AnimalBehaviourCase* looks = sickness ? sickness->FindCase(key.second) : nullptr;
+        if (looks) {
+            made += warm(looks->pool.get(), copies);
+        }
+    }
+    // A visitor brings or fetches one patient; an effect plays at most once per table at a time.
+    made += warm(p.visitorPool.get(), patients);
+    made += ParticlesController::WarmParticles(std::min(tables, kMaxWarmCopiesPerLook));
+    engine::Log::Info(std::string(kTag) + "Made " + std::to_string(made) + " pooled copies ahead for " +
+                      std::to_string(patients) + " patients at " + std::to_string(tables) + " tables.");
 }
 
 void LevelController::RecalculatePickUpSpeed() {

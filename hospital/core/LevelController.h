@@ -53,6 +53,7 @@ public:
     static constexpr const char* kNursePoolName = "Nurse";
     static constexpr int kVisitorPoolSize = 3;
     static constexpr int kWaitingIndicatorPoolSize = 1;
+    static constexpr int kMaxWarmCopiesPerLook = 48;
 
     // Editor data.
     LevelsDatabase levelsDatabase;
@@ -120,6 +121,9 @@ private:
     struct Pools;
     static Pools& P();
     static engine::GameObject* Take(Pool* pool, const char* what);
+    // Fills the pools of patients, their looks, visitors and effects up to the most the level's
+    // zones can have in use at once, so that the steady game never builds a copy.
+    static void WarmPools(const Level& level);
 
     Upgrades::PickUpSpeedUpgrade* pickUpSpeedUpgrade = nullptr;
     Upgrades::NurseMovementSpeedUpgrade* nurseSpeedUpgrade = nullptr;

@@ -56,6 +56,26 @@ public:
     }
 };
 
+// The copies of one effect, each ready to play from the moment it is made, so that playing a
+// copy for the first time adds nothing to it.
+class ParticlePool final : public Pool {
+public:
+    ParticlePool(const PoolSettings& settings, std::string effectName)
+        : Pool(settings), effectName(std::move(effectName)) {}
+
+protected:
+    void InitGenericSingleObject(engine::GameObject* copy) override {
+        copy->SetName(effectName);
+        copy->AddComponent<PlayedParticle>();
+        if (auto* system = copy->GetComponent<engine::ParticleSystem>()) {
+            system->ReserveParticles();
+        }
+    }
+
+private:
+    std::string effectName;
+};
+
 }  // namespace
 
 ParticleCase::ParticleCase(engine::GameObject* object) : object(object) {}
@@ -105,7 +125,8 @@ int ParticlesController::GetHash(std::string_view name) {
 
 int ParticlesController::RegisterParticle(std::string_view name, const engine::Template& particleObject) {
     const int hash = GetHash(name);
-    auto pool = std::make_shared<Pool>(PoolSettings("Particle " + std::string(name), particleObject, 1, true));
+    auto pool = std::make_shared<ParticlePool>(PoolSettings("Particle " + std::string(name), particleObject, 1, true),
+                                               std::string(name));
     Registry()[hash] = Entry{std::string(name), particleObject, std::move(pool)};
     return hash;
 }
@@ -116,6 +137,14 @@ bool ParticlesController::IsRegistered(int hash) {
 
 void ParticlesController::Clear() {
     Registry().clear();
+}
+
+int ParticlesController::WarmParticles(int copies) {
+    int made = 0;
+    for (auto& [hash, entry] : Registry()) {
+        made += entry.pool->Warm(copies);
+    }
+    return made;
 }
 
 ParticleCase ParticlesController::PlayParticle(int hash) {
@@ -133,7 +162,9 @@ ParticleCase ParticlesController::PlayParticle(int hash, const engine::Vector3& 
     if (!object) {
         return {};
     }
-    object->SetName(it->second.name);  // a played effect is found by its effect's name
+    if (object->Name() != it->second.name) {
+        object->SetName(it->second.name);  // a played effect is found by its effect's name
+    }
     auto* played = object->GetComponent<PlayedParticle>();
     if (!played) {
         played = object->AddComponent<PlayedParticle>();

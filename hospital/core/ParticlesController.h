@@ -60,6 +60,8 @@ public:
     // Plays the effect at the origin; an empty case with a log line for an unknown hash.
     static ParticleCase PlayParticle(int hash);
     static ParticleCase PlayParticle(int hash, const engine::Vector3& position);
+    // Gives every registered effect at least `copies` ready copies; returns how many it made.
+    static int WarmParticles(int copies);
 };
 
 }  // namespace Tarvel

@@ -67,6 +67,21 @@ void Pool::Initialize() {
     inited = true;
 }
 
+int Pool::Warm(int copiesPerLook) {
+    Initialize();
+    if (!inited) {
+        return 0;
+    }
+    int made = 0;
+    const int looks = type == PoolType::Single ? 1 : static_cast<int>(multiPoolTemplatesList.size());
+    for (int look = 0; look < looks; ++look) {
+        while (static_cast<int>(ListOf(look).size()) < copiesPerLook && AddCopy(look, " ") >= 0) {
+            ++made;
+        }
+    }
+    return made;
+}
+
 std::vector<engine::Ref<engine::GameObject>>& Pool::ListOf(int poolIndex) {
     return type == PoolType::Single ? pooledObjects : multiPooledObjects[static_cast<std::size_t>(poolIndex)];
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A pool of copies of one template, or of several templates chosen by weight. A copy is free while it
 // is deactivated, is handed out by activating it, and goes back by being deactivated. Copies are made
-// at initialisation (or at the first request) and one at a time when the pool grows; none is destroyed.
+// at initialisation (or at the first request), when the pool is warmed, and one at a time when it
+// grows; none is destroyed.
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     virtual ~Pool() = default;
 
     void Initialize();
+    // Makes copies until every template (each look of a multi pool) has at least copiesPerLook, so
+    // that a pool warmed to the most copies ever in use at once never grows while the game runs.
+    // Returns how many copies it made.
+    int Warm(int copiesPerLook);
 
     engine::GameObject* GetPooledObject(bool activateObject = true);
     engine::GameObject* GetPooledObject(const engine::Vector3& position, bool activateObject = true);

@@ -17,6 +17,7 @@ std::uint64_t AutoSeed() {
 }  // namespace
 
 void ParticleSystem::Awake() {
+    ReserveParticles();
     if (playOnAwake) Play();
 }
 
@@ -66,7 +67,7 @@ std::size_t ParticleSystem::PeakCount() const {
 
 void ParticleSystem::Spawn() {
     if (static_cast<int>(particles.size()) >= maxParticles) return;
-    if (particles.capacity() == 0) particles.reserve(PeakCount());
+    if (particles.capacity() == 0) ReserveParticles();
     if (rng == 0) rng = seed ? seed : AutoSeed();
     // A direction in the cone about +z, turned by the object's rotation.
     const float cosMax = std::cos(coneAngle * Mathf::Deg2Rad);
@@ -79,6 +80,8 @@ void ParticleSystem::Spawn() {
         offset = Vector3(Next01() - 0.5f, Next01() - 0.5f, Next01() - 0.5f) * (2.0f * shapeRadius);
     particles.push_back({transform()->Position() + offset, dir * startSpeed, 0.0f, startLifetime});
 }
+
+void ParticleSystem::ReserveParticles() { particles.reserve(PeakCount()); }
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn();

@@ -45,6 +45,9 @@ public:
     void Stop(bool clear = false);
     void Clear() { particles.clear(); }
     void Emit(int count);
+    // Makes room for the most particles the settings can have alive at once, so that a system made
+    // ahead of time allocates nothing when it first plays. The first spawn does it otherwise.
+    void ReserveParticles();
     // Emitting, or still showing particles.
     bool isPlaying() const { return playing || !particles.empty(); }
     bool isEmitting() const { return playing; }

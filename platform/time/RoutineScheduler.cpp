@@ -14,6 +14,8 @@ std::uint32_t RoutineScheduler::Allocate() {
     } else {
         index = static_cast<std::uint32_t>(entries.size());
         entries.emplace_back();
+        // Every entry may be free at once; making room now keeps a later release from allocating.
+        freeList.reserve(entries.capacity());
     }
     Entry& e = entries[index];
     e.alive = true;
