@@ -68,18 +68,27 @@ void Pool::Initialize() {
 }
 
 int Pool::Warm(int copiesPerLook) {
+    auto copies = [this] {
+        std::size_t n = pooledObjects.size();
+        for (const auto& list : multiPooledObjects) {
+            n += list.size();
+        }
+        return static_cast<int>(n);
+    };
+    const int before = inited ? copies() : 0;
     Initialize();
     if (!inited) {
         return 0;
     }
-    int made = 0;
     const int looks = type == PoolType::Single ? 1 : static_cast<int>(multiPoolTemplatesList.size());
     for (int look = 0; look < looks; ++look) {
-        while (static_cast<int>(ListOf(look).size()) < copiesPerLook && AddCopy(look, " ") >= 0) {
-            ++made;
+        while (static_cast<int>(ListOf(look).size()) < copiesPerLook) {
+            if (AddCopy(look, " ") < 0) {
+                break;  // no usable template (reported at initialisation)
+            }
         }
     }
-    return made;
+    return copies() - before;
 }
 
 std::vector<engine::Ref<engine::GameObject>>& Pool::ListOf(int poolIndex) {

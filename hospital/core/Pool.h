@@ -41,7 +41,7 @@ public:
     void Initialize();
     // Makes copies until every template (each look of a multi pool) has at least copiesPerLook, so
     // that a pool warmed to the most copies ever in use at once never grows while the game runs.
-    // Returns how many copies it made.
+    // Returns how many copies the call made, those of a first initialisation included.
     int Warm(int copiesPerLook);
 
     engine::GameObject* GetPooledObject(bool activateObject = true);

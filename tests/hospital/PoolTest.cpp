@@ -37,8 +37,10 @@ protected:
             }
         });
         for (int k = 0; k < 3; ++k) {
-            engine::Templates::Register("Look" + std::to_string(k),
-                                        [k](GameObject& root) { root.AddComponent<Look>()->kind = k; });
+            engine::Templates::Register("Look" + std::to_string(k), [this, k](GameObject& root) {
+                ++lookBuilds;
+                root.AddComponent<Look>()->kind = k;
+            });
         }
         token = engine::Log::MessageReceived().Add([this](const std::string& text, const std::string&,
                                                           engine::LogType type) { log.push_back(text); });
@@ -57,6 +59,7 @@ protected:
     engine::World world;
     std::vector<std::string> log;
     int patchyBuilds = 0;
+    int lookBuilds = 0;
     engine::Event<const std::string&, const std::string&, engine::LogType>::Token token = 0;
 };
 
@@ -275,6 +278,45 @@ TEST_F(PoolTest, MultiTemplatePoolsDrawEachTemplateByItsWeight) {
         EXPECT_NEAR(reported, c.outOfRange, 0.04);
         EXPECT_EQ(Logged("[Pool Manager] Random value(") / double(draws), reported);
     }
+}
+
+TEST_F(PoolTest, AWarmedPoolHandsOutEveryLookWithoutBuildingMore) {
+    Pool pool(PoolSettings("Looks", Weights({1, 1, 1}), 0, true));
+    EXPECT_EQ(pool.Warm(4), 12);
+    EXPECT_EQ(lookBuilds, 12);
+    for (const auto& list : pool.MultiPooledObjects()) {
+        ASSERT_EQ(list.size(), 4u);
+        for (const auto& ref : list) {
+            EXPECT_FALSE(ref->ActiveSelf());
+        }
+    }
+    // Four copies in use at once, whatever looks the draws fall on, never need a fifth of one look.
+    std::array<int, 3> handedOut{};
+    for (int round = 0; round < 60; ++round) {
+        std::vector<GameObject*> inUse;
+        for (int i = 0; i < 4; ++i) {
+            GameObject* go = pool.GetPooledObject();
+            ASSERT_NE(go, nullptr);
+            ++handedOut[static_cast<std::size_t>(go->GetComponent<Look>()->kind)];
+            inUse.push_back(go);
+        }
+        for (GameObject* go : inUse) {
+            go->SetActive(false);
+        }
+    }
+    EXPECT_EQ(lookBuilds, 12);
+    for (int count : handedOut) {
+        EXPECT_GT(count, 0);  // the look stays a random draw
+    }
+    // Warming again only tops up; a single pool counts as one look; nothing comes of a missing template.
+    EXPECT_EQ(pool.Warm(4), 0);
+    EXPECT_EQ(pool.Warm(5), 3);
+    Pool single(PoolSettings("Coin", 2, true));
+    EXPECT_EQ(single.Warm(3), 3);  // the two of its initialisation, then one more
+    EXPECT_EQ(single.PooledObjects().size(), 3u);
+    Pool empty(PoolSettings("Missing", 0, true));
+    EXPECT_EQ(empty.Warm(3), 0);
+    EXPECT_TRUE(empty.PooledObjects().empty());
 }
 
 TEST_F(PoolTest, AllZeroWeightsReportTheDrawAndUseTheFirstTemplate) {
