@@ -81,6 +81,11 @@ void AnimalBehaviour::Awake() {
     if (navMeshAgent) {
         navMeshAgent->SetEnabled(false);
     }
+    // A copy is made when its pool is warmed: what its first use would allocate is made now.
+    animalStateMachineController = std::make_unique<Tarvel::AnimalStateMachineController>();
+    animalStateMachineController->Prepare(this);
+    GetComponentsInChildren(rendererScratch, true);
+    rendererScratch.clear();
 }
 
 void AnimalBehaviour::Initialise(const Tarvel::Animal* animalRecord, Tarvel::Zone* ownerZone,

@@ -77,6 +77,10 @@ void VisitorBehaviour::Awake() {
     if (engine::NavMeshAgent* agent = navMeshAgent.Get()) {
         agent->SetEnabled(false);
     }
+    // A copy is made when its pool is warmed: its first use then builds no states.
+    visitorStateMachineController = std::make_unique<VisitorStateMachineController>();
+    visitorStateMachineController->Prepare(this);
+    pendingCalls.reserve(4);  // a hand-over next frame and a delayed leave, with room to spare
 }
 
 void VisitorBehaviour::Initialise(AnimalSpawner* spawner, const engine::Vector3& position) {

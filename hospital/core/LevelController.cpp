@@ -8,6 +8,8 @@
 
 #include "hospital/actors/AnimalSpawner.h"
 #include "hospital/actors/CameraController.h"
+#include "hospital/actors/CharacterStrengthUpgrade.h"
+#include "hospital/actors/NurseBehaviour.h"
 #include "hospital/actors/NurseMovementSpeedUpgrade.h"
 #include "hospital/actors/PickUpSpeedUpgrade.h"
 #include "hospital/actors/PlayerBehavior.h"
@@ -16,6 +18,7 @@
 #include "hospital/actors/WaitingIndicatorBehaviour.h"
 #include "hospital/core/DispenserBuilding.h"
 #include "hospital/core/IZoneTable.h"
+#include "hospital/core/ItemController.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelSave.h"
 #include "hospital/core/ParticlesController.h"
@@ -247,10 +250,20 @@ void LevelController::OnLevelCreated(Level* level) {
 void LevelController::WarmPools(const Level& level) {
     Pools& p = P();
     // The most patients of each kind, and of each kind and sickness, a zone can hold at once: fewer
-    // waiting than it has free tables, one on each table, and the cured ones walking out.
+    // waiting than it has free tables and one on each table (a table each, together), the cured
+    // ones walking out (one per table), and those in the arms of its nurses and of the player,
+    // who take patients off the waiting list and so let more come.
+    int playerCarries = 0, playerItems = 0;
+    if (const auto* strength = Upgrades::UpgradesController::GetUpgrade<Upgrades::CharacterStrengthUpgrade>(
+            UpgradeType::PlayerStrength)) {
+        for (const auto& stage : strength->upgrades) {
+            playerCarries = std::max(playerCarries, stage.animalsCapacity);
+            playerItems = std::max(playerItems, stage.itemsCapacity);
+        }
+    }
     std::map<Animal::Type, int> perAnimal;
     std::map<std::pair<SicknessType, Animal::Type>, int> perSickness;
-    int tables = 0, patients = 0;
+    int tables = 0, patients = 0, visitors = 0, allNurses = 0;
     for (const auto& ref : level.Zones()) {
         const Zone* zone = ref.Get();
         const auto* spawner = zone ? dynamic_cast<const AnimalSpawner*>(zone->animalSpawner.Get()) : nullptr;
@@ -263,7 +276,8 @@ void LevelController::WarmPools(const Level& level) {
                 zoneTables += tableArea->TablesAmount();
             }
         }
-        const int alive = 3 * zoneTables;
+        const int nurses = static_cast<int>(zone->nurseZoneSettings.NurseSettingsList().size());
+        const int alive = 2 * zoneTables + NurseBehaviour::MAX_ANIMALS_AMOUNT * nurses + playerCarries;
         std::set<Animal::Type> animals;
         std::set<std::pair<SicknessType, Animal::Type>> sicknesses;
         for (const SpawnType& type : spawner->spawnTypes) {
@@ -278,6 +292,8 @@ void LevelController::WarmPools(const Level& level) {
         }
         tables += zoneTables;
         patients += alive;
+        visitors += 3 * zoneTables;
+        allNurses += nurses;
     }
     // Every look is drawn at random, so each is warmed as if all those patients had drawn it; the cap
     // keeps a level with an unexpected number of tables from building without end.
@@ -295,9 +311,18 @@ void LevelController::WarmPools(const Level& level) {
             made += warm(looks->pool.get(), copies);
         }
     }
-    // A visitor brings or fetches one patient; an effect plays at most once per table at a time.
-    made += warm(p.visitorPool.get(), patients);
+    // Visitors come for the tables alone: per table one bringing a patient, one walking out after
+    // putting it down, one fetching a cured one. An effect plays at most once per table at a time.
+    made += warm(p.visitorPool.get(), visitors);
     made += ParticlesController::WarmParticles(std::min(tables, kMaxWarmCopiesPerLook));
+    // Items of a kind are in the hands of the player and the nurses, or on their way to a patient
+    // on a table; each patient on a table shows the item it needs.
+    for (const Item& item : ItemController::GetItems()) {
+        made += warm(item.pool.get(), playerItems + NurseBehaviour::MAX_ITEMS_AMOUNT * allNurses + tables);
+    }
+    if (ItemController* items = ItemController::Instance()) {
+        made += warm(items->IndicatorPool(), tables);
+    }
     engine::Log::Info(std::string(kTag) + "Made " + std::to_string(made) + " pooled copies ahead for " +
                       std::to_string(patients) + " patients at " + std::to_string(tables) + " tables.");
 }

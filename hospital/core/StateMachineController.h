@@ -51,6 +51,17 @@ public:
         SetState(defaultState);
     }
 
+    // Builds the state objects without entering a state, for a copy made ahead of its use: its first
+    // Initialise then renews them in place and allocates nothing.
+    void Prepare(K* owner) {
+        if (statesCount > 0) {
+            return;
+        }
+        parentBehaviour = owner;
+        RegisterStates();
+        StopRenewing();
+    }
+
     void SetState(T state) {
         if (activeStateBehaviour && state == currentState) {
             return;
