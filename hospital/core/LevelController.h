@@ -53,7 +53,9 @@ public:
     static constexpr const char* kNursePoolName = "Nurse";
     static constexpr int kVisitorPoolSize = 3;
     static constexpr int kWaitingIndicatorPoolSize = 1;
-    static constexpr int kMaxWarmCopiesPerLook = 48;
+    // Warmed copies of one look at most: more kept the steadiest frames from ever building one, but
+    // pushed a windowed run past its memory budget.
+    static constexpr int kMaxWarmCopiesPerLook = 8;
 
     // Editor data.
     LevelsDatabase levelsDatabase;
