@@ -225,10 +225,7 @@ TEST_F(HospitalContentTest, ADroppedCatLandsOnFloorThePlayerReaches) {
     };
     // On the walkable mesh itself (not merely near it) and joined to the player's spot.
     auto onReachableFloor = [&](const engine::Vector3& p) {
-        engine::NavMeshHit hit;
-        return engine::NavMesh::SamplePosition(p, hit, 0.5f) &&
-               std::hypot(hit.position.x - p.x, hit.position.z - p.z) < 0.05f &&
-               engine::NavMesh::PathLength(from, p) >= 0.0f;
+        return OnWalkableFloor(p, 0.05f) && engine::NavMesh::PathLength(from, p) >= 0.0f;
     };
     for (const auto& t : throws) {
         SCOPED_TRACE(t.where);

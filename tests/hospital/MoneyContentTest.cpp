@@ -61,12 +61,8 @@ protected:
         const float halfZ = volume->size.z * 0.5f + kPlayerRadius - kMargin;
         for (float x = -halfX; x <= halfX; x += 0.1f) {
             for (float z = -halfZ; z <= halfZ; z += 0.1f) {
-                engine::NavMeshHit hit;
                 const engine::Vector3 spot{middle.x + x, 0.0f, middle.z + z};
-                if (!engine::NavMesh::SamplePosition(spot, hit, 0.5f) ||
-                    std::hypot(hit.position.x - spot.x, hit.position.z - spot.z) > 0.01f)
-                    continue;
-                if (engine::NavMesh::PathLength(from, hit.position) >= 0.0f) return true;
+                if (OnWalkableFloor(spot) && engine::NavMesh::PathLength(from, spot) >= 0.0f) return true;
             }
         }
         return false;
@@ -142,11 +138,8 @@ TEST_F(MoneyContentTest, EverythingBoughtLeavesEveryStackAndTableReachable) {
     std::string where;
     for (float x = -18.0f; x <= 18.0f; x += 0.25f) {
         for (float z = -6.0f; z <= 26.0f; z += 0.25f) {
-            engine::NavMeshHit hit;
-            if (!engine::NavMesh::SamplePosition({x, 0.0f, z}, hit, 0.5f) ||
-                std::hypot(hit.position.x - x, hit.position.z - z) > 0.01f)
-                continue;
-            if (engine::NavMesh::PathLength(spawn, hit.position) < 0.0f && ++cut <= 5)
+            if (!OnWalkableFloor({x, 0.0f, z})) continue;
+            if (engine::NavMesh::PathLength(spawn, {x, 0.0f, z}) < 0.0f && ++cut <= 5)
                 where += " (" + std::to_string(x) + ", " + std::to_string(z) + ")";
         }
     }
@@ -175,15 +168,12 @@ TEST_F(MoneyContentTest, EverythingBoughtLeavesEveryStackAndTableReachable) {
                 bool reached = false;
                 for (float x = -3.0f; x <= 3.0f && !reached; x += 0.1f) {
                     for (float z = -3.0f; z <= 3.0f && !reached; z += 0.1f) {
-                        engine::NavMeshHit hit;
-                        // The mesh lies a little above the floor: sample generously, keep exact hits.
-                        if (!engine::NavMesh::SamplePosition({cat.x + x, 0.0f, cat.z + z}, hit, 0.5f) ||
-                            std::hypot(hit.position.x - cat.x - x, hit.position.z - cat.z - z) > 0.01f)
-                            continue;
-                        const float toCat = std::hypot(hit.position.x - cat.x, hit.position.z - cat.z);
+                        const engine::Vector3 spot{cat.x + x, 0.0f, cat.z + z};
+                        if (!OnWalkableFloor(spot)) continue;
+                        const float toCat = std::hypot(x, z);
                         reached = toCat + kMargin <= catReach + kPlayerRadius &&
-                                  InVolume(*table, hit.position, kPlayerRadius - kMargin) &&
-                                  engine::NavMesh::PathLength(spawn, hit.position) >= 0.0f;
+                                  InVolume(*table, spot, kPlayerRadius - kMargin) &&
+                                  engine::NavMesh::PathLength(spawn, spot) >= 0.0f;
                     }
                 }
                 EXPECT_TRUE(reached) << area->gameObject()->Name() << " / " << table->gameObject()->Name();
@@ -191,10 +181,7 @@ TEST_F(MoneyContentTest, EverythingBoughtLeavesEveryStackAndTableReachable) {
                 const engine::Transform* storage = table->StorageContainer();
                 engine::Vector3 hop = storage->Position() + storage->Forward() * AnimalBehaviour::kHopDistance;
                 hop.y = 0.0f;  // it drops to the floor on the way
-                engine::NavMeshHit landing;
-                EXPECT_TRUE(engine::NavMesh::SamplePosition(hop, landing, 0.5f) &&
-                            std::hypot(landing.position.x - hop.x, landing.position.z - hop.z) < 0.01f &&
-                            engine::NavMesh::PathLength(spawn, landing.position) >= 0.0f)
+                EXPECT_TRUE(OnWalkableFloor(hop) && engine::NavMesh::PathLength(spawn, hop) >= 0.0f)
                     << area->gameObject()->Name() << " / " << table->gameObject()->Name() << ": a cured cat lands at "
                     << hop.x << ", " << hop.z;
             }
