@@ -1,5 +1,7 @@
 #include "platform/backends/UIPainter.h"
 
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <imgui/backends/imgui_impl_opengl3.h>
@@ -211,16 +213,40 @@ bool UIPainter::Init(const std::string& glslVersion) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    regular = LoadFont(kFontRegular);
-    bold = LoadFont(kFontBold);
-    if (!regular) regular = io.Fonts->AddFontDefault();
-    if (!bold) bold = regular;
-    if (!ImGui_ImplOpenGL3_Init(glslVersion.c_str())) {
+    if (!ImGui_ImplOpenGL3_Init(glslVersion.c_str()) || !ImGui_ImplOpenGL3_CreateDeviceObjects()) {
         Log::Error("[UI] the UI renderer could not start");
         ImGui::DestroyContext(ctx);
         context = nullptr;
         return false;
     }
+    // The GL backend uploads its atlas as RGBA, four bytes a texel for what is only coverage: for
+    // two faces at 48 px that is a 17 MB texture plus a 17 MB copy while it is made. Its device
+    // objects are made above while the atlas holds just the small built-in face; ours is then
+    // built and uploaded as one channel, read as white with that coverage as alpha.
+    io.Fonts->Clear();
+    regular = LoadFont(kFontRegular);
+    bold = LoadFont(kFontBold);
+    if (!regular) regular = io.Fonts->AddFontDefault();
+    if (!bold) bold = regular;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+    GLint lastTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
+    glGenTextures(1, &fontTexture);
+    glBindTexture(GL_TEXTURE_2D, fontTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(fontTexture)));
+    io.Fonts->ClearTexData();
     ready = true;
     return true;
 }
@@ -228,6 +254,10 @@ bool UIPainter::Init(const std::string& glslVersion) {
 void UIPainter::Shutdown() {
     if (!context) return;
     ImGui::SetCurrentContext(static_cast<ImGuiContext*>(context));
+    if (fontTexture) {
+        glDeleteTextures(1, &fontTexture);
+        fontTexture = 0;
+    }
     if (ready) ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext(static_cast<ImGuiContext*>(context));
     context = nullptr;
@@ -241,9 +271,6 @@ void UIPainter::Paint(const UIDrawData& data, int width, int height, GLRenderer&
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = 1.0f / 60.0f;
     ImGui_ImplOpenGL3_NewFrame();
-    // The first NewFrame uploads the font atlas; its CPU copies (alpha and RGBA, about 20 MB for
-    // two faces at 48 px) are not needed after that.
-    if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
     ImGui::NewFrame();
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     for (const UIDrawCommand& c : data.commands) {

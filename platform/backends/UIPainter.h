@@ -24,6 +24,7 @@ private:
     void* context = nullptr;
     void* regular = nullptr;
     void* bold = nullptr;
+    unsigned int fontTexture = 0;  // the atlas, one channel
     bool ready = false;
 };
 

@@ -253,6 +253,68 @@ int RoundedPanelsScenario() {
     return 0;
 }
 
+// Red text on the blue clear colour: the glyphs' strokes are red, the gaps inside their quads
+// keep the background (a font texture read with the wrong channels fills whole quads or blacks
+// them out), and bold strokes cover more pixels than regular ones.
+int TextScenario() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    World world;
+    SdlBackend backend(SdlBackendOptions{true, false});
+    if (!backend.Open(BackendConfig{400, 200, false, "test"})) return 10;
+    world.AddSystem(&backend);
+    GameObject* cam = GameObject::Create("cam");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    UIDrawData ui;
+    for (int line = 0; line < 2; ++line) {
+        UIDrawCommand c;
+        c.kind = UIDrawCommand::Kind::Text;
+        c.rect = {0, 20.0f + 90.0f * static_cast<float>(line), 400, 70};
+        c.color = Color(1, 0, 0, 1);
+        c.text = "HOH";
+        c.fontSize = 64;
+        c.bold = line == 1;
+        ui.commands.push_back(c);
+    }
+    UIRenderSource::Set([&ui]() -> const UIDrawData* { return &ui; });
+    world.Frame(0.02f);
+    std::vector<std::uint8_t> px;
+    int w = 0, h = 0;
+    if (!backend.ReadFrame(px, w, h)) return 11;
+    int step = 20;
+    int strokes[2] = {0, 0};
+    for (int line = 0; line < 2; ++line) {
+        const auto at = [&](int x, int y) { return &px[static_cast<std::size_t>((y * w + x) * 4)]; };
+        const auto isRed = [&](int x, int y) { return at(x, y)[0] > 240 && at(x, y)[1] < 15 && at(x, y)[2] < 15; };
+        const auto isBlue = [&](int x, int y) { return at(x, y)[2] > 240 && at(x, y)[0] < 15 && at(x, y)[1] < 15; };
+        int red = 0, other = 0, x0 = w, x1 = -1, y0 = h, y1 = -1;
+        for (int y = 20 + 90 * line; y < 90 + 90 * line; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (isRed(x, y)) {
+                    ++red;
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                } else if (at(x, y)[0] + at(x, y)[2] < 200) {
+                    ++other;  // neither colour nor a blend of the two
+                }
+            }
+        }
+        if (red < 500) return step;  // the strokes are drawn in the text colour
+        if (other > 0) return step + 1;
+        // The middle of "HOH" is the hole of the O, and the strokes cover well under half the box.
+        if (!isBlue((x0 + x1) / 2, (y0 + y1) / 2)) return step + 2;
+        if (red * 2 > (x1 - x0 + 1) * (y1 - y0 + 1)) return step + 3;
+        strokes[line] = red;
+        step += 10;
+    }
+    if (strokes[1] <= strokes[0]) return 40;
+    UIRenderSource::Clear();
+    world.RemoveSystem(&backend);
+    backend.Close();
+    return 0;
+}
+
 // A button and a slider; returns the clicks and the slider's last value through the pointers.
 void BuildControls(int* clicks, float* value) {
     GameObject* canvas = GameObject::Create("Canvas");
@@ -347,6 +409,10 @@ TEST(SdlBackendTest, ClickAndDragAsSdlEventsEndAsTheSameScenarioDoes) {
 
 TEST(SdlBackendTest, RoundedPanelsAreWholeInsideAndRoundAtTheCorners) {
     EXPECT_EXIT(_exit(RoundedPanelsScenario()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SdlBackendTest, TextDrawsItsStrokesInItsColourAndLeavesTheGapsClear) {
+    EXPECT_EXIT(_exit(TextScenario()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SdlBackendTest, ColourEffectsChangeThePicture) {
