@@ -251,7 +251,7 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
         static_cast<double>(allocatingFrames) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     hospital.Describe(state);
 }
-BENCHMARK(BM_BusiestHospitalFrame)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestHospitalFrame)->Iterations(20000)->Unit(benchmark::kMillisecond);
 
 // ---- the game binary ----
 

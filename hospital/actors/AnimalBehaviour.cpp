@@ -86,6 +86,8 @@ void AnimalBehaviour::Awake() {
     animalStateMachineController->Prepare(this);
     GetComponentsInChildren(rendererScratch, true);
     rendererScratch.clear();
+    // The sickness look rides on it, and some looks set one more piece on it.
+    transform()->ReserveChildren(transform()->ChildCount() + 2);
 }
 
 void AnimalBehaviour::Initialise(const Tarvel::Animal* animalRecord, Tarvel::Zone* ownerZone,

@@ -3,6 +3,7 @@
 // visitor with a random sick animal every 2 to 4 s; it also sends the visitors that take cured
 // animals home. Visitors appear around spawnPoint, put animals down in the spawn box, and animals
 // wander in the walking box (both boxes relative to the spawner, sizes are half-extents).
+#include <algorithm>
 #include <vector>
 
 #include "hospital/core/Animal.h"
@@ -67,6 +68,8 @@ public:
     Tarvel::Zone* Zone() const { return zone; }
     int SpawnedVisitorsCount() const { return spawnedVisitorsCount; }
     const std::vector<IAnimalVisitor*>& SpawnedVisitors() const { return spawnedVisitors; }
+    // Room for this many visitors under way at once, so that a busy hospital's spawns allocate nothing.
+    void ReserveVisitors(int count) { spawnedVisitors.reserve(static_cast<std::size_t>(std::max(count, 0))); }
 
 private:
     engine::Routine SpawnRoutine();

@@ -81,6 +81,15 @@ void VisitorBehaviour::Awake() {
     visitorStateMachineController = std::make_unique<VisitorStateMachineController>();
     visitorStateMachineController->Prepare(this);
     pendingCalls.reserve(4);  // a hand-over next frame and a delayed leave, with room to spare
+    engine::Transform* container = carryingContainer ? carryingContainer : transform();
+    container->ReserveChildren(container->ChildCount() + 1);  // the patient it carries
+    // Routine frames are recycled: walks made and dropped unstarted leave frames of their size for
+    // this visitor's walks to come. Two, as a stopped walk keeps its frame until its next step and
+    // a new walk may start before that.
+    {
+        engine::Routine walk = MovementRoutine(movementGeneration);
+        engine::Routine next = MovementRoutine(movementGeneration);
+    }
 }
 
 void VisitorBehaviour::Initialise(AnimalSpawner* spawner, const engine::Vector3& position) {

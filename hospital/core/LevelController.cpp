@@ -266,7 +266,7 @@ void LevelController::WarmPools(const Level& level) {
     int tables = 0, patients = 0, visitors = 0, allNurses = 0;
     for (const auto& ref : level.Zones()) {
         const Zone* zone = ref.Get();
-        const auto* spawner = zone ? dynamic_cast<const AnimalSpawner*>(zone->animalSpawner.Get()) : nullptr;
+        auto* spawner = zone ? dynamic_cast<AnimalSpawner*>(zone->animalSpawner.Get()) : nullptr;
         if (!spawner) {
             continue;
         }
@@ -290,6 +290,7 @@ void LevelController::WarmPools(const Level& level) {
         for (const auto& key : sicknesses) {
             perSickness[key] += alive;
         }
+        spawner->ReserveVisitors(alive);
         tables += zoneTables;
         patients += alive;
         visitors += 3 * zoneTables;

@@ -53,9 +53,9 @@ public:
     static constexpr const char* kNursePoolName = "Nurse";
     static constexpr int kVisitorPoolSize = 3;
     static constexpr int kWaitingIndicatorPoolSize = 1;
-    // Warmed copies of one look at most: more kept the steadiest frames from ever building one, but
-    // pushed a windowed run past its memory budget.
-    static constexpr int kMaxWarmCopiesPerLook = 8;
+    // Warmed copies of one look at most, so that a level with an unexpected number of tables does
+    // not build without end; the busiest hospital needs up to 16 visitors of one look at once.
+    static constexpr int kMaxWarmCopiesPerLook = 16;
 
     // Editor data.
     LevelsDatabase levelsDatabase;

@@ -32,6 +32,9 @@ void MoneyStackBehaviour::Initialise(Tarvel::Zone* owner) {
     zone = owner;
     moneyPool = std::make_unique<Pool>(PoolSettings(moneyTemplate, 3, true, transform()));
     moneyPool->Initialize();
+    // The pile never shows more notes than it has slots: all of them are made now, as the zone
+    // opens, rather than one by one while patients pay.
+    moneyPool->Warm(static_cast<int>(stackElementsHolders.size()));
 }
 
 void MoneyStackBehaviour::AddMoney(int amount) {

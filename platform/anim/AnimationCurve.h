@@ -27,6 +27,8 @@ public:
     int AddKey(const Keyframe& key);
     int AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0.0f, 0.0f}); }
     void Clear() { keys.clear(); }
+    // Room for this many keys, so that copying a curve of up to that length in allocates nothing.
+    void Reserve(int count) { keys.reserve(static_cast<std::size_t>(count > 0 ? count : 0)); }
     const std::vector<Keyframe>& Keys() const { return keys; }
     int Length() const { return static_cast<int>(keys.size()); }
 

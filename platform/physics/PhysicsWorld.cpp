@@ -748,6 +748,12 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     std::vector<PairState>& now = m.stepNow;
     std::vector<StepEvent>& events = m.stepEvents;
     std::vector<Found>& found = m.stepFound;
+    // Pairs touching at once seldom outnumber the colliders: lists with room for that many let a
+    // busy step allocate nothing. They grow only when colliders are added, at load and purchases.
+    if (const std::size_t room = m.colliders.size(); now.capacity() < room || m.touching.capacity() < room) {
+        now.reserve(room), m.touching.reserve(room), found.reserve(room), events.reserve(room);
+        m.stepPassed.reserve(room);
+    }
     now.clear();
     events.clear();
     found.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent.
 #include <string_view>
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -62,6 +63,8 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& Children() const { return children; }
+    // Room for this many children, for an object that takes others on and off while it plays.
+    void ReserveChildren(int count) { children.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     // Finds a descendant by a "/"-separated path of names.
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;

@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 constexpr std::uint8_t kX = 1, kY = 2, kZ = 4;
+constexpr int kCurveKeysKept = 4;  // the game's easing curves have two to four keys
 const char* const kListNames[3] = {"per-frame", "per-physics-step", "after-frame"};
 
 Vector3 WithAxes(Vector3 current, const Vector3& target, std::uint8_t axes) {
@@ -197,6 +198,9 @@ TweenCase Tween::Make(Kind kind, float duration, const Object* owner, Slot*& out
     } else {
         index = static_cast<std::uint32_t>(slots.size());
         slots.emplace_back();
+        // Slots are reused for ever; room made now for an easing curve's keys spares a busy
+        // frame the allocation when the slot first takes one.
+        slots.back().curve.Reserve(kCurveKeysKept);
     }
     Slot& s = slots[index];
     s.live = true;

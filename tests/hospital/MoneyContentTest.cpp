@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "content/HospitalScenes.h"
 #include "hospital/actors/AnimalBehaviour.h"
+#include "hospital/actors/AnimalSpawner.h"
 #include "hospital/core/Animal.h"
 #include "hospital/core/Level.h"
 #include "hospital/core/LevelController.h"
@@ -147,6 +148,22 @@ TEST_F(MoneyContentTest, EverythingBoughtLeavesEveryStackAndTableReachable) {
     int tables = 0;
     for (const auto& zone : level->Zones()) {
         SCOPED_TRACE(zone->gameObject()->Name());
+        // Visitors set their cats down anywhere in the spawner's put-down box, and the cats wait
+        // there to be carried: the whole box must be floor the player walks to.
+        if (auto* spawner = dynamic_cast<AnimalSpawner*>(zone->animalSpawner.Get())) {
+            const engine::Vector3 middle = spawner->transform()->Position() + spawner->spawnZoneCenter;
+            const engine::Vector3 half = spawner->spawnZoneSize;
+            int off = 0;
+            std::string at;
+            for (float x = -half.x; x <= half.x + 1e-3f; x += 0.1f) {
+                for (float z = -half.z; z <= half.z + 1e-3f; z += 0.1f) {
+                    const engine::Vector3 spot{middle.x + x, 0.0f, middle.z + z};
+                    if ((!OnWalkableFloor(spot) || engine::NavMesh::PathLength(spawn, spot) < 0.0f) && ++off <= 3)
+                        at += " (" + std::to_string(spot.x) + ", " + std::to_string(spot.z) + ")";
+                }
+            }
+            EXPECT_EQ(off, 0) << "put-down spots off the reachable floor, such as" << at;
+        }
         if (auto* stack = dynamic_cast<MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get())) {
             EXPECT_TRUE(InReach(*stack, spawn)) << "the stack";
         }
