@@ -24,6 +24,9 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputFeed.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
@@ -42,6 +45,39 @@ constexpr Item::Type kItems[] = {Item::Type::Soap, Item::Type::Injection, Item::
 float Flat(const Vector3& a, const Vector3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
+}
+
+// The player's body, and a margin for the bot's steering, around every spoiling volume.
+constexpr float kBodyAndMargin = 0.45f + 0.15f;
+
+// A waiting patient's trigger as a spoiler; false when it has none.
+bool PatientSpoiler(engine::Component& animal, Spoiler& out) {
+    for (auto* sphere : animal.gameObject()->GetComponents<engine::SphereCollider>()) {
+        if (!sphere->isTrigger || !sphere->Enabled()) continue;
+        const Vector3 scale = animal.transform()->LossyScale();
+        out.centre = animal.transform()->Position();
+        out.radius = sphere->radius * std::max({std::fabs(scale.x), std::fabs(scale.z)}) + kBodyAndMargin;
+        out.patient = true;
+        out.key = dynamic_cast<IZoneAnimal*>(&animal);
+        return true;
+    }
+    return false;
+}
+
+// A dispenser's volume as a spoiler, by the longer half of its box.
+bool DispenserSpoiler(DispenserBuilding& dispenser, Spoiler& out) {
+    auto* volume = dispenser.interactableZoneBehaviour.Get();
+    if (!volume || !volume->gameObject()->ActiveInHierarchy()) return false;
+    for (auto* box : volume->gameObject()->GetComponents<engine::BoxCollider>()) {
+        if (!box->isTrigger) continue;
+        const Vector3 scale = volume->transform()->LossyScale();
+        out.centre = volume->transform()->Position();
+        out.radius = 0.5f * std::max(std::fabs(box->size.x * scale.x), std::fabs(box->size.z * scale.z)) + kBodyAndMargin;
+        out.patient = false;
+        out.key = &dispenser;
+        return true;
+    }
+    return false;
 }
 
 // Where a thing seen through one of the zone's contracts stands: its component's object.
@@ -151,6 +187,15 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
             t.kind = TargetKind::WaitingAnimal;
             t.key = waiting;
             out.push_back(t);
+            Spoiler spoiler;
+            if (auto* animal = dynamic_cast<engine::Component*>(waiting); animal && PatientSpoiler(*animal, spoiler))
+                view.spoilers.push_back(spoiler);
+        }
+        for (const auto& machine : zone->dispensers) {
+            Spoiler spoiler;
+            if (DispenserBuilding* dispenser = machine.Get();
+                dispenser && dispenser->gameObject()->ActiveInHierarchy() && DispenserSpoiler(*dispenser, spoiler))
+                view.spoilers.push_back(spoiler);
         }
         auto* stack = dynamic_cast<MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get());
         if (stack && stack->IsActive() && stack->ActiveMoneyElementsAmount() > 0 &&
@@ -269,11 +314,33 @@ void AutoplayBot::Plan(engine::GameObject* player) {
     const Vector3 dest = approaching ? current->approach : current->position;
     cornerCount = engine::NavMesh::CalculatePath(from, dest, corners.data(), static_cast<int>(corners.size()));
 
-    // Arms that hold what no target wants are emptied through the drop button.
     const bool itemsWanted = std::any_of(targets.begin(), targets.end(), [&](const Target& t) {
         return t.kind == TargetKind::SickAnimal &&
                std::find(view.carriedItems.begin(), view.carriedItems.end(), t.item) != view.carriedItems.end();
     });
+    // Around what would spoil the arms on the way, as a person would walk: a wandering patient
+    // taken on the way to a remedy's patient, or a dispenser passed with a patient, emptied the
+    // arms and sent the bot back the same way for ever.
+    detouring = false;
+    if (!approaching && !view.spoilers.empty()) {
+        way.assign(1, from);
+        if (cornerCount > 0) way.insert(way.end(), corners.begin(), corners.begin() + cornerCount);
+        else way.push_back(dest);
+        const bool meshed = engine::NavMeshController::IsNavMeshCalculated();
+        const auto onFloor = [meshed](const Vector3& p) {
+            if (!meshed) return true;  // without a mesh the bot walks straight anyway
+            engine::NavMeshHit hit;
+            return engine::NavMesh::SamplePosition(p, hit, 0.5f) && Flat(hit.position, p) < 0.1f;
+        };
+        if (auto point = AutoplayPlanner::Detour(way, *current, view, itemsWanted, onFloor)) {
+            detouring = true;
+            detourPoint = *point;
+            ++detours;
+            cornerCount = engine::NavMesh::CalculatePath(from, detourPoint, corners.data(), static_cast<int>(corners.size()));
+        }
+    }
+
+    // Arms that hold what no target wants are emptied through the drop button.
     const bool stale = !view.carriedItems.empty() && !itemsWanted;
     staleHands = stale ? staleHands + kReplanInterval : 0.0f;
 }
@@ -314,6 +381,11 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
         return;
     }
     const Vector3 at = player->transform()->Position();
+    if (detouring && Flat(at, detourPoint) <= kArriveRadius) {
+        detouring = false;
+        const Vector3 next = approaching ? current->approach : current->position;
+        cornerCount = engine::NavMesh::CalculatePath(at, next, corners.data(), static_cast<int>(corners.size()));
+    }
     if (approaching && Flat(at, current->approach) <= kArriveRadius) {
         approaching = false;
         cornerCount = engine::NavMesh::CalculatePath(at, current->position, corners.data(), static_cast<int>(corners.size()));
@@ -326,8 +398,12 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
     const Vector3 pathEnd = cornerCount > 0 ? corners[static_cast<std::size_t>(cornerCount - 1)] : current->position;
     const float toTarget = Flat(at, current->position);
     const bool pastPath = cornerCount == 0 || Flat(at, pathEnd) <= kArriveRadius;
-    const Vector3 goal = approaching ? current->approach : besideWillDo ? pathEnd : current->position;
-    const float distance = approaching    ? Flat(at, current->approach) + Flat(current->approach, current->position)
+    const Vector3 goal = detouring     ? detourPoint
+                         : approaching ? current->approach
+                         : besideWillDo ? pathEnd
+                                        : current->position;
+    const float distance = detouring      ? Flat(at, detourPoint) + Flat(detourPoint, current->position)
+                           : approaching  ? Flat(at, current->approach) + Flat(current->approach, current->position)
                            : besideWillDo ? std::min(Flat(at, pathEnd), toTarget)
                                           : toTarget;
     if (distance + 0.5f < bestDistance) {
@@ -336,7 +412,7 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
     } else {
         sinceProgress += dt;
     }
-    const bool arrived = distance <= kArriveRadius;
+    const bool arrived = !detouring && distance <= kArriveRadius;
     standing = arrived ? standing + dt : 0.0f;
     if ((!arrived && sinceProgress > kStuckSeconds) || standing > kStandSeconds) {
         // A target given up again and again (a stack in a corner the player cannot reach) is left

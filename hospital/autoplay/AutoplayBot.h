@@ -60,6 +60,7 @@ public:
     // How long the target with this key is ignored after its next give-up.
     float IgnoreSecondsFor(const void* key) const;
     long Drops() const { return drops; }
+    long Detours() const { return detours; }  // replans that went round a spoiling volume
     long Purchases() const { return purchases; }  // nurses and upgrades bought
 
     // Gathers the level's candidates (the default of `gather`).
@@ -86,6 +87,9 @@ private:
     float standing = 0.0f;
     float staleHands = 0.0f;
     bool approaching = false;  // still on the way to the current target's approach point
+    bool detouring = false;    // on the way round something that would spoil the arms
+    engine::Vector3 detourPoint{0.0f};
+    std::vector<engine::Vector3> way;  // the player's position and the path's corners
     struct Ignore {
         const void* key;
         float until;
@@ -107,6 +111,7 @@ private:
     int tapPhase = 0;                   // 1: the drop button is held down this frame
     engine::Vector2 tapAt{0.0f};
     long decisions = 0;
+    long detours = 0;
     long giveUps = 0;
     long drops = 0;
     long purchases = 0;

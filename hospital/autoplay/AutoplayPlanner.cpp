@@ -1,6 +1,7 @@
 #include "hospital/autoplay/AutoplayPlanner.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tarvel::Autoplay {
 namespace {
@@ -20,7 +21,55 @@ std::optional<std::size_t> Nearest(const std::vector<Target>& targets, F accept)
     return best;
 }
 
+float Flat(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+constexpr float kDetourMargin = 0.4f;  // how far outside the spoiler the detour point lies
+
 }  // namespace
+
+std::optional<engine::Vector3> AutoplayPlanner::Detour(const std::vector<engine::Vector3>& path, const Target& target,
+                                                       const PlayerView& p, bool itemsWanted,
+                                                       const std::function<bool(const engine::Vector3&)>& onFloor) {
+    if (path.size() < 2) return std::nullopt;
+    const bool guardItems = itemsWanted && target.kind != TargetKind::WaitingAnimal;
+    const bool guardPatients = p.carryingAnimals && target.kind != TargetKind::Dispenser;
+    if (!guardItems && !guardPatients) return std::nullopt;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const engine::Vector3 a = path[i], b = path[i + 1];
+        const float ux = b.x - a.x, uz = b.z - a.z;
+        const float length = std::hypot(ux, uz);
+        if (length < 1e-4f) continue;
+        // The spoiler met first along this stretch.
+        const Spoiler* first = nullptr;
+        float firstAt = 0.0f;
+        for (const Spoiler& s : p.spoilers) {
+            if (s.patient ? !guardItems : !guardPatients) continue;
+            if (s.key && s.key == target.key) continue;
+            if (Flat(s.centre, target.position) <= s.radius || Flat(s.centre, path.front()) <= s.radius) continue;
+            const float along = std::clamp(((s.centre.x - a.x) * ux + (s.centre.z - a.z) * uz) / length, 0.0f, length);
+            const float cx = a.x + ux / length * along, cz = a.z + uz / length * along;
+            if (std::hypot(s.centre.x - cx, s.centre.z - cz) >= s.radius) continue;
+            if (!first || along < firstAt) first = &s, firstAt = along;
+        }
+        if (!first) continue;
+        // Beside it, across the way: first on the side the way already passes, then the other.
+        const float nx = -uz / length, nz = ux / length;
+        const float side = (a.x + ux / length * firstAt - first->centre.x) * nx +
+                                       (a.z + uz / length * firstAt - first->centre.z) * nz >=
+                                   0.0f
+                               ? 1.0f
+                               : -1.0f;
+        for (const float sign : {side, -side}) {
+            const float reach = first->radius + kDetourMargin;
+            const engine::Vector3 point{first->centre.x + sign * nx * reach, a.y, first->centre.z + sign * nz * reach};
+            if (onFloor(point)) return point;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 std::optional<std::size_t> AutoplayPlanner::Choose(const PlayerView& p, const std::vector<Target>& targets) {
     auto any = [&](TargetKind kind) {

@@ -3,6 +3,7 @@
 // candidate targets of the open zones. Pure: the bot gathers the candidates and steers; the planner
 // only ranks them, so the priority can be read and tested in one place.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,12 +39,22 @@ struct Target {
     engine::Vector3 approach{0.0f};
 };
 
+// A volume that spoils what the arms hold when walked through: a waiting patient's trigger (taking
+// it empties the hands of items) or a dispenser's (an item arriving puts the patients down).
+struct Spoiler {
+    engine::Vector3 centre{0.0f};
+    float radius = 0.0f;  // of the volume, the player's body and a margin included
+    bool patient = false;  // else a dispenser
+    const void* key = nullptr;
+};
+
 struct PlayerView {
     int money = 0;
     bool carryingAnimals = false;
     bool canTakeAnimal = true;             // room for one more animal
     std::vector<Item::Type> carriedItems;  // kinds of item in the arms
     bool hasItemSpace = true;
+    std::vector<Spoiler> spoilers;  // around the ways of the open zones
 };
 
 class AutoplayPlanner {
@@ -53,6 +64,15 @@ public:
 
     // The index into `targets` of the next thing to do, or nothing (stand still).
     static std::optional<std::size_t> Choose(const PlayerView& player, const std::vector<Target>& targets);
+
+    // A point beside the first spoiler that the walk along `path` (the player's position first)
+    // would cross and that would spoil what the arms hold for `target`: wanted items are lost to a
+    // patient taken on the way, carried patients to a dispenser's item. Nothing when the way is
+    // clear, or when no point beside the spoiler is on the floor (`onFloor`). Spoilers at the
+    // target itself or around the player already are left alone.
+    static std::optional<engine::Vector3> Detour(const std::vector<engine::Vector3>& path, const Target& target,
+                                                 const PlayerView& player, bool itemsWanted,
+                                                 const std::function<bool(const engine::Vector3&)>& onFloor);
 };
 
 }  // namespace Tarvel::Autoplay

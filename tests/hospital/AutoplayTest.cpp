@@ -1,6 +1,8 @@
 // The bot's choice of target, its steering through the floating joystick, and the balance report
 // with its chart, each against the real event sources and input path.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -124,6 +126,73 @@ TEST(AutoplayPlanner, RanksTargetsByWhatTheArmsHoldAndTheWalletCanPay) {
     for (const PlanCase& c : cases) {
         const auto choice = AutoplayPlanner::Choose(c.player, c.targets);
         EXPECT_EQ(choice ? static_cast<int>(*choice) : -1, c.expected) << c.what;
+    }
+}
+
+// ---- going round what would spoil the arms ----
+
+Spoiler Near(float x, float z, float radius, bool patient) {
+    Spoiler s;
+    s.centre = {x, 0.0f, z};
+    s.radius = radius;
+    s.patient = patient;
+    return s;
+}
+
+TEST(AutoplayPlanner, DetoursRoundWhatWouldSpoilTheArmsOnTheWayAndNothingElse) {
+    using K = TargetKind;
+    const std::vector<Vector3> way = {{0, 0, 0}, {0, 0, 10}};
+    Target sick = T(K::SickAnimal, 10, Item::Type::Pill);
+    sick.position = {0, 0, 10};
+    Target table = T(K::FreeTable, 10);
+    table.position = {0, 0, 10};
+    Target waiting = T(K::WaitingAnimal, 10);
+    waiting.position = {0, 0, 10};
+    Target dispenser = T(K::Dispenser, 10, Item::Type::Pill);
+    dispenser.position = {0, 0, 10};
+    const auto anywhere = [](const Vector3&) { return true; };
+    struct Case {
+        const char* what;
+        Target target;
+        bool items;     // carrying wanted items
+        bool patients;  // carrying patients
+        std::vector<Spoiler> spoilers;
+        std::function<bool(const Vector3&)> onFloor;
+        bool expected;
+        float x, z;  // the detour point, when expected
+    };
+    const Case cases[] = {
+        {"a patient on the way to a remedy's patient: round it, on the side the way passes", sick, true, false,
+         {Near(0.3f, 5, 1.5f, true)}, anywhere, true, 0.3f - 1.9f, 5},
+        {"the side the way passes is a wall: the other side", sick, true, false, {Near(0.3f, 5, 1.5f, true)},
+         [](const Vector3& p) { return p.x > 0.0f; }, true, 0.3f + 1.9f, 5},
+        {"walls on both sides: straight on", sick, true, false, {Near(0.3f, 5, 1.5f, true)},
+         [](const Vector3&) { return false; }, false, 0, 0},
+        {"the first of two on the way", sick, true, false, {Near(0, 7, 1.0f, true), Near(0, 3, 1.0f, true)}, anywhere,
+         true, -1.4f, 3},
+        {"a patient beside the way", sick, true, false, {Near(3.0f, 5, 1.5f, true)}, anywhere, false, 0, 0},
+        {"items nobody wants are not guarded", sick, false, false, {Near(0, 5, 1.5f, true)}, anywhere, false, 0, 0},
+        {"on the way to pick up a patient, patients are not avoided", waiting, true, false,
+         {Near(0, 5, 1.5f, true)}, anywhere, false, 0, 0},
+        {"a patient lying at the target", sick, true, false, {Near(0, 9.5f, 1.5f, true)}, anywhere, false, 0, 0},
+        {"a patient the player already stands in", sick, true, false, {Near(0, 0.5f, 1.5f, true)}, anywhere, false,
+         0, 0},
+        {"carrying a patient to a table: round a dispenser", table, false, true, {Near(-0.2f, 5, 1.2f, false)},
+         anywhere, true, -0.2f + 1.6f, 5},
+        {"carrying a patient to a table: patients on the way do no harm", table, false, true,
+         {Near(0, 5, 1.5f, true)}, anywhere, false, 0, 0},
+        {"carrying a patient to the dispenser itself", dispenser, false, true, {Near(0, 5, 1.2f, false)}, anywhere,
+         false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PlayerView view;
+        view.carryingAnimals = c.patients;
+        view.spoilers = c.spoilers;
+        const auto point = AutoplayPlanner::Detour(way, c.target, view, c.items, c.onFloor);
+        ASSERT_EQ(point.has_value(), c.expected) << c.what;
+        if (!point) continue;
+        EXPECT_NEAR(point->x, c.x, 1e-4f) << c.what;
+        EXPECT_NEAR(point->z, c.z, 1e-4f) << c.what;
     }
 }
 
@@ -299,6 +368,29 @@ TEST_F(AutoplaySteering, LeavesATargetItKeepsFailingAloneForLongerEachTimeUntilI
     walker->speed = 4.0f;
     Frames(60 * 2);
     EXPECT_FLOAT_EQ(bot->IgnoreSecondsFor(&far), AutoplayBot::kIgnoreSeconds);
+}
+
+TEST_F(AutoplaySteering, WalksRoundAWanderingPatientWhileCarryingARemedy) {
+    Target sick = T(TargetKind::SickAnimal, 0, Item::Type::Pill);
+    sick.position = {0.0f, 0.0f, 12.0f};
+    sick.key = &sick;
+    offered = {sick};
+    seen.carriedItems = {Item::Type::Pill};
+    Spoiler patient;
+    patient.centre = {0.2f, 0.0f, 6.0f};
+    patient.radius = 1.8f;
+    patient.patient = true;
+    seen.spoilers = {patient};
+    float closest = 1e9f;
+    for (int i = 0; i < 60 * 8; ++i) {
+        Frames(1);
+        const Vector3 at = player->transform()->Position();
+        closest = std::min(closest, std::hypot(at.x - patient.centre.x, at.z - patient.centre.z));
+    }
+    EXPECT_GE(closest, patient.radius) << "never stepped into the patient's trigger";
+    EXPECT_LT(Vec3::Distance(player->transform()->Position(), sick.position), AutoplayBot::kArriveRadius + 0.05f);
+    EXPECT_GT(bot->Detours(), 0);
+    EXPECT_EQ(bot->GiveUps(), 0);
 }
 
 TEST_F(AutoplaySteering, LiftsTheFingerWhenThePlayerGoes) {

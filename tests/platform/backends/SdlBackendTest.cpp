@@ -70,17 +70,23 @@ int FocusScenario() {
     return 0;
 }
 
+// The main camera, clearing to pure blue.
+Camera* BlueCamera() {
+    GameObject* cam = GameObject::Create("cam");
+    cam->SetTag("MainCamera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    return camera;
+}
+
 int DrawScenario() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     World world;
     SdlBackend backend(SdlBackendOptions{true, false});
     if (!backend.Open(BackendConfig{256, 128, false, "test"})) return 10;
     world.AddSystem(&backend);
-    GameObject* cam = GameObject::Create("cam");
-    cam->SetTag("MainCamera");
-    auto* camera = cam->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color(0, 0, 1, 1);
+    BlueCamera();
     // An unlit red cube filling the middle of the view.
     auto red = Material::Create("Red", Color(1, 0, 0, 1));
     red->lit = false;
@@ -197,11 +203,7 @@ int RoundedPanelsScenario() {
     SdlBackend backend(SdlBackendOptions{true, false});
     if (!backend.Open(BackendConfig{400, 300, false, "test"})) return 10;
     world.AddSystem(&backend);
-    GameObject* cam = GameObject::Create("cam");
-    cam->SetTag("MainCamera");
-    auto* camera = cam->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color(0, 0, 1, 1);
+    BlueCamera();
     struct Shape {
         UIRect rect;
         float radius;
@@ -262,11 +264,7 @@ int TextScenario() {
     SdlBackend backend(SdlBackendOptions{true, false});
     if (!backend.Open(BackendConfig{400, 200, false, "test"})) return 10;
     world.AddSystem(&backend);
-    GameObject* cam = GameObject::Create("cam");
-    cam->SetTag("MainCamera");
-    auto* camera = cam->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color(0, 0, 1, 1);
+    BlueCamera();
     UIDrawData ui;
     for (int line = 0; line < 2; ++line) {
         UIDrawCommand c;
