@@ -25,6 +25,25 @@ using namespace engine;
 
 namespace {
 
+// A window on SDL's offscreen driver with the backend in the world; closed when it goes.
+struct OffscreenWindow {
+    World world;
+    SdlBackend backend{SdlBackendOptions{true, false}};
+    bool Open(int width, int height) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!backend.Open(BackendConfig{width, height, false, "test"})) return false;
+        world.AddSystem(&backend);
+        opened = true;
+        return true;
+    }
+    ~OffscreenWindow() {
+        if (!opened) return;
+        world.RemoveSystem(&backend);
+        backend.Close();
+    }
+    bool opened = false;
+};
+
 // Records what the window tells the game.
 class FocusProbe final : public Component {
 public:
@@ -44,11 +63,10 @@ void PushWindowEvent(Uint8 event) {
 // The GL driver keeps a few allocations past shutdown, so the scenarios run in a child that
 // leaves with _exit: its exit code is the verdict (0 passed, else the failing step).
 int FocusScenario() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    World world;
-    SdlBackend backend(SdlBackendOptions{true, false});
-    if (!backend.Open(BackendConfig{320, 200, false, "test"})) return 10;
-    world.AddSystem(&backend);
+    OffscreenWindow window;
+    if (!window.Open(320, 200)) return 10;
+    World& world = window.world;
+    SdlBackend& backend = window.backend;
     auto* probe = GameObject::Create("probe")->AddComponent<FocusProbe>();
     world.Frame(0.02f);
     if (Screen::width != 320 || Screen::height != 200) return 11;
@@ -65,8 +83,6 @@ int FocusScenario() {
     SDL_PushEvent(&quit);
     world.Frame(0.02f);
     if (!backend.QuitRequested()) return 15;
-    world.RemoveSystem(&backend);
-    backend.Close();
     return 0;
 }
 
@@ -81,11 +97,10 @@ Camera* BlueCamera() {
 }
 
 int DrawScenario() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    World world;
-    SdlBackend backend(SdlBackendOptions{true, false});
-    if (!backend.Open(BackendConfig{256, 128, false, "test"})) return 10;
-    world.AddSystem(&backend);
+    OffscreenWindow window;
+    if (!window.Open(256, 128)) return 10;
+    World& world = window.world;
+    SdlBackend& backend = window.backend;
     BlueCamera();
     // An unlit red cube filling the middle of the view.
     auto red = Material::Create("Red", Color(1, 0, 0, 1));
@@ -113,18 +128,15 @@ int DrawScenario() {
     if (!backend.ReadFrame(rgba, w, h) || w != 160 || h != 100) return 18;
     if (at(80, 50)[0] < 250 || at(80, 50)[2] > 5) return 19;
     if (at(2, 2)[2] < 250 || at(2, 2)[0] > 5) return 20;
-    world.RemoveSystem(&backend);
-    backend.Close();
     return 0;
 }
 
 // Each colour effect on a flat grey view, read back at the centre and a corner.
 int EffectsScenario() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    World world;
-    SdlBackend backend(SdlBackendOptions{true, false});
-    if (!backend.Open(BackendConfig{200, 200, false, "test"})) return 10;
-    world.AddSystem(&backend);
+    OffscreenWindow window;
+    if (!window.Open(200, 200)) return 10;
+    World& world = window.world;
+    SdlBackend& backend = window.backend;
     GameObject* cam = GameObject::Create("cam");
     cam->SetTag("MainCamera");
     auto* camera = cam->AddComponent<Camera>();
@@ -190,19 +202,16 @@ int EffectsScenario() {
     const int sharp = edgeRed(false), soft = edgeRed(true);
     if (sharp > 140) return 60;  // grey background: 128
     if (soft <= sharp + 5) return 61;
-    world.RemoveSystem(&backend);
-    backend.Close();
     return 0;
 }
 
 // Rounded panels and a disc of the UI, filled piece by piece: whole inside, up to their straight
 // sides and around their corner arcs, and clear outside the arcs.
 int RoundedPanelsScenario() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    World world;
-    SdlBackend backend(SdlBackendOptions{true, false});
-    if (!backend.Open(BackendConfig{400, 300, false, "test"})) return 10;
-    world.AddSystem(&backend);
+    OffscreenWindow window;
+    if (!window.Open(400, 300)) return 10;
+    World& world = window.world;
+    SdlBackend& backend = window.backend;
     BlueCamera();
     struct Shape {
         UIRect rect;
@@ -250,8 +259,6 @@ int RoundedPanelsScenario() {
         step += 10;
     }
     UIRenderSource::Clear();
-    world.RemoveSystem(&backend);
-    backend.Close();
     return 0;
 }
 
@@ -259,11 +266,10 @@ int RoundedPanelsScenario() {
 // keep the background (a font texture read with the wrong channels fills whole quads or blacks
 // them out), and bold strokes cover more pixels than regular ones.
 int TextScenario() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    World world;
-    SdlBackend backend(SdlBackendOptions{true, false});
-    if (!backend.Open(BackendConfig{400, 200, false, "test"})) return 10;
-    world.AddSystem(&backend);
+    OffscreenWindow window;
+    if (!window.Open(400, 200)) return 10;
+    World& world = window.world;
+    SdlBackend& backend = window.backend;
     BlueCamera();
     UIDrawData ui;
     for (int line = 0; line < 2; ++line) {
@@ -308,8 +314,6 @@ int TextScenario() {
     }
     if (strokes[1] <= strokes[0]) return 40;
     UIRenderSource::Clear();
-    world.RemoveSystem(&backend);
-    backend.Close();
     return 0;
 }
 
@@ -354,14 +358,12 @@ void PushFinger(Uint32 type, float x, float y) {
 // A click on the button and a finger dragged along the slider, once as SDL events through the
 // window backend and once as a scenario script: both must end the same.
 int SdlEventsMatchTheScenario() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     int sdlClicks = 0, scriptClicks = 0;
     float sdlValue = -1, scriptValue = -1;
     {
-        World world;
-        SdlBackend backend(SdlBackendOptions{true, false});
-        if (!backend.Open(BackendConfig{800, 600, false, "test"})) return 10;
-        world.AddSystem(&backend);
+        OffscreenWindow window;
+        if (!window.Open(800, 600)) return 10;
+        World& world = window.world;
         BuildControls(&sdlClicks, &sdlValue);
         auto frame = [&] { world.Frame(1.0f / 60.0f); };
         for (int i = 0; i < 6; ++i) frame();
@@ -377,8 +379,6 @@ int SdlEventsMatchTheScenario() {
         }
         PushFinger(SDL_FINGERUP, 0.75f, 0.5f);
         for (int i = 0; i < 6; ++i) frame();
-        world.RemoveSystem(&backend);
-        backend.Close();
     }
     {
         World world;
