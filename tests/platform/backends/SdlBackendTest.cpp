@@ -96,6 +96,19 @@ Camera* BlueCamera() {
     return camera;
 }
 
+// One frame of `ui` over the blue clear colour in a window of the given size, read back as RGBA
+// rows from the top; false when the window or the read-back fails.
+bool PaintUI(int width, int height, const UIDrawData& ui, std::vector<std::uint8_t>& px, int& w, int& h) {
+    OffscreenWindow window;
+    if (!window.Open(width, height)) return false;
+    BlueCamera();
+    UIRenderSource::Set([&ui]() -> const UIDrawData* { return &ui; });
+    window.world.Frame(0.02f);
+    const bool read = window.backend.ReadFrame(px, w, h);
+    UIRenderSource::Clear();
+    return read;
+}
+
 int DrawScenario() {
     OffscreenWindow window;
     if (!window.Open(256, 128)) return 10;
@@ -208,11 +221,6 @@ int EffectsScenario() {
 // Rounded panels and a disc of the UI, filled piece by piece: whole inside, up to their straight
 // sides and around their corner arcs, and clear outside the arcs.
 int RoundedPanelsScenario() {
-    OffscreenWindow window;
-    if (!window.Open(400, 300)) return 10;
-    World& world = window.world;
-    SdlBackend& backend = window.backend;
-    BlueCamera();
     struct Shape {
         UIRect rect;
         float radius;
@@ -227,11 +235,9 @@ int RoundedPanelsScenario() {
         c.color = Color(1, 0, 0, 1);
         ui.commands.push_back(c);
     }
-    UIRenderSource::Set([&ui]() -> const UIDrawData* { return &ui; });
-    world.Frame(0.02f);
     std::vector<std::uint8_t> px;
     int w = 0, h = 0;
-    if (!backend.ReadFrame(px, w, h)) return 11;
+    if (!PaintUI(400, 300, ui, px, w, h)) return 10;
     const auto red = [&](float x, float y) {
         const std::uint8_t* p = &px[static_cast<std::size_t>((static_cast<int>(y) * w + static_cast<int>(x)) * 4)];
         return p[0] > 245 && p[2] < 10;
@@ -258,7 +264,6 @@ int RoundedPanelsScenario() {
         }
         step += 10;
     }
-    UIRenderSource::Clear();
     return 0;
 }
 
@@ -266,11 +271,6 @@ int RoundedPanelsScenario() {
 // keep the background (a font texture read with the wrong channels fills whole quads or blacks
 // them out), and bold strokes cover more pixels than regular ones.
 int TextScenario() {
-    OffscreenWindow window;
-    if (!window.Open(400, 200)) return 10;
-    World& world = window.world;
-    SdlBackend& backend = window.backend;
-    BlueCamera();
     UIDrawData ui;
     for (int line = 0; line < 2; ++line) {
         UIDrawCommand c;
@@ -282,17 +282,15 @@ int TextScenario() {
         c.bold = line == 1;
         ui.commands.push_back(c);
     }
-    UIRenderSource::Set([&ui]() -> const UIDrawData* { return &ui; });
-    world.Frame(0.02f);
     std::vector<std::uint8_t> px;
     int w = 0, h = 0;
-    if (!backend.ReadFrame(px, w, h)) return 11;
+    if (!PaintUI(400, 200, ui, px, w, h)) return 10;
+    const auto at = [&](int x, int y) { return &px[static_cast<std::size_t>((y * w + x) * 4)]; };
+    const auto isRed = [&](int x, int y) { return at(x, y)[0] > 240 && at(x, y)[1] < 15 && at(x, y)[2] < 15; };
+    const auto isBlue = [&](int x, int y) { return at(x, y)[2] > 240 && at(x, y)[0] < 15 && at(x, y)[1] < 15; };
     int step = 20;
     int strokes[2] = {0, 0};
     for (int line = 0; line < 2; ++line) {
-        const auto at = [&](int x, int y) { return &px[static_cast<std::size_t>((y * w + x) * 4)]; };
-        const auto isRed = [&](int x, int y) { return at(x, y)[0] > 240 && at(x, y)[1] < 15 && at(x, y)[2] < 15; };
-        const auto isBlue = [&](int x, int y) { return at(x, y)[2] > 240 && at(x, y)[0] < 15 && at(x, y)[1] < 15; };
         int red = 0, other = 0, x0 = w, x1 = -1, y0 = h, y1 = -1;
         for (int y = 20 + 90 * line; y < 90 + 90 * line; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -313,7 +311,6 @@ int TextScenario() {
         step += 10;
     }
     if (strokes[1] <= strokes[0]) return 40;
-    UIRenderSource::Clear();
     return 0;
 }
 
