@@ -750,10 +750,9 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
     std::vector<Found>& found = m.stepFound;
     // Pairs touching at once seldom outnumber the colliders: lists with room for that many let a
     // busy step allocate nothing. They grow only when colliders are added, at load and purchases.
-    if (const std::size_t room = m.colliders.size(); now.capacity() < room || m.touching.capacity() < room) {
-        now.reserve(room), m.touching.reserve(room), found.reserve(room), events.reserve(room);
-        m.stepPassed.reserve(room);
-    }
+    const std::size_t room = m.colliders.size();
+    ReserveFor(now, room), ReserveFor(m.touching, room), ReserveFor(found, room), ReserveFor(events, room);
+    ReserveFor(m.stepPassed, room);
     now.clear();
     events.clear();
     found.clear();
