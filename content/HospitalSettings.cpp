@@ -9,10 +9,10 @@
 #include <set>
 #include <sstream>
 
-#include "hospital/actors/CharacterStrengthUpgrade.h"
-#include "hospital/actors/MovementSpeedUpgrade.h"
-#include "hospital/actors/NurseMovementSpeedUpgrade.h"
-#include "hospital/actors/PickUpSpeedUpgrade.h"
+#include "hospital/actors/upgrades/CharacterStrengthUpgrade.h"
+#include "hospital/actors/upgrades/MovementSpeedUpgrade.h"
+#include "hospital/actors/upgrades/NurseMovementSpeedUpgrade.h"
+#include "hospital/actors/upgrades/PickUpSpeedUpgrade.h"
 #include "platform/core/Log.h"
 
 #ifndef SORVIK_SETTINGS_DIR

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "hospital/actors/UpgradesDatabase.h"
-#include "hospital/core/AnimalsDatabase.h"
-#include "hospital/core/ItemsDatabase.h"
-#include "hospital/core/LevelsDatabase.h"
-#include "hospital/core/SicknessDatabase.h"
+#include "hospital/actors/upgrades/UpgradesDatabase.h"
+#include "hospital/core/level/LevelsDatabase.h"
+#include "hospital/core/records/AnimalsDatabase.h"
+#include "hospital/core/records/ItemsDatabase.h"
+#include "hospital/core/sickness/SicknessDatabase.h"
 
 namespace content {
 

@@ -2,8 +2,8 @@
 // request walks past them), a weighted request, and the money text format.
 #include <benchmark/benchmark.h>
 
-#include "hospital/core/CurrenciesHelper.h"
-#include "hospital/core/Pool.h"
+#include "hospital/core/money/CurrenciesHelper.h"
+#include "hospital/core/pools/Pool.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/World.h"

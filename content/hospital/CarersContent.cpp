@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "hospital/actors/NurseBehaviour.h"
-#include "hospital/actors/VisitorAnimatorCallbackHandler.h"
-#include "hospital/actors/VisitorBehaviour.h"
-#include "hospital/core/Level.h"
-#include "hospital/core/LevelController.h"
-#include "hospital/core/Zone.h"
+#include "hospital/actors/nurses/NurseBehaviour.h"
+#include "hospital/actors/visitors/VisitorAnimatorCallbackHandler.h"
+#include "hospital/actors/visitors/VisitorBehaviour.h"
+#include "hospital/core/level/LevelController.h"
+#include "hospital/core/zones/Zone.h"
+#include "hospital/start/Level.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/ProceduralRig.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "hospital/core/MoneyStackBehaviour.h"
-#include "hospital/core/Zone.h"
+#include "hospital/core/zones/MoneyStackBehaviour.h"
+#include "hospital/core/zones/Zone.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Primitives.h"

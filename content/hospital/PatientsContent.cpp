@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "hospital/actors/AnimalBehaviour.h"
-#include "hospital/actors/AnimalSpawner.h"
-#include "hospital/actors/WaitingIndicatorBehaviour.h"
-#include "hospital/core/Level.h"
-#include "hospital/core/LevelController.h"
-#include "hospital/core/ParticlesController.h"
-#include "hospital/core/SicknessType.h"
-#include "hospital/core/Zone.h"
+#include "hospital/actors/animals/AnimalBehaviour.h"
+#include "hospital/actors/animals/AnimalSpawner.h"
+#include "hospital/core/effects/ParticlesController.h"
+#include "hospital/core/items/WaitingIndicatorBehaviour.h"
+#include "hospital/core/level/LevelController.h"
+#include "hospital/core/records/SicknessType.h"
+#include "hospital/core/zones/Zone.h"
+#include "hospital/start/Level.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/ProceduralRig.h"

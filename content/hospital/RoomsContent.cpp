@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "hospital/actors/DoorBehaviour.h"
-#include "hospital/actors/FirstZoneOpenAnimation.h"
-#include "hospital/actors/PhysicsDoorBehaviour.h"
-#include "hospital/actors/SecondZoneOpenAnimation.h"
-#include "hospital/core/Zone.h"
+#include "hospital/actors/opening/DoorBehaviour.h"
+#include "hospital/actors/opening/FirstZoneOpenAnimation.h"
+#include "hospital/actors/opening/PhysicsDoorBehaviour.h"
+#include "hospital/actors/opening/SecondZoneOpenAnimation.h"
+#include "hospital/core/zones/Zone.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavMeshSource.h"
 #include "platform/physics/BoxCollider.h"

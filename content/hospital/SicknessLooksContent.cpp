@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "hospital/actors/AnimalBehaviour.h"
-#include "hospital/actors/DirtSicknessBehaviour.h"
-#include "hospital/actors/DirtWithHatSicknessBehaviour.h"
-#include "hospital/actors/IceSicknessBehaviour.h"
-#include "hospital/actors/InfectionSicknessBehaviour.h"
-#include "hospital/actors/InfectionWithHatSicknessBehaviour.h"
+#include "hospital/actors/animals/AnimalBehaviour.h"
+#include "hospital/actors/animals/DirtSicknessBehaviour.h"
+#include "hospital/actors/animals/DirtWithHatSicknessBehaviour.h"
+#include "hospital/actors/animals/IceSicknessBehaviour.h"
+#include "hospital/actors/animals/InfectionSicknessBehaviour.h"
+#include "hospital/actors/animals/InfectionWithHatSicknessBehaviour.h"
 #include "platform/anim/ProceduralRig.h"
 #include "platform/core/Handle.h"
 #include "platform/particles/ParticleSystem.h"

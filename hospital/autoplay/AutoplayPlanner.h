@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "hospital/core/Item.h"
+#include "hospital/core/records/Item.h"
 #include "platform/core/Math.h"
 
 namespace Tarvel::Autoplay {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "hospital/core/CurrenciesHelper.h"
+#include "hospital/core/money/CurrenciesHelper.h"
 
 namespace Tarvel::Autoplay {
 namespace {

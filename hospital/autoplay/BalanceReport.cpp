@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <algorithm>
 
-#include "hospital/actors/BaseUpgrade.h"
-#include "hospital/actors/UpgradesEventsHandler.h"
-#include "hospital/core/CurrenciesController.h"
-#include "hospital/core/IPurchaseObject.h"
-#include "hospital/core/IZoneTable.h"
-#include "hospital/core/MoneyTransferBehaviour.h"
-#include "hospital/core/Zone.h"
+#include "hospital/actors/upgrades/BaseUpgrade.h"
+#include "hospital/actors/upgrades/UpgradesEventsHandler.h"
+#include "hospital/core/money/CurrenciesController.h"
+#include "hospital/core/zones/IPurchaseObject.h"
+#include "hospital/core/zones/IZoneTable.h"
+#include "hospital/core/zones/MoneyTransferBehaviour.h"
+#include "hospital/core/zones/Zone.h"
 #include "platform/app/Trace.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"

@@ -2,7 +2,7 @@
 // frozen, lying on a table, the cure and the hop off the table to meet the visitor taking it home.
 #include <gtest/gtest.h>
 
-#include "hospital/actors/AnimalReturnToWaitingStateBehaviour.h"
+#include "hospital/actors/animals/AnimalReturnToWaitingStateBehaviour.h"
 #include "platform/particles/ParticleSystem.h"
 #include "tests/hospital/AnimalFixture.h"
 

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "hospital/actors/PickUpSpeedUpgrade.h"
-#include "hospital/actors/UpgradesController.h"
+#include "hospital/actors/upgrades/PickUpSpeedUpgrade.h"
+#include "hospital/actors/upgrades/UpgradesController.h"
 #include "hospital/autoplay/AutoplayBot.h"
-#include "hospital/core/DispenserBuilding.h"
-#include "hospital/core/IAnimalCarrying.h"
-#include "hospital/core/IItemCarrying.h"
-#include "hospital/core/IZoneAnimal.h"
-#include "hospital/core/IZoneTable.h"
+#include "hospital/core/carrier/IAnimalCarrying.h"
+#include "hospital/core/carrier/IItemCarrying.h"
+#include "hospital/core/items/DispenserBuilding.h"
+#include "hospital/core/zones/IZoneAnimal.h"
+#include "hospital/core/zones/IZoneTable.h"
 #include "tests/hospital/LevelFixture.h"
 
 namespace {

@@ -7,15 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hospital/actors/upgrades/PickUpSpeedUpgrade.h"
+#include "hospital/actors/upgrades/UpgradesEventsHandler.h"
 #include "hospital/autoplay/AutoplayBot.h"
 #include "hospital/autoplay/AutoplayPlanner.h"
 #include "hospital/autoplay/BalanceChart.h"
 #include "hospital/autoplay/BalanceReport.h"
-#include "hospital/actors/PickUpSpeedUpgrade.h"
-#include "hospital/actors/UpgradesEventsHandler.h"
-#include "hospital/core/CurrenciesController.h"
-#include "hospital/core/MoneyTransferBehaviour.h"
-#include "hospital/core/Zone.h"
+#include "hospital/core/money/CurrenciesController.h"
+#include "hospital/core/zones/MoneyTransferBehaviour.h"
+#include "hospital/core/zones/Zone.h"
 #include "tests/hospital/HudFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hospital/actors/CameraController.h"
+#include "hospital/actors/hud/CameraController.h"
 #include "platform/kits/CameraBrain.h"
 #include "platform/kits/VirtualCamera.h"
 #include "platform/render/Camera.h"

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
-#include "hospital/core/CurrenciesController.h"
-#include "hospital/core/Pool.h"
-#include "hospital/core/PoolManager.h"
+#include "hospital/core/money/CurrenciesController.h"
+#include "hospital/core/pools/Pool.h"
+#include "hospital/core/pools/PoolManager.h"
 #include "platform/scene/Template.h"
 #include "tests/hospital/SaveStoreFixture.h"
 

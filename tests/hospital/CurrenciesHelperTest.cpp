@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "hospital/core/CurrenciesHelper.h"
+#include "hospital/core/money/CurrenciesHelper.h"
 
 using Tarvel::CurrenciesHelper;
 

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "hospital/core/CurrenciesController.h"
-#include "hospital/core/CurrencyButtonBehaviour.h"
-#include "hospital/core/CurrencyCloud.h"
-#include "hospital/core/Pool.h"
+#include "hospital/core/money/CurrenciesController.h"
+#include "hospital/core/money/CurrencyButtonBehaviour.h"
+#include "hospital/core/money/CurrencyCloud.h"
+#include "hospital/core/pools/Pool.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/SpriteBank.h"
 #include "platform/ui/Text.h"

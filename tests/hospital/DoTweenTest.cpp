@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "hospital/actors/DoAnchoredPositionTween.h"
-#include "hospital/actors/DoFadeTween.h"
-#include "hospital/actors/DoRotateTween.h"
-#include "hospital/actors/DoScaleTween.h"
+#include "hospital/actors/texts/DoAnchoredPositionTween.h"
+#include "hospital/actors/texts/DoFadeTween.h"
+#include "hospital/actors/texts/DoRotateTween.h"
+#include "hospital/actors/texts/DoScaleTween.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"

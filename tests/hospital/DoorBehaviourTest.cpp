@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hospital/actors/DoorBehaviour.h"
+#include "hospital/actors/opening/DoorBehaviour.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "hospital/actors/FloatingTextBehaviour.h"
-#include "hospital/actors/FloatingTextController.h"
-#include "hospital/actors/FloatingTextHitBehaviour.h"
-#include "hospital/actors/FloatingTextUpgradesBehaviour.h"
-#include "hospital/core/Pool.h"
+#include "hospital/actors/texts/FloatingTextBehaviour.h"
+#include "hospital/actors/texts/FloatingTextHitBehaviour.h"
+#include "hospital/actors/texts/FloatingTextUpgradesBehaviour.h"
+#include "hospital/core/effects/FloatingTextController.h"
+#include "hospital/core/pools/Pool.h"
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "content/HospitalSettings.h"
-#include "hospital/actors/CharacterStrengthUpgrade.h"
-#include "hospital/actors/PickUpSpeedUpgrade.h"
+#include "hospital/actors/upgrades/CharacterStrengthUpgrade.h"
+#include "hospital/actors/upgrades/PickUpSpeedUpgrade.h"
 #include "platform/core/Log.h"
 
 using content::HospitalSettings;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "hospital/actors/FloatingJoystick.h"
-#include "hospital/core/UIController.h"
+#include "hospital/actors/hud/FloatingJoystick.h"
+#include "hospital/core/ui/UIController.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Screen.h"
 #include "platform/core/Log.h"

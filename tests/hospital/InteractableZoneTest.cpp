@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "hospital/core/IInteractableZoneWithTrigger.h"
-#include "hospital/core/InteractableZoneWithTriggerBehaviour.h"
+#include "hospital/core/items/IInteractableZoneWithTrigger.h"
+#include "hospital/core/items/InteractableZoneWithTriggerBehaviour.h"
 #include "tests/hospital/ItemsFixture.h"
 
 using namespace items_test;

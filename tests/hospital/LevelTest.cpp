@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "hospital/actors/NurseMovementSpeedUpgrade.h"
-#include "hospital/actors/PickUpSpeedUpgrade.h"
-#include "hospital/actors/UpgradesController.h"
-#include "hospital/actors/UpgradesEventsHandler.h"
-#include "hospital/actors/WaitingIndicatorBehaviour.h"
-#include "hospital/core/AudioController.h"
-#include "hospital/core/DispenserBuilding.h"
-#include "hospital/core/ParticlesController.h"
+#include "hospital/actors/upgrades/NurseMovementSpeedUpgrade.h"
+#include "hospital/actors/upgrades/PickUpSpeedUpgrade.h"
+#include "hospital/actors/upgrades/UpgradesController.h"
+#include "hospital/actors/upgrades/UpgradesEventsHandler.h"
+#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/ParticlesController.h"
+#include "hospital/core/items/DispenserBuilding.h"
+#include "hospital/core/items/WaitingIndicatorBehaviour.h"
 #include "platform/particles/ParticleSystem.h"
 #include "tests/hospital/LevelFixture.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "hospital/actors/FloatingTextBehaviour.h"
-#include "hospital/actors/FloatingTextController.h"
-#include "hospital/core/AudioController.h"
-#include "hospital/core/CurrenciesController.h"
-#include "hospital/core/MoneyStackBehaviour.h"
+#include "hospital/actors/texts/FloatingTextBehaviour.h"
+#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/FloatingTextController.h"
+#include "hospital/core/money/CurrenciesController.h"
+#include "hospital/core/zones/MoneyStackBehaviour.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,9 +1,9 @@
 // Nurses walk at the speed of the current nurse speed upgrade, those hired after a purchase too.
 #include <gtest/gtest.h>
 
-#include "hospital/actors/NurseBehaviour.h"
-#include "hospital/actors/NurseMovementSpeedUpgrade.h"
-#include "hospital/actors/UpgradesController.h"
+#include "hospital/actors/nurses/NurseBehaviour.h"
+#include "hospital/actors/upgrades/NurseMovementSpeedUpgrade.h"
+#include "hospital/actors/upgrades/UpgradesController.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "tests/hospital/LevelFixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hospital/core/ParticlesController.h"
+#include "hospital/core/effects/ParticlesController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/particles/ParticleSystem.h"

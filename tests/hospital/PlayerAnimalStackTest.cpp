@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "hospital/actors/AnimalBehaviour.h"
+#include "hospital/actors/animals/AnimalBehaviour.h"
 #include "tests/hospital/PlayerFixture.h"
 
 using namespace playertest;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "hospital/actors/UpgradesEventsHandler.h"
-#include "hospital/core/DispenserBuilding.h"
+#include "hospital/actors/upgrades/UpgradesEventsHandler.h"
+#include "hospital/core/items/DispenserBuilding.h"
 #include "tests/hospital/PlayerFixture.h"
 
 using namespace playertest;

@@ -3,11 +3,11 @@
 // main view aimed at the player's camera target; the player pays through its money transfer.
 #include <gtest/gtest.h>
 
-#include "hospital/actors/CameraController.h"
-#include "hospital/actors/PlayerBehavior.h"
-#include "hospital/actors/PlayerTrigger.h"
-#include "hospital/actors/UIGame.h"
-#include "hospital/core/UIController.h"
+#include "hospital/actors/hud/CameraController.h"
+#include "hospital/actors/hud/UIGame.h"
+#include "hospital/actors/player/PlayerBehavior.h"
+#include "hospital/actors/player/PlayerTrigger.h"
+#include "hospital/core/ui/UIController.h"
 #include "platform/kits/CameraBrain.h"
 #include "platform/kits/VirtualCamera.h"
 #include "platform/render/Camera.h"

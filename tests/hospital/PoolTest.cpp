@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "hospital/core/Pool.h"
-#include "hospital/core/PoolGeneric.h"
-#include "hospital/core/PoolManager.h"
-#include "hospital/core/RuntimeGenericPool.h"
+#include "hospital/core/pools/Pool.h"
+#include "hospital/core/pools/PoolGeneric.h"
+#include "hospital/core/pools/PoolManager.h"
+#include "hospital/core/pools/RuntimeGenericPool.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Template.h"

@@ -3,13 +3,13 @@
 #include <set>
 #include <string>
 
-#include "hospital/core/Animal.h"
-#include "hospital/core/Currency.h"
-#include "hospital/core/Item.h"
-#include "hospital/core/LevelsDatabase.h"
-#include "hospital/core/SicknessType.h"
-#include "hospital/core/SimpleCallback.h"
-#include "hospital/core/UpgradeType.h"
+#include "hospital/core/level/LevelsDatabase.h"
+#include "hospital/core/records/Animal.h"
+#include "hospital/core/records/Currency.h"
+#include "hospital/core/records/Item.h"
+#include "hospital/core/records/SicknessType.h"
+#include "hospital/core/records/SimpleCallback.h"
+#include "hospital/core/records/UpgradeType.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "hospital/core/StateBehaviour.h"
-#include "hospital/core/StateMachineController.h"
+#include "hospital/core/states/StateBehaviour.h"
+#include "hospital/core/states/StateMachineController.h"
 #include "platform/core/Log.h"
 
 using namespace Tarvel;

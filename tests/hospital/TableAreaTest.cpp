@@ -7,12 +7,12 @@
 #include <deque>
 #include <cmath>
 
-#include "hospital/actors/AnimalBehaviour.h"
-#include "hospital/core/IAnimalCarrying.h"
-#include "hospital/core/IItemCarrying.h"
-#include "hospital/core/TableBehaviour.h"
-#include "hospital/core/TableZoneAdButtonBehaviour.h"
-#include "hospital/core/TableZoneBehaviour.h"
+#include "hospital/actors/animals/AnimalBehaviour.h"
+#include "hospital/core/carrier/IAnimalCarrying.h"
+#include "hospital/core/carrier/IItemCarrying.h"
+#include "hospital/core/tables/TableBehaviour.h"
+#include "hospital/core/tables/TableZoneAdButtonBehaviour.h"
+#include "hospital/core/tables/TableZoneBehaviour.h"
 #include "platform/sdk/AdSdk.h"
 #include "platform/ui/CanvasGroup.h"
 #include "services/Ads.h"

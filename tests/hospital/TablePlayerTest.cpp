@@ -2,8 +2,8 @@
 // under another animal.
 #include <gtest/gtest.h>
 
-#include "hospital/actors/AnimalBehaviour.h"
-#include "hospital/core/TableBehaviour.h"
+#include "hospital/actors/animals/AnimalBehaviour.h"
+#include "hospital/core/tables/TableBehaviour.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"

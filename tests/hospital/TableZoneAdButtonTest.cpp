@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "hospital/core/PurchaseAreaAdTrigger.h"
-#include "hospital/core/TableZoneAdButtonBehaviour.h"
-#include "hospital/core/TableZoneBehaviour.h"
+#include "hospital/core/tables/TableZoneAdButtonBehaviour.h"
+#include "hospital/core/tables/TableZoneBehaviour.h"
+#include "hospital/core/zones/PurchaseAreaAdTrigger.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"

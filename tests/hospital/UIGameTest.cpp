@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "hospital/actors/CurrenciesUIController.h"
-#include "hospital/actors/UIGame.h"
-#include "hospital/actors/UIGameOver.h"
-#include "hospital/core/AudioController.h"
-#include "hospital/core/CurrenciesController.h"
+#include "hospital/actors/hud/CurrenciesUIController.h"
+#include "hospital/actors/hud/UIGame.h"
+#include "hospital/actors/hud/UIGameOver.h"
+#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/money/CurrenciesController.h"
 #include "platform/ui/Text.h"
 #include "tests/hospital/HudFixture.h"
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "hospital/actors/RateUsController.h"
-#include "hospital/actors/UIGame.h"
-#include "hospital/actors/UIRateUs.h"
+#include "hospital/actors/hud/UIGame.h"
+#include "hospital/actors/texts/RateUsController.h"
+#include "hospital/actors/texts/UIRateUs.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/Application.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "hospital/actors/MovementSpeedUpgrade.h"
-#include "hospital/actors/UpgradeUIPanel.h"
-#include "hospital/actors/UpgradesController.h"
-#include "hospital/core/CurrenciesController.h"
+#include "hospital/actors/upgrades/MovementSpeedUpgrade.h"
+#include "hospital/actors/upgrades/UpgradeUIPanel.h"
+#include "hospital/actors/upgrades/UpgradesController.h"
+#include "hospital/core/money/CurrenciesController.h"
 #include "platform/save/SaveController.h"
 #include "platform/save/StringHash.h"
 #include "platform/ui/CanvasGroup.h"

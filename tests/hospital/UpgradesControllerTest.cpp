@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "hospital/actors/CharacterStrengthUpgrade.h"
-#include "hospital/actors/MovementSpeedUpgrade.h"
-#include "hospital/actors/NurseMovementSpeedUpgrade.h"
-#include "hospital/actors/PickUpSpeedUpgrade.h"
-#include "hospital/actors/UpgradesController.h"
-#include "hospital/actors/UpgradesEventsHandler.h"
-#include "hospital/core/CurrenciesController.h"
+#include "hospital/actors/upgrades/CharacterStrengthUpgrade.h"
+#include "hospital/actors/upgrades/MovementSpeedUpgrade.h"
+#include "hospital/actors/upgrades/NurseMovementSpeedUpgrade.h"
+#include "hospital/actors/upgrades/PickUpSpeedUpgrade.h"
+#include "hospital/actors/upgrades/UpgradesController.h"
+#include "hospital/actors/upgrades/UpgradesEventsHandler.h"
+#include "hospital/core/money/CurrenciesController.h"
 #include "tests/hospital/SaveStoreFixture.h"
 
 using namespace Tarvel;

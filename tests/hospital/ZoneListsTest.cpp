@@ -4,10 +4,10 @@
 #include <map>
 #include <set>
 
-#include "hospital/core/IZoneAnimal.h"
-#include "hospital/core/IZoneContent.h"
-#include "hospital/core/IZoneTable.h"
-#include "hospital/core/Zone.h"
+#include "hospital/core/zones/IZoneAnimal.h"
+#include "hospital/core/zones/IZoneContent.h"
+#include "hospital/core/zones/IZoneTable.h"
+#include "hospital/core/zones/Zone.h"
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "hospital/actors/FirstZoneOpenAnimation.h"
-#include "hospital/actors/PhysicsDoorBehaviour.h"
-#include "hospital/actors/SecondZoneOpenAnimation.h"
-#include "hospital/core/Zone.h"
-#include "hospital/core/ZoneSave.h"
+#include "hospital/actors/opening/FirstZoneOpenAnimation.h"
+#include "hospital/actors/opening/PhysicsDoorBehaviour.h"
+#include "hospital/actors/opening/SecondZoneOpenAnimation.h"
+#include "hospital/core/zones/Zone.h"
+#include "hospital/core/zones/ZoneSave.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshController.h"
 #include "platform/nav/NavMeshSource.h"

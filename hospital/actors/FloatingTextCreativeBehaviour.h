@@ -1,9 +1,0 @@
-#pragma once
-// As FloatingTextBehaviour, for labels that carry rich text (colours and sizes in the text).
-#include "hospital/actors/FloatingTextBehaviour.h"
-
-namespace Tarvel {
-
-class FloatingTextCreativeBehaviour : public FloatingTextBehaviour {};
-
-}  // namespace Tarvel

@@ -1,0 +1,18 @@
+#include "hospital/actors/animals/AnimalPlacedOnTableStateBehaviour.h"
+
+#include "hospital/actors/animals/AnimalBehaviour.h"
+#include "hospital/core/carrier/IItemCarrying.h"
+#include "hospital/core/carrier/PlayerColliders.h"
+#include "hospital/core/effects/AudioController.h"
+
+namespace Tarvel {
+
+void AnimalPlacedOnTableStateBehaviour::OnBodyEntered(engine::Collider* other) {
+    IItemCarrying* carrier = PlayerComponentOf<IItemCarrying>(other);
+    if (carrier && Animal()->CanBeCured(carrier)) {
+        AudioController::PlaySound(AudioController::Sounds().animalCureSound, 1.0f, 1.0f);
+        Animal()->CureAnimal(carrier);
+    }
+}
+
+}  // namespace Tarvel
