@@ -75,8 +75,7 @@ engine::GameObject* CreateStartUp(const std::string& firstScene) {
     loader->loadSceneOnStart = true;
     loader->firstScene = firstScene;
     initialiser->initModules = {std::make_shared<engine::FrameRateModule>(), audio,
-                                std::make_shared<engine::TweenModule>(), loader,
-                                std::make_shared<engine::AdsModule>()};
+                                std::make_shared<engine::TweenModule>(), loader};
     go->SetActive(true);
     return go;
 }

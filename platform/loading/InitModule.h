@@ -1,6 +1,6 @@
 #pragma once
 // One step of the start-up object's list: a display name and what it does when run. The modules
-// (frame rate, audio, tween, scene loader, ads) are small value types set in the initialiser's editor data.
+// (frame rate, audio, tween, scene loader) are small value types set in the initialiser's editor data.
 #include <string>
 
 #include "platform/loading/AudioController.h"
@@ -54,14 +54,6 @@ public:
     std::string firstScene;
     const char* ModuleName() const override { return "Scene Loader"; }
     void CreateComponent(GameObject& initialiser) override;
-};
-
-// The ads are set up by the ad service itself; its steps here are empty.
-class AdsModule : public InitModule {
-public:
-    bool loadAdOnStart = true;
-    const char* ModuleName() const override { return "Ads Manager"; }
-    void CreateComponent(GameObject&) override {}
 };
 
 }  // namespace engine

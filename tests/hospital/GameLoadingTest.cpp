@@ -104,10 +104,9 @@ TEST(InitialiserTest, RunsItsModulesInOrderAndLoadsTheFirstScene) {
         EXPECT_EQ(engine::Application::targetFrameRate, c.expected) << c.rate;
     }
 
-    auto* initialiser = StartUp(
-        {std::make_shared<engine::TweenModule>(), LoaderOf("Inside"), std::make_shared<engine::AdsModule>()});
+    auto* initialiser = StartUp({std::make_shared<engine::TweenModule>(), LoaderOf("Inside")});
     engine::GameObject* go = initialiser->gameObject();
-    EXPECT_EQ(initialiser->RunModules(), (std::vector<std::string>{"Tween", "Scene Loader", "Ads Manager"}));
+    EXPECT_EQ(initialiser->RunModules(), (std::vector<std::string>{"Tween", "Scene Loader"}));
     world.Frame(0.02f);
     world.Frame(0.02f);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Inside");
@@ -234,12 +233,11 @@ TEST(InitialiserTest, TheAudioModuleStartsTheMusicBeforeTheFirstSceneAndFallsBac
             audio->audioSettings.musicAudioClips.push_back(nullptr);  // a missing track is passed over
             audio->audioSettings.sounds = {{"button", engine::SoundBank::Get("click")}};
             auto* initialiser = StartUp({std::make_shared<engine::FrameRateModule>(), audio,
-                                         std::make_shared<engine::TweenModule>(), LoaderOf("Inside"),
-                                         std::make_shared<engine::AdsModule>()});
+                                         std::make_shared<engine::TweenModule>(), LoaderOf("Inside")});
             engine::GameObject* go = initialiser->gameObject();
             EXPECT_EQ(initialiser->RunModules(),
                       (std::vector<std::string>{"Frame Rate Manager", "Audio Controller", "Tween",
-                                                "Scene Loader", "Ads Manager"}));
+                                                "Scene Loader"}));
             auto* controller = go->GetComponent<engine::AudioController>();
             ASSERT_NE(controller, nullptr);
             EXPECT_EQ(engine::AudioController::Instance(), controller);
