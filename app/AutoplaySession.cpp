@@ -6,7 +6,7 @@
 #include "hospital/autoplay/AutoplayBot.h"
 #include "hospital/autoplay/BalanceChart.h"
 #include "hospital/autoplay/BalanceReport.h"
-#include "hospital/core/level/LevelController.h"
+#include "hospital/start/LevelController.h"
 #include "platform/app/Application.h"
 #include "platform/backends/PngFile.h"
 #include "platform/core/Log.h"

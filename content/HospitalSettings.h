@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "hospital/actors/upgrades/UpgradesDatabase.h"
-#include "hospital/core/level/LevelsDatabase.h"
 #include "hospital/core/records/AnimalsDatabase.h"
 #include "hospital/core/records/ItemsDatabase.h"
+#include "hospital/core/records/LevelsDatabase.h"
 #include "hospital/core/sickness/SicknessDatabase.h"
 
 namespace content {

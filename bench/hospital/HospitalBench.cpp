@@ -28,12 +28,12 @@
 #include <unistd.h>
 
 #include "content/Content.h"
-#include "hospital/core/level/LevelController.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/IZoneTable.h"
 #include "hospital/core/zones/PurchaseAreaBehaviour.h"
 #include "hospital/core/zones/Zone.h"
 #include "hospital/start/Level.h"
+#include "hospital/start/LevelController.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/Application.h"
 #include "platform/backends/NullBackend.h"

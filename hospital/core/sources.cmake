@@ -5,6 +5,7 @@ list(APPEND HOSPITAL_SOURCES
   core/records/Animal.cpp
   core/records/Currency.cpp
   core/records/Item.cpp
+  core/records/LevelsDatabase.cpp
   core/records/SicknessType.cpp
   core/records/UpgradeType.cpp
   core/effects/AudioController.cpp
@@ -24,7 +25,7 @@ list(APPEND HOSPITAL_SOURCES
   core/items/ItemIndicatorBehaviour.cpp
   core/items/WaitingIndicatorBehaviour.cpp
   core/sickness/Sickness.cpp
-  core/level/LevelsDatabase.cpp
+  core/zones/LevelServices.cpp
   core/zones/MoneyStackBehaviour.cpp
   core/zones/MoneyTransferBehaviour.cpp
   core/zones/NurseZoneSettings.cpp

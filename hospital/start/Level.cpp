@@ -1,7 +1,7 @@
 #include "hospital/start/Level.h"
 
-#include "hospital/core/level/LevelController.h"
 #include "hospital/core/zones/Zone.h"
+#include "hospital/start/LevelController.h"
 #include "hospital/start/LevelSave.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "hospital/core/level/LevelController.h"
+#include "hospital/start/LevelController.h"
 
 #include <algorithm>
 #include <map>
@@ -18,11 +18,8 @@
 #include "hospital/core/effects/ParticlesController.h"
 #include "hospital/core/items/DispenserBuilding.h"
 #include "hospital/core/items/ItemController.h"
-#include "hospital/core/items/WaitingIndicatorBehaviour.h"
 #include "hospital/core/pools/Pool.h"
 #include "hospital/core/zones/IZoneTable.h"
-#include "hospital/core/zones/PurchaseAreaAdTrigger.h"
-#include "hospital/core/zones/PurchaseAreaBehaviour.h"
 #include "hospital/core/zones/Zone.h"
 #include "hospital/start/Level.h"
 #include "hospital/start/LevelSave.h"
@@ -40,23 +37,11 @@ namespace {
 constexpr const char* kTag = "[Level System]: ";
 }
 
-// The static state of the one running hospital; emptied when its controller is destroyed.
+// The static state of the one running hospital beside its services; emptied when its controller is
+// destroyed.
 struct LevelController::Pools {
     engine::Ref<LevelController> levelController;
     engine::Ref<Level> currentLevel;
-    engine::Ref<engine::GameObject> player;
-    std::vector<Animal> animals;
-    std::map<Animal::Type, int> animalsLink;
-    std::vector<Sickness> sicknesses;
-    std::map<SicknessType, int> sicknessesLink;
-    std::unique_ptr<Pool> visitorPool, purchaseZonePool, tablePurchaseZonePool, tableAreaPurchaseZonePool,
-        tableAreaAdButtonPool, purchaseAreaAdTriggerPool, waitingIndicatorPool, nursePool;
-    float itemPickUpDuration = 0.0f;
-    float animalPickUpDuration = 0.0f;
-    float nurseMovementSpeed = 0.0f;
-    float nurseAngularSpeed = 0.0f;
-    float nurseAcceleration = 0.0f;
-    float nurseBlendTreeMultiplier = 0.0f;
     LevelSave* levelSaveData = nullptr;  // owned by the save store
     engine::Event<Level*> onLevelLoaded;
     engine::Event<engine::GameObject*> onPlayerPlaced;
@@ -90,6 +75,7 @@ void LevelController::OnDestroy() {
     }
     // Everything static goes with the scene, so the next visit starts as the first did.
     P() = Pools{};
+    Services() = State{};
 }
 
 bool LevelController::Initialise() {
@@ -97,6 +83,7 @@ bool LevelController::Initialise() {
         return true;
     }
     Pools& p = P();
+    State& s = Services();
     p.levelController = this;
     auto single = [](const engine::Template& t, int size) -> std::unique_ptr<Pool> {
         if (!t) {
@@ -106,24 +93,24 @@ bool LevelController::Initialise() {
         pool->Initialize();
         return pool;
     };
-    p.purchaseZonePool = single(purchaseZoneObject, 0);
-    p.tablePurchaseZonePool = single(tablePurchaseZoneObject, 0);
-    p.tableAreaPurchaseZonePool = single(tableAreaPurchaseZoneObject, 0);
-    p.tableAreaAdButtonPool = single(tableAreaAdButtonObject, 0);
-    p.purchaseAreaAdTriggerPool = single(purchaseAreaAdTriggerObject, 0);
-    p.waitingIndicatorPool = single(waitingIndicatorObject, kWaitingIndicatorPoolSize);
+    s.purchaseZonePool = single(purchaseZoneObject, 0);
+    s.tablePurchaseZonePool = single(tablePurchaseZoneObject, 0);
+    s.tableAreaPurchaseZonePool = single(tableAreaPurchaseZoneObject, 0);
+    s.tableAreaAdButtonPool = single(tableAreaAdButtonObject, 0);
+    s.purchaseAreaAdTriggerPool = single(purchaseAreaAdTriggerObject, 0);
+    s.waitingIndicatorPool = single(waitingIndicatorObject, kWaitingIndicatorPoolSize);
 
-    p.sicknesses = sicknessDatabase.Sicknesses();
-    p.sicknessesLink.clear();
-    for (int i = 0; i < static_cast<int>(p.sicknesses.size()); ++i) {
-        const SicknessType type = p.sicknesses[static_cast<std::size_t>(i)].SicknessType();
-        if (!p.sicknessesLink.emplace(type, i).second) {
+    s.sicknesses = sicknessDatabase.Sicknesses();
+    s.sicknessesLink.clear();
+    for (int i = 0; i < static_cast<int>(s.sicknesses.size()); ++i) {
+        const SicknessType type = s.sicknesses[static_cast<std::size_t>(i)].SicknessType();
+        if (!s.sicknessesLink.emplace(type, i).second) {
             engine::Log::Error(std::string(kTag) + "Sickness type " + std::string(EnumName(type)) +
                                " is listed twice in the sickness database; the level is not started.");
             return false;
         }
     }
-    for (Sickness& sickness : p.sicknesses) {
+    for (Sickness& sickness : s.sicknesses) {
         sickness.Initialise();
     }
 
@@ -132,26 +119,26 @@ bool LevelController::Initialise() {
         visitors.emplace_back(t, 1, false);
     }
     if (!visitors.empty()) {
-        p.visitorPool =
+        s.visitorPool =
             std::make_unique<Pool>(PoolSettings(kVisitorPoolName, visitors, kVisitorPoolSize, true));
-        p.visitorPool->Initialize();
+        s.visitorPool->Initialize();
     }
     if (nurseTemplateObject) {
-        p.nursePool = std::make_unique<Pool>(PoolSettings(kNursePoolName, nurseTemplateObject, 0, true));
-        p.nursePool->Initialize();
+        s.nursePool = std::make_unique<Pool>(PoolSettings(kNursePoolName, nurseTemplateObject, 0, true));
+        s.nursePool->Initialize();
     }
 
-    p.animals = animalsDatabase.Animals();
-    p.animalsLink.clear();
-    for (int i = 0; i < static_cast<int>(p.animals.size()); ++i) {
-        const Animal::Type type = p.animals[static_cast<std::size_t>(i)].AnimalType();
-        if (!p.animalsLink.emplace(type, i).second) {
+    s.animals = animalsDatabase.Animals();
+    s.animalsLink.clear();
+    for (int i = 0; i < static_cast<int>(s.animals.size()); ++i) {
+        const Animal::Type type = s.animals[static_cast<std::size_t>(i)].AnimalType();
+        if (!s.animalsLink.emplace(type, i).second) {
             engine::Log::Error(std::string(kTag) + "Animal type " + std::string(EnumName(type)) +
                                " is listed twice in the animals database; the level is not started.");
             return false;
         }
     }
-    for (Animal& animal : p.animals) {
+    for (Animal& animal : s.animals) {
         animal.Initialise();
     }
 
@@ -195,6 +182,7 @@ void LevelController::LoadLevel(int levelID) {
 
 void LevelController::OnLevelCreated(Level* level) {
     Pools& p = P();
+    State& s = Services();
     if (!initialised || !p.levelSaveData) {
         engine::Log::Warning(std::string(kTag) + "A level reported itself before the controller was ready.");
         return;
@@ -212,7 +200,7 @@ void LevelController::OnLevelCreated(Level* level) {
         player->transform()->SetLocalPosition(engine::Vector3(0.0f));
         player->transform()->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
         player->transform()->SetLocalScale(engine::Vector3(1.0f));
-        p.player = player;
+        s.player = player;
         if (auto* levelPlayer = player->GetComponent<ILevelPlayer>()) {
             playerBehavior = dynamic_cast<engine::Component*>(levelPlayer);
             levelPlayer->Initialise();
@@ -221,16 +209,16 @@ void LevelController::OnLevelCreated(Level* level) {
     level->InitialisePlayer(playerBehavior);
     level->RecalculateNurses();
     WarmPools(*level);
-    if (p.player) {
-        p.player->transform()->SetPosition(level->GetSpawnPoint());
+    if (s.player) {
+        s.player->transform()->SetPosition(level->GetSpawnPoint());
         // The camera follows the player's camera target, which starts where the player now stands.
-        engine::Transform* follow = p.player->transform();
-        if (auto* walker = p.player->GetComponent<PlayerBehavior>(); walker && walker->CameraTarget()) {
+        engine::Transform* follow = s.player->transform();
+        if (auto* walker = s.player->GetComponent<PlayerBehavior>(); walker && walker->CameraTarget()) {
             follow = walker->CameraTarget();
-            follow->SetPosition(p.player->transform()->Position());
+            follow->SetPosition(s.player->transform()->Position());
         }
         CameraController::SetMainTarget(follow);
-        p.onPlayerPlaced(p.player.Get());
+        p.onPlayerPlaced(s.player.Get());
     }
     // The walkable geometry lives in the level scene; a surface on the level's own object stands in
     // when the main scene names none.
@@ -248,7 +236,6 @@ void LevelController::OnLevelCreated(Level* level) {
 }
 
 void LevelController::WarmPools(const Level& level) {
-    Pools& p = P();
     // The most patients of each kind, and of each kind and sickness, a zone can hold at once: fewer
     // waiting than it has free tables and one on each table (a table each, together), the cured
     // ones walking out (one per table), and those in the arms of its nurses and of the player,
@@ -314,7 +301,7 @@ void LevelController::WarmPools(const Level& level) {
     }
     // Visitors come for the tables alone: per table one bringing a patient, one walking out after
     // putting it down, one fetching a cured one. An effect plays at most once per table at a time.
-    made += warm(p.visitorPool.get(), visitors);
+    made += warm(Services().visitorPool.get(), visitors);
     made += ParticlesController::WarmParticles(std::min(tables, kMaxWarmCopiesPerLook));
     // Items of a kind are in the hands of the player and the nurses, or on their way to a patient
     // on a table; each patient on a table shows the item it needs.
@@ -338,8 +325,8 @@ void LevelController::RecalculatePickUpSpeed() {
     if (!stage) {
         return;
     }
-    P().itemPickUpDuration = stage->itemPickUpDuration;
-    P().animalPickUpDuration = stage->animalPickUpDuration;
+    Services().itemPickUpDuration = stage->itemPickUpDuration;
+    Services().animalPickUpDuration = stage->animalPickUpDuration;
     DispenserBuilding::SetItemPickUpDuration(stage->itemPickUpDuration);
 }
 
@@ -352,10 +339,10 @@ void LevelController::RecalculateNurseSpeed() {
     if (!stage) {
         return;
     }
-    P().nurseMovementSpeed = stage->nurseMovementSpeed;
-    P().nurseAngularSpeed = stage->nurseAngularSpeed;
-    P().nurseAcceleration = stage->nurseAcceleration;
-    P().nurseBlendTreeMultiplier = stage->nurseBlendTreeMultiplier;
+    Services().nurseMovementSpeed = stage->nurseMovementSpeed;
+    Services().nurseAngularSpeed = stage->nurseAngularSpeed;
+    Services().nurseAcceleration = stage->nurseAcceleration;
+    Services().nurseBlendTreeMultiplier = stage->nurseBlendTreeMultiplier;
 }
 
 void LevelController::OnUpgraded(UpgradeType upgradeType, Upgrades::BaseUpgrade*) {
@@ -372,36 +359,6 @@ void LevelController::OnUpgraded(UpgradeType upgradeType, Upgrades::BaseUpgrade*
 Level* LevelController::CurrentLevel() {
     return P().currentLevel.Get();
 }
-engine::GameObject* LevelController::PlayerObject() {
-    return P().player.Get();
-}
-float LevelController::ItemPickUpDuration() {
-    return P().itemPickUpDuration;
-}
-float LevelController::AnimalPickUpDuration() {
-    return P().animalPickUpDuration;
-}
-float LevelController::NurseMovementSpeed() {
-    return P().nurseMovementSpeed;
-}
-float LevelController::NurseAngularSpeed() {
-    return P().nurseAngularSpeed;
-}
-float LevelController::NurseAcceleration() {
-    return P().nurseAcceleration;
-}
-float LevelController::NurseBlendTreeMultiplier() {
-    return P().nurseBlendTreeMultiplier;
-}
-Pool* LevelController::VisitorPool() {
-    return P().visitorPool.get();
-}
-Pool* LevelController::NursePool() {
-    return P().nursePool.get();
-}
-Pool* LevelController::PurchaseZonePool() {
-    return P().purchaseZonePool.get();
-}
 LevelSave* LevelController::LevelSaveData() {
     return P().levelSaveData;
 }
@@ -410,81 +367,6 @@ engine::Event<Level*>& LevelController::OnLevelLoaded() {
 }
 engine::Event<engine::GameObject*>& LevelController::OnPlayerPlaced() {
     return P().onPlayerPlaced;
-}
-
-const Animal* LevelController::GetAnimal(Animal::Type animalType) {
-    const auto it = P().animalsLink.find(animalType);
-    if (it == P().animalsLink.end()) {
-        engine::Log::Error(std::string(kTag) + "No animal of type " + std::string(EnumName(animalType)) +
-                           ".");
-        return nullptr;
-    }
-    return &P().animals[static_cast<std::size_t>(it->second)];
-}
-
-const Sickness* LevelController::GetSickness(SicknessType sicknessType) {
-    const auto it = P().sicknessesLink.find(sicknessType);
-    if (it == P().sicknessesLink.end()) {
-        engine::Log::Error(std::string(kTag) + "No sickness of type " + std::string(EnumName(sicknessType)) +
-                           ".");
-        return nullptr;
-    }
-    return &P().sicknesses[static_cast<std::size_t>(it->second)];
-}
-
-engine::GameObject* LevelController::Take(Pool* pool, const char* what) {
-    if (!pool) {
-        engine::Log::Error(std::string(kTag) + "No " + what + " pool: the level controller has not started.");
-        return nullptr;
-    }
-    return pool->GetPooledObject(true);
-}
-
-engine::GameObject* LevelController::SpawnVisitor() {
-    Pools& p = P();
-    if (!p.visitorPool) {
-        engine::Log::Error(std::string(kTag) + "No visitor pool: the animals database lists no visitor.");
-        return nullptr;
-    }
-    engine::GameObject* visitor = p.visitorPool->GetPooledObject(false);
-    if (!visitor) {
-        return nullptr;
-    }
-    visitor->transform()->SetPosition(engine::Vector3(0.0f));
-    visitor->transform()->SetRotation(engine::Quat::Euler(engine::Vector3(0.0f, 180.0f, 0.0f)));
-    visitor->transform()->SetLocalScale(engine::Vector3(1.0f));
-    visitor->SetActive(true);
-    return visitor;
-}
-
-PurchaseAreaBehaviour* LevelController::CreatePurchaseZone() {
-    engine::GameObject* go = Take(P().purchaseZonePool.get(), "purchase area");
-    return go ? go->GetComponent<PurchaseAreaBehaviour>() : nullptr;
-}
-PurchaseAreaBehaviour* LevelController::CreateTablePurchaseZone() {
-    engine::GameObject* go = Take(P().tablePurchaseZonePool.get(), "table purchase area");
-    return go ? go->GetComponent<PurchaseAreaBehaviour>() : nullptr;
-}
-PurchaseAreaBehaviour* LevelController::CreateTableAreaPurchaseZone() {
-    engine::GameObject* go = Take(P().tableAreaPurchaseZonePool.get(), "table area purchase area");
-    return go ? go->GetComponent<PurchaseAreaBehaviour>() : nullptr;
-}
-engine::GameObject* LevelController::CreateTableZoneAdButton() {
-    return Take(P().tableAreaAdButtonPool.get(), "table area ad button");
-}
-PurchaseAreaAdTrigger* LevelController::CreatePurchaseAreaAdTrigger() {
-    engine::GameObject* go = Take(P().purchaseAreaAdTriggerPool.get(), "ad trigger");
-    return go ? go->GetComponent<PurchaseAreaAdTrigger>() : nullptr;
-}
-WaitingIndicatorBehaviour* LevelController::CreateWaitingIndicator(const engine::Vector3& spawnPosition) {
-    Pool* pool = P().waitingIndicatorPool.get();
-    engine::GameObject* go =
-        pool ? pool->GetPooledObject(spawnPosition, true) : Take(pool, "waiting indicator");
-    return go ? go->GetComponent<WaitingIndicatorBehaviour>() : nullptr;
-}
-engine::GameObject* LevelController::SpawnNurse(const engine::Vector3& spawnPosition) {
-    Pool* pool = P().nursePool.get();
-    return pool ? pool->GetPooledObject(spawnPosition, true) : Take(pool, "nurse");
 }
 
 }  // namespace Tarvel::LevelSystem

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "hospital/core/level/LevelController.h"
 #include "hospital/core/money/CurrenciesController.h"
 #include "hospital/core/pools/Pool.h"
 #include "hospital/core/records/IGameControllerModule.h"
@@ -19,6 +18,7 @@
 #include "hospital/core/zones/Zone.h"
 #include "hospital/start/GameController.h"
 #include "hospital/start/Level.h"
+#include "hospital/start/LevelController.h"
 #include "hospital/start/LevelSave.h"
 #include "platform/nav/NavMeshController.h"
 #include "platform/nav/NavMeshSurface.h"

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "hospital/core/level/LevelsDatabase.h"
 #include "hospital/core/records/Animal.h"
 #include "hospital/core/records/Currency.h"
 #include "hospital/core/records/Item.h"
+#include "hospital/core/records/LevelsDatabase.h"
 #include "hospital/core/records/SicknessType.h"
 #include "hospital/core/records/SimpleCallback.h"
 #include "hospital/core/records/UpgradeType.h"

@@ -11,10 +11,10 @@
 #include "hospital/core/items/ItemController.h"
 #include "hospital/core/items/ItemIndicatorBehaviour.h"
 #include "hospital/core/items/WaitingIndicatorBehaviour.h"
-#include "hospital/core/level/LevelController.h"
 #include "hospital/core/sickness/Sickness.h"
 #include "hospital/core/sickness/SicknessBehaviour.h"
 #include "hospital/core/tables/IAnimalTable.h"
+#include "hospital/core/zones/LevelServices.h"
 #include "hospital/core/zones/Zone.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Trace.h"
@@ -387,7 +387,7 @@ void AnimalBehaviour::CreateWaitingIndicator(IAnimalCarrying* carrying) {
     if (isCured || !carrying) {
         return;
     }
-    WaitingIndicatorBehaviour* indicator = LevelSystem::LevelController::CreateWaitingIndicator(
+    WaitingIndicatorBehaviour* indicator = LevelSystem::LevelServices::CreateWaitingIndicator(
         transform()->Position() + kWaitingIndicatorOffset);
     if (!indicator) {
         return;
@@ -400,7 +400,7 @@ void AnimalBehaviour::CreateWaitingIndicator(IAnimalCarrying* carrying) {
     activeWaitingIndicator = indicator;
     engine::Ref<engine::Component> carrierRef(dynamic_cast<engine::Component*>(carrying));
     const bool carrierIsComponent = static_cast<bool>(carrierRef);
-    indicator->Initialise(LevelSystem::LevelController::AnimalPickUpDuration(), [this, carrying, carrierRef,
+    indicator->Initialise(LevelSystem::LevelServices::AnimalPickUpDuration(), [this, carrying, carrierRef,
                                                                                  carrierIsComponent] {
         // A carrier that went away meanwhile picks nothing up.
         if (carrierIsComponent && !carrierRef) {

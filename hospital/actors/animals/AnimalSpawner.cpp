@@ -5,8 +5,8 @@
 #include "hospital/actors/animals/AnimalBehaviour.h"
 #include "hospital/core/carrier/IAnimalCarrying.h"
 #include "hospital/core/carrier/IAnimalVisitor.h"
-#include "hospital/core/level/LevelController.h"
 #include "hospital/core/pools/Pool.h"
+#include "hospital/core/zones/LevelServices.h"
 #include "hospital/core/zones/Zone.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -19,7 +19,7 @@
 
 namespace Tarvel {
 
-using LevelSystem::LevelController;
+using LevelSystem::LevelServices;
 
 namespace {
 constexpr const char* kTag = "[Animal Spawner]: ";
@@ -107,7 +107,7 @@ engine::Vector3 AnimalSpawner::RandomVisitorPosition() const {
 }
 
 IAnimalVisitor* AnimalSpawner::Spawn(const SpawnType& spawnType) {
-    const Animal* animal = LevelController::GetAnimal(spawnType.animalType);
+    const Animal* animal = LevelServices::GetAnimal(spawnType.animalType);
     if (!animal) {
         return nullptr;
     }
@@ -129,7 +129,7 @@ IAnimalVisitor* AnimalSpawner::Spawn(const SpawnType& spawnType) {
     animalTransform->SetPositionAndRotation(engine::Vector3(0.0f), engine::Quaternion(1, 0, 0, 0));
     animalTransform->SetLocalScale(engine::Vector3(1.0f));
     animalBehaviour->Initialise(animal, zone, this);
-    animalBehaviour->SetSickness(LevelController::GetSickness(spawnType.sicknessType));
+    animalBehaviour->SetSickness(LevelServices::GetSickness(spawnType.sicknessType));
     animalTransform->SetLocalScale(engine::Vector3(1.0f));
     animalObject->SetActive(true);
 
@@ -156,7 +156,7 @@ IAnimalVisitor* AnimalSpawner::Spawn(const SpawnType& spawnType) {
 }
 
 IAnimalVisitor* AnimalSpawner::TakeVisitor(const engine::Vector3& position) {
-    engine::GameObject* object = LevelController::SpawnVisitor();
+    engine::GameObject* object = LevelServices::SpawnVisitor();
     if (!object) {
         return nullptr;
     }

@@ -6,10 +6,10 @@
 #include "hospital/actors/animals/AnimalStateMachineController.h"
 #include "hospital/actors/nurses/NurseStateMachineController.h"
 #include "hospital/core/items/ItemController.h"
-#include "hospital/core/level/LevelController.h"
 #include "hospital/core/pools/Pool.h"
 #include "hospital/core/tables/TableBehaviour.h"
 #include "hospital/core/zones/IZoneTable.h"
+#include "hospital/core/zones/LevelServices.h"
 #include "hospital/core/zones/Zone.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
@@ -103,17 +103,17 @@ void NurseBehaviour::Initialise(Tarvel::Zone* owner) {
 }
 
 void NurseBehaviour::RecalculateMoveSpeed() {
-    const float speed = LevelSystem::LevelController::NurseMovementSpeed();
+    const float speed = LevelSystem::LevelServices::NurseMovementSpeed();
     if (speed <= 0.0f) {
         return;  // no upgrade values (no level running): the template's agent values stay
     }
     if (engine::NavMeshAgent* agent = navMeshAgent.Get()) {
-        agent->acceleration = LevelSystem::LevelController::NurseAcceleration();
+        agent->acceleration = LevelSystem::LevelServices::NurseAcceleration();
         agent->speed = speed;
-        agent->angularSpeed = LevelSystem::LevelController::NurseAngularSpeed();
+        agent->angularSpeed = LevelSystem::LevelServices::NurseAngularSpeed();
     }
     if (engine::Animator* animator = visitorAnimator.Get()) {
-        animator->SetFloat(MOVEMENT_MULTIPLIER_HASH(), LevelSystem::LevelController::NurseBlendTreeMultiplier());
+        animator->SetFloat(MOVEMENT_MULTIPLIER_HASH(), LevelSystem::LevelServices::NurseBlendTreeMultiplier());
     }
 }
 

@@ -4,9 +4,9 @@
 #include "hospital/core/carrier/PlayerColliders.h"
 #include "hospital/core/effects/AudioController.h"
 #include "hospital/core/effects/ParticlesController.h"
-#include "hospital/core/level/LevelController.h"
 #include "hospital/core/tables/TableZoneBehaviour.h"
 #include "hospital/core/zones/IZoneAnimal.h"
+#include "hospital/core/zones/LevelServices.h"
 #include "hospital/core/zones/PurchaseAreaBehaviour.h"
 #include "hospital/core/zones/Zone.h"
 #include "platform/app/Trace.h"
@@ -77,7 +77,7 @@ void TableBehaviour::CreatePurchaseZone(bool animation) {
         previous->Disable();
     }
     purchaseAreaBehaviour = nullptr;
-    PurchaseAreaBehaviour* area = LevelSystem::LevelController::CreateTablePurchaseZone();
+    PurchaseAreaBehaviour* area = LevelSystem::LevelServices::CreateTablePurchaseZone();
     if (!area) {
         return;  // logged by the level controller
     }

@@ -1,8 +1,8 @@
 #include "hospital/core/tables/TableZoneBehaviour.h"
 
 #include "hospital/core/effects/AudioController.h"
-#include "hospital/core/level/LevelController.h"
 #include "hospital/core/tables/TableBehaviour.h"
+#include "hospital/core/zones/LevelServices.h"
 #include "hospital/core/zones/PurchaseAreaAdTrigger.h"
 #include "hospital/core/zones/PurchaseAreaBehaviour.h"
 #include "hospital/core/zones/Zone.h"
@@ -108,7 +108,7 @@ void TableZoneBehaviour::OfferForSale(bool animation) {
         previous->Disable();
     }
     purchaseAreaBehaviour = nullptr;
-    if (PurchaseAreaBehaviour* area = LevelSystem::LevelController::CreateTableAreaPurchaseZone()) {
+    if (PurchaseAreaBehaviour* area = LevelSystem::LevelServices::CreateTableAreaPurchaseZone()) {
         const engine::Transform* at = purchaseZoneTransform ? purchaseZoneTransform : transform();
         area->TransformInitialise(at->Position(), engine::Quaternion(1, 0, 0, 0),
                                   engine::Vector2(kPurchaseCanvasWidth, kPurchaseCanvasHeight),

@@ -1,11 +1,11 @@
 #include "hospital/core/zones/PurchaseAreaBehaviour.h"
 
 #include "hospital/core/carrier/PlayerColliders.h"
-#include "hospital/core/level/LevelController.h"
 #include "hospital/core/money/CurrenciesController.h"
 #include "hospital/core/money/CurrenciesHelper.h"
 #include "hospital/core/zones/IPurchaseCustomer.h"
 #include "hospital/core/zones/IPurchaseObject.h"
+#include "hospital/core/zones/LevelServices.h"
 #include "hospital/core/zones/PurchaseAreaAdTrigger.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -42,7 +42,7 @@ void PurchaseAreaBehaviour::Initialise(IPurchaseObject* target, bool blockState,
     isAdAllowed = adAllowed;
     purchaseAreaAdTrigger = nullptr;
     if (isAdAllowed) {
-        if (PurchaseAreaAdTrigger* trigger = LevelSystem::LevelController::CreatePurchaseAreaAdTrigger()) {
+        if (PurchaseAreaAdTrigger* trigger = LevelSystem::LevelServices::CreatePurchaseAreaAdTrigger()) {
             trigger->transform()->SetPosition(transform()->Position());
             trigger->gameObject()->SetActive(true);
             trigger->Initialise(target);

@@ -5,10 +5,10 @@
 #include "hospital/core/effects/AudioController.h"
 #include "hospital/core/effects/ParticlesController.h"
 #include "hospital/core/items/DispenserBuilding.h"
-#include "hospital/core/level/LevelController.h"
 #include "hospital/core/zones/IZoneAnimal.h"
 #include "hospital/core/zones/IZoneContent.h"
 #include "hospital/core/zones/IZoneTable.h"
+#include "hospital/core/zones/LevelServices.h"
 #include "hospital/core/zones/PurchaseAreaBehaviour.h"
 #include "hospital/core/zones/ZoneSave.h"
 #include "platform/app/Trace.h"
@@ -107,7 +107,7 @@ void Zone::OfferLinkedZones() {
 }
 
 void Zone::CreatePurchaseZone(const engine::Vector3& position) {
-    PurchaseAreaBehaviour* area = LevelSystem::LevelController::CreatePurchaseZone();
+    PurchaseAreaBehaviour* area = LevelSystem::LevelServices::CreatePurchaseZone();
     if (!area) {
         return;
     }
@@ -162,7 +162,7 @@ void Zone::OnPurchaseCompleted() {
         engine::Trace::Event("purchase", {{"zone", id}, {"price", price}});
         ActivateWithAnimation();
         AudioController::PlaySound(AudioController::Sounds().locationOpenSound, 1.0f, 1.0f);
-        if (engine::GameObject* player = LevelSystem::LevelController::PlayerObject();
+        if (engine::GameObject* player = LevelSystem::LevelServices::PlayerObject();
             player && ParticlesController::IsRegistered(PARTICLE_CONFETTI_HASH)) {
             ParticlesController::PlayParticle(PARTICLE_CONFETTI_HASH, player->transform()->Position());
         }
@@ -237,7 +237,7 @@ LevelSystem::ZoneSave Zone::Save() const {
 }
 
 engine::GameObject* Zone::SpawnNurse() {
-    engine::GameObject* nurse = LevelSystem::LevelController::SpawnNurse(GetNurseSpawnPosition());
+    engine::GameObject* nurse = LevelSystem::LevelServices::SpawnNurse(GetNurseSpawnPosition());
     if (!nurse) {
         return nullptr;
     }

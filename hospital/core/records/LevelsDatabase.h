@@ -2,7 +2,7 @@
 // The settings asset listing the hospital's levels.
 #include <vector>
 
-#include "hospital/core/level/LevelData.h"
+#include "hospital/core/records/LevelData.h"
 
 namespace Tarvel::LevelSystem {
 

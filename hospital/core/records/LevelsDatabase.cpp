@@ -1,4 +1,4 @@
-#include "hospital/core/level/LevelsDatabase.h"
+#include "hospital/core/records/LevelsDatabase.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

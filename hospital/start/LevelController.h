@@ -3,17 +3,16 @@
 // lookups and the pick-up and nurse values, loads the level scene on top of the main scene, and when
 // the level reports itself restores its zones, places the player and builds the navigation mesh.
 // Its services are static, as one hospital runs at a time; all of it is released with the scene.
-// Zones, tables and actors ask it for pooled objects, lookups and values, so it is declared here,
-// below them; it is defined with the start order in hospital/start/LevelController.cpp, since
-// starting the level reaches everything.
+// The services that zones, tables and actors ask for are LevelServices, below them, which it fills.
 #include <map>
 #include <memory>
 #include <string>
 
-#include "hospital/core/level/LevelsDatabase.h"
 #include "hospital/core/records/AnimalsDatabase.h"
+#include "hospital/core/records/LevelsDatabase.h"
 #include "hospital/core/records/UpgradeType.h"
 #include "hospital/core/sickness/SicknessDatabase.h"
+#include "hospital/core/zones/LevelServices.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -27,11 +26,6 @@ class NavMeshSurface;
 
 namespace Tarvel {
 
-class Pool;
-class PurchaseAreaBehaviour;
-class PurchaseAreaAdTrigger;
-class WaitingIndicatorBehaviour;
-
 namespace Upgrades {
 class BaseUpgrade;
 class PickUpSpeedUpgrade;
@@ -43,14 +37,7 @@ namespace LevelSystem {
 class Level;
 class LevelSave;
 
-// The player character as the level sees it: initialised once it is created.
-class ILevelPlayer {
-public:
-    virtual ~ILevelPlayer() = default;
-    virtual void Initialise() = 0;
-};
-
-class LevelController : public engine::Component {
+class LevelController : public engine::Component, public LevelServices {
 public:
     static constexpr const char* kVisitorPoolName = "Visitor";
     static constexpr const char* kNursePoolName = "Nurse";
@@ -87,30 +74,6 @@ public:
     bool IsInitialised() const { return initialised; }
 
     static Level* CurrentLevel();
-    static engine::GameObject* PlayerObject();
-    static float ItemPickUpDuration();
-    static float AnimalPickUpDuration();
-    static float NurseMovementSpeed();
-    static float NurseAngularSpeed();
-    static float NurseAcceleration();
-    static float NurseBlendTreeMultiplier();
-    // Null (with a log line) for a type the database lacks.
-    static const Animal* GetAnimal(Animal::Type animalType);
-    static const Sickness* GetSickness(SicknessType sicknessType);
-
-    // Pooled objects, activated; null (with a log line) when there is no level controller or template.
-    static engine::GameObject* SpawnVisitor();
-    static PurchaseAreaBehaviour* CreatePurchaseZone();
-    static PurchaseAreaBehaviour* CreateTablePurchaseZone();
-    static PurchaseAreaBehaviour* CreateTableAreaPurchaseZone();
-    static engine::GameObject* CreateTableZoneAdButton();
-    static PurchaseAreaAdTrigger* CreatePurchaseAreaAdTrigger();
-    static WaitingIndicatorBehaviour* CreateWaitingIndicator(const engine::Vector3& spawnPosition);
-    static engine::GameObject* SpawnNurse(const engine::Vector3& spawnPosition);
-
-    static Pool* VisitorPool();
-    static Pool* NursePool();
-    static Pool* PurchaseZonePool();
     static LevelSave* LevelSaveData();
 
     // Raised with the current level once its navigation mesh is ready.
@@ -125,7 +88,6 @@ public:
 private:
     struct Pools;
     static Pools& P();
-    static engine::GameObject* Take(Pool* pool, const char* what);
     // Fills the pools of patients, their looks, visitors and effects up to the most the level's
     // zones can have in use at once, so that the steady game never builds a copy.
     static void WarmPools(const Level& level);
