@@ -16,21 +16,27 @@ namespace {
 // removed built-ins, precision-free code that a "precision highp float;" line completes.
 const char* kHeader = "#version 330 core\n";
 
+// Keeps a shader or program whose compile or link went well; otherwise logs GL's reason after
+// `failure` and deletes it, giving 0.
+unsigned Checked(unsigned id, GLenum status, decltype(&glGetShaderiv) getStatus, decltype(&glGetShaderInfoLog) getLog,
+                 decltype(&glDeleteShader) destroy, const char* failure) {
+    GLint ok = 0;
+    getStatus(id, status, &ok);
+    if (ok) return id;
+    char log[2048];
+    getLog(id, sizeof log, nullptr, log);
+    Log::Error(std::string(failure) + log);
+    destroy(id);
+    return 0;
+}
+
 unsigned Compile(GLenum type, const char* body, const std::string& defines) {
     const unsigned s = glCreateShader(type);
     const char* parts[] = {kHeader, defines.c_str(), body};
     glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error(std::string("[Render] shader does not compile: ") + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
+    return Checked(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+                   "[Render] shader does not compile: ");
 }
 
 unsigned Link(const char* vs, const char* fs, const std::string& defines = {}) {
@@ -42,16 +48,8 @@ unsigned Link(const char* vs, const char* fs, const std::string& defines = {}) {
     glLinkProgram(p);
     glDeleteShader(v);
     glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Error(std::string("[Render] shaders do not link: ") + log);
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
+    return Checked(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+                   "[Render] shaders do not link: ");
 }
 
 // The mesh shaders are built per need (lit, textured, fog mode, point-light count): a software

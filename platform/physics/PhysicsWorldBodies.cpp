@@ -69,24 +69,35 @@ void PhysicsWorld::Impl::ApplyBodyTunables(BodyProxy& b) {
     }
 }
 
+namespace {
+
+// A velocity is the body's while it is in the world, else the one it will start with.
+Vector3 VelocityOf(const BodyProxy* p, const btVector3& (btRigidBody::*get)() const, const Vector3& pending) {
+    if (p && p->body) return FromBt((p->body.get()->*get)());
+    return pending;
+}
+
+void SetVelocityOf(BodyProxy* p, void (btRigidBody::*set)(const btVector3&), Vector3& pending, const Vector3& v) {
+    pending = v;
+    if (p && p->body) (p->body.get()->*set)(ToBt(v));
+}
+
+}  // namespace
+
 Vector3 PhysicsWorld::Velocity(const Rigidbody* b) const {
-    if (b->proxy && b->proxy->body) return FromBt(b->proxy->body->getLinearVelocity());
-    return b->pendingVelocity;
+    return VelocityOf(b->proxy, &btRigidBody::getLinearVelocity, b->pendingVelocity);
 }
 
 void PhysicsWorld::SetVelocity(Rigidbody* b, const Vector3& v) {
-    b->pendingVelocity = v;
-    if (b->proxy && b->proxy->body) b->proxy->body->setLinearVelocity(ToBt(v));
+    SetVelocityOf(b->proxy, &btRigidBody::setLinearVelocity, b->pendingVelocity, v);
 }
 
 Vector3 PhysicsWorld::AngularVelocity(const Rigidbody* b) const {
-    if (b->proxy && b->proxy->body) return FromBt(b->proxy->body->getAngularVelocity());
-    return b->pendingAngular;
+    return VelocityOf(b->proxy, &btRigidBody::getAngularVelocity, b->pendingAngular);
 }
 
 void PhysicsWorld::SetAngularVelocity(Rigidbody* b, const Vector3& w) {
-    b->pendingAngular = w;
-    if (b->proxy && b->proxy->body) b->proxy->body->setAngularVelocity(ToBt(w));
+    SetVelocityOf(b->proxy, &btRigidBody::setAngularVelocity, b->pendingAngular, w);
 }
 
 void PhysicsWorld::ApplyForce(Rigidbody* b, const Vector3& f, const Vector3* at, bool torque, int mode) {
