@@ -52,37 +52,67 @@ private:
         std::uint32_t version = 0;
         std::uint64_t lastUsed = 0;
     };
+    // The frame and its targets (GLRenderer.cpp).
     void EnsureTarget(Target& t, int w, int h, bool withDepth);
     void DestroyTarget(Target& t);
-    void DrawSky(const RenderFrame& f);
+    // The camera's view: opaque batches, sky, shadows, see-through batches, billboards.
+    void DrawWorld(const RenderFrame& f);
+
+    // Programs and their feature sets (GLRendererPrograms.cpp).
+    bool BuildPrograms();  // false with a log line when one does not compile or link
+    void DeletePrograms();
+    // Binds the mesh program for these features (built on first use) with the frame's uniforms.
+    // `lights` picks the frame's point lights (a bit each) the draw's instances are within reach of.
+    bool UseMeshProgram(const RenderFrame& f, bool lit, bool textured, std::uint32_t lights);
+
+    // Baking the batches (GLRendererBake.cpp).
+    void InitBakeBuffers();
     // Every batch's instances baked into one vertex stream for this frame: software
     // rasterisers pay per instance, so small meshes are cheaper pre-transformed.
     void MergeBatches(const RenderFrame& f);
     // True when the frame's batches, eye and sun are those the buffers were baked from.
     bool SameAsLastMerge(const RenderFrame& f) const;
-    void DrawMerged(std::size_t batch);
-    void DrawBatches(const RenderFrame& f, bool transparent);
-    void DrawShadows(const RenderFrame& f);
-    void DrawSprites(const RenderFrame& f);
-    void DrawPost(const RenderFrame& f, const Target& src);
-    // Binds the mesh program for these features (built on first use) with the frame's uniforms.
-    // `lights` picks the frame's point lights (a bit each) the draw's instances are within reach of.
-    bool UseMeshProgram(const RenderFrame& f, bool lit, bool textured, std::uint32_t lights);
-    // Appends each instance's shadow as its convex outline flattened onto the ground plane.
-    void AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances);
-    const std::vector<Vector3>& UniquePositions(const Mesh& mesh);
-    // Appends one instance's vertices, and its triangles that face the eye when culling; with
-    // `prelit`, the sun and ambient light is worked into the vertex colours.
-    void AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye, bool prelit);
+    // Keeps what SameAsLastMerge compares the next frame with.
+    void RememberMergeInputs(const RenderFrame& f);
+    // Batches with the same state into groups (groupOf, groupLeaders), in drawing order (groupOrder).
+    void GroupBatches(const RenderFrame& f);
+    // The instances of one group as refs, each with the point lights that reach it.
+    void CollectInstanceRefs(const RenderFrame& f, std::size_t group);
     // Cuts a quad lit by point lights into a grid whose pieces each list the lights that reach
     // them, as refs; false when it is not worth it and the quad is drawn whole.
     bool SplitQuad(const RenderFrame& f, const Mesh& quad, const Matrix4x4& model, std::uint32_t lights, bool perspective,
                    const Vector3& eye, std::size_t batch, std::size_t instance);
+    // Bakes a group's refs, sorted into runs of the same lights, one range per run.
+    void AppendRanges(const RenderFrame& f, const DrawBatch& lead);
+    // Fills the buffer set the GPU is not reading with this bake.
+    void UploadBake();
+    void DrawBatches(const RenderFrame& f, bool transparent);
+
+    // Baking one instance's vertices (GLRendererInstances.cpp).
+    // Appends one instance's vertices, and its triangles that face the eye when culling; with
+    // `prelit`, the sun and ambient light is worked into the vertex colours.
+    void AppendInstance(const Mesh& mesh, const InstanceData& inst, bool cull, const Vector3& eye, bool prelit);
     // Appends one piece of a quad cut into a grid (`cell` as in InstanceRef), unculled.
     void AppendCell(const Mesh& quad, const InstanceData& inst, std::uint32_t cell, const Vector3& eye, bool prelit);
     // True when every triangle's corners share one normal, so its light is the same all over it.
     bool Faceted(const Mesh& mesh);
     const std::vector<Vector4>& FacePlanes(const Mesh& mesh);  // (face normal, offset) per triangle
+
+    // Planar shadows (GLRendererShadows.cpp).
+    // The shadows of every casting batch, into shadowVertices.
+    void BakeShadows(const RenderFrame& f);
+    // Appends each instance's shadow as its convex outline flattened onto the ground plane.
+    void AppendShadows(const RenderFrame& f, const Mesh& mesh, const std::vector<InstanceData>& instances);
+    const std::vector<Vector3>& UniquePositions(const Mesh& mesh);
+    void DrawShadows(const RenderFrame& f);
+
+    // The sky (GLRendererSky.cpp), the colour effects (GLRendererEffects.cpp), billboards
+    // (GLRendererSprites.cpp) and textures of images (GLRendererTextures.cpp).
+    void DrawSky(const RenderFrame& f);
+    void DrawPost(const RenderFrame& f, const Target& src);
+    void InitSprites();
+    void DrawSprites(const RenderFrame& f);
+    void CreateWhiteTexture();
     void CollectGarbage();
 
     struct MeshProgram {
@@ -113,6 +143,8 @@ private:
         std::uint32_t cell = 0;  // a piece of a split quad: column, row, columns, rows (a byte each); 0 for all of it
     };
     std::vector<int> groupOf;  // per batch
+    std::vector<std::size_t> groupLeaders;  // each group's first batch
+    std::vector<std::size_t> groupOrder;    // the groups in drawing order
     std::vector<InstanceRef> refs;
     std::vector<DrawBatch> mergedFrom;  // what the buffers hold
     Vector3 mergedEye{0.0f};

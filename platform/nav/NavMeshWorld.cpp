@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/core/StateDigest.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
@@ -427,21 +427,13 @@ int NavMeshWorld::AgentsOnMesh() const {
 }
 
 std::uint64_t NavMeshWorld::StateHash() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&](float f) {
-        std::uint32_t u;
-        std::memcpy(&u, &f, sizeof u);
-        for (int i = 0; i < 4; ++i) {
-            h ^= (u >> (8 * i)) & 0xffu;
-            h *= 1099511628211ull;
-        }
-    };
+    StateDigest digest;
     for (auto* a : impl->agents) {
         const dtCrowdAgent* ag = impl->AgentOf(a);
         if (!ag) continue;
-        for (int i = 0; i < 3; ++i) mix(ag->npos[i]), mix(ag->vel[i]);
+        for (int i = 0; i < 3; ++i) digest.Add(ag->npos[i]), digest.Add(ag->vel[i]);
     }
-    return h;
+    return digest.Value();
 }
 
 bool NavMesh::SamplePosition(const Vector3& p, NavMeshHit& hit, float maxDistance) {

@@ -3,6 +3,16 @@ list(APPEND PLATFORM_SOURCES
   physics/CharacterController.cpp
   physics/Collider.cpp
   physics/LayerMask.cpp
+  physics/Physics.cpp
   physics/PhysicsWorld.cpp
+  physics/PhysicsWorldBodies.cpp
+  physics/PhysicsWorldContacts.cpp
+  physics/PhysicsWorldEvents.cpp
+  physics/PhysicsWorldHash.cpp
+  physics/PhysicsWorldMover.cpp
+  physics/PhysicsWorldQueries.cpp
+  physics/PhysicsWorldShapes.cpp
+  physics/PhysicsWorldStep.cpp
+  physics/PhysicsWorldSync.cpp
   physics/Rigidbody.cpp
 )

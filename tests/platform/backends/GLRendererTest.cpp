@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/backends/SdlBackend.h"
+#include "platform/core/Image.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Primitives.h"
@@ -272,6 +274,65 @@ int FloorLitAroundALight() {
     return 0;
 }
 
+// Every feature set of the mesh shader (lit or not, textured or not, each fog mode, none, one and
+// the most point lights) is built from the shader files embedded at build time and draws: a set
+// that fails to build logs an error and leaves its ball as background.
+int EveryMeshFeatureSetDraws() {
+    Stage s;
+    if (!s.Open(Color(0, 0, 1, 1))) return 10;
+    int shaderErrors = 0;
+    Log::MessageReceived().Add(
+        [&](const std::string& text, const std::string&, LogType) {
+            if (text.find("[Render] shader") != std::string::npos) ++shaderErrors;
+        },
+        &shaderErrors);
+    RenderSettings::ambientLight = Color(0.6f, 0.6f, 0.6f, 1);
+    RenderSettings::fogColor = Color(0, 1, 0, 1);
+    RenderSettings::fogDensity = 0.1f;
+    RenderSettings::fogStartDistance = 0.0f;
+    RenderSettings::fogEndDistance = 12.0f;
+    Image white;
+    white.width = white.height = 2;
+    white.rgba.assign(16, 255);
+    white.id = Image::NextId();
+    auto red = Material::Create("Red", Color(1, 0, 0, 1));
+    // A ball, not a box: flat faces out of every light's reach are lit ahead on the CPU instead.
+    Primitives::Create(PrimitiveType::Sphere, "ball", red);
+    // Black lamps reach the ball and add nothing, so only the feature set changes.
+    std::vector<GameObject*> lamps;
+    for (int i = 0; i < RenderFrame::kMaxPointLights; ++i) {
+        GameObject* lamp = GameObject::Create("lamp");
+        auto* light = lamp->AddComponent<Light>();
+        light->type = LightType::Point;
+        light->range = 5;
+        light->color = Color(0, 0, 0, 1);
+        lamp->transform()->SetPosition({0.2f * static_cast<float>(i) - 0.7f, 0.5f, -1.5f});
+        lamps.push_back(lamp);
+    }
+    s.View({0, 0, -6}, Vector3(0.0f));
+    int step = 20;
+    for (int fog = 0; fog <= 3; ++fog)
+        for (bool textured : {false, true})
+            for (bool lit : {false, true})
+                for (int points : {0, 1, RenderFrame::kMaxPointLights}) {
+                    if (!lit && points > 0) continue;
+                    RenderSettings::fog = fog > 0;
+                    if (fog > 0) RenderSettings::fogMode = static_cast<FogMode>(fog);
+                    red->lit = lit;
+                    red->SetMainTexture(textured ? &white : nullptr);
+                    for (int i = 0; i < RenderFrame::kMaxPointLights; ++i) lamps[static_cast<std::size_t>(i)]->SetActive(i < points);
+                    s.Frame();
+                    const std::uint8_t* p = s.At(Vector3(0, 0, -0.5f));
+                    if (shaderErrors > 0) return step;
+                    if (p[2] > 15 || p[0] < 30) return step + 1;           // the ball was drawn
+                    if ((fog > 0) != (p[1] > 30)) return step + 2;         // fogged exactly when fog is on
+                    ++step;
+                }
+    Log::MessageReceived().RemoveOwner(&shaderErrors);
+    s.Close();
+    return 0;
+}
+
 }  // namespace
 
 TEST(GLRendererTest, LitFacesAreShadedAlikeBakedPerPixelAndMirrored) {
@@ -296,4 +357,8 @@ TEST(GLRendererTest, ShadowsDarkenTheGroundOnceAndFollowTheirCasters) {
 
 TEST(GLRendererTest, FloorIsLitAroundALightAsBeforeElsewhereAndWhole) {
     EXPECT_EXIT(_exit(FloorLitAroundALight()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(GLRendererTest, EveryMeshFeatureSetBuildsFromTheEmbeddedShadersAndDraws) {
+    EXPECT_EXIT(_exit(EveryMeshFeatureSetDraws()), ::testing::ExitedWithCode(0), "");
 }
