@@ -4,3 +4,12 @@ function(sorvik_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
                                            -Woverloaded-virtual -Wno-unused-parameter -Wno-missing-field-initializers -Wno-restrict -Werror)
 endfunction()
+
+# Test files are compiled without optimisation in the sanitizer build: most of their compile time
+# went to optimising test-framework templates, while the code under test keeps the build's flags.
+function(sorvik_test_target target)
+  sorvik_warnings(${target})
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()

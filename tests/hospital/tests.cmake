@@ -45,7 +45,7 @@ add_executable(hospital_tests
   hospital/ZoneOpeningTest.cpp
   hospital/ZoneListsTest.cpp
 )
-sorvik_warnings(hospital_tests)
+sorvik_test_target(hospital_tests)
 target_link_libraries(hospital_tests PRIVATE hospital content platform GTest::gtest GTest::gmock GTest::gtest_main)
 target_compile_definitions(hospital_tests PRIVATE SORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(hospital_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
