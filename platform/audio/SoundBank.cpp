@@ -57,7 +57,49 @@ std::vector<float> Footstep(std::uint32_t seed, float cutoff) {
     });
 }
 
+// A loop of `seconds`: its last tenth is blended into its start, so that noise wraps unheard.
+std::vector<float> Loop(float seconds, const std::function<float(float t)>& f) {
+    const auto n = static_cast<std::size_t>(seconds * kRate);
+    const std::size_t blend = n / 10;
+    std::vector<float> s(n);
+    std::vector<float> tail(blend);
+    for (std::size_t i = 0; i < n + blend; ++i) {
+        const float v = f(static_cast<float>(i) / kRate);
+        (i < n ? s[i] : tail[i - n]) = v;
+    }
+    // What would follow the loop's end fades into its start.
+    for (std::size_t i = 0; i < blend; ++i) {
+        const float g = static_cast<float>(i) / static_cast<float>(blend);
+        s[i] = s[i] * g + tail[i] * (1.0f - g);
+    }
+    return s;
+}
+
 std::vector<float> Synthesize(std::string_view name) {
+    if (name == "engine") {
+        // A propeller engine's drone: 60 Hz firing with its harmonics, a buzz on top, whole cycles a second.
+        return Loop(1.0f, [n = Noise{17}, low = 0.0f](float t) mutable {
+            low += 0.05f * (n.Next() - low);
+            const float beat = 0.75f + 0.25f * Tone(12.0f, t);
+            return beat * (0.3f * Tone(60.0f, t) + 0.2f * Tone(120.0f, t) + 0.1f * Tone(180.0f, t)) + 0.6f * low;
+        });
+    }
+    if (name == "rotor") {
+        // Blades chopping the air five times a second over a turbine's whine.
+        return Loop(1.0f, [n = Noise{19}, low = 0.0f](float t) mutable {
+            low += 0.08f * (n.Next() - low);
+            const float chop = std::pow(0.5f + 0.5f * Tone(5.0f, t), 6.0f);
+            return 0.9f * chop * (low + 0.4f * Tone(55.0f, t)) + 0.05f * Tone(1200.0f, t);
+        });
+    }
+    if (name == "wind") {
+        // Soft rushing air, swelling a little.
+        return Loop(2.0f, [n = Noise{29}, low = 0.0f, lower = 0.0f](float t) mutable {
+            low += 0.12f * (n.Next() - low);
+            lower += 0.2f * (low - lower);
+            return (0.9f + 0.2f * Tone(0.5f, t)) * 1.4f * lower;
+        });
+    }
     if (name == "click") {
         return Make(0.03f, [n = Noise{7}](float t, int) mutable {
             return (0.5f * n.Next() + 0.5f * Tone(2200.0f, t)) * Decay(t, 0.006f);
@@ -140,7 +182,8 @@ std::vector<float> Synthesize(std::string_view name) {
 
 constexpr std::string_view kNames[] = {"click",     "coin",      "pop",       "chime",     "footstep",
                                        "footstep1", "footstep2", "footstep3", "footstep4", "siren",
-                                       "whoosh",    "hit",       "shot",      "buy",       "error"};
+                                       "whoosh",    "hit",       "shot",      "buy",       "error",
+                                       "engine",    "rotor",     "wind"};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // Short sounds synthesized in code, by name: "click", "coin", "pop", "chime", "footstep1" to
-// "footstep4" (and "footstep"), "siren" (loops cleanly), "whoosh", "hit", "shot", "buy", "error".
+// "footstep4" (and "footstep"), "siren" (loops cleanly), "whoosh", "hit", "shot", "buy", "error",
+// and the loops "engine" (a propeller engine), "rotor" (helicopter blades) and "wind".
 // Each clip is made once, on first use, and is the same on every run.
 #include <string>
 #include <string_view>

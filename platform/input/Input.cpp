@@ -508,6 +508,16 @@ const std::string& Input::inputString() {
 bool Input::gamepadConnected() {
     return S().padConnected;
 }
+float Input::GetGamepadAxis(GamepadAxis axis) {
+    Ensure();
+    if (axis >= GamepadAxis::Count) {
+        return 0.0f;
+    }
+    if (axis == GamepadAxis::TriggerLeft || axis == GamepadAxis::TriggerRight) {
+        return Mathf::Clamp01(Stick(axis, 1.0f));
+    }
+    return Stick(axis, 1.0f);
+}
 
 void Input::ResetInputAxes() {
     auto& s = S();

@@ -65,6 +65,9 @@ public:
     static Gyroscope& gyro();
     static const std::string& inputString();  // text typed this frame
     static bool gamepadConnected();
+    // One gamepad axis past its dead zone (sticks -1..1 with +y pushed away, triggers 0..1);
+    // 0 with no gamepad. The left stick also feeds "Horizontal" and "Vertical".
+    static float GetGamepadAxis(GamepadAxis axis);
 
     static void ResetInputAxes();
     // Forgets every device state and pending event (a fresh world does this).

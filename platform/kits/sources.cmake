@@ -4,3 +4,7 @@ list(APPEND PLATFORM_SOURCES
   kits/CameraBrain.cpp
   kits/VirtualCamera.cpp
 )
+# The kits with a room each.
+foreach(kit orbit flight helicopter aircraft markers typewriter)
+  include(${CMAKE_CURRENT_LIST_DIR}/${kit}/sources.cmake)
+endforeach()

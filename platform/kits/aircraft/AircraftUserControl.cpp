@@ -1,0 +1,37 @@
+#include "platform/kits/aircraft/AircraftUserControl.h"
+
+#include "platform/input/Input.h"
+#include "platform/kits/aircraft/AircraftController.h"
+
+namespace engine {
+namespace {
+
+float Keys(KeyCode positive, KeyCode negative) {
+    return (Input::GetKey(positive) ? 1.0f : 0.0f) - (Input::GetKey(negative) ? 1.0f : 0.0f);
+}
+
+}  // namespace
+
+void AircraftUserControl::Update() {
+    if (touchInput) {
+        touch.Update();
+    } else {
+        touch.Release();
+    }
+}
+
+void AircraftUserControl::FixedUpdate() {
+    auto* plane = GetComponent<AircraftController>();
+    if (!plane) return;
+    const Vector2 stick = touch.Left(), rudderThrottle = touch.Right();
+    const float roll = Input::GetAxis("Horizontal") + stick.x;
+    float pitch = -(Input::GetAxis("Vertical") + stick.y);  // pulled back, the nose comes up
+    if (invertPitch) pitch = -pitch;
+    const float yaw = Keys(KeyCode::E, KeyCode::Q) + Input::GetGamepadAxis(GamepadAxis::RightX) + rudderThrottle.x;
+    const float throttle = Keys(KeyCode::Space, KeyCode::LeftShift) + Input::GetGamepadAxis(GamepadAxis::RightY) +
+                           Input::GetGamepadAxis(GamepadAxis::TriggerRight) -
+                           Input::GetGamepadAxis(GamepadAxis::TriggerLeft) + rudderThrottle.y;
+    plane->Move(roll, pitch, yaw, throttle);
+}
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_SOURCES
+  kits/helicopter/HelicopterControl.cpp
+  kits/helicopter/HelicopterRotor.cpp
+)
