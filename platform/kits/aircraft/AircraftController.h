@@ -19,11 +19,11 @@ class Rigidbody;
 
 class AircraftController : public Component {
 public:
-    float maxThrust = 14.0f;          // metres per second squared at full throttle
+    float maxThrust = 10.0f;          // metres per second squared at full throttle
     float takeOffSpeed = 26.0f;       // metres per second: lift equals the weight here
     float maxLift = 1.6f;             // times the weight
     float liftPerDegree = 0.05f;      // extra lift per degree of the nose above the flight path
-    float dragCoefficient = 0.004f;   // per metre: drag = this x speed squared
+    float dragCoefficient = 0.003f;   // per metre: drag = this x speed squared
     float pitchRate = 40.0f;          // degrees per second at full stick and flying speed
     float rollRate = 90.0f;
     float yawRate = 20.0f;

@@ -106,13 +106,12 @@ void WaypointMarkerHud::Lay(std::size_t index, const WaypointMarker& marker, Cam
     Vector2 at{projected.x, projected.y};
     Vector2 direction{0.0f, -1.0f};
     if (!onScreen) {
-        // The way to turn: on the screen's plane for a point in front, from the camera's own axes
-        // for one behind (whose projection would come out mirrored).
+        // The way to turn: on the screen's plane for a point in front; for one behind (whose
+        // projection comes out mirrored) to the side it lies on, or down when straight behind.
         Vector2 d = at - centre;
         if (!inFront) {
             const Vector3 local = Quat::Inverse(cam->transform()->Rotation()) * (point - cam->transform()->Position());
-            d = {local.x, local.y};
-            if (Vec2::Magnitude(d) < 1e-4f) d = {0.0f, -1.0f};  // straight behind: point down
+            d = std::fabs(local.x) > 0.01f * std::fabs(local.z) + 1e-4f ? Vector2{local.x, 0.0f} : Vector2{0.0f, -1.0f};
         }
         direction = Vec2::Normalize(d);
         const float margin = edgeMargin * scale;

@@ -211,9 +211,11 @@ TEST(SoundBankTest, EveryNamedSoundIsShortAudibleBoundedAndStable) {
         EXPECT_GT(peak, 0.1f) << name << " is inaudible";
         EXPECT_LE(peak, 1.0f) << name;
     }
-    // The siren wraps without a jump, so that it loops cleanly.
-    auto siren = SoundBank::Get("siren");
-    EXPECT_LT(std::fabs(siren->samples.front() - siren->samples.back()), 0.1f);
+    // The siren and the loops wrap without a jump, so that they loop cleanly.
+    for (const char* loop : {"siren", "engine", "rotor", "wind"}) {
+        auto clip = SoundBank::Get(loop);
+        EXPECT_LT(std::fabs(clip->samples.front() - clip->samples.back()), 0.1f) << loop;
+    }
     // Footsteps vary.
     EXPECT_NE(SoundBank::Get("footstep1")->samples, SoundBank::Get("footstep2")->samples);
     EXPECT_EQ(SoundBank::Get("dragon"), nullptr);

@@ -1,3 +1,8 @@
 list(APPEND PLATFORM_TEST_SOURCES
   platform/kits/CameraBrainTest.cpp
+  platform/kits/AircraftTest.cpp
+  platform/kits/HelicopterTest.cpp
+  platform/kits/OrbitCameraTest.cpp
+  platform/kits/TypewriterTextTest.cpp
+  platform/kits/WaypointMarkerHudTest.cpp
 )
