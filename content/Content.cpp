@@ -5,6 +5,7 @@
 #include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
 #include "content/LookBook.h"
+#include "content/kits/KitsLab.h"
 #include "content/Sandbox.h"
 #include "platform/scene/SceneManager.h"
 
@@ -18,11 +19,12 @@ void RegisterAll() {
     RegisterHospitalScenes();
     RegisterSandbox();
     RegisterLookBook();
+    RegisterKitsLab();
     // The build order: a scene's build index is its place here.
     // The hospital's main scene follows the city scene that holds its entrance: the loading
     // facility enters it as the next scene in this list.
     engine::SceneRegistry::SetBuildOrder(
-        {"Consent", "DepiStart", kCityScene, kHospitalScene, kHospitalLevelScene, "Sandbox", "Look Book"});
+        {"Consent", "DepiStart", kCityScene, kHospitalScene, kHospitalLevelScene, "Sandbox", "Look Book", kKitsLabScene});
 }
 
 }  // namespace content

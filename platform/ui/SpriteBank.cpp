@@ -223,6 +223,15 @@ std::vector<Layer> Design(std::string_view name) {
     if (name == "rounded") {
         return {{[](Vector2 p) { return Box(p, {0, 0}, {0.97f, 0.97f}, 0.35f); }, {1, 1, 1, 1}}};
     }
+    if (name == "pointer") {
+        // A white arrowhead pointing up, rimmed dark, so that a tint reads on any background.
+        return {{[](Vector2 p) {
+                     return Polygon(p, {{0, 0.92f}, {0.78f, -0.62f}, {0, -0.28f}, {-0.78f, -0.62f}});
+                 },
+                 {1, 1, 1, 1},
+                 kRim,
+                 kInk}};
+    }
     if (name == "ring") {
         return {{[](Vector2 p) { return std::fabs(Circle(p, {0, 0}, 0.8f)) - 0.15f; }, {1, 1, 1, 1}}};
     }
@@ -230,7 +239,7 @@ std::vector<Layer> Design(std::string_view name) {
 }
 
 constexpr std::string_view kNames[] = {"coin", "soap",  "syringe", "pill",    "lock", "heart", "arrow",
-                                       "star", "stars", "circle",  "rounded", "ring", "white"};
+                                       "star", "stars", "circle",  "rounded", "ring", "white", "pointer"};
 
 std::unique_ptr<engine::Image> Paint(std::string_view name) {
     auto img = std::make_unique<engine::Image>();

@@ -24,7 +24,7 @@ public:
     float maxLift = 1.6f;             // times the weight
     float liftPerDegree = 0.05f;      // extra lift per degree of the nose above the flight path
     float dragCoefficient = 0.003f;   // per metre: drag = this x speed squared
-    float pitchRate = 40.0f;          // degrees per second at full stick and flying speed
+    float pitchRate = 30.0f;          // degrees per second at full stick and flying speed
     float rollRate = 90.0f;
     float yawRate = 20.0f;
     float bankTurnRate = 40.0f;       // degrees per second of turn in a 90 degree bank

@@ -46,7 +46,7 @@ void WaypointMarkerHud::EnsureWidgets() {
         Widgets w;
         w.root = root;
         w.ring = Picture(root, "Ring", "ring", c, ringSize)->gameObject();
-        w.arrow = Picture(root, "Arrow", "arrow", c, arrowSize)->gameObject();
+        w.arrow = Picture(root, "Arrow", "pointer", c, arrowSize)->gameObject();
         ui::Image* pill = ui::UIBuilder::CreateImage(root, "Distance", {0.1f, 0.12f, 0.18f, 0.72f});
         pill->raycastTarget = false;
         pill->cornerRadius = kLabelHeight * 0.5f;
@@ -98,10 +98,14 @@ void WaypointMarkerHud::Lay(std::size_t index, const WaypointMarker& marker, Cam
     const float width = static_cast<float>(cam->pixelWidth()), height = static_cast<float>(cam->pixelHeight());
     const Vector3 projected = cam->WorldToScreenPoint(point);
     const bool inFront = projected.z > cam->nearClipPlane;
-    const bool onScreen =
-        inFront && projected.x >= 0.0f && projected.x <= width && projected.y >= 0.0f && projected.y <= height;
-
     const float scale = c->scaleFactor();
+    // On screen only while the ring and the distance under it fit; nearer the edge the arrow
+    // takes over, so that nothing is cut off.
+    const float side = edgeMargin * scale, top = ringSize * 0.5f * scale,
+                bottom = (ringSize * 0.5f + kLabelHeight + 4.0f) * scale;
+    const bool onScreen = inFront && projected.x >= side && projected.x <= width - side &&
+                          projected.y >= bottom && projected.y <= height - top;
+
     const Vector2 centre{width * 0.5f, height * 0.5f};
     Vector2 at{projected.x, projected.y};
     Vector2 direction{0.0f, -1.0f};

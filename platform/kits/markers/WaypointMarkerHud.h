@@ -1,7 +1,9 @@
 #pragma once
 // Waypoint markers on the HUD. Each marker points at a target: while the target is on the
-// screen a ring sits over it with the distance below; while it is off the screen or behind
-// the camera an arrow at the screen's edge points the way, with the distance beside it. The
+// screen a ring sits over it with the distance below; while it is off the screen (or too near
+// its edge for the ring and the distance to fit) an arrow at the screen's edge points the way,
+// with the distance beside it; for a target behind the camera the arrow points to the side it
+// lies on, or down when it is straight behind. The
 // distance is in whole metres from `LocalPlayer` (the camera when that is empty). A marker with
 // `Hide` set, or whose target is gone, shows nothing. The HUD draws into its own screen canvas
 // (made under its object) unless it is given one.

@@ -71,7 +71,7 @@ TEST_F(WaypointMarkerHudTest, OnScreenARingSitsOverTheTargetWithItsDistance) {
     ASSERT_EQ(rings.size(), 1u);
     EXPECT_NEAR(rings[0].centre.x, expected.x, 1.0f);
     EXPECT_NEAR(rings[0].centre.y, expected.y, 1.0f);
-    EXPECT_TRUE(Find("arrow").empty());
+    EXPECT_TRUE(Find("pointer").empty());
     EXPECT_EQ(view.label, "20 m");  // 20.2 m from the camera
     ASSERT_EQ(Find(nullptr, "20 m").size(), 1u);
     EXPECT_LT(Find(nullptr, "20 m")[0].centre.y, rings[0].centre.y);  // under the ring
@@ -108,7 +108,7 @@ TEST_F(WaypointMarkerHudTest, OffScreenAnArrowAtTheEdgePointsTheWay) {
         ASSERT_TRUE(view.visible);
         EXPECT_FALSE(view.onScreen);
         EXPECT_TRUE(Find("ring").empty());
-        const auto arrows = Find("arrow");
+        const auto arrows = Find("pointer");
         ASSERT_EQ(arrows.size(), 1u);
         if (c.x >= 0) {
             EXPECT_NEAR(arrows[0].centre.x, c.x, 1.5f);
@@ -133,7 +133,7 @@ TEST_F(WaypointMarkerHudTest, OffScreenAnArrowAtTheEdgePointsTheWay) {
 // the marker comes back.
 TEST_F(WaypointMarkerHudTest, HiddenOrTargetlessMarkersShowNothing) {
     target->SetPosition({0, 0, 30});
-    auto drawn = [&] { return Find("ring").size() + Find("arrow").size() + Find(nullptr, "30 m").size(); };
+    auto drawn = [&] { return Find("ring").size() + Find("pointer").size() + Find(nullptr, "30 m").size(); };
     Frame();
     EXPECT_EQ(drawn(), 2u);
 
@@ -161,5 +161,5 @@ TEST_F(WaypointMarkerHudTest, HiddenOrTargetlessMarkersShowNothing) {
     Frame();
     Frame();
     EXPECT_FALSE(hud->GetView(0).visible);
-    EXPECT_EQ(Find("ring").size() + Find("arrow").size(), 0u);
+    EXPECT_EQ(Find("ring").size() + Find("pointer").size(), 0u);
 }

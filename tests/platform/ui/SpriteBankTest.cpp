@@ -20,7 +20,7 @@ std::vector<bool> Mask(const engine::Image& img) {
 
 TEST(SpriteBankTest, IconsAreMadeOnceAndDifferInOutlineNotOnlyColour) {
     const std::vector<std::string> icons = {"coin",  "soap",  "syringe", "pill", "lock",
-                                            "heart", "arrow", "star",    "stars"};
+                                            "heart", "arrow", "star",    "stars", "pointer"};
     std::vector<std::vector<bool>> masks;
     for (const auto& name : icons) {
         const engine::Image* img = SpriteBank::Get(name);

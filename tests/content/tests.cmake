@@ -1,0 +1,3 @@
+list(APPEND GAME_TEST_SOURCES
+  content/KitsLabTest.cpp
+)
