@@ -4,6 +4,7 @@
 
 #include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
+#include "content/Outdoors.h"
 #include "content/hospital/CarersContent.h"
 #include "content/hospital/MoneyContent.h"
 #include "content/hospital/PatientsContent.h"
@@ -29,9 +30,7 @@
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Primitives.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
@@ -61,19 +60,9 @@ MaterialPtr Mat(const std::string& name, unsigned rgb, float alpha = 1.0f) {
 }
 
 void Lighting(unsigned sky) {
-    RenderSettings::Reset();
-    auto skybox = Material::Create("Sky Gradient");
-    skybox->SetColor("_SkyTint", Hex(sky));
-    skybox->SetColor("_HorizonColor", Hex(0xF4FAFF));
-    skybox->SetColor("_GroundColor", Hex(0xE6ECF2));
-    RenderSettings::skybox = skybox;
-    RenderSettings::ambientLight = Hex(0x8088A0);
-    QualitySettings::shadows = ShadowQuality::All;
-    GameObject* sun = GameObject::Create("Sun");
-    auto* light = sun->AddComponent<Light>();
-    light->intensity = 0.75f;
-    light->color = Hex(0xFFF6E8);
-    sun->transform()->SetEulerAngles({55, 25, 0});
+    OutdoorLook look;
+    look.skyTint = sky;
+    LightOutdoors(look);
 }
 
 Camera* MakeCamera(const Vector3& at, const Vector3& lookAt) {

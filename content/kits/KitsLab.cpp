@@ -2,12 +2,12 @@
 
 #include "content/kits/KitsLabController.h"
 #include "content/kits/KitsLabModels.h"
+#include "content/Outdoors.h"
 #include "platform/kits/markers/WaypointMarkerHud.h"
 #include "platform/kits/orbit/OrbitCamera.h"
 #include "platform/kits/typewriter/TypewriterText.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/SceneManager.h"
@@ -49,24 +49,20 @@ void Solid(GameObject* go, Vector3 size, Vector3 centre = {}) {
 }
 
 void BuildSky() {
-    RenderSettings::Reset();
-    auto sky = Material::Create("Sky Gradient");
-    sky->SetColor("_SkyTint", Hex(0x6FBFF2));
-    sky->SetColor("_HorizonColor", Hex(0xE6F4FF));
-    sky->SetColor("_GroundColor", Hex(0xDDE6EE));
-    RenderSettings::skybox = sky;
-    RenderSettings::ambientLight = Hex(0x8A92A6);
+    OutdoorLook look;
+    look.skyTint = 0x6FBFF2;
+    look.horizon = 0xE6F4FF;
+    look.ground = 0xDDE6EE;
+    look.ambient = 0x8A92A6;
+    look.sunEuler = {52, 35, 0};
+    look.sunColor = 0xFFF4E0;
+    LightOutdoors(look);
+    // A far haze, so that the edge of the field never shows from the air.
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
     RenderSettings::fogColor = Hex(0xE6F4FF);
     RenderSettings::fogStartDistance = 180;
     RenderSettings::fogEndDistance = 800;
-    QualitySettings::shadows = ShadowQuality::All;
-    GameObject* sun = GameObject::Create("Sun");
-    auto* light = sun->AddComponent<Light>();
-    light->intensity = 0.75f;
-    light->color = Hex(0xFFF4E0);
-    sun->transform()->SetEulerAngles({52, 35, 0});
 }
 
 void BuildGround() {

@@ -25,11 +25,6 @@ namespace content::kitslab {
 
 using namespace engine;
 
-Color Hex(unsigned rgb, float alpha) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, alpha};
-}
-
 MaterialPtr Paint(const char* name, unsigned rgb, float alpha) {
     return Material::Create(name, Hex(rgb, alpha));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The models of the Kits Lab, built from primitives: a person to walk and orbit, a helicopter,
 // a light aeroplane with moving surfaces and gear, and a striped radio mast to find.
+#include "content/Outdoors.h"
 #include "platform/core/Math.h"
 #include "platform/render/Material.h"
 
@@ -10,7 +11,7 @@ class GameObject;
 
 namespace content::kitslab {
 
-engine::Color Hex(unsigned rgb, float alpha = 1.0f);
+inline engine::Color Hex(unsigned rgb, float alpha = 1.0f) { return RgbColor(rgb, alpha); }
 engine::MaterialPtr Paint(const char* name, unsigned rgb, float alpha = 1.0f);
 
 // Each returns the model's root, named as its argument, at `position` facing `yaw`.

@@ -1,6 +1,5 @@
 #include "platform/kits/aircraft/AircraftController.h"
 
-#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
@@ -42,16 +41,8 @@ void AircraftController::MeasureGround() {
 }
 
 void AircraftController::FixedUpdate() {
-    Rigidbody* rb = body.Get();
-    if (!rb) {
-        rb = GetComponent<Rigidbody>();
-        body = rb;
-    }
-    if (!rb) {
-        if (!warnedNoBody) Log::Warning("[Aircraft] \"" + Name() + "\" has no Rigidbody to fly");
-        warnedNoBody = true;
-        return;
-    }
+    Rigidbody* rb = body.Get(*this, "[Aircraft]");
+    if (!rb) return;
     usedRoll = roll;
     usedPitch = pitch;
     usedYaw = yaw;

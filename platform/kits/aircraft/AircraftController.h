@@ -10,6 +10,7 @@
 // throttle it had.
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/kits/flight/FlightBody.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Component.h"
 
@@ -59,14 +60,13 @@ public:
 private:
     void MeasureGround();
 
-    Ref<Rigidbody> body;
+    FlightBody body;
     float roll = 0, pitch = 0, yaw = 0, throttleChange = 0;
     float usedRoll = 0, usedPitch = 0, usedYaw = 0;
     float throttle = 0.0f;
     float forwardSpeed = 0.0f;
     float altitude = 0.0f;
     bool grounded = true;
-    bool warnedNoBody = false;
 };
 
 }  // namespace engine

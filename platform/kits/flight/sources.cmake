@@ -1,1 +1,4 @@
-list(APPEND PLATFORM_SOURCES kits/flight/TouchSticks.cpp)
+list(APPEND PLATFORM_SOURCES
+  kits/flight/FlightBody.cpp
+  kits/flight/TouchSticks.cpp
+)

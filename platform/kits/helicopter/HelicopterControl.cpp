@@ -1,6 +1,5 @@
 #include "platform/kits/helicopter/HelicopterControl.h"
 
-#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -42,7 +41,7 @@ void HelicopterControl::OnDisable() {
     controls = {};
     touch.Release();
     // No rotor, no torque from it: it drops without spinning on.
-    if (Rigidbody* rb = body.Get(); rb && !rb->isKinematic) rb->SetAngularVelocity(Vec3::zero);
+    if (Rigidbody* rb = body.Get(*this, "[Helicopter]"); rb && !rb->isKinematic) rb->SetAngularVelocity(Vec3::zero);
 }
 
 void HelicopterControl::Update() {
@@ -66,16 +65,8 @@ HelicopterControl::Controls HelicopterControl::Read() {
 }
 
 void HelicopterControl::FixedUpdate() {
-    Rigidbody* rb = body.Get();
-    if (!rb) {
-        rb = GetComponent<Rigidbody>();
-        body = rb;
-    }
-    if (!rb) {
-        if (!warnedNoBody) Log::Warning("[Helicopter] \"" + Name() + "\" has no Rigidbody to fly");
-        warnedNoBody = true;
-        return;
-    }
+    Rigidbody* rb = body.Get(*this, "[Helicopter]");
+    if (!rb) return;
     if (rb->isKinematic) return;  // held by a set piece: it flies again once let go
 
     const float dt = Time::fixedDeltaTime;

@@ -9,6 +9,7 @@
 // up over `spoolTime`.
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/kits/flight/FlightBody.h"
 #include "platform/kits/flight/TouchSticks.h"
 #include "platform/scene/Component.h"
 
@@ -51,10 +52,9 @@ public:
 private:
     Controls Read();
 
-    Ref<Rigidbody> body;
+    FlightBody body;
     Controls controls;
     float spool = 0.0f;
-    bool warnedNoBody = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Screen.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputFeed.h"
+#include "platform/kits/aircraft/AircraftController.h"
 #include "platform/kits/helicopter/HelicopterControl.h"
 #include "platform/kits/helicopter/HelicopterRotor.h"
 #include "platform/physics/BoxCollider.h"
@@ -173,4 +175,26 @@ TEST_F(HelicopterTest, SwitchedOffItFallsAndNoLongerFlies) {
     Seconds(2.0f);
     Hold(KeyCode::Space, 1.0f);
     EXPECT_GT(Height(), kRestHeight + 2.0f);
+}
+
+// A flying kit put on an object without a rigid body says so once, not every step, and moves
+// nothing.
+TEST(FlyingKitsTest, WithoutABodyTheyWarnOnceAndDoNothing) {
+    World world;
+    Time::Reset();
+    int warnings = 0;
+    const auto token = Log::MessageReceived().Add([&](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Warning && text.find("has no Rigidbody") != std::string::npos) ++warnings;
+    });
+    GameObject* heli = GameObject::Create("Bare Helicopter");
+    heli->AddComponent<HelicopterControl>();
+    GameObject* plane = GameObject::Create("Bare Plane");
+    plane->AddComponent<AircraftController>()->Move(1, 1, 1, 1);
+    InputFeed::KeyDown(KeyCode::Space);
+    for (int i = 0; i < 50; ++i) world.Frame(kFrame);
+    InputFeed::KeyUp(KeyCode::Space);
+    Log::MessageReceived().Remove(token);
+    EXPECT_EQ(warnings, 2);  // one each
+    EXPECT_EQ(heli->transform()->Position(), Vec3::zero);
+    EXPECT_EQ(plane->transform()->Position(), Vec3::zero);
 }
