@@ -118,7 +118,8 @@ void KitsLabController::SetMode(Mode m) {
         cam->pitch = onFoot ? 15.0f : 12.0f;
         cam->yaw = followed ? followed->transform()->EulerAngles().y : 0.0f;
         cam->alignBehindTarget = !onFoot;
-        cam->touchInput = onFoot;  // touches fly the vehicles
+        cam->touchInput = onFoot;  // touches and the right stick fly the vehicles
+        cam->stickInput = onFoot;
     }
     if (WaypointMarkerHud* hud = markers.Get()) hud->LocalPlayer = followed ? followed->transform() : nullptr;
     if (ui::Text* text = hint.Get()) text->text = kHints[static_cast<int>(m)];

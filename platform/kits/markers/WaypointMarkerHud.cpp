@@ -82,6 +82,8 @@ void WaypointMarkerHud::LateUpdate() {
         from = cam->transform()->Position();
     }
     for (std::size_t i = 0; i < markers.size(); ++i) Lay(i, markers[i], cam, from);
+    // Markers taken off the list leave their pieces behind: keep those out of sight.
+    for (std::size_t i = markers.size(); i < widgets.size(); ++i) Show(widgets[i], kHidden);
 }
 
 void WaypointMarkerHud::Lay(std::size_t index, const WaypointMarker& marker, Camera* cam, const Vector3& from) {

@@ -76,11 +76,13 @@ void OrbitCamera::ReadInput(float dt) {
         yawDelta += moved.x * 10.0f * dragDegreesPerPixel;
         pitchDelta -= moved.y * 10.0f * dragDegreesPerPixel;
     }
-    yawDelta += Input::GetGamepadAxis(GamepadAxis::RightX) * stickDegreesPerSecond * dt;
-    pitchDelta -= Input::GetGamepadAxis(GamepadAxis::RightY) * stickDegreesPerSecond * dt;
+    if (stickInput) {
+        yawDelta += Input::GetGamepadAxis(GamepadAxis::RightX) * stickDegreesPerSecond * dt;
+        pitchDelta -= Input::GetGamepadAxis(GamepadAxis::RightY) * stickDegreesPerSecond * dt;
+        if (Input::GetKey(KeyCode::JoystickButton4)) zoomDelta -= stickZoomSpeed * dt;
+        if (Input::GetKey(KeyCode::JoystickButton5)) zoomDelta += stickZoomSpeed * dt;
+    }
     zoomDelta -= Input::mouseScrollDelta().y * wheelZoomSpeed;
-    if (Input::GetKey(KeyCode::JoystickButton4)) zoomDelta -= stickZoomSpeed * dt;
-    if (Input::GetKey(KeyCode::JoystickButton5)) zoomDelta += stickZoomSpeed * dt;
 
     if (invertY) pitchDelta = -pitchDelta;
     if (rotateInput) Rotate(yawDelta, pitchDelta);

@@ -39,6 +39,7 @@ public:
     bool rotateInput = true;
     bool zoomInput = true;
     bool touchInput = true;  // off where touches fly a vehicle
+    bool stickInput = true;  // the gamepad's right stick and shoulders; off where they fly one
 
     // With no rotation from the player for `alignDelay` seconds, the yaw swings round behind
     // the target's heading (a chase view for vehicles).

@@ -129,8 +129,8 @@ TEST_F(WaypointMarkerHudTest, OffScreenAnArrowAtTheEdgePointsTheWay) {
     }
 }
 
-// `Hide`, a target that is gone, no camera and a switched-off HUD all show nothing; un-hidden
-// the marker comes back.
+// `Hide`, a target that is gone, no camera, a marker taken off the list and a switched-off HUD
+// all show nothing; un-hidden or put back, the marker comes back.
 TEST_F(WaypointMarkerHudTest, HiddenOrTargetlessMarkersShowNothing) {
     target->SetPosition({0, 0, 30});
     auto drawn = [&] { return Find("ring").size() + Find("pointer").size() + Find(nullptr, "30 m").size(); };
@@ -154,6 +154,14 @@ TEST_F(WaypointMarkerHudTest, HiddenOrTargetlessMarkersShowNothing) {
     Frame();
     EXPECT_EQ(drawn(), 0u);
     camera->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(drawn(), 2u);
+
+    hud->markers.clear();  // taken off the list
+    Frame();
+    EXPECT_EQ(drawn(), 0u);
+    hud->markers.emplace_back();
+    hud->markers[0].m_Target = target;
     Frame();
     EXPECT_EQ(drawn(), 2u);
 
