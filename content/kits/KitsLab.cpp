@@ -205,7 +205,7 @@ void BuildLab() {
     GameObject* heli = kitslab::BuildHelicopter("Helicopter", {-22, kitslab::kHelicopterRestHeight, 12}, 20.0f);
     GameObject* plane = kitslab::BuildAeroplane("Aeroplane", {kRunwayX, kitslab::kAeroplaneRestHeight, kRunwayStart + 22},
                                                 0.0f);
-    GameObject* beacon = kitslab::BuildBeacon("Beacon", {-130, 0, 240});
+    GameObject* beacon = kitslab::BuildBeacon("Beacon", {-20, 0, 300});
 
     GameObject* labObject = GameObject::Create("Kits Lab");
     auto* lab = labObject->AddComponent<kitslab::KitsLabController>();
@@ -224,7 +224,7 @@ void BuildLab() {
     auto* hud = GameObject::Create("Waypoint Markers")->AddComponent<WaypointMarkerHud>();
     hud->markers.emplace_back();
     hud->markers[0].m_Target = beacon->transform();
-    hud->markers[0].offset = {0, 44, 0};
+    hud->markers[0].offset = {0, 30, 0};
     hud->markers[0].color = Hex(0xFF8A3D);
     lab->markers = hud;
 }
