@@ -4,6 +4,7 @@
 #include "content/DepiStartPlaceholder.h"
 #include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
+#include "content/city/FairgroundScene.h"
 #include "content/LookBook.h"
 #include "content/kits/KitsLab.h"
 #include "content/Sandbox.h"
@@ -20,11 +21,13 @@ void RegisterAll() {
     RegisterSandbox();
     RegisterLookBook();
     RegisterKitsLab();
+    city::RegisterFairgroundScene();
     // The build order: a scene's build index is its place here.
     // The hospital's main scene follows the city scene that holds its entrance: the loading
     // facility enters it as the next scene in this list.
     engine::SceneRegistry::SetBuildOrder(
-        {"Consent", "DepiStart", kCityScene, kHospitalScene, kHospitalLevelScene, "Sandbox", "Look Book", kKitsLabScene});
+        {"Consent", "DepiStart", kCityScene, kHospitalScene, kHospitalLevelScene, "Sandbox", "Look Book", kKitsLabScene,
+         "Fairground"});
 }
 
 }  // namespace content

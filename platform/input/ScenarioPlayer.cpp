@@ -244,6 +244,11 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
             if (w.size() != 1) {
                 return bad("quit takes nothing");
             }
+        } else if (DebugCommands::Has(verb)) {
+            // Any other debug command the game registered before the script was read.
+            s.verb = ScenarioStep::Verb::Give;
+            s.name = verb;
+            s.words = w;
         } else {
             return bad("unknown step \"" + verb + "\"");
         }
