@@ -21,11 +21,13 @@ void CrossRide::Step(float dt) {
     kreuz_rotation = Wrap360(kreuz_rotation - 210.0 * dt);
     for (const rides::Part& k : kreuze) rides::SetEuler(k, 0.0f, static_cast<float>(kreuz_rotation), 0.0f);
     for (std::size_t g = 0; g < gondeln.size(); ++g) {
+        // Moved on before posing, as every other angle is: posing first would show the last
+        // frame's phases, so that even a frame of no time would still move the gondola.
+        sway[g].Advance(dt);
         const float angle = sway[g].Angle();
         if (axis == SwayAxis::Y)
             rides::SetEuler(gondeln[g], 0.0f, angle, 0.0f);
         else
             rides::SetEuler(gondeln[g], 0.0f, 0.0f, angle);
-        sway[g].Advance(dt);
     }
 }

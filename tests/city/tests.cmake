@@ -1,3 +1,4 @@
 list(APPEND GAME_TEST_SOURCES
   city/WardrobeTest.cpp
+  city/rides/RidesTest.cpp
 )
