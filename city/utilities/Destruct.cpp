@@ -23,6 +23,9 @@ GameObject* Destruct::Break(const Vector3& point, const Vector3& direction, floa
     broken = true;
     const Vector3 position = transform()->Position();
     const Quaternion rotation = transform()->Rotation();
+    // Out of the world at once, not only at the end of the frame: its collider would otherwise
+    // push the pieces that appear inside it apart at the next physics step.
+    gameObject()->SetActive(false);
     Destroy(gameObject());
     if (smokeParticle) {
         if (GameObject* smoke = Instantiate(smokeParticle, position + Vec3::up, rotation)) {

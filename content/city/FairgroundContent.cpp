@@ -44,6 +44,8 @@ constexpr unsigned kGrass = 0x9BD77A, kMeadow = 0x8CCB6E, kSand = 0xF3E3C3, kWhi
 constexpr float kBlock = 36.0f;
 constexpr float kEdge = 2.0f * kBlock + 4.0f;  // the fence, on three sides
 constexpr float kFront = -96.0f;               // the fence and gate at the forecourt
+static_assert(kEdge + 4.0f == kFairgroundMaxX && -kEdge - 4.0f == kFairgroundMinX &&
+              kEdge + 4.0f == kFairgroundMaxZ && kFront - 4.0f == kFairgroundMinZ);
 // The layer of small things that the camera draws only close by.
 constexpr int kSmallProps = 10;
 

@@ -12,8 +12,10 @@ class Transform;
 
 namespace content::city {
 
-// The fairground's extent about its origin: rides and fence stand within this half size.
-inline constexpr float kFairgroundHalfSize = 68.0f;
+// The ground the fairground covers about its origin (x, z), fence and grass included: the rides
+// stand in four rows to +z, the forecourt with the gate lies to -z.
+inline constexpr float kFairgroundMinX = -80.0f, kFairgroundMaxX = 80.0f;
+inline constexpr float kFairgroundMinZ = -100.0f, kFairgroundMaxZ = 80.0f;
 
 // Registers the ride templates and the fairground's own ("Crate Pieces", "Dust Puff").
 void RegisterFairgroundTemplates();
