@@ -13,6 +13,7 @@
 #include "platform/input/DebugCommands.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/World.h"
@@ -158,4 +159,27 @@ TEST_F(FairgroundContentTest, TheSceneReportsItsRidesAndStartsThemOnRequest) {
     state = nlohmann::json::parse(testing_support::ReadAll(dir / "state.json"));
     for (const auto& r : state["rides"]) EXPECT_TRUE(r["moving"]) << r["name"];
     EXPECT_EQ(state["breakables"], 6);
+}
+
+// The ticket booth's door swings open for the city player and shut behind them.
+TEST_F(FairgroundContentTest, TheBoothDoorOpensForThePlayer) {
+    GameObject* fair = content::city::BuildFairground(Vec3::zero, nullptr, false);
+    Transform* door = fair->transform()->Find("Ticket Booth/Booth Door");
+    ASSERT_NE(door, nullptr);
+    Transform* leaf = door->Find("Leaf");
+    ASSERT_NE(leaf, nullptr);
+    const Vector3 inside = door->TransformPoint(door->gameObject()->GetComponent<BoxCollider>()->center);
+    GameObject* player = GameObject::Create("Player");
+    player->SetTag("dambul");
+    player->transform()->SetPosition(inside + Vector3(0, 0, -20));
+    player->AddComponent<Rigidbody>()->isKinematic = true;
+    player->AddComponent<BoxCollider>()->size = Vector3(0.6f, 1.8f, 0.6f);
+    Frames(4);
+    EXPECT_NEAR(Mathf::DeltaAngle(0, leaf->LocalEulerAngles().y), 0.0f, 0.01f);
+    player->transform()->SetPosition(inside);
+    Frames(20);
+    EXPECT_NEAR(Mathf::DeltaAngle(0, leaf->LocalEulerAngles().y), -100.0f, 0.5f);
+    player->transform()->SetPosition(inside + Vector3(0, 0, -20));
+    Frames(20);
+    EXPECT_NEAR(Mathf::DeltaAngle(0, leaf->LocalEulerAngles().y), 0.0f, 0.5f);
 }
