@@ -41,6 +41,16 @@ void SetShown(MeshRenderer* r, bool on) {
 }  // namespace
 
 void TerrainLOD::Start() {
+    // Levels the content handed over (a model whose children are its near, middle and far
+    // meshes) are used as they are, whatever the object is called.
+    if (LOD0) {
+        TintFog(LOD0);
+        TintFog(LOD1);
+        TintFog(LOD2);
+        Check();
+        StartCoroutine("Watch", Watch());
+        return;
+    }
     const std::string& name = gameObject()->Name();
     if (name.find("High") == std::string::npos) {
         // A medium or low mesh: its high one decides when it shows.

@@ -2,7 +2,8 @@
 // Detail levels by distance for far scenery. The object named "<base>-High..." carries it and
 // finds "<base>-Medium" and "<base>-Low" (among its own family first, then in the scene); each
 // check shows the one level that fits the camera's horizontal distance. A medium or low mesh
-// that carries the component hides itself and leaves the choice to its high one.
+// that carries the component hides itself and leaves the choice to its high one. Levels set
+// before the start (LOD0 at least) are used as given, on an object of any name.
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"

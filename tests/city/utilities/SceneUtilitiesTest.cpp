@@ -170,6 +170,29 @@ TEST_F(SceneUtilitiesTest, TerrainLODFindsTheLevelsOfItsOwnModel) {
     EXPECT_TRUE(mediums[1]->Enabled());
 }
 
+// A model handed its levels (children for near, middle and far) switches them whatever it is
+// called.
+TEST_F(SceneUtilitiesTest, TerrainLODUsesLevelsItIsGiven) {
+    GameObject* cam = MainCamera({0, 0, 0});
+    GameObject* block = GameObject::Create("Block 12");
+    MeshRenderer* near = Level("near", block->transform());
+    MeshRenderer* middle = Level("middle", block->transform());
+    MeshRenderer* far = Level("far", block->transform());
+    auto* lod = block->AddComponent<TerrainLOD>();
+    lod->LOD0 = near;
+    lod->LOD1 = middle;
+    lod->LOD2 = far;
+    Frames(1);
+    EXPECT_TRUE(near->Enabled());
+    EXPECT_FALSE(middle->Enabled());
+    EXPECT_FALSE(far->Enabled());
+    cam->transform()->SetPosition({0, 0, 700});
+    Frames(5);
+    EXPECT_TRUE(far->Enabled());
+    EXPECT_FALSE(near->Enabled());
+    EXPECT_NE(block->GetComponent<TerrainLOD>(), nullptr);
+}
+
 // ---------------------------------------------------------------- AnimateDoor
 
 std::shared_ptr<AnimatorController> DoorController() {
