@@ -145,15 +145,15 @@ void RegisterDebugCommands() {
     DebugCommands::Register(
         "view", "view NAME [DISTANCE [YAW [PITCH [HEIGHT]]]]: the orbit camera looks at the object", View);
     DebugCommands::Register(
-        "camera", "camera orbit|free: the camera in use",
+        "freecam", "freecam on|off: the free camera in place of the orbiting one, or back",
         [](const std::vector<std::string>& args, std::string& error) {
             SmoothCameraOrbit1* orbit = OrbitCamera();
             auto frees = FindObjectsOfType<FreeflightCamera1>(true);
-            if (args.size() != 1 || (args[0] != "orbit" && args[0] != "free") || !orbit || frees.empty()) {
-                error = orbit && !frees.empty() ? "expected: camera orbit|free" : "no cameras to switch";
+            if (args.size() != 1 || (args[0] != "on" && args[0] != "off") || !orbit || frees.empty()) {
+                error = orbit && !frees.empty() ? "expected: freecam on|off" : "no cameras to switch";
                 return false;
             }
-            const bool free = args[0] == "free";
+            const bool free = args[0] == "on";
             Transform* f = frees.front()->transform();
             f->SetPositionAndRotation(orbit->transform()->Position(), orbit->transform()->Rotation());
             f->gameObject()->SetActive(free);
