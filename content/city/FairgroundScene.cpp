@@ -22,7 +22,6 @@
 #include "platform/input/DebugCommands.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/SceneManager.h"
@@ -177,25 +176,21 @@ void RegisterDebugCommands() {
 }
 
 void Sky() {
-    RenderSettings::Reset();
-    auto sky = Material::Create("Fair Sky");
-    sky->SetColor("_SkyTint", Hex(0x6FB8F0));
-    sky->SetColor("_HorizonColor", Hex(0xE6F4FF));
-    sky->SetColor("_GroundColor", Hex(0xCFE3C4));
-    RenderSettings::skybox = sky;
-    RenderSettings::ambientLight = Hex(0x7A8296);
+    OutdoorLook look;
+    look.skyTint = 0x6FB8F0;
+    look.horizon = 0xE6F4FF;
+    look.ground = 0xCFE3C4;
+    look.ambient = 0x7A8296;
+    look.sunEuler = {52, 35, 0};
+    look.sunColor = 0xFFF3E0;
+    LightOutdoors(look);
+    // Haze towards the far hills.
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
     RenderSettings::fogColor = Hex(0xE6F4FF);
     RenderSettings::fogStartDistance = 220;
     RenderSettings::fogEndDistance = 900;
-    QualitySettings::shadows = ShadowQuality::All;
     QualitySettings::shadowDistance = 400;
-    GameObject* sun = GameObject::Create("Sun");
-    auto* light = sun->AddComponent<Light>();
-    light->intensity = 0.75f;
-    light->color = Hex(0xFFF3E0);
-    sun->transform()->SetEulerAngles({52, 35, 0});
 }
 
 void Overlay() {

@@ -12,11 +12,6 @@ namespace content::city {
 
 using namespace engine;
 
-Color Hex(unsigned rgb, float alpha) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, alpha};
-}
-
 MaterialPtr Paint(unsigned rgb) {
     // Materials outlive scenes here on purpose: they are plain colours that every scene may share.
     static std::unordered_map<unsigned, MaterialPtr> cache;

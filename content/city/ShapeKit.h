@@ -4,6 +4,7 @@
 // colour a material slot), so that a ride of a few hundred shapes is a few dozen objects.
 #include <string>
 
+#include "content/Outdoors.h"
 #include "platform/core/Math.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -17,7 +18,9 @@ class Transform;
 namespace content::city {
 
 // 0xRRGGBB as a colour.
-engine::Color Hex(unsigned rgb, float alpha = 1.0f);
+inline engine::Color Hex(unsigned rgb, float alpha = 1.0f) {
+    return RgbColor(rgb, alpha);
+}
 // Added to a colour, makes it glow: unlit, as bulbs and lit signs are.
 inline constexpr unsigned kGlow = 1u << 24;
 // One shared material per colour (and glow), so that every model of that colour shares it.
