@@ -3,6 +3,7 @@
 #include "platform/app/AppSettings.h"
 #include "platform/app/Trace.h"
 #include "platform/core/Log.h"
+#include "platform/core/Redact.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
@@ -25,19 +26,6 @@ const char* LevelName(engine::LogType type) {
     return "info";
 }
 
-// The mail password must not reach the trace even if some message carries it.
-std::string Redacted(const std::string& text) {
-    const std::string& secret = engine::AppSettings::Current().smtpPassword;
-    if (secret.empty() || text.find(secret) == std::string::npos) {
-        return text;
-    }
-    std::string out = text;
-    for (std::size_t at = 0; (at = out.find(secret, at)) != std::string::npos; at += 3) {
-        out.replace(at, secret.size(), "***");
-    }
-    return out;
-}
-
 }  // namespace
 
 TraceSession::~TraceSession() {
@@ -54,7 +42,9 @@ bool TraceSession::Open(const std::string& path) {
             if (type == engine::LogType::Log) {
                 return;
             }
-            engine::Trace::Event("log", {{"level", LevelName(type)}, {"message", Redacted(text)}});
+            // The mail password must not reach the trace even if some message carries it.
+            const std::string message = engine::Redacted(text, engine::AppSettings::Current().smtpPassword);
+            engine::Trace::Event("log", {{"level", LevelName(type)}, {"message", message}});
         },
         this);
     loadedToken = engine::SceneManager::SceneLoaded().Add(

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ServicesContent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -162,6 +163,8 @@ void BuildConsentScreen() {
 void RegisterConsentScene() {
     engine::SceneRegistry::Register("Consent", [](engine::Scene&) {
         BuildAdService();
+        // The error reporter, the connectivity check and analytics live from the first scene on.
+        PlacePersistentServices();
         BuildConsentScreen();
     });
 }

@@ -8,6 +8,7 @@
 #include "content/LookBook.h"
 #include "content/kits/KitsLab.h"
 #include "content/Sandbox.h"
+#include "content/ServicesContent.h"
 #include "platform/scene/SceneManager.h"
 
 namespace content {
@@ -22,12 +23,13 @@ void RegisterAll() {
     RegisterLookBook();
     RegisterKitsLab();
     city::RegisterFairgroundScene();
+    RegisterServicesScene();
     // The build order: a scene's build index is its place here.
     // The hospital's main scene follows the city scene that holds its entrance: the loading
     // facility enters it as the next scene in this list.
     engine::SceneRegistry::SetBuildOrder(
         {"Consent", "DepiStart", kCityScene, kHospitalScene, kHospitalLevelScene, "Sandbox", "Look Book", kKitsLabScene,
-         "Fairground"});
+         "Fairground", kServicesScene});
 }
 
 }  // namespace content

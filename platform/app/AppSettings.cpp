@@ -60,6 +60,17 @@ std::string CheckUrl(const std::string& v) {
     }
     return {};
 }
+std::string CheckOptionalUrl(const std::string& v) {
+    return v.empty() ? std::string() : CheckUrl(v);
+}
+std::string CheckPath(const std::string& v) {
+    for (const char c : v) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            return "not a file path";
+        }
+    }
+    return {};
+}
 std::string CheckAny(const std::string&) {
     return {};
 }
@@ -74,13 +85,16 @@ const StringField kStringFields[] = {
     {"smtpHost", &AppSettings::smtpHost, CheckHost},
     {"smtpUser", &AppSettings::smtpUser, CheckAny},
     {"smtpPassword", &AppSettings::smtpPassword, CheckAny},
-    {"firstProbeUrl", &AppSettings::firstProbeUrl, CheckUrl},
-    {"secondProbeUrl", &AppSettings::secondProbeUrl, CheckUrl},
+    {"firstProbeUrl", &AppSettings::firstProbeUrl, CheckOptionalUrl},
+    {"secondProbeUrl", &AppSettings::secondProbeUrl, CheckOptionalUrl},
+    {"caFile", &AppSettings::caFile, CheckPath},
+    {"analyticsUrl", &AppSettings::analyticsUrl, CheckOptionalUrl},
     {"storePageUrl", &AppSettings::storePageUrl, CheckUrl},
     {"promotedStorePageUrl", &AppSettings::promotedStorePageUrl, CheckUrl},
     {"privacyPageUrl", &AppSettings::privacyPageUrl, CheckUrl},
 };
 constexpr const char* kPortField = "smtpPort";
+constexpr const char* kIgnoreField = "reportIgnore";
 
 // The parser's message without the text it last read: that text may be the password.
 std::string ParseReason(const Json::parse_error& e) {
@@ -143,6 +157,25 @@ void Apply(const Json& root, const std::string& path, AppSettings& out) {
             } else {
                 out.smtpPort = value.get<int>();
             }
+            continue;
+        }
+        if (key == kIgnoreField) {
+            // Entries are kept as they are; whether each compiles is the reporter's to say.
+            if (!value.is_array()) {
+                Complain(path, key, "expected a list of strings");
+                continue;
+            }
+            std::vector<std::string> entries;
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                const Json& entry = value[i];
+                if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) {
+                    Log::Warning(std::string(kTag) + path + ": field \"" + key + "\": entry " +
+                                 std::to_string(i + 1) + " is not a non-empty string; it is skipped");
+                    continue;
+                }
+                entries.push_back(entry.get<std::string>());
+            }
+            out.reportIgnore = std::move(entries);
             continue;
         }
         const StringField* field = nullptr;

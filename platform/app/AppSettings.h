@@ -4,6 +4,7 @@
 // the defaults below; broken fields are logged (file, field, reason) and fall back to them.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,8 +18,18 @@ struct AppSettings {
     int smtpPort = 587;
     std::string smtpUser;                                               // empty: the report address
     std::string smtpPassword;                                           // never written to a log or the trace
-    std::string firstProbeUrl = "http://probe.sorvik.example/";        // fetched first (plain http)
-    std::string secondProbeUrl = "https://probe.sorvik.example/";      // fetched when the first fails (TLS)
+    // The connectivity probes; with neither set nothing is probed and no panel ever shows.
+    std::string firstProbeUrl;   // fetched first (plain http), and before each error report
+    std::string secondProbeUrl;  // fetched when the first fails (TLS)
+    // Regular expressions: log messages any of them matches are not mailed (besides the
+    // built-in entries).
+    std::vector<std::string> reportIgnore;
+    // A PEM file of CA certificates trusted besides the system's, for a private mail server or
+    // probe; verification itself cannot be switched off.
+    std::string caFile;
+    // Where analytics events go (an http or https collector, POSTed as JSON lines); empty: they
+    // are appended to analytics.jsonl in the data folder.
+    std::string analyticsUrl;
     std::string storePageUrl = "https://sorvik.example/store/details";  // this game's page; ?id= is added
     std::string promotedStorePageUrl = "https://sorvik.example/store/details?id=com.sorvik.cathospital";
     std::string privacyPageUrl = "https://sorvik.example/privacy";

@@ -4,4 +4,7 @@ list(APPEND PLATFORM_SOURCES
   core/Log.cpp
   core/Math.cpp
   core/Random.cpp
+  core/Redact.cpp
+  core/Regex.cpp
+  core/Utf8.cpp
 )

@@ -1,1 +1,5 @@
 # Sources of platform/net, relative to platform/.
+list(APPEND PLATFORM_SOURCES
+  net/MailMessage.cpp
+  net/NetClient.cpp
+)

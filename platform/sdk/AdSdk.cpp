@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/scene/World.h"
+#include "platform/sdk/SettingPairs.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -22,43 +23,9 @@ std::string_view ToString(AdKind kind) {
     return "?";
 }
 
-namespace {
-
-bool ParseFloat(std::string_view v, float& out) {
-    const std::string s(v);
-    char* end = nullptr;
-    const float f = std::strtof(s.c_str(), &end);
-    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(f)) return false;
-    out = f;
-    return true;
-}
-
-bool ParseBool(std::string_view v, bool& out) {
-    if (v == "1" || v == "true" || v == "yes" || v == "on") return out = true, true;
-    if (v == "0" || v == "false" || v == "no" || v == "off") return out = false, true;
-    return false;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
-
 bool AdSdkSettings::Apply(std::string_view text, std::string& error) {
-    while (!text.empty()) {
-        const auto comma = text.find(',');
-        const std::string_view pair = Trim(text.substr(0, comma));
-        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
-        if (pair.empty()) continue;
-        const auto eq = pair.find('=');
-        if (eq == std::string_view::npos) {
-            error = "'" + std::string(pair) + "' is not key=value";
-            return false;
-        }
-        const std::string_view key = Trim(pair.substr(0, eq)), value = Trim(pair.substr(eq + 1));
+    return SettingPairs::ForEach(text, error, [this](std::string_view key, std::string_view value,
+                                                     std::string& why) {
         struct FloatKey {
             std::string_view name;
             float AdSdkSettings::*field;
@@ -72,32 +39,28 @@ bool AdSdkSettings::Apply(std::string_view text, std::string& error) {
             {"rewardedLength", &AdSdkSettings::rewardedLength, 0.0f, 600.0f},
             {"closeButtonDelay", &AdSdkSettings::closeButtonDelay, 0.0f, 600.0f},
         };
-        bool known = false;
         for (const auto& f : floats) {
             if (key != f.name) continue;
-            known = true;
             float v = 0;
-            if (!ParseFloat(value, v) || v < f.min || v > f.max) {
-                error = std::string(key) + " wants a number from " + std::to_string(f.min) + " to " +
+            if (!SettingPairs::ParseFloat(value, v) || v < f.min || v > f.max) {
+                why = std::string(key) + " wants a number from " + std::to_string(f.min) + " to " +
                         std::to_string(f.max) + ", not '" + std::string(value) + "'";
                 return false;
             }
             this->*f.field = v;
+            return true;
         }
         if (key == "failShow" || key == "neverReportClose") {
-            known = true;
             bool& field = key == "failShow" ? failShow : neverReportClose;
-            if (!ParseBool(value, field)) {
-                error = std::string(key) + " wants true or false, not '" + std::string(value) + "'";
+            if (!SettingPairs::ParseBool(value, field)) {
+                why = std::string(key) + " wants true or false, not '" + std::string(value) + "'";
                 return false;
             }
+            return true;
         }
-        if (!known) {
-            error = "unknown ad setting '" + std::string(key) + "'";
-            return false;
-        }
-    }
-    return true;
+        why = "unknown ad setting '" + std::string(key) + "'";
+        return false;
+    });
 }
 
 AdSdk::AdSdk() : view(std::make_unique<AdSdkView>(*this)) {
