@@ -4,4 +4,8 @@ list(APPEND GAME_TEST_SOURCES
   services/CatAdTest.cpp
   services/ConsentSceneTest.cpp
   services/ConsentTest.cpp
+  services/ErrorListenerTest.cpp
+  services/GraphicSettingsTest.cpp
+  services/RateTest.cpp
+  services/ServicesSceneTest.cpp
 )

@@ -53,7 +53,8 @@ bool SameAs(const AppSettings& a, const AppSettings& b) {
            a.smtpUser == b.smtpUser && a.smtpPassword == b.smtpPassword &&
            a.firstProbeUrl == b.firstProbeUrl && a.secondProbeUrl == b.secondProbeUrl &&
            a.storePageUrl == b.storePageUrl && a.promotedStorePageUrl == b.promotedStorePageUrl &&
-           a.privacyPageUrl == b.privacyPageUrl;
+           a.privacyPageUrl == b.privacyPageUrl && a.reportIgnore == b.reportIgnore && a.caFile == b.caFile &&
+           a.analyticsUrl == b.analyticsUrl;
 }
 
 TEST_F(AppSettingsTest, MissingFileGivesDefaultsQuietly) {
@@ -61,7 +62,11 @@ TEST_F(AppSettingsTest, MissingFileGivesDefaultsQuietly) {
     const AppSettings s = AppSettings::Load(dir.path.string());
     EXPECT_TRUE(SameAs(s, AppSettings{}));
     EXPECT_EQ(s.smtpPort, 587);
-    EXPECT_TRUE(engine::Application::IsOpenableUrl(s.firstProbeUrl));
+    // Nothing is probed or mailed until an install names where.
+    EXPECT_TRUE(s.firstProbeUrl.empty());
+    EXPECT_TRUE(s.secondProbeUrl.empty());
+    EXPECT_TRUE(s.reportAddress.empty());
+    EXPECT_TRUE(s.analyticsUrl.empty());
     EXPECT_EQ(log.Problems(""), 0);
 }
 
@@ -77,7 +82,10 @@ TEST_F(AppSettingsTest, EveryFieldIsRead) {
         "secondProbeUrl": "https://probe.sorvik.example/",
         "storePageUrl": "https://store.sorvik.example/app",
         "promotedStorePageUrl": "https://store.sorvik.example/app?id=other",
-        "privacyPageUrl": "https://sorvik.example/privacy.html"
+        "privacyPageUrl": "https://sorvik.example/privacy.html",
+        "reportIgnore": ["^Shader warning", "\\[Audio\\]"],
+        "caFile": "/etc/sorvik/mail-ca.pem",
+        "analyticsUrl": "https://collect.sorvik.example/events"
     })");
     EXPECT_EQ(log.Problems(""), 0);
     EXPECT_EQ(s.reportAddress, "errors@sorvik.example");
@@ -90,6 +98,9 @@ TEST_F(AppSettingsTest, EveryFieldIsRead) {
     EXPECT_EQ(s.StorePageFor("com.sorvik.game"), "https://store.sorvik.example/app?id=com.sorvik.game");
     EXPECT_EQ(s.promotedStorePageUrl, "https://store.sorvik.example/app?id=other");
     EXPECT_EQ(s.privacyPageUrl, "https://sorvik.example/privacy.html");
+    EXPECT_EQ(s.reportIgnore, (std::vector<std::string>{"^Shader warning", "\\[Audio\\]"}));
+    EXPECT_EQ(s.caFile, "/etc/sorvik/mail-ca.pem");
+    EXPECT_EQ(s.analyticsUrl, "https://collect.sorvik.example/events");
 
     // The environment wins over the file for the password.
     ::setenv(kVar, "from the environment", 1);
@@ -150,6 +161,10 @@ TEST_F(AppSettingsTest, BrokenFieldFallsBackAlone) {
         {R"j({"privacyPageUrl": "javascript:alert(1)"})j", "privacyPageUrl", "http or https"},
         {R"({"storePageUrl": null})", "storePageUrl", "expected a string"},
         {R"({"smtpPasword": "typo"})", "smtpPasword", "unknown field"},
+        {R"({"reportIgnore": "^Shader"})", "reportIgnore", "list of strings"},
+        {R"({"reportIgnore": ["^Shader", 3]})", "reportIgnore", "entry 2 is not a non-empty string"},
+        {R"({"caFile": "/tmp/ca\n.pem"})", "caFile", "file path"},
+        {R"({"analyticsUrl": "collector"})", "analyticsUrl", "http or https"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -169,6 +184,9 @@ TEST_F(AppSettingsTest, BrokenFieldFallsBackAlone) {
         AppSettings expected;
         if (std::string(c.field) != "smtpHost") {
             expected.smtpHost = "mail.sorvik.example";
+        }
+        if (std::string(c.reason).find("entry 2") == 0) {
+            expected.reportIgnore = {"^Shader"};  // the good entries stay
         }
         EXPECT_TRUE(SameAs(s, expected));
         EXPECT_EQ(ReadAll(File()), text);
