@@ -1,7 +1,6 @@
 #include "services/ErrorListener.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "platform/app/AppSettings.h"
 #include "platform/app/Application.h"
@@ -45,9 +44,15 @@ void ErrorListener::Compile() {
     }
 }
 
+ErrorListener::Device ErrorListener::Device::Current() {
+    return {engine::SystemInfo::deviceModel(), engine::SystemInfo::operatingSystem(),
+            std::string(engine::LanguageName(engine::Application::systemLanguage()))};
+}
+
 void ErrorListener::OnEnable() {
     // Compiled before listening, so complaints about the list are not reports of their own.
     Compile();
+    device = Device::Current();
     if (!CanMail(engine::AppSettings::Current())) {
         engine::Log::Debug(std::string(kTag) + "no report address or mail server is set: nothing is mailed");
     }
@@ -92,15 +97,15 @@ void ErrorListener::HandleLog(const std::string& logString, const std::string& s
     StartCoroutine("SendRoutine", SendRoutine());
 }
 
-engine::MailMessage ErrorListener::Report(const std::string& errorText, const engine::AppSettings& s) {
+engine::MailMessage ErrorListener::Report(const std::string& errorText, const Device& device,
+                                          const engine::AppSettings& s) {
     engine::MailMessage mail;
     mail.from = s.reportAddress;
     mail.to = s.reportAddress;
     mail.subject = kSubject;
     mail.body = "Version: " + engine::Application::version() + "\nError: " + engine::Redacted(errorText, s.smtpPassword) +
-                "\n\nDeviceModel: " + engine::SystemInfo::deviceModel() +
-                "\nOperatingSystem: " + engine::SystemInfo::operatingSystem() + "\nSystemLanguage: " +
-                std::string(engine::LanguageName(engine::Application::systemLanguage()));
+                "\n\nDeviceModel: " + device.model + "\nOperatingSystem: " + device.operatingSystem +
+                "\nSystemLanguage: " + device.language;
     return mail;
 }
 
@@ -130,9 +135,8 @@ engine::Routine ErrorListener::SendRoutine() {
         server.port = settings.smtpPort;
         server.user = settings.SmtpUser();
         server.password = settings.smtpPassword;
-        const std::string message = Report(error_text, settings).Compose(std::time(nullptr));
         const std::shared_ptr<engine::NetRequest> mail =
-            net.SendMailRequest(server, settings.reportAddress, settings.reportAddress, message, options, this);
+            net.SendMailRequest(server, Report(error_text, device, settings), options, this);
         auto mailDone = engine::WaitUntil([r = mail.get()] { return r->isDone; });
         co_await mailDone;
         if (!mail->result.ok) {

@@ -38,13 +38,20 @@ public:
 
     void HandleLog(const std::string& logString, const std::string& stackTrace, engine::LogType type);
 
+    // What a report says of the machine; read once, since it does not change while the game runs.
+    struct Device {
+        std::string model, operatingSystem, language;
+        static Device Current();
+    };
     // The report mail for `errorText` as the settings address it (the password stays out of it).
-    static engine::MailMessage Report(const std::string& errorText, const engine::AppSettings& settings);
+    static engine::MailMessage Report(const std::string& errorText, const Device& device,
+                                      const engine::AppSettings& settings);
 
 private:
     engine::Routine SendRoutine();
     void Compile();
 
+    Device device;
     std::vector<engine::Regex> patterns;
     std::vector<std::string> complained;  // entries already reported as broken
     std::uint64_t logToken = 0;

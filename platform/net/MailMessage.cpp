@@ -1,6 +1,7 @@
 #include "platform/net/MailMessage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -49,12 +50,21 @@ std::string DateHeader(std::time_t now) {
 std::string MessageId(std::string_view from, std::time_t now) {
     const auto at = from.find('@');
     const std::string_view domain = at == std::string_view::npos ? "localhost" : from.substr(at + 1);
-    std::random_device seed;
-    std::mt19937_64 rng((static_cast<std::uint64_t>(seed()) << 32) ^ seed());
-    char id[64];
-    std::snprintf(id, sizeof id, "%lld.%016llx", static_cast<long long>(now),
-                  static_cast<unsigned long long>(rng()));
-    return "<" + std::string(id) + "@" + OneLine(domain) + ">";
+    // Unique per mail: a number drawn once per run, and a count of the mails composed since.
+    static const std::uint64_t run = [] {
+        std::random_device seed;
+        return (static_cast<std::uint64_t>(seed()) << 32) ^ seed();
+    }();
+    static std::atomic<std::uint64_t> count{0};
+    char id[80];
+    std::snprintf(id, sizeof id, "%lld.%016llx.%llu", static_cast<long long>(now),
+                  static_cast<unsigned long long>(run), static_cast<unsigned long long>(++count));
+    std::string out = "<";
+    out.append(id);
+    out += '@';
+    out += OneLine(domain);
+    out += '>';
+    return out;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -44,6 +45,7 @@ struct NetClient::Job {
     RequestId id = 0;
     std::string url;
     std::string body;  // POST body or the mail's bytes
+    MailMessage mail;  // composed into `body` on the network thread
     std::size_t sent = 0;
     std::string contentType;
     std::string from, to;
@@ -94,6 +96,7 @@ struct NetClient::Job {
         }
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         if (kind == Kind::Mail) {
+            body = mail.Compose(std::time(nullptr));
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
             curl_easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
             curl_easy_setopt(easy, CURLOPT_USERNAME, user.c_str());
@@ -218,20 +221,19 @@ NetClient::RequestId NetClient::Post(const std::string& url, std::string body, c
     return Queue(std::move(job), std::move(done), owner);
 }
 
-NetClient::RequestId NetClient::SendMail(const SmtpServer& server, const std::string& from, const std::string& to,
-                                         std::string message, const NetOptions& options, Callback done,
-                                         const void* owner) {
+NetClient::RequestId NetClient::SendMail(const SmtpServer& server, MailMessage mail, const NetOptions& options,
+                                         Callback done, const void* owner) {
     auto job = std::make_unique<Job>();
     job->kind = Job::Kind::Mail;
     // A bare IPv6 address needs brackets in the address.
     const std::string host =
         server.host.find(':') != std::string::npos ? "[" + server.host + "]" : server.host;
     job->url = (server.port == 465 ? "smtps://" : "smtp://") + host + ":" + std::to_string(server.port);
-    job->from = from;
-    job->to = to;
+    job->from = mail.from;
+    job->to = mail.to;
     job->user = server.user;
     job->password = server.password;
-    job->body = std::move(message);
+    job->mail = std::move(mail);
     job->options = options;
     return Queue(std::move(job), std::move(done), owner);
 }
@@ -252,11 +254,10 @@ std::shared_ptr<NetRequest> NetClient::GetRequest(const std::string& url, const 
     return request;
 }
 
-std::shared_ptr<NetRequest> NetClient::SendMailRequest(const SmtpServer& server, const std::string& from,
-                                                       const std::string& to, std::string message,
+std::shared_ptr<NetRequest> NetClient::SendMailRequest(const SmtpServer& server, MailMessage mail,
                                                        const NetOptions& options, const void* owner) {
     auto request = std::make_shared<NetRequest>();
-    SendMail(server, from, to, std::move(message), options, Completes(request), owner);
+    SendMail(server, std::move(mail), options, Completes(request), owner);
     return request;
 }
 

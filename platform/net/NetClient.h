@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/net/MailMessage.h"
 #include "platform/scene/System.h"
 
 namespace engine {
@@ -60,15 +61,13 @@ public:
     // A POST of `body` to an http or https address.
     RequestId Post(const std::string& url, std::string body, const std::string& contentType,
                    const NetOptions& options, Callback done, const void* owner = nullptr);
-    // Sends a composed message (see MailMessage) from `from` to `to`.
-    RequestId SendMail(const SmtpServer& server, const std::string& from, const std::string& to,
-                       std::string message, const NetOptions& options, Callback done,
+    // Sends `mail` from its sender to its recipient. It is composed on the network thread too.
+    RequestId SendMail(const SmtpServer& server, MailMessage mail, const NetOptions& options, Callback done,
                        const void* owner = nullptr);
 
     // The same transfers as requests to wait on; `owner` as above.
     std::shared_ptr<NetRequest> GetRequest(const std::string& url, const NetOptions& options, const void* owner);
-    std::shared_ptr<NetRequest> SendMailRequest(const SmtpServer& server, const std::string& from,
-                                                const std::string& to, std::string message,
+    std::shared_ptr<NetRequest> SendMailRequest(const SmtpServer& server, MailMessage mail,
                                                 const NetOptions& options, const void* owner);
 
     // Drops the callbacks of `owner`; its transfers are aborted. Components call it when destroyed.

@@ -22,7 +22,9 @@ bool SettingPairs::ForEach(std::string_view text, std::string& error, const Appl
         if (pair.empty()) continue;
         const auto eq = pair.find('=');
         if (eq == std::string_view::npos) {
-            error = "'" + std::string(pair) + "' is not key=value";
+            error.assign(1, '\'');
+            error.append(pair);
+            error += "' is not key=value";
             return false;
         }
         if (!apply(Trim(pair.substr(0, eq)), Trim(pair.substr(eq + 1)), error)) return false;

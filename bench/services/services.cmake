@@ -1,0 +1,3 @@
+list(APPEND SERVICES_BENCH_SOURCES
+  services/ServicesBench.cpp
+)
