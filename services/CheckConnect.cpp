@@ -73,44 +73,29 @@ void CheckConnect::Check() {
         return;
     }
     probing = true;
-    if (s.firstProbeUrl.empty()) {
-        StartCoroutine("SecondRoutine", SecondRoutine());
-    } else {
-        StartCoroutine("Check", CheckRoutine());
-    }
+    StartCoroutine("Check", CheckRoutine());
 }
 
 engine::Routine CheckConnect::CheckRoutine() {
-    const std::string url = engine::AppSettings::Current().firstProbeUrl;
-    const std::shared_ptr<engine::NetRequest> probe = Net().GetRequest(url, Options(), this);
-    // Named, and holding a plain pointer: g++ 12 may destroy a temporary of a co_await twice.
-    auto probeDone = engine::WaitUntil([r = probe.get()] { return r->isDone; });
-    co_await probeDone;
-    if (probe->result.ok) {
-        probing = false;
-        Connect();
-        co_return;
+    // The plain address first; the encrypted one only when the first does not answer.
+    const engine::AppSettings& s = engine::AppSettings::Current();
+    const std::string urls[] = {s.firstProbeUrl, s.secondProbeUrl};
+    for (const std::string& url : urls) {
+        if (url.empty()) {
+            continue;
+        }
+        const std::shared_ptr<engine::NetRequest> probe = Net().GetRequest(url, Options(), this);
+        // Named, and holding a plain pointer: g++ 12 may destroy a temporary of a co_await twice.
+        auto probeDone = engine::WaitUntil([r = probe.get()] { return r->isDone; });
+        co_await probeDone;
+        if (probe->result.ok) {
+            probing = false;
+            Connect();
+            co_return;
+        }
+        engine::Log::Debug(std::string(kTag) + url + ": " + probe->result.error);
     }
-    engine::Log::Debug(std::string(kTag) + url + ": " + probe->result.error);
-    if (engine::AppSettings::Current().secondProbeUrl.empty()) {
-        probing = false;
-        NoConnect();
-        co_return;
-    }
-    StartCoroutine("SecondRoutine", SecondRoutine());
-}
-
-engine::Routine CheckConnect::SecondRoutine() {
-    const std::string url = engine::AppSettings::Current().secondProbeUrl;
-    const std::shared_ptr<engine::NetRequest> probe = Net().GetRequest(url, Options(), this);
-    auto probeDone = engine::WaitUntil([r = probe.get()] { return r->isDone; });
-    co_await probeDone;
     probing = false;
-    if (probe->result.ok) {
-        Connect();
-        co_return;
-    }
-    engine::Log::Debug(std::string(kTag) + url + ": " + probe->result.error);
     NoConnect();
 }
 

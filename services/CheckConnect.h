@@ -30,7 +30,6 @@ public:
 private:
     engine::Routine Repeat();
     engine::Routine CheckRoutine();
-    engine::Routine SecondRoutine();
     engine::NetOptions Options() const;
 
     bool probing = false;

@@ -5,6 +5,7 @@
 #include "platform/app/AppSettings.h"
 #include "platform/app/Application.h"
 #include "platform/app/SystemInfo.h"
+#include "platform/app/Trace.h"
 #include "platform/core/Redact.h"
 #include "platform/net/NetClient.h"
 #include "platform/scene/GameObject.h"
@@ -127,6 +128,7 @@ engine::Routine ErrorListener::SendRoutine() {
         online = probe->result.ok;
         if (!online) {
             engine::Log::Debug(std::string(kTag) + "offline (" + probe->result.error + "): the report is dropped");
+            engine::Trace::Event("errorReport", {{"outcome", "offline"}});
         }
     }
     if (online) {
@@ -143,9 +145,8 @@ engine::Routine ErrorListener::SendRoutine() {
             engine::Log::Warning(std::string(kTag) + "the error report could not be mailed via " + settings.smtpHost +
                                  ":" + std::to_string(settings.smtpPort) + ": " +
                                  engine::Redacted(mail->result.error, settings.smtpPassword));
-        } else {
-            engine::Log::Debug(std::string(kTag) + "error report mailed");
         }
+        engine::Trace::Event("errorReport", {{"outcome", mail->result.ok ? "mailed" : "failed"}});
     }
     co_await engine::WaitForSeconds(quietPeriod);
     stop = false;

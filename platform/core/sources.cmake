@@ -6,5 +6,6 @@ list(APPEND PLATFORM_SOURCES
   core/Random.cpp
   core/Redact.cpp
   core/Regex.cpp
+  core/UtcTime.cpp
   core/Utf8.cpp
 )

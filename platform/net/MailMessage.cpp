@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/core/UtcTime.h"
 #include "platform/core/Utf8.h"
 
 namespace engine {
@@ -37,14 +38,6 @@ std::string SubjectHeader(std::string_view subject) {
         return line;
     }
     return "=?utf-8?B?" + Base64(ValidUtf8(line), false) + "?=";
-}
-
-std::string DateHeader(std::time_t now) {
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[64];
-    std::strftime(buffer, sizeof buffer, "%a, %d %b %Y %H:%M:%S +0000", &utc);
-    return buffer;
 }
 
 std::string MessageId(std::string_view from, std::time_t now) {
@@ -94,7 +87,7 @@ std::string Base64(std::string_view bytes, bool wrap) {
 
 std::string MailMessage::Compose(std::time_t now) const {
     std::string out;
-    out += "Date: " + DateHeader(now) + "\r\n";
+    out += "Date: " + FormatUtc(now, "%a, %d %b %Y %H:%M:%S +0000") + "\r\n";
     out += "From: " + OneLine(from) + "\r\n";
     out += "To: " + OneLine(to) + "\r\n";
     out += "Subject: " + SubjectHeader(subject) + "\r\n";

@@ -11,6 +11,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/UtcTime.h"
 
 namespace engine {
 namespace {
@@ -204,12 +205,7 @@ OpenResult TryOpen(Store& s, std::string& why) {
 }
 
 std::string Stamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
+    return FormatUtc(std::time(nullptr), "%Y%m%d-%H%M%S");
 }
 
 // Moves the damaged file (and its journal files) to a name no other file has. Never deletes.

@@ -14,6 +14,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Trace.h"
 #include "platform/core/Log.h"
+#include "platform/core/UtcTime.h"
 #include "platform/net/NetClient.h"
 #include "platform/scene/World.h"
 #include "platform/sdk/SettingPairs.h"
@@ -35,15 +36,6 @@ constexpr StatusName kStatuses[] = {
     {DependencyStatus::UnavailableUpdating, "Updating"},
     {DependencyStatus::UnavailableOther, "Other"},
 };
-
-std::string UtcNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return buffer;
-}
 
 // Appends one whole line and syncs it. A line cut short by an earlier crash is closed first,
 // so the new line stays readable on its own.
@@ -176,7 +168,7 @@ void AnalyticsSdk::LogEvent(std::string_view name, const std::vector<Parameter>&
     }
     std::string line = "{\"event\":";
     Trace::AppendJsonString(line, name);
-    line += ",\"time\":\"" + UtcNow() + "\",\"app\":";
+    line += ",\"time\":\"" + FormatUtc(std::time(nullptr), "%Y-%m-%dT%H:%M:%SZ") + "\",\"app\":";
     Trace::AppendJsonString(line, app->name);
     line += ",\"version\":";
     Trace::AppendJsonString(line, Application::version());
@@ -189,6 +181,7 @@ void AnalyticsSdk::LogEvent(std::string_view name, const std::vector<Parameter>&
     }
     line += "}}";
     sent.push_back(line);
+    Trace::Event("analytics", {{"name", name}});
 
     const AppSettings& s = AppSettings::Current();
     if (s.analyticsUrl.empty()) {

@@ -1,6 +1,7 @@
 // Which log messages become a report, and how long the reporter then keeps quiet.
 #include "services/ErrorListener.h"
 
+#include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/net/NetClient.h"
 #include "platform/scene/GameObject.h"
@@ -109,4 +110,18 @@ TEST_F(ErrorListenerTest, TheQuietPeriodStandsStillAtTimeScaleZero) {
     EXPECT_TRUE(listener->stop);
     Run(world, 1.5f, 0.25f);
     EXPECT_FALSE(listener->stop);
+}
+
+TEST_F(ErrorListenerTest, TheReportCarriesNoPasswordEvenWhenTheMessageDoes) {
+    AppSettings s = Unreachable();
+    s.smtpPassword = "Pw-7781-secret";
+    const ErrorListener::Device device{"Board X1", "Debian GNU/Linux 12", "English"};
+    const engine::MailMessage mail =
+        ErrorListener::Report("login failed for Pw-7781-secret at mail host\n\nat Boot()", device, s);
+    EXPECT_EQ(mail.subject, "Sorvik_V3");
+    EXPECT_EQ(mail.from, s.reportAddress);
+    EXPECT_EQ(mail.to, s.reportAddress);
+    EXPECT_EQ(mail.body, "Version: " + engine::Application::version() +
+                             "\nError: login failed for *** at mail host\n\nat Boot()\n\nDeviceModel: Board X1"
+                             "\nOperatingSystem: Debian GNU/Linux 12\nSystemLanguage: English");
 }

@@ -77,6 +77,16 @@ protected:
     static std::string Hang() { return "http://127.0.0.1:" + std::to_string(hang->port) + "/probe"; }
     static std::string Closed() { return "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/probe"; }
     static std::size_t Requests(const char* server) { return peers::Lines(*dir / server).size(); }
+    // The check as the persistent services hold it, with its hidden panel and short timeouts.
+    static CheckConnect* MakeCheck(float probeTimeout) {
+        auto* panel = engine::GameObject::Create("NoConnectionPanel");
+        panel->SetActive(false);
+        auto* check = engine::GameObject::Create("Services")->AddComponent<CheckConnect>();
+        check->panel = panel;
+        check->connectTimeout = 1.0f;
+        check->probeTimeout = probeTimeout;
+        return check;
+    }
 
     AppSettings saved;
 };
@@ -155,12 +165,9 @@ TEST_F(ConnectivityPeerTest, PanelFollowsWhichProbesAnswer) {
         s.caFile = cert;
         AppSettings::SetCurrent(s);
         World world;
-        auto* panel = engine::GameObject::Create("NoConnectionPanel");
-        panel->SetActive(false);
-        auto* check = engine::GameObject::Create("Services")->AddComponent<CheckConnect>();
-        check->panel = panel;
-        check->connectTimeout = 1.0f;
-        check->probeTimeout = 1.0f;
+        CheckConnect* check = MakeCheck(1.0f);
+        check->interval = 1000.0f;  // one cycle: a waited-out probe lets the game clock run far
+        engine::GameObject* panel = check->panel.Get();
         const std::size_t before = Requests("https.jsonl");
         world.Frame(0.05f);
         ASSERT_TRUE(check->Probing());
@@ -176,13 +183,9 @@ TEST_F(ConnectivityPeerTest, ACycleWaitsForTheLastOneAndThePanelGoesWhenTheNetwo
     s.firstProbeUrl = Hang();
     AppSettings::SetCurrent(s);
     World world;
-    auto* panel = engine::GameObject::Create("NoConnectionPanel");
-    panel->SetActive(false);
-    auto* check = engine::GameObject::Create("Services")->AddComponent<CheckConnect>();
-    check->panel = panel;
+    CheckConnect* check = MakeCheck(2.0f);
     check->interval = 0.5f;
-    check->connectTimeout = 1.0f;
-    check->probeTimeout = 2.0f;
+    engine::GameObject* panel = check->panel.Get();
     const std::size_t before = Requests("hang.jsonl");
     // Cycles fall due every 0.5 s of game time while the one probe waits out its 2 s.
     peers::RunUntil(world, [] { return false; }, 1.5, 0.1f);
