@@ -4,14 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/Outdoors.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageEffects.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Primitives.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/ReviewService.h"
@@ -41,11 +40,6 @@ const Color kPaper(0.99f, 0.98f, 0.95f, 1);
 const Color kAccent(0.10f, 0.50f, 0.88f, 1);
 const Color kWarm(1.0f, 0.55f, 0.30f, 1);
 const Color kMuted(0.86f, 0.87f, 0.90f, 1);
-
-Color Hex(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, 1.0f};
-}
 
 // Calls `method` on the component while it lives: buttons outlive nothing, but stay safe.
 template <class T, class F>
@@ -94,11 +88,11 @@ GameObject* NoConnectionPanel(GameObject* canvas) {
     ui::Image* card = Card(canvas, "NoConnectionPanel", {0.5f, 1}, {0, -20}, {780, 128}, kPaper);
     card->raycastTarget = false;
     GameObject* c = card->gameObject();
-    ui::Image* strip = UIBuilder::CreateImage(c, "NoConnectionStrip", Hex(0xE85D5D));
+    ui::Image* strip = UIBuilder::CreateImage(c, "NoConnectionStrip", RgbColor(0xE85D5D));
     strip->cornerRadius = 6;
     strip->raycastTarget = false;
     UIBuilder::Place(strip->gameObject(), {0, 0.5f}, {14, 0}, {12, 96});
-    ui::Image* icon = UIBuilder::CreateImage(c, "NoConnectionIcon", Hex(0xE85D5D), ui::SpriteBank::Get("circle"));
+    ui::Image* icon = UIBuilder::CreateImage(c, "NoConnectionIcon", RgbColor(0xE85D5D), ui::SpriteBank::Get("circle"));
     icon->raycastTarget = false;
     UIBuilder::Place(icon->gameObject(), {0, 0.5f}, {44, 0}, {80, 80});
     Label(icon->gameObject(), "NoConnectionMark", "!", 52, Color(1, 1, 1, 1), {0.5f, 0.5f}, {0, 0}, {80, 80}, true);
@@ -116,7 +110,7 @@ void PlaceReviewPanel() {
     GameObject* panel = Dimmer(canvas->gameObject(), "RatePanel");
     ui::Image* card = Card(panel, "RateCard", {0.5f, 0.5f}, {0, 0}, {700, 420}, kPaper);
     GameObject* c = card->gameObject();
-    ui::Image* stars = UIBuilder::CreateImage(c, "RateStars", Hex(0xFFBE2E), ui::SpriteBank::Get("stars"));
+    ui::Image* stars = UIBuilder::CreateImage(c, "RateStars", RgbColor(0xFFBE2E), ui::SpriteBank::Get("stars"));
     stars->raycastTarget = false;
     UIBuilder::Place(stars->gameObject(), {0.5f, 1}, {0, -20}, {330, 110});
     Label(c, "RateTitle", "Enjoying Sorvik?", 42, kInk, {0.5f, 1}, {0, -150}, {640, 56}, true);
@@ -141,7 +135,7 @@ ui::Button* OptionTile(GameObject* parent, const char* name, const char* caption
     UIBuilder::Place(tile->gameObject(), {0.5f, 0.5f}, {x, 10}, {220, 150});
     auto* button = tile->gameObject()->AddComponent<ui::Button>();
     button->targetGraphic = tile;
-    Label(tile->gameObject(), (std::string(name) + "Stars").c_str(), stars, 44, Hex(0xFFB81C), {0.5f, 1},
+    Label(tile->gameObject(), (std::string(name) + "Stars").c_str(), stars, 44, RgbColor(0xFFB81C), {0.5f, 1},
           {0, -14}, {200, 56});
     label = Label(tile->gameObject(), (std::string(name) + "Text").c_str(), caption, 30, kMuted, {0.5f, 0},
                   {0, 34}, {200, 40}, true);
@@ -176,7 +170,7 @@ void PlaceGraphicsSettings(GameObject* camera) {
     GameObject* root = canvas->gameObject();
     auto* panel = root->AddComponent<GraphicSettingsPanel>();
     panel->activeColor = kAccent;
-    panel->noActiveColor = Hex(0xC5CAD3);
+    panel->noActiveColor = RgbColor(0xC5CAD3);
 
     ui::Image* gear = UIBuilder::CreateImage(root, "SettingsButton", Color(1, 1, 1, 0.92f), ui::SpriteBank::Get("circle"));
     UIBuilder::Place(gear->gameObject(), {1, 1}, {-24, -24}, {88, 88});
@@ -220,7 +214,7 @@ void PlaceGraphicsSettings(GameObject* camera) {
 // --- The "Services" scene: a seaside corner of the city with the services on top. ---
 
 MaterialPtr Mat(const std::string& name, unsigned rgb) {
-    return Material::Create(name, Hex(rgb));
+    return Material::Create(name, RgbColor(rgb));
 }
 
 GameObject* Block(Transform* parent, const std::string& name, const Vector3& centre, const Vector3& size,
@@ -268,19 +262,14 @@ void Umbrella(Transform* beach, float x, float z, unsigned rgb) {
 }
 
 Camera* SeasideCorner() {
-    RenderSettings::Reset();
-    auto sky = Material::Create("Sky Gradient");
-    sky->SetColor("_SkyTint", Hex(0x78C3F0));
-    sky->SetColor("_HorizonColor", Hex(0xF2FAFF));
-    sky->SetColor("_GroundColor", Hex(0xE6ECF2));
-    RenderSettings::skybox = sky;
-    RenderSettings::ambientLight = Hex(0x8890A8);
-    QualitySettings::shadows = ShadowQuality::All;
-    GameObject* sun = GameObject::Create("Sun");
-    auto* light = sun->AddComponent<Light>();
-    light->intensity = 0.8f;
-    light->color = Hex(0xFFF4E2);
-    sun->transform()->SetEulerAngles({50, 30, 0});
+    OutdoorLook look;
+    look.skyTint = 0x78C3F0;
+    look.horizon = 0xF2FAFF;
+    look.ambient = 0x8890A8;
+    look.sunEuler = {50, 30, 0};
+    look.sunColor = 0xFFF4E2;
+    look.sunIntensity = 0.8f;
+    LightOutdoors(look);
 
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
