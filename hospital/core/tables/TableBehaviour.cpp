@@ -100,8 +100,17 @@ void TableBehaviour::PlaceCurrency(int amount) {
     placedCurrencyAmount += amount;
     TraceFields("payment", amount);
     if (PurchaseAreaBehaviour* area = PurchaseArea()) {
-        area->SetAmount(priceAmount - placedCurrencyAmount);
+        area->SetAmount(RemainingPrice());
     }
+}
+
+bool TableBehaviour::ApplyPrice(int price) {
+    priceAmount = price;
+    PurchaseAreaBehaviour* area = PurchaseArea();
+    if (area) {
+        area->SetAmount(RemainingPrice());
+    }
+    return area && !area->IsBlocked();
 }
 
 void TableBehaviour::OnPurchaseCompleted() {

@@ -160,8 +160,17 @@ void TableZoneBehaviour::PlaceCurrency(int amount) {
                                      {"placed", placedCurrencyAmount},
                                      {"price", priceAmount}});
     if (PurchaseAreaBehaviour* area = PurchaseArea()) {
-        area->SetAmount(priceAmount - placedCurrencyAmount);
+        area->SetAmount(RemainingPrice());
     }
+}
+
+bool TableZoneBehaviour::ApplyPrice(int price) {
+    priceAmount = price;
+    PurchaseAreaBehaviour* area = PurchaseArea();
+    if (area) {
+        area->SetAmount(RemainingPrice());
+    }
+    return area && !area->IsBlocked();
 }
 
 void TableZoneBehaviour::OnPurchaseCompleted() {

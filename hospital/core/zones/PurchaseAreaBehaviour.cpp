@@ -53,7 +53,7 @@ void PurchaseAreaBehaviour::Initialise(IPurchaseObject* target, bool blockState,
         return;
     }
     requiredCurrencyType = target->PriceCurrencyType();
-    SetAmount(target->PriceAmount() - target->PlacedCurrencyAmount());
+    SetAmount(target->RemainingPrice());
     SetBlockState(blockState);
 }
 

@@ -151,8 +151,18 @@ void Zone::PlaceCurrency(int amount) {
         "payment", {{"zone", id}, {"amount", amount}, {"placed", placedCurrencyAmount}, {"price", price}});
     // Every area offering the zone shows the same rest, not only the one being paid at.
     for (PurchaseAreaBehaviour* area : PurchaseAreas()) {
-        area->SetAmount(price - placedCurrencyAmount);
+        area->SetAmount(RemainingPrice());
     }
+}
+
+bool Zone::ApplyPrice(int newPrice) {
+    price = newPrice;
+    bool offered = false;
+    for (PurchaseAreaBehaviour* area : PurchaseAreas()) {
+        area->SetAmount(RemainingPrice());
+        offered = offered || !area->IsBlocked();
+    }
+    return offered;
 }
 
 void Zone::OnPurchaseCompleted() {
