@@ -215,8 +215,7 @@ protected:
                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const char* name :
-             {"levels.json", "items.json", "sicknesses.json", "animals.json", "upgrades.json"}) {
+        for (std::string_view name : HospitalSettings::kFiles) {
             fs::copy_file(kShipped / name, folder / name);
         }
         token = engine::Log::MessageReceived().Add(
