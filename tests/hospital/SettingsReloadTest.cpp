@@ -64,7 +64,6 @@ protected:
         Enter();
     }
     void TearDown() override {
-        engine::InputFeed::GamepadConnected(false);
         ShippedContentFixture::TearDown();
         // Later tests of this executable see the shipped settings again.
         HospitalSettings::SetSharedFolder(HospitalSettings::DefaultFolder());
@@ -76,16 +75,8 @@ protected:
         for (int i = 0; i < n; ++i) world->Frame(0.02f);
     }
     void Enter() {
-        engine::SceneManager::LoadScene(content::kHospitalScene);
-        for (int i = 0; i < 300; ++i) {
-            world->Frame(0.02f);
-            if (LevelSystem::LevelController::CurrentLevel() && engine::NavMeshController::IsNavMeshCalculated() &&
-                PlayerBehavior::GetBehavior()) {
-                break;
-            }
-        }
+        EnterHospital();
         ASSERT_NE(LevelSystem::LevelController::CurrentLevel(), nullptr);
-        Frames(3);
     }
 
     // Saves a new text of a settings file, as an editor would, and lets the watcher look. Each save
@@ -164,10 +155,14 @@ TEST_F(SettingsReloadTest, EditedPricesReachTheirPadsAndTheNextVisit) {
 }
 
 // Paid money stays paid: a purchase under way goes on to its new price, and one already paid past
-// its new price is bought at once, without a refund.
+// its new price is bought at once, without a refund, whether the player stands on its pad or not.
 TEST_F(SettingsReloadTest, APurchaseInProgressKeepsWhatWasPaid) {
     const int start = CurrenciesController::Get(Currency::Type::Money);
     CurrenciesController::Substract(Currency::Type::Money, start, true);
+    // Ward B first: once a room opens, the walkable mesh is rebuilt under the player.
+    Zone* wardB = ZoneAt(2);
+    PayInto(wardB, 30);
+    ASSERT_EQ(wardB->PlacedCurrencyAmount(), 30);
     Zone* wardA = ZoneAt(1);
     PayInto(wardA, 20);
     ASSERT_EQ(wardA->PlacedCurrencyAmount(), 20);
@@ -180,9 +175,6 @@ TEST_F(SettingsReloadTest, APurchaseInProgressKeepsWhatWasPaid) {
     EXPECT_TRUE(wardA->IsOpened());
     EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 0);
 
-    Zone* wardB = ZoneAt(2);
-    PayInto(wardB, 30);
-    ASSERT_EQ(wardB->PlacedCurrencyAmount(), 30);
     ASSERT_FALSE(wardB->IsOpened());
     Edit(HospitalSettings::kZonesFile, [](Json& j) { j["zones"][2]["price"] = 25; });
     EXPECT_TRUE(wardB->IsOpened());
@@ -216,32 +208,17 @@ TEST_F(SettingsReloadTest, ACatNotYetCuredPaysTheEditedReward) {
 TEST_F(SettingsReloadTest, TheNextFillTakesTheEditedDuration) {
     DispenserBuilding* dispenser = ZoneAt(0)->GetDispenser(Item::Type::Soap);
     ASSERT_NE(dispenser, nullptr);
-    PlayerBehavior* player = PlayerBehavior::GetBehavior();
-    const float before = DispenserBuilding::ItemPickUpDuration();
-    ASSERT_FLOAT_EQ(before, 0.6f);
-    const engine::Vector3 volume = dispenser->interactableZoneBehaviour->transform()->Position();
-    player->transform()->SetPosition(volume + engine::Vector3(0, 0, 3.0f));
-    Frames(25);
-    engine::InputFeed::GamepadConnected(true);
-    engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, -1.0f);
-    float entered = -1.0f;
+    ASSERT_FLOAT_EQ(DispenserBuilding::ItemPickUpDuration(), 0.6f);
     bool edited = false;
-    std::vector<float> arrivals;
-    for (int i = 0; i < 150; ++i) {
-        world->Frame(0.02f);
-        if (entered < 0.0f && dispenser->IsPlayerEnteredZone()) {
-            entered = engine::Time::time;
-            engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, 0.0f);
-        }
-        if (!edited && entered >= 0.0f && engine::Time::time - entered >= 0.3f) {
+    const auto [entered, arrivals] = StandAtDispenser(*dispenser, 150, [&](float sinceEnter) {
+        if (!edited && sinceEnter >= 0.3f) {
             edited = true;
             Edit(HospitalSettings::kUpgradesFile, [](Json& j) {
                 j["upgrades"][2]["stages"][0]["itemPickUpDuration"] = 1.0;
                 j["upgrades"][2]["stages"][0]["animalPickUpDuration"] = 1.5;
             });
         }
-        while (static_cast<int>(arrivals.size()) < player->CarryingItemsAmount()) arrivals.push_back(engine::Time::time);
-    }
+    });
     ASSERT_TRUE(edited) << "the player never reached the machine";
     EXPECT_FLOAT_EQ(DispenserBuilding::ItemPickUpDuration(), 1.0f);
     EXPECT_FLOAT_EQ(LevelSystem::LevelServices::AnimalPickUpDuration(), 1.5f);

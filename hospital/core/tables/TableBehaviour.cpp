@@ -100,17 +100,14 @@ void TableBehaviour::PlaceCurrency(int amount) {
     placedCurrencyAmount += amount;
     TraceFields("payment", amount);
     if (PurchaseAreaBehaviour* area = PurchaseArea()) {
-        area->SetAmount(RemainingPrice());
+        area->ShowRemainingPrice();
     }
 }
 
 bool TableBehaviour::ApplyPrice(int price) {
     priceAmount = price;
     PurchaseAreaBehaviour* area = PurchaseArea();
-    if (area) {
-        area->SetAmount(RemainingPrice());
-    }
-    return area && !area->IsBlocked();
+    return area && area->ShowRemainingPrice();
 }
 
 void TableBehaviour::OnPurchaseCompleted() {

@@ -160,17 +160,14 @@ void TableZoneBehaviour::PlaceCurrency(int amount) {
                                      {"placed", placedCurrencyAmount},
                                      {"price", priceAmount}});
     if (PurchaseAreaBehaviour* area = PurchaseArea()) {
-        area->SetAmount(RemainingPrice());
+        area->ShowRemainingPrice();
     }
 }
 
 bool TableZoneBehaviour::ApplyPrice(int price) {
     priceAmount = price;
     PurchaseAreaBehaviour* area = PurchaseArea();
-    if (area) {
-        area->SetAmount(RemainingPrice());
-    }
-    return area && !area->IsBlocked();
+    return area && area->ShowRemainingPrice();
 }
 
 void TableZoneBehaviour::OnPurchaseCompleted() {

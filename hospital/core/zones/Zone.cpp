@@ -151,7 +151,7 @@ void Zone::PlaceCurrency(int amount) {
         "payment", {{"zone", id}, {"amount", amount}, {"placed", placedCurrencyAmount}, {"price", price}});
     // Every area offering the zone shows the same rest, not only the one being paid at.
     for (PurchaseAreaBehaviour* area : PurchaseAreas()) {
-        area->SetAmount(RemainingPrice());
+        area->ShowRemainingPrice();
     }
 }
 
@@ -159,8 +159,7 @@ bool Zone::ApplyPrice(int newPrice) {
     price = newPrice;
     bool offered = false;
     for (PurchaseAreaBehaviour* area : PurchaseAreas()) {
-        area->SetAmount(RemainingPrice());
-        offered = offered || !area->IsBlocked();
+        offered = area->ShowRemainingPrice() || offered;
     }
     return offered;
 }
