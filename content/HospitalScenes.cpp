@@ -219,7 +219,7 @@ struct ZoneLook {
 };
 // Reception, the two wards, the pharmacy hall and surgery.
 constexpr ZoneLook kZones[] = {
-    {"Reception", 0xFFE6BF, 0xFFB347}, {"Ward A", 0xFFD3E2, 0xFF8FB1},   {"Ward B", 0xCFE5FF, 0x7AB8FF},
+    {"Reception", 0xFFE6BF, 0xFFB347}, {"Ward A", 0xFFD3E2, 0xFF8FB1},  {"Ward B", 0xCFE5FF, 0x7AB8FF},
     {"Pharmacy", 0xCDEFD9, 0x5DC98A},  {"Surgery", 0xE2D6FF, 0xB08CFF},
 };
 

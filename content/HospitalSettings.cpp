@@ -80,7 +80,8 @@ public:
             return Fail(path, "must be a whole number");
         }
         const auto value = v.get<long long>();
-        if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) {
+        if (v.is_number_unsigned() &&
+            v.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) {
             return Fail(path, "is too large");
         }
         if (value > INT_MAX) {
@@ -553,8 +554,9 @@ std::optional<SettingsError> HospitalSettings::ParseZones(std::string_view file,
         const Json& e = (*zones)[i];
         const std::string path = Index("zones", i);
         ZonesDatabase::ZoneRecord zone;
-        if (!r.Object(e, path, {"name", "price", "nurses", "tableAreas"}) || !r.String(e, path, "name", zone.name) ||
-            !r.Unique(names, zone.name, Join(path, "name")) || !r.Int(e, path, "price", zone.price, 0)) {
+        if (!r.Object(e, path, {"name", "price", "nurses", "tableAreas"}) ||
+            !r.String(e, path, "name", zone.name) || !r.Unique(names, zone.name, Join(path, "name")) ||
+            !r.Int(e, path, "price", zone.price, 0)) {
             break;
         }
         const Json* nurses = r.Array(e, path, "nurses", false);
@@ -562,7 +564,8 @@ std::optional<SettingsError> HospitalSettings::ParseZones(std::string_view file,
             const Json& ne = (*nurses)[n];
             const std::string nursePath = Index(Join(path, "nurses"), n);
             Tarvel::NurseSettings nurse;
-            if (r.Object(ne, nursePath, {"price", "title", "preview"}) && r.Int(ne, nursePath, "price", nurse.price, 0) &&
+            if (r.Object(ne, nursePath, {"price", "title", "preview"}) &&
+                r.Int(ne, nursePath, "price", nurse.price, 0) &&
                 r.String(ne, nursePath, "title", nurse.title) &&
                 (!r.Has(ne, "preview") || r.String(ne, nursePath, "preview", nurse.preview))) {
                 zone.nurses.push_back(std::move(nurse));
@@ -574,8 +577,9 @@ std::optional<SettingsError> HospitalSettings::ParseZones(std::string_view file,
             const Json& ae = (*areas)[a];
             const std::string areaPath = Index(Join(path, "tableAreas"), a);
             ZonesDatabase::TableAreaRecord area;
-            if (!r.Object(ae, areaPath, {"id", "price", "tables"}) || !r.Int(ae, areaPath, "id", area.id, 0) ||
-                !r.Unique(ids, area.id, Join(areaPath, "id")) || !r.Int(ae, areaPath, "price", area.price, 0)) {
+            if (!r.Object(ae, areaPath, {"id", "price", "tables"}) ||
+                !r.Int(ae, areaPath, "id", area.id, 0) || !r.Unique(ids, area.id, Join(areaPath, "id")) ||
+                !r.Int(ae, areaPath, "price", area.price, 0)) {
                 break;
             }
             const Json* tables = r.Array(ae, areaPath, "tables", true);
@@ -742,12 +746,14 @@ void Diff(const Json& a, const Json& b, const std::string& path, std::vector<std
             Diff(a[i], b[i], Index(path, i), out);
         }
         if (a.size() != b.size()) {
-            out.push_back(path + " " + std::to_string(a.size()) + " -> " + std::to_string(b.size()) + " entries");
+            out.push_back(path + " " + std::to_string(a.size()) + " -> " + std::to_string(b.size()) +
+                          " entries");
         }
         return;
     }
     if (a != b) {
-        out.push_back((path.empty() ? std::string("(the whole file)") : path) + " " + Shown(a) + " -> " + Shown(b));
+        out.push_back((path.empty() ? std::string("(the whole file)") : path) + " " + Shown(a) + " -> " +
+                      Shown(b));
     }
 }
 }  // namespace

@@ -33,7 +33,7 @@ public:
     static constexpr std::string_view kZonesFile = "zones.json";
     static constexpr std::string_view kCurrenciesFile = "currencies.json";
     // Every file, in the order they are read.
-    static constexpr std::string_view kFiles[] = {kLevelsFile, kItemsFile,  kSicknessesFile, kAnimalsFile,
+    static constexpr std::string_view kFiles[] = {kLevelsFile,   kItemsFile, kSicknessesFile, kAnimalsFile,
                                                   kUpgradesFile, kZonesFile, kCurrenciesFile};
 
     Tarvel::LevelSystem::LevelsDatabase levelsDatabase;

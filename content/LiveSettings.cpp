@@ -48,7 +48,8 @@ void ApplyPrices(Tarvel::LevelSystem::Level& level, const ZonesDatabase& prices)
         // Inside out: a room bought by its new price starts its areas with their new prices.
         for (const auto& content : zone->tableZones) {
             auto* area = dynamic_cast<Tarvel::TableZoneBehaviour*>(content.Get());
-            const ZonesDatabase::TableAreaRecord* areaRecord = area ? record->FindArea(area->TableZoneID()) : nullptr;
+            const ZonesDatabase::TableAreaRecord* areaRecord =
+                area ? record->FindArea(area->TableZoneID()) : nullptr;
             if (!areaRecord) {
                 continue;
             }
@@ -76,7 +77,8 @@ std::optional<SettingsError> LiveSettings::Check(const HospitalSettings& setting
     }
     if (file == HospitalSettings::kUpgradesFile && U::UpgradesController::Instance()) {
         for (const auto& running : U::UpgradesController::ActiveUpgrades()) {
-            const U::BaseUpgrade* next = running ? settings.upgradesDatabase.Find(running->UpgradeType()) : nullptr;
+            const U::BaseUpgrade* next =
+                running ? settings.upgradesDatabase.Find(running->UpgradeType()) : nullptr;
             if (running && (!next || !SameKind(*running, *next))) {
                 return SettingsError{std::string(file), "upgrades",
                                      "no longer lists " + std::string(U::EnumName(running->UpgradeType())) +
@@ -98,8 +100,8 @@ bool LiveSettings::Apply(const HospitalSettings& settings, std::string_view file
     if (file == HospitalSettings::kAnimalsFile) {
         bool taken = false;
         for (const Tarvel::Animal& animal : settings.animalsDatabase.Animals()) {
-            taken = Tarvel::LevelSystem::LevelController::SetAnimalReward(animal.AnimalType(), animal.RewardType(),
-                                                                          animal.RewardAmount()) ||
+            taken = Tarvel::LevelSystem::LevelController::SetAnimalReward(
+                        animal.AnimalType(), animal.RewardType(), animal.RewardAmount()) ||
                     taken;
         }
         return taken;
@@ -107,7 +109,8 @@ bool LiveSettings::Apply(const HospitalSettings& settings, std::string_view file
     if (file == HospitalSettings::kUpgradesFile && U::UpgradesController::Instance()) {
         bool taken = false;
         for (const auto& running : U::UpgradesController::ActiveUpgrades()) {
-            const U::BaseUpgrade* next = running ? settings.upgradesDatabase.Find(running->UpgradeType()) : nullptr;
+            const U::BaseUpgrade* next =
+                running ? settings.upgradesDatabase.Find(running->UpgradeType()) : nullptr;
             if (!next) {
                 continue;
             }

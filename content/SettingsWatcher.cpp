@@ -75,11 +75,12 @@ void SettingsWatcher::Reload(std::string_view file) {
     }
     if (error) {
         engine::Log::Warning(error->Message() + " (the edit is refused; the values in use stay)");
-        engine::Trace::Event("settingsRefused", {{"file", file}, {"field", error->field}, {"reason", error->reason}});
+        engine::Trace::Event("settingsRefused",
+                             {{"file", file}, {"field", error->field}, {"reason", error->reason}});
         return;
     }
-    const std::vector<std::string> changes = HospitalSettings::Changes(HospitalSettings::Shared().Text(file),
-                                                                       next.Text(file));
+    const std::vector<std::string> changes =
+        HospitalSettings::Changes(HospitalSettings::Shared().Text(file), next.Text(file));
     if (changes.empty()) {
         return;  // saved again as it was
     }

@@ -61,8 +61,9 @@ std::optional<SettingsError> ZonesDatabase::Check(const Tarvel::LevelSystem::Lev
         if (const Tarvel::Zone* zone = ref.Get()) {
             built.push_back(zone);
             if (!Find(zone->gameObject()->Name())) {
-                return SettingsError{kFile, "zones",
-                                     "has no record of the level's zone \"" + zone->gameObject()->Name() + "\""};
+                return SettingsError{
+                    kFile, "zones",
+                    "has no record of the level's zone \"" + zone->gameObject()->Name() + "\""};
             }
         }
     }
@@ -73,7 +74,8 @@ std::optional<SettingsError> ZonesDatabase::Check(const Tarvel::LevelSystem::Lev
             zone = candidate->gameObject()->Name() == record.name ? candidate : zone;
         }
         if (!zone) {
-            return SettingsError{kFile, ZonePath(z) + ".name", "\"" + record.name + "\" is not a zone of the level"};
+            return SettingsError{kFile, ZonePath(z) + ".name",
+                                 "\"" + record.name + "\" is not a zone of the level"};
         }
         std::vector<const Tarvel::TableZoneBehaviour*> areas;
         for (const auto& content : zone->tableZones) {
@@ -81,8 +83,9 @@ std::optional<SettingsError> ZonesDatabase::Check(const Tarvel::LevelSystem::Lev
                 areas.push_back(area);
                 if (!record.FindArea(area->TableZoneID())) {
                     return SettingsError{kFile, ZonePath(z) + ".tableAreas",
-                                         "has no record of table area " + std::to_string(area->TableZoneID()) +
-                                             " (\"" + area->gameObject()->Name() + "\")"};
+                                         "has no record of table area " +
+                                             std::to_string(area->TableZoneID()) + " (\"" +
+                                             area->gameObject()->Name() + "\")"};
                 }
             }
         }
@@ -93,8 +96,9 @@ std::optional<SettingsError> ZonesDatabase::Check(const Tarvel::LevelSystem::Lev
                 area = candidate->TableZoneID() == areaRecord.id ? candidate : area;
             }
             if (!area) {
-                return SettingsError{kFile, AreaPath(z, a) + ".id",
-                                     "\"" + record.name + "\" has no table area " + std::to_string(areaRecord.id)};
+                return SettingsError{
+                    kFile, AreaPath(z, a) + ".id",
+                    "\"" + record.name + "\" has no table area " + std::to_string(areaRecord.id)};
             }
             const std::size_t tables = area->TableBehaviours().size();
             if (areaRecord.tables.size() != tables) {

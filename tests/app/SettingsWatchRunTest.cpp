@@ -42,11 +42,12 @@ TEST(SettingsWatchRun, AZonePriceEditedMidRunShowsOnItsPadWithinASecond) {
     fs::copy(fs::path(SORVIK_SOURCE_DIR) / "content" / "settings", dir / "settings");
     std::ofstream(dir / "scenario.txt") << "wait 3\nstate before.json\nwait 3\nstate after.json\nquit\n";
     // The GL driver keeps a few allocations past shutdown: no leak check in the child.
-    const std::string cmd = "cd " + dir.string() +
-                            " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                            std::string(SORVIK_BINARY) +
-                            " --data-dir data --scene Hospital --width 640 --height 360 --settings-dir settings"
-                            " --watch-settings --trace trace.jsonl --seconds 120 --script scenario.txt 2>&1";
+    const std::string cmd =
+        "cd " + dir.string() +
+        " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+        std::string(SORVIK_BINARY) +
+        " --data-dir data --scene Hospital --width 640 --height 360 --settings-dir settings"
+        " --watch-settings --trace trace.jsonl --seconds 120 --script scenario.txt 2>&1";
 
     std::string out;
     int code = -1;
@@ -58,7 +59,8 @@ TEST(SettingsWatchRun, AZonePriceEditedMidRunShowsOnItsPadWithinASecond) {
         std::array<char, 4096> line{};
         while (std::fgets(line.data(), line.size(), p)) {
             out += line.data();
-            if (!reloadSeen && std::string(line.data()).find("[Settings]: reloaded zones.json") != std::string::npos) {
+            if (!reloadSeen &&
+                std::string(line.data()).find("[Settings]: reloaded zones.json") != std::string::npos) {
                 reloadedAt = Clock::now();
                 reloadSeen = true;
             }

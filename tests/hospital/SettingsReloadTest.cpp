@@ -104,10 +104,13 @@ protected:
         return s.str();
     }
     bool Logged(const std::string& part) const {
-        return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(log.begin(), log.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 
-    static Zone* ZoneAt(std::size_t k) { return LevelSystem::LevelController::CurrentLevel()->Zones()[k].Get(); }
+    static Zone* ZoneAt(std::size_t k) {
+        return LevelSystem::LevelController::CurrentLevel()->Zones()[k].Get();
+    }
     static TableZoneBehaviour* AreaOf(Zone* zone, std::size_t k) {
         return dynamic_cast<TableZoneBehaviour*>(zone->tableZones[k].Get());
     }
@@ -144,8 +147,9 @@ TEST_F(SettingsReloadTest, EditedPricesReachTheirPadsAndTheNextVisit) {
     EXPECT_EQ(ward->PriceAmount(), 70);
     EXPECT_EQ(PadShows(ward), "70");
     EXPECT_EQ(bed->PurchaseArea()->AmountText(), "30");
-    EXPECT_TRUE(Logged("[Settings]: reloaded zones.json (in use now): zones[0].tableAreas[0].tables[1] 25 -> 30; "
-                       "zones[1].price 50 -> 70"));
+    EXPECT_TRUE(
+        Logged("[Settings]: reloaded zones.json (in use now): zones[0].tableAreas[0].tables[1] 25 -> 30; "
+               "zones[1].price 50 -> 70"));
 
     engine::SceneManager::LoadScene(content::kCityScene);
     Frames(5);
@@ -201,7 +205,8 @@ TEST_F(SettingsReloadTest, ACatNotYetCuredPaysTheEditedReward) {
     cat->OnAnimalCured();
     Zone::OnAnimalPaid().Remove(token);
     EXPECT_EQ(paid, 25);
-    EXPECT_EQ(LevelSystem::LevelServices::GetAnimal(Animal::Type::Cat_02)->RewardAmount(), 15);  // others keep theirs
+    EXPECT_EQ(LevelSystem::LevelServices::GetAnimal(Animal::Type::Cat_02)->RewardAmount(),
+              15);  // others keep theirs
 }
 
 // The fill running at the soap machine keeps its duration; the next one takes the edited one.
@@ -289,12 +294,14 @@ TEST_F(SettingsReloadTest, ABrokenEditIsRefusedAndTheValuesInUseStay) {
         {"a price for a bed the bay lacks", HospitalSettings::kZonesFile,
          [](Json& j) { j["zones"][1]["tableAreas"][0]["tables"].push_back(10); },
          "zones.json: zones[1].tableAreas[0].tables: has 3 prices; \"Ward A Bay\" has 2 tables"},
-        {"a reward not whole", HospitalSettings::kAnimalsFile, [](Json& j) { j["animals"][0]["rewardAmount"] = 1.5; },
+        {"a reward not whole", HospitalSettings::kAnimalsFile,
+         [](Json& j) { j["animals"][0]["rewardAmount"] = 1.5; },
          "animals.json: animals[0].rewardAmount: must be a whole number"},
         {"an upgrade left out", HospitalSettings::kUpgradesFile, [](Json& j) { j["upgrades"].erase(3); },
          "upgrades.json: upgrades: no longer lists NurseSpeed, which the running hospital has"},
         {"a remedy's item left out", HospitalSettings::kItemsFile, [](Json& j) { j["items"].erase(2); },
-         "items.json: items: has no record of an item that sicknesses.json's sicknesses[2].requiredItem names"},
+         "items.json: items: has no record of an item that sicknesses.json's sicknesses[2].requiredItem "
+         "names"},
     };
     Zone* ward = ZoneAt(1);
     for (const BrokenEdit& e : edits) {
@@ -327,7 +334,9 @@ TEST_F(SettingsReloadTest, ABrokenEditIsRefusedAndTheValuesInUseStay) {
     watcher->Poll();
     watcher->Poll();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [](const std::string& l) { return l.find("zones.json: cannot be read") != std::string::npos; }),
+                            [](const std::string& l) {
+                                return l.find("zones.json: cannot be read") != std::string::npos;
+                            }),
               1);
     EXPECT_EQ(PadShows(ward), "50");
     Save(HospitalSettings::kZonesFile, Shipped(HospitalSettings::kZonesFile));  // back as it was
