@@ -86,7 +86,8 @@ std::string HospitalState() {
     // Every pad on sale with what it shows, told by what it sells: a zone, a table area of a zone
     // or a table of an area.
     nlohmann::json pads = nlohmann::json::array();
-    for (const Tarvel::PurchaseAreaBehaviour* area : engine::FindObjectsOfType<Tarvel::PurchaseAreaBehaviour>()) {
+    for (const Tarvel::PurchaseAreaBehaviour* area :
+         engine::FindObjectsOfType<Tarvel::PurchaseAreaBehaviour>()) {
         const Tarvel::IPurchaseObject* object = area->TargetPurchaseObject();
         if (!object) continue;
         nlohmann::json pad = {{"shows", area->AmountText()},

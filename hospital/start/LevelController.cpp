@@ -147,7 +147,8 @@ bool LevelController::Initialise() {
     for (auto* event : {&Upgrades::UpgradesEventsHandler::Events().OnUpgraded,
                         &Upgrades::UpgradesEventsHandler::Events().OnStagesChanged}) {
         event->RemoveOwner(this);
-        event->Add([this](UpgradeType type, Upgrades::BaseUpgrade* upgrade) { OnUpgraded(type, upgrade); }, this);
+        event->Add([this](UpgradeType type, Upgrades::BaseUpgrade* upgrade) { OnUpgraded(type, upgrade); },
+                   this);
     }
     pickUpSpeedUpgrade =
         Upgrades::UpgradesController::GetUpgrade<Upgrades::PickUpSpeedUpgrade>(UpgradeType::PlayerPickUpTime);

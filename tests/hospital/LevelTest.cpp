@@ -345,8 +345,8 @@ TEST_F(LevelTest, ANewPriceKeepsWhatWasPaidAndBuysAPadPaidUpToIt) {
 }
 
 // A price changed where no pad offers the object is only kept: an open zone stays open and offers
-// nothing, a zone not on sale stays closed. Offered later with nothing left to pay, its pad shows 0 and is bought as
-// soon as the player steps on it, for nothing.
+// nothing, a zone not on sale stays closed. Offered later with nothing left to pay, its pad shows 0 and is
+// bought as soon as the player steps on it, for nothing.
 TEST_F(LevelTest, APriceChangedOffSaleIsKeptAndAFreePadIsBoughtOnStepping) {
     StartHospital();
     Zone* open = ZoneAt(0);   // open from the start
@@ -367,7 +367,8 @@ TEST_F(LevelTest, APriceChangedOffSaleIsKeptAndAFreePadIsBoughtOnStepping) {
     ASSERT_EQ(later->PurchaseAreas().size(), 1u);
     EXPECT_EQ(later->PurchaseAreas()[0]->AmountText(), "0");
     int paid = 0;
-    auto token = MoneyTransferBehaviour::OnPurchasePaid().Add([&](IPurchaseObject* object) { paid += object == later; });
+    auto token = MoneyTransferBehaviour::OnPurchasePaid().Add(
+        [&](IPurchaseObject* object) { paid += object == later; });
     WalkPlayer(AreaSpot(1, 3));
     Seconds(0.45f);
     EXPECT_FALSE(later->IsOpened());  // the usual half second first
