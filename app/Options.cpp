@@ -33,6 +33,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--screenshot", o.screenshot, "Write frame N (see --screenshot-frame) as a PNG, then stop");
     cli.add_option("--screenshot-frame", o.screenshotFrame, "The frame --screenshot writes (default 3)")
         ->check(CLI::PositiveNumber);
+    cli.add_option(
+           "--settings-dir", o.settingsDir,
+           "Read the hospital's settings (prices, rewards, timings) from DIR instead of the shipped ones")
+        ->check(CLI::ExistingDirectory);
+    cli.add_flag("--watch-settings", o.watchSettings,
+                 "Reload a settings file a moment after it is saved; a broken edit is refused and logged");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

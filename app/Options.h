@@ -29,6 +29,8 @@ struct Options {
     std::string soakLog;           // one JSON line per sampled minute: memory, objects, save checks
     double soakInterval = 60.0;    // seconds of game time between two soak samples
     bool quitWhenInteractive = false;  // print "interactive ..." after the hospital's first playable frame, then stop
+    std::string settingsDir;       // empty: the settings shipped with the game
+    bool watchSettings = false;    // reload a settings file when it changes
 };
 
 // Parses argv; returns the exit code to leave with, or nothing to go on.

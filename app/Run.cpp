@@ -11,6 +11,8 @@
 #include "app/AutoplaySession.h"
 #include "app/TraceSession.h"
 #include "content/Content.h"
+#include "content/HospitalSettings.h"
+#include "content/SettingsWatcher.h"
 #include "content/StartUp.h"
 #include "platform/nav/NavMeshWorld.h"
 #include "platform/app/AppSettings.h"
@@ -82,7 +84,9 @@ int Run(const Options& o) {
     engine::Random::InitState(o.seed);
 
     engine::World world;
+    if (!o.settingsDir.empty()) content::HospitalSettings::SetSharedFolder(o.settingsDir);
     content::RegisterAll();
+    if (o.watchSettings) world.Get<content::SettingsWatcher>().Watch();
 
     // Windowed by default. Headless runs have no window, GPU or sound, except that a headless
     // screenshot draws through SDL's offscreen driver (EGL, no display needed).

@@ -10,6 +10,7 @@
 #include "hospital/core/tables/TableBehaviour.h"
 #include "hospital/core/tables/TableZoneBehaviour.h"
 #include "hospital/core/zones/MoneyStackBehaviour.h"
+#include "hospital/core/zones/PurchaseAreaBehaviour.h"
 #include "hospital/core/zones/Zone.h"
 #include "hospital/start/Level.h"
 #include "hospital/start/LevelController.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
 namespace content {
@@ -81,6 +83,29 @@ std::string HospitalState() {
     }
     state["zones"] = zones;
     state["tables"] = tables;
+    // Every pad on sale with what it shows, told by what it sells: a zone, a table area of a zone
+    // or a table of an area.
+    nlohmann::json pads = nlohmann::json::array();
+    for (const Tarvel::PurchaseAreaBehaviour* area :
+         engine::FindObjectsOfType<Tarvel::PurchaseAreaBehaviour>()) {
+        const Tarvel::IPurchaseObject* object = area->TargetPurchaseObject();
+        if (!object) continue;
+        nlohmann::json pad = {{"shows", area->AmountText()},
+                              {"remaining", object->RemainingPrice()},
+                              {"blocked", area->IsBlocked()}};
+        if (const auto* zone = dynamic_cast<const Tarvel::Zone*>(object)) {
+            pad["zone"] = zone->ID();
+        } else if (const auto* tableArea = dynamic_cast<const Tarvel::TableZoneBehaviour*>(object)) {
+            pad["zone"] = tableArea->Zone() ? tableArea->Zone()->ID() : -1;
+            pad["area"] = tableArea->TableZoneID();
+        } else if (const auto* table = dynamic_cast<const Tarvel::TableBehaviour*>(object)) {
+            pad["zone"] = table->Zone() ? table->Zone()->ID() : -1;
+            pad["area"] = table->TableZone() ? table->TableZone()->TableZoneID() : -1;
+            pad["table"] = table->ID();
+        }
+        pads.push_back(pad);
+    }
+    state["pads"] = pads;
     state["nurses"] = nurses;
     state["zoneWork"] = work;
     state["waitingAnimals"] = waiting;

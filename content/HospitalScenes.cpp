@@ -23,6 +23,7 @@
 #include "hospital/start/Level.h"
 #include "hospital/start/LevelController.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Log.h"
 #include "platform/core/Ray.h"
 #include "platform/loading/GameLoading.h"
 #include "platform/nav/NavMeshObstacle.h"
@@ -201,20 +202,18 @@ void RegisterPurchaseArea() {
 }
 
 struct ZoneLook {
-    const char* name;
+    const char* name;  // also the zone's key in zones.json, which prices it
     unsigned floor;
     unsigned accent;
-    int price;
 };
-// Reception, the two wards, the pharmacy hall and surgery. Prices rise so that the first ward is
-// bought with the first few cured cats.
+// Reception, the two wards, the pharmacy hall and surgery.
 constexpr ZoneLook kZones[] = {
-    {"Reception", 0xFFE6BF, 0xFFB347, 0},  {"Ward A", 0xFFD3E2, 0xFF8FB1, 50},
-    {"Ward B", 0xCFE5FF, 0x7AB8FF, 150},   {"Pharmacy", 0xCDEFD9, 0x5DC98A, 400},
-    {"Surgery", 0xE2D6FF, 0xB08CFF, 1000},
+    {"Reception", 0xFFE6BF, 0xFFB347}, {"Ward A", 0xFFD3E2, 0xFF8FB1},  {"Ward B", 0xCFE5FF, 0x7AB8FF},
+    {"Pharmacy", 0xCDEFD9, 0x5DC98A},  {"Surgery", 0xE2D6FF, 0xB08CFF},
 };
 
 void BuildLevel() {
+    const ZonesDatabase& prices = HospitalSettings::Shared().zonesDatabase;
     GameObject* root = GameObject::Create("Level");
     auto* level = root->AddComponent<Tarvel::LevelSystem::Level>();
     root->AddComponent<NavMeshSurface>();
@@ -264,16 +263,16 @@ void BuildLevel() {
         zoneObject->transform()->Find("Accent")->SetLocalScale({r.x1 - r.x0 - 0.6f, 0.02f, 0.6f});
         Sign(zoneObject->transform(), look.name, signs[k], look.accent);
         auto* zone = zoneObject->AddComponent<Tarvel::Zone>();
-        zone->price = look.price;
+        // Free means open from the start, as for table areas and tables.
+        zone->price = ZonesDatabase::OrUnpriced(prices.ZonePrice(look.name));
+        zone->isPermanentOpened = zone->price == 0;
+        if (const ZonesDatabase::ZoneRecord* record = prices.Find(look.name)) {
+            zone->nurseZoneSettings.nurseSettings = record->nurses;
+        }
         zone->nurseIdlePoint = zoneObject->transform();
         zone->nurseIdleZone = {1.5f, 1.0f};
         zones.push_back(zone);
     }
-    zones[0]->isPermanentOpened = true;
-    // Nurses for hire in the rooms with beds, each dearer than the one before.
-    zones[0]->nurseZoneSettings.nurseSettings = {{80, "Nurse", ""}};
-    zones[1]->nurseZoneSettings.nurseSettings = {{120, "Nurse", ""}, {300, "Senior Nurse", ""}};
-    zones[2]->nurseZoneSettings.nurseSettings = {{200, "Nurse", ""}, {450, "Senior Nurse", ""}};
 
     // Furniture: the reception counter, pharmacy shelves, the operating table (beds and pens come
     // with the table areas).
@@ -310,7 +309,7 @@ void BuildLevel() {
     link(3, 4, {0, 0, 13.8f});
     BuildRooms(zones);
 
-    BuildTables(zones);
+    BuildTables(zones, prices);
     BuildMoneyStacks(zones);
     BuildSpawners(zones);
 
@@ -318,6 +317,10 @@ void BuildLevel() {
     spawn->transform()->SetPosition({0, 0, -3.5f});
     level->spawnPoint = spawn->transform();
     level->PickZones();
+    // Built without a record, a zone, area or table is priced beyond reach; say which.
+    if (const auto error = prices.Check(*level)) {
+        Log::Error(error->Message());
+    }
 }
 
 void BuildMain() {
@@ -328,11 +331,7 @@ void BuildMain() {
     GameObject* game = GameObject::Create("Game Controller");
     auto* pools = game->AddComponent<Tarvel::PoolManager>();
     auto* wallet = game->AddComponent<Tarvel::CurrenciesController>();
-    Tarvel::Currency money;
-    money.currencyType = Tarvel::Currency::Type::Money;
-    money.icon = "coin";
-    money.displayAlways = true;
-    wallet->currenciesDatabase.currencies = {money};
+    wallet->currenciesDatabase = settings.currenciesDatabase;
     auto* items = game->AddComponent<Tarvel::ItemController>();
     items->itemsDatabase = settings.itemsDatabase;
     auto* upgrades = game->AddComponent<Tarvel::Upgrades::UpgradesController>();

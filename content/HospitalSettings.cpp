@@ -72,22 +72,23 @@ public:
 
     bool Int(const Json& obj, const std::string& path, std::string_view key, int& out, int min = INT_MIN) {
         const Json* v = Member(obj, path, key);
-        if (!v) {
-            return false;
+        return v && IntValue(*v, Join(path, key), out, min);
+    }
+
+    bool IntValue(const Json& v, const std::string& path, int& out, int min = INT_MIN) {
+        if (!v.is_number_integer()) {
+            return Fail(path, "must be a whole number");
         }
-        if (!v->is_number_integer()) {
-            return Fail(Join(path, key), "must be a whole number");
-        }
-        const auto value = v->get<long long>();
-        if (v->is_number_unsigned() &&
-            v->get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) {
-            return Fail(Join(path, key), "is too large");
+        const auto value = v.get<long long>();
+        if (v.is_number_unsigned() &&
+            v.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) {
+            return Fail(path, "is too large");
         }
         if (value > INT_MAX) {
-            return Fail(Join(path, key), "is too large");
+            return Fail(path, "is too large");
         }
         if (value < min) {
-            return Fail(Join(path, key), "must be at least " + std::to_string(min));
+            return Fail(path, "must be at least " + std::to_string(min));
         }
         out = static_cast<int>(value);
         return true;
@@ -539,27 +540,128 @@ std::optional<SettingsError> HospitalSettings::ParseUpgrades(std::string_view fi
     return std::nullopt;
 }
 
-std::vector<SettingsError> HospitalSettings::Load(const std::filesystem::path& folder) {
-    std::vector<SettingsError> errors;
-    auto loadOne = [&](std::string_view name, auto parse, auto& database) {
-        using Database = std::decay_t<decltype(database)>;
-        database = Database{};
-        std::string text;
-        if (!ReadFile(folder / name, text)) {
-            errors.push_back({std::string(name), "", "cannot be read from " + (folder / name).string()});
-            return;
+std::optional<SettingsError> HospitalSettings::ParseZones(std::string_view file, std::string_view text,
+                                                          ZonesDatabase& out) {
+    Reader r(file);
+    const auto root = ParseText(r, text);
+    if (!root || !r.Object(*root, "", {"zones"})) {
+        return r.error;
+    }
+    ZonesDatabase db;
+    std::vector<std::pair<std::string, std::string>> names;
+    const Json* zones = r.Array(*root, "", "zones", true);
+    for (std::size_t i = 0; zones && i < zones->size() && !r.error; ++i) {
+        const Json& e = (*zones)[i];
+        const std::string path = Index("zones", i);
+        ZonesDatabase::ZoneRecord zone;
+        if (!r.Object(e, path, {"name", "price", "nurses", "tableAreas"}) ||
+            !r.String(e, path, "name", zone.name) || !r.Unique(names, zone.name, Join(path, "name")) ||
+            !r.Int(e, path, "price", zone.price, 0)) {
+            break;
         }
-        if (auto error = parse(name, text, database)) {
-            errors.push_back(*error);
+        const Json* nurses = r.Array(e, path, "nurses", false);
+        for (std::size_t n = 0; nurses && n < nurses->size() && !r.error; ++n) {
+            const Json& ne = (*nurses)[n];
+            const std::string nursePath = Index(Join(path, "nurses"), n);
+            Tarvel::NurseSettings nurse;
+            if (r.Object(ne, nursePath, {"price", "title", "preview"}) &&
+                r.Int(ne, nursePath, "price", nurse.price, 0) &&
+                r.String(ne, nursePath, "title", nurse.title) &&
+                (!r.Has(ne, "preview") || r.String(ne, nursePath, "preview", nurse.preview))) {
+                zone.nurses.push_back(std::move(nurse));
+            }
         }
-    };
-    loadOne(kLevelsFile, &HospitalSettings::ParseLevels, levelsDatabase);
-    loadOne(kItemsFile, &HospitalSettings::ParseItems, itemsDatabase);
-    loadOne(kSicknessesFile, &HospitalSettings::ParseSicknesses, sicknessDatabase);
-    loadOne(kAnimalsFile, &HospitalSettings::ParseAnimals, animalsDatabase);
-    loadOne(kUpgradesFile, &HospitalSettings::ParseUpgrades, upgradesDatabase);
+        const Json* areas = r.error ? nullptr : r.Array(e, path, "tableAreas", false);
+        std::vector<std::pair<int, std::string>> ids;
+        for (std::size_t a = 0; areas && a < areas->size() && !r.error; ++a) {
+            const Json& ae = (*areas)[a];
+            const std::string areaPath = Index(Join(path, "tableAreas"), a);
+            ZonesDatabase::TableAreaRecord area;
+            if (!r.Object(ae, areaPath, {"id", "price", "tables"}) ||
+                !r.Int(ae, areaPath, "id", area.id, 0) || !r.Unique(ids, area.id, Join(areaPath, "id")) ||
+                !r.Int(ae, areaPath, "price", area.price, 0)) {
+                break;
+            }
+            const Json* tables = r.Array(ae, areaPath, "tables", true);
+            for (std::size_t t = 0; tables && t < tables->size() && !r.error; ++t) {
+                int price = 0;
+                if (!r.IntValue((*tables)[t], Index(Join(areaPath, "tables"), t), price, 0)) {
+                    break;
+                }
+                area.tables.push_back(price);
+            }
+            zone.tableAreas.push_back(std::move(area));
+        }
+        db.zones.push_back(std::move(zone));
+    }
+    if (r.error) {
+        return r.error;
+    }
+    out = std::move(db);
+    return std::nullopt;
+}
 
-    // A sickness whose remedy has no item record could never be cured.
+std::optional<SettingsError> HospitalSettings::ParseCurrencies(
+    std::string_view file, std::string_view text, Tarvel::CurrenciesDatabase& out,
+    std::vector<std::pair<Tarvel::Currency::Type, int>>& startingAmounts) {
+    Reader r(file);
+    const auto root = ParseText(r, text);
+    if (!root || !r.Object(*root, "", {"currencies"})) {
+        return r.error;
+    }
+    Tarvel::CurrenciesDatabase db;
+    std::vector<std::pair<Tarvel::Currency::Type, int>> amounts;
+    std::vector<std::pair<Tarvel::Currency::Type, std::string>> types;
+    const Json* list = r.Array(*root, "", "currencies", true);
+    for (std::size_t i = 0; list && i < list->size() && !r.error; ++i) {
+        const Json& e = (*list)[i];
+        const std::string path = Index("currencies", i);
+        Tarvel::Currency currency;
+        int starting = 0;
+        if (r.Object(e, path, {"currencyType", "icon", "model", "displayAlways", "startingAmount"}) &&
+            r.Enum(e, path, "currencyType", currency.currencyType, kCurrencyTypes) &&
+            r.Unique(types, currency.currencyType, Join(path, "currencyType")) &&
+            r.String(e, path, "icon", currency.icon) &&
+            (!r.Has(e, "model") || r.String(e, path, "model", currency.model.name)) &&
+            r.Bool(e, path, "displayAlways", currency.displayAlways) &&
+            r.Int(e, path, "startingAmount", starting, 0)) {
+            amounts.emplace_back(currency.currencyType, starting);
+            db.currencies.push_back(std::move(currency));
+        }
+    }
+    if (r.error) {
+        return r.error;
+    }
+    out = std::move(db);
+    startingAmounts = std::move(amounts);
+    return std::nullopt;
+}
+
+std::optional<SettingsError> HospitalSettings::Parse(std::string_view file, std::string_view text) {
+    if (file == kLevelsFile) return ParseLevels(file, text, levelsDatabase);
+    if (file == kItemsFile) return ParseItems(file, text, itemsDatabase);
+    if (file == kSicknessesFile) return ParseSicknesses(file, text, sicknessDatabase);
+    if (file == kAnimalsFile) return ParseAnimals(file, text, animalsDatabase);
+    if (file == kUpgradesFile) return ParseUpgrades(file, text, upgradesDatabase);
+    if (file == kZonesFile) return ParseZones(file, text, zonesDatabase);
+    if (file == kCurrenciesFile) return ParseCurrencies(file, text, currenciesDatabase, startingAmounts);
+    return SettingsError{std::string(file), "", "is not one of the hospital's settings files"};
+}
+
+void HospitalSettings::Clear(std::string_view file) {
+    if (file == kLevelsFile) levelsDatabase = {};
+    if (file == kItemsFile) itemsDatabase = {};
+    if (file == kSicknessesFile) sicknessDatabase = {};
+    if (file == kAnimalsFile) animalsDatabase = {};
+    if (file == kUpgradesFile) upgradesDatabase = {};
+    if (file == kZonesFile) zonesDatabase = {};
+    if (file == kCurrenciesFile) {
+        currenciesDatabase = {};
+        startingAmounts.clear();
+    }
+}
+
+std::optional<SettingsError> HospitalSettings::CheckRemedies() const {
     const auto& sicknesses = sicknessDatabase.sicknesses;
     for (std::size_t i = 0; i < sicknesses.size() && !itemsDatabase.items.empty(); ++i) {
         bool found = false;
@@ -567,12 +669,131 @@ std::vector<SettingsError> HospitalSettings::Load(const std::filesystem::path& f
             found = found || item.itemType == sicknesses[i].requiredItem;
         }
         if (!found) {
-            errors.push_back({std::string(kSicknessesFile), Index("sicknesses", i) + ".requiredItem",
-                              "names " + std::string(Tarvel::EnumName(sicknesses[i].requiredItem)) +
-                                  ", which " + std::string(kItemsFile) + " has no record of"});
-            sicknessDatabase = {};
-            break;
+            return SettingsError{std::string(kSicknessesFile), Index("sicknesses", i) + ".requiredItem",
+                                 "names " + std::string(Tarvel::EnumName(sicknesses[i].requiredItem)) +
+                                     ", which " + std::string(kItemsFile) + " has no record of"};
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<SettingsError> HospitalSettings::Reload(std::string_view file) {
+    std::string text;
+    if (!ReadFile(folder / file, text)) {
+        return SettingsError{std::string(file), "", "cannot be read from " + (folder / file).string()};
+    }
+    HospitalSettings next = *this;
+    if (auto error = next.Parse(file, text)) {
+        return error;
+    }
+    if (auto error = next.CheckRemedies()) {
+        // Told against the file that was edited: an item list may have dropped a remedy.
+        if (file == kItemsFile) {
+            return SettingsError{std::string(kItemsFile), "items",
+                                 "has no record of an item that " + std::string(kSicknessesFile) + "'s " +
+                                     error->field + " names (" + error->reason + ")"};
+        }
+        return error;
+    }
+    next.texts[std::string(file)] = std::move(text);
+    *this = std::move(next);
+    return std::nullopt;
+}
+
+const std::string& HospitalSettings::Text(std::string_view file) const {
+    static const std::string none;
+    const auto it = texts.find(file);
+    return it == texts.end() ? none : it->second;
+}
+
+int HospitalSettings::StartingAmount(Tarvel::Currency::Type type) const {
+    for (const auto& [currency, amount] : startingAmounts) {
+        if (currency == type) {
+            return amount;
+        }
+    }
+    return 0;
+}
+
+namespace {
+std::string Shown(const Json& v) {
+    std::string text = v.dump();
+    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+}
+
+// Every value that differs, by path; arrays by position, so a list that grew or shrank shows as
+// its new length.
+void Diff(const Json& a, const Json& b, const std::string& path, std::vector<std::string>& out) {
+    if (a.is_object() && b.is_object()) {
+        for (const auto& [key, value] : a.items()) {
+            const auto it = b.find(key);
+            if (it == b.end()) {
+                out.push_back(Join(path, key) + " removed");
+            } else {
+                Diff(value, *it, Join(path, key), out);
+            }
+        }
+        for (const auto& [key, value] : b.items()) {
+            if (!a.contains(key)) {
+                out.push_back(Join(path, key) + " added: " + Shown(value));
+            }
+        }
+        return;
+    }
+    if (a.is_array() && b.is_array()) {
+        const std::size_t common = std::min(a.size(), b.size());
+        for (std::size_t i = 0; i < common; ++i) {
+            Diff(a[i], b[i], Index(path, i), out);
+        }
+        if (a.size() != b.size()) {
+            out.push_back(path + " " + std::to_string(a.size()) + " -> " + std::to_string(b.size()) +
+                          " entries");
+        }
+        return;
+    }
+    if (a != b) {
+        out.push_back((path.empty() ? std::string("(the whole file)") : path) + " " + Shown(a) + " -> " +
+                      Shown(b));
+    }
+}
+}  // namespace
+
+std::vector<std::string> HospitalSettings::Changes(std::string_view before, std::string_view after,
+                                                   std::size_t limit) {
+    const Json a = Json::parse(before.begin(), before.end(), nullptr, false);
+    const Json b = Json::parse(after.begin(), after.end(), nullptr, false);
+    std::vector<std::string> out;
+    Diff(a.is_discarded() ? Json() : a, b.is_discarded() ? Json() : b, "", out);
+    if (out.size() > limit) {
+        const std::size_t more = out.size() - limit;
+        out.resize(limit);
+        out.push_back("and " + std::to_string(more) + " more");
+    }
+    return out;
+}
+
+std::vector<SettingsError> HospitalSettings::Load(const std::filesystem::path& from) {
+    folder = from;
+    texts.clear();
+    std::vector<SettingsError> errors;
+    for (std::string_view name : kFiles) {
+        // A file that fails leaves its database empty rather than half-filled or stale.
+        Clear(name);
+        std::string text;
+        if (!ReadFile(folder / name, text)) {
+            errors.push_back({std::string(name), "", "cannot be read from " + (folder / name).string()});
+            continue;
+        }
+        if (auto error = Parse(name, text)) {
+            errors.push_back(*error);
+            continue;
+        }
+        texts[std::string(name)] = std::move(text);
+    }
+    if (auto error = CheckRemedies()) {
+        errors.push_back(*error);
+        sicknessDatabase = {};
+        texts.erase(std::string(kSicknessesFile));
     }
     for (const auto& e : errors) {
         engine::Log::Error(e.Message());
@@ -589,14 +810,31 @@ HospitalSettings& SharedSettings() {
     static HospitalSettings settings;
     return settings;
 }
+
+std::filesystem::path& SharedFolderPath() {
+    static std::filesystem::path path = HospitalSettings::DefaultFolder();
+    return path;
+}
 }  // namespace
 
 const HospitalSettings& HospitalSettings::Shared() {
     return SharedSettings();
 }
 
-std::vector<SettingsError> HospitalSettings::LoadShared(const std::filesystem::path& folder) {
-    return SharedSettings().Load(folder);
+std::vector<SettingsError> HospitalSettings::LoadShared(const std::filesystem::path& from) {
+    return SharedSettings().Load(from);
+}
+
+const std::filesystem::path& HospitalSettings::SharedFolder() {
+    return SharedFolderPath();
+}
+
+void HospitalSettings::SetSharedFolder(std::filesystem::path path) {
+    SharedFolderPath() = std::move(path);
+}
+
+void HospitalSettings::ReplaceShared(HospitalSettings settings) {
+    SharedSettings() = std::move(settings);
 }
 
 }  // namespace content

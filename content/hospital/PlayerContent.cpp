@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/HospitalSettings.h"
 #include "hospital/actors/hud/CameraController.h"
 #include "hospital/actors/hud/CurrenciesUIController.h"
 #include "hospital/actors/hud/FloatingJoystick.h"
@@ -290,7 +291,9 @@ private:
             return;
         }
         isNewGame = false;
-        Tarvel::CurrenciesController::Add(Tarvel::Currency::Type::Money, kStartingMoney);
+        // Read when the game is new, so an edit of the settings counts for the next new game.
+        const Tarvel::Currency::Type money = Tarvel::Currency::Type::Money;
+        Tarvel::CurrenciesController::Add(money, HospitalSettings::Shared().StartingAmount(money));
     }
 
     bool isNewGame = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The hospital's player and its screen: the player and its rigged model, the HUD page (money
 // counter, drop button, joystick) under the page controller, the floating texts, the camera that
-// follows the player, and the money a new player starts with.
+// follows the player, and the money a new player starts with (currencies.json).
 namespace Tarvel {
 class GameController;
 }
@@ -10,8 +10,6 @@ namespace content {
 
 inline constexpr const char* kHospitalPlayerTemplate = "Hospital Player";
 inline constexpr const char* kHospitalPlayerModelTemplate = "Hospital Player Model";
-// Enough for the first ward as soon as the game starts.
-inline constexpr int kStartingMoney = 60;
 
 // The player's templates; once, with the other hospital templates.
 void RegisterPlayerTemplates();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/ZonesDatabase.h"
 #include "content/hospital/SicknessLooksContent.h"
 #include "hospital/core/effects/ParticlesController.h"
 #include "hospital/core/items/DispenserBuilding.h"
@@ -389,7 +390,7 @@ void MakeBarrier(Tarvel::TableZoneBehaviour& area, const Vector3& from, const Ve
 struct TableSpot {
     Vector3 at;
     float yaw;
-    int price;  // 0: open from the start
+    int price;  // 0: open from the start; from zones.json (Priced)
     bool pen;
     Vector3 padOffset;
 };
@@ -459,7 +460,7 @@ Tarvel::TableBehaviour* MakeTable(Tarvel::TableZoneBehaviour& area, int index, c
 struct AreaPlan {
     const char* name;
     int id;
-    int price;  // 0: open from the start
+    int price;  // 0: open from the start; from zones.json (Priced)
     bool adOpening;
     std::vector<TableSpot> tables;
     Vector3 purchaseSpot;
@@ -513,24 +514,34 @@ Tarvel::TableZoneBehaviour* MakeArea(Tarvel::Zone& zone, const AreaPlan& plan, u
     return area;
 }
 
+// The plan with the prices zones.json gives its area and tables in that zone.
+AreaPlan Priced(AreaPlan plan, const Tarvel::Zone& zone, const ZonesDatabase& prices) {
+    const std::string& name = zone.gameObject()->Name();
+    plan.price = ZonesDatabase::OrUnpriced(prices.AreaPrice(name, plan.id));
+    for (std::size_t i = 0; i < plan.tables.size(); ++i) {
+        plan.tables[i].price = ZonesDatabase::OrUnpriced(prices.TablePrice(name, plan.id, i));
+    }
+    return plan;
+}
+
 void Chain(const std::vector<Tarvel::TableZoneBehaviour*>& areas) {
     for (std::size_t i = 0; i + 1 < areas.size(); ++i) {
         areas[i]->nextTableZoneBehaviour = areas[i + 1];
     }
 }
 
-// Ward A (x 6..18) and ward B, its mirror image: a first bay open from the start with one bed free
-// and one for sale, then a pen bay in the far corner, behind a partition and a barrier on its open
-// side, also sold for an ad.
-std::vector<AreaPlan> WardPlans(float s, int firstBedPrice, int penBay, int penPrice) {
+// Ward A (x 6..18) and ward B, its mirror image: a first bay (priced to open from the start with
+// one bed free and one for sale), then a pen bay in the far corner, behind a partition and a barrier
+// on its open side, also sold for an ad.
+std::vector<AreaPlan> WardPlans(float s) {
     auto at = [s](float x, float z) { return Vector3(s * x, 0, z); };
     const Vector3 south{0, 0, 2.2f};
     std::vector<AreaPlan> plans;
     plans.push_back({"Bay", 0, 0, false,
-                     {{at(8.2f, -4.1f), 0, 0, false, south}, {at(10.6f, -4.1f), 0, firstBedPrice, false, south}},
+                     {{at(8.2f, -4.1f), 0, 0, false, south}, {at(10.6f, -4.1f), 0, 0, false, south}},
                      at(9.4f, -2.0f), {}, {}, at(9.4f, -3.6f), Vector3(5.4f, 0, 4.4f), at(7.0f, -1.9f)});
-    plans.push_back({"Pens", 1, penBay, true,
-                     {{at(14.3f, -4.0f), 0, penPrice, true, south}, {at(16.6f, -4.0f), 0, penPrice, true, south}},
+    plans.push_back({"Pens", 1, 0, true,
+                     {{at(14.3f, -4.0f), 0, 0, true, south}, {at(16.6f, -4.0f), 0, 0, true, south}},
                      at(15.3f, 1.4f), at(12.75f, 0.0f), at(17.85f, 0.0f), at(15.3f, -3.0f), Vector3(5.0f, 0, 5.6f),
                      at(17.3f, -0.9f)});
     return plans;
@@ -586,7 +597,7 @@ void BuildTablesMain(Tarvel::LevelSystem::LevelController& levels, Tarvel::ItemC
     });
 }
 
-void BuildTables(const std::vector<Tarvel::Zone*>& zones) {
+void BuildTables(const std::vector<Tarvel::Zone*>& zones, const ZonesDatabase& prices) {
     if (zones.size() < 3) {
         return;
     }
@@ -600,16 +611,15 @@ void BuildTables(const std::vector<Tarvel::Zone*>& zones) {
     MakeDispenser(reception, kItems[1], {-2.7f, 0, -5.5f}, 180);
     MakeDispenser(reception, kItems[2], {3.6f, 0, -5.5f}, 180);
     AreaPlan bay{"Reception Bay", 0, 0, false,
-                 {{{-4.2f, 0, 4.0f}, 90, 0, false, {0, 0, -1.9f}}, {{4.2f, 0, 4.0f}, -90, 25, false, {0, 0, -1.9f}}},
+                 {{{-4.2f, 0, 4.0f}, 90, 0, false, {0, 0, -1.9f}}, {{4.2f, 0, 4.0f}, -90, 0, false, {0, 0, -1.9f}}},
                  {0, 0, 3.0f}, {}, {}, {0, 0, 4.0f}, {11.4f, 0, 3.6f}, {-5.3f, 0, 5.3f}};
-    MakeArea(reception, bay, 0xFFB347);
+    MakeArea(reception, Priced(bay, reception, prices), 0xFFB347);
 
     // The wards: their own dispensers by the door wall's north end, then their chains of areas.
     const struct {
         float side;
         unsigned accent;
-        int firstBed, penBay, pen;
-    } wards[] = {{1.0f, 0xFF8FB1, 40, 100, 60}, {-1.0f, 0x7AB8FF, 60, 150, 80}};
+    } wards[] = {{1.0f, 0xFF8FB1}, {-1.0f, 0x7AB8FF}};
     for (int w = 0; w < 2; ++w) {
         Tarvel::Zone& ward = *zones[static_cast<std::size_t>(w + 1)];
         const float s = wards[w].side;
@@ -621,8 +631,8 @@ void BuildTables(const std::vector<Tarvel::Zone*>& zones) {
         // The partition between the bay and the pen corner; the pens open to the north.
         Solid(ward.transform(), "Partition", {s * 12.6f, 0.55f, -3.0f}, {0.25f, 1.1f, 6.0f},
               Mat("Partition", 0xF3EEE6));
-        for (const AreaPlan& plan : WardPlans(s, wards[w].firstBed, wards[w].penBay, wards[w].pen)) {
-            AreaPlan named = plan;
+        for (const AreaPlan& plan : WardPlans(s)) {
+            AreaPlan named = Priced(plan, ward, prices);
             const std::string name = std::string(w == 0 ? "Ward A " : "Ward B ") + plan.name;
             named.name = name.c_str();
             chain.push_back(MakeArea(ward, named, wards[w].accent));

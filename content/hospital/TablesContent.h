@@ -14,6 +14,8 @@ class LevelController;
 
 namespace content {
 
+class ZonesDatabase;
+
 // Template names, the contract with items.json and the level controller.
 inline constexpr const char* kTablePurchaseAreaTemplate = "Table Purchase Area";
 inline constexpr const char* kTableAreaPurchaseAreaTemplate = "Table Area Purchase Area";
@@ -24,7 +26,7 @@ void RegisterTablesTemplates();
 // The main scene's part: the level controller's and item registry's templates and the ad button.
 void BuildTablesMain(Tarvel::LevelSystem::LevelController& levels, Tarvel::ItemController& items);
 // The level's part, for zones in level order (reception, ward A, ward B, ...): dispensers in the
-// zones that treat patients and their chains of table areas.
-void BuildTables(const std::vector<Tarvel::Zone*>& zones);
+// zones that treat patients and their chains of table areas, priced by zones.json.
+void BuildTables(const std::vector<Tarvel::Zone*>& zones, const ZonesDatabase& prices);
 
 }  // namespace content

@@ -237,7 +237,7 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
         Target t;
         t.kind = TargetKind::Purchase;
         t.position = area->transform()->Position();
-        t.price = std::max(0, object->PriceAmount() - object->PlacedCurrencyAmount());
+        t.price = object->RemainingPrice();
         // Rooms first, then table areas, then single tables, then anything else on sale.
         t.rank = dynamic_cast<Zone*>(object)             ? AutoplayPlanner::kRankZone
                  : dynamic_cast<IZoneTableArea*>(object) ? AutoplayPlanner::kRankTableArea

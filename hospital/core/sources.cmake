@@ -25,6 +25,7 @@ list(APPEND HOSPITAL_SOURCES
   core/items/ItemIndicatorBehaviour.cpp
   core/items/WaitingIndicatorBehaviour.cpp
   core/sickness/Sickness.cpp
+  core/zones/IPurchaseObject.cpp
   core/zones/LevelServices.cpp
   core/zones/MoneyStackBehaviour.cpp
   core/zones/MoneyTransferBehaviour.cpp

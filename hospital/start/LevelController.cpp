@@ -70,6 +70,7 @@ void LevelController::OnDestroy() {
         return;
     }
     Upgrades::UpgradesEventsHandler::Events().OnUpgraded.RemoveOwner(this);
+    Upgrades::UpgradesEventsHandler::Events().OnStagesChanged.RemoveOwner(this);
     if (P().levelSaveData) {
         P().levelSaveData->LinkZones({});
     }
@@ -142,9 +143,13 @@ bool LevelController::Initialise() {
         animal.Initialise();
     }
 
-    Upgrades::UpgradesEventsHandler::Events().OnUpgraded.RemoveOwner(this);
-    Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Add(
-        [this](UpgradeType type, Upgrades::BaseUpgrade* upgrade) { OnUpgraded(type, upgrade); }, this);
+    // New stage values are re-applied as a bought stage is: the next pick-up, the nurses at once.
+    for (auto* event : {&Upgrades::UpgradesEventsHandler::Events().OnUpgraded,
+                        &Upgrades::UpgradesEventsHandler::Events().OnStagesChanged}) {
+        event->RemoveOwner(this);
+        event->Add([this](UpgradeType type, Upgrades::BaseUpgrade* upgrade) { OnUpgraded(type, upgrade); },
+                   this);
+    }
     pickUpSpeedUpgrade =
         Upgrades::UpgradesController::GetUpgrade<Upgrades::PickUpSpeedUpgrade>(UpgradeType::PlayerPickUpTime);
     nurseSpeedUpgrade = Upgrades::UpgradesController::GetUpgrade<Upgrades::NurseMovementSpeedUpgrade>(
@@ -313,6 +318,19 @@ void LevelController::WarmPools(const Level& level) {
     }
     engine::Log::Info(std::string(kTag) + "Made " + std::to_string(made) + " pooled copies ahead for " +
                       std::to_string(patients) + " patients at " + std::to_string(tables) + " tables.");
+}
+
+bool LevelController::SetAnimalReward(Animal::Type type, Currency::Type rewardType, int rewardAmount) {
+    State& s = Services();
+    const auto it = s.animalsLink.find(type);
+    if (it == s.animalsLink.end() || it->second < 0 || it->second >= static_cast<int>(s.animals.size())) {
+        return false;
+    }
+    // In place: cats hold a pointer to their record.
+    Animal& animal = s.animals[static_cast<std::size_t>(it->second)];
+    animal.rewardType = rewardType;
+    animal.rewardAmount = rewardAmount;
+    return true;
 }
 
 void LevelController::RecalculatePickUpSpeed() {

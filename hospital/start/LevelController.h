@@ -81,6 +81,11 @@ public:
     // Raised when the player has been placed at the spawn point: the camera follows it from here.
     static engine::Event<engine::GameObject*>& OnPlayerPlaced();
 
+    // A new reward for an animal type (the settings changed): every cat of that type not yet cured
+    // pays it, as cats read their record when they are cured. False when the running level has no
+    // record of the type.
+    static bool SetAnimalReward(Animal::Type type, Currency::Type rewardType, int rewardAmount);
+
     void RecalculatePickUpSpeed();
     void RecalculateNurseSpeed();
     void OnUpgraded(UpgradeType upgradeType, Upgrades::BaseUpgrade* upgrade);

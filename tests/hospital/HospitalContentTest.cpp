@@ -118,6 +118,7 @@ TEST_F(HospitalContentTest, ASecondVisitInOneRunIsWiredLikeTheFirst) {
     auto subscribers = [] {
         return std::vector<std::size_t>{
             Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Count(),
+            Upgrades::UpgradesEventsHandler::Events().OnStagesChanged.Count(),
             FloatingJoystick::OnJoystickTouched().Count(),
             CurrenciesController::OnCurrencyAmountChanged().Count(),
             CurrenciesController::OnRedrawRequired().Count(),
@@ -131,17 +132,7 @@ TEST_F(HospitalContentTest, ASecondVisitInOneRunIsWiredLikeTheFirst) {
             UIGame::OnDropButtonPressed().Count(),
         };
     };
-    auto enter = [this] {
-        engine::SceneManager::LoadScene(content::kHospitalScene);
-        for (int i = 0; i < 300; ++i) {
-            world->Frame(0.02f);
-            if (LevelSystem::LevelController::CurrentLevel() && engine::NavMeshController::IsNavMeshCalculated() &&
-                PlayerBehavior::GetBehavior()) {
-                break;
-            }
-        }
-        for (int i = 0; i < 5; ++i) world->Frame(0.02f);
-    };
+    auto enter = [this] { EnterHospital(); };
     // The player is tied to this visit's page, joystick and camera.
     auto expectWired = [](PlayerBehavior* player) {
         ASSERT_NE(player, nullptr);

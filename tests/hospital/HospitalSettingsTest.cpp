@@ -45,6 +45,24 @@ std::optional<SettingsError> ParseInto(const std::string& which, const std::stri
         untouched = db.sicknesses.size() == 1 && db.sicknesses[0].particleHash == 99;
         return e;
     }
+    if (which == "zones") {
+        content::ZonesDatabase db;
+        db.zones.resize(1);
+        db.zones[0].name = "marker";
+        auto e = HospitalSettings::ParseZones("zones.json", text, db);
+        untouched = db.zones.size() == 1 && db.zones[0].name == "marker";
+        return e;
+    }
+    if (which == "currencies") {
+        CurrenciesDatabase db;
+        db.currencies.resize(1);
+        db.currencies[0].icon = "marker";
+        std::vector<std::pair<Currency::Type, int>> starting = {{Currency::Type::Money, 99}};
+        auto e = HospitalSettings::ParseCurrencies("currencies.json", text, db, starting);
+        untouched = db.currencies.size() == 1 && db.currencies[0].icon == "marker" && starting.size() == 1 &&
+                    starting[0].second == 99;
+        return e;
+    }
     if (which == "upgrades") {
         Upgrades::UpgradesDatabase db;
         db.upgrades.push_back(nullptr);
@@ -87,6 +105,8 @@ TEST_P(BrokenSettingsFile, IsRefusedNamingFileFieldAndReason) {
     R"({"sicknesses": [{"sicknessType": "Dirt", "requiredItem": "Soap", "sicknessParticleObject": "P", )"
 #define UPGRADE(type, stage) \
     R"({"upgrades": [{"upgradeType": ")" type R"(", "title": "T", "icon": "I", "stages": [)" stage "]}]}"
+#define ZONE(fields) R"({"zones": [{"name": "A", )" fields "}]}"
+#define CURRENCY(fields) R"({"currencies": [{"currencyType": "Money", "icon": "coin", )" fields "}]}"
 #define CAT(type, looks)       \
     R"({"animalType": ")" type \
     R"(", "templateObject": "T", "carryingHeight": 1, "rewardType": "Money", "rewardAmount": )" looks "}"
@@ -201,9 +221,53 @@ INSTANTIATE_TEST_SUITE_P(
             "upgrades",
             R"({"upgrades": [{"upgradeType": "PlayerPickUpTime", "title": "A", "icon": "I", "stages": [{"price": 0}]},
                                 {"upgradeType": "PlayerPickUpTime", "title": "B", "icon": "I", "stages": [{"price": 0}]}]})",
-            "upgrades[1].upgradeType", "repeats the value of upgrades[0].upgradeType"}));
+            "upgrades[1].upgradeType", "repeats the value of upgrades[0].upgradeType"},
+        Broken{"zones", R"({"zones": []})", "zones", "at least one entry"},
+        Broken{"zones",
+               R"({"zones": [{"name": "A", "price": 1, "nurses": [], "tableAreas": []},
+                             {"name": "A", "price": 2, "nurses": [], "tableAreas": []}]})",
+               "zones[1].name", "repeats the value of zones[0].name"},
+        Broken{"zones", ZONE(R"("price": -1, "nurses": [], "tableAreas": [])"), "zones[0].price",
+               "at least 0"},
+        Broken{"zones", R"({"zones": [{"name": "A", "nurses": [], "tableAreas": []}]})", "zones[0].price",
+               "is missing"},
+        Broken{"zones", ZONE(R"("price": 5, "nurses": [{"price": 5}], "tableAreas": [])"),
+               "zones[0].nurses[0].title", "is missing"},
+        Broken{"zones", ZONE(R"("price": 5, "nurses": [{"price": -5, "title": "N"}], "tableAreas": [])"),
+               "zones[0].nurses[0].price", "at least 0"},
+        Broken{"zones",
+               ZONE(R"("price": 5, "nurses": [], "tableAreas": [{"id": 0, "price": 0, "tables": []}])"),
+               "zones[0].tableAreas[0].tables", "at least one entry"},
+        Broken{"zones",
+               ZONE(R"("price": 5, "nurses": [], "tableAreas": [{"id": 0, "price": 0, "tables": [0, -3]}])"),
+               "zones[0].tableAreas[0].tables[1]", "at least 0"},
+        Broken{
+            "zones",
+            ZONE(R"("price": 5, "nurses": [], "tableAreas": [{"id": 0, "price": 0, "tables": [0, "25"]}])"),
+            "zones[0].tableAreas[0].tables[1]", "whole number"},
+        Broken{"zones", ZONE(R"("price": 5, "nurses": [], "tableAreas": [{"id": 1, "price": 0, "tables": [0]},
+                                                    {"id": 1, "price": 9, "tables": [0]}])"),
+               "zones[0].tableAreas[1].id", "repeats the value of zones[0].tableAreas[0].id"},
+        Broken{"zones", ZONE(R"("price": 5, "nurses": [], "tableAreas": [], "colour": "red")"),
+               "zones[0].colour", "not a known field"},
+        Broken{"currencies", R"({"currencies": []})", "currencies", "at least one entry"},
+        Broken{
+            "currencies",
+            R"({"currencies": [{"currencyType": "Gold", "icon": "i", "displayAlways": true, "startingAmount": 1}]})",
+            "currencies[0].currencyType", "\"Gold\" is not one of Money"},
+        Broken{"currencies", CURRENCY(R"("displayAlways": true, "startingAmount": -1)"),
+               "currencies[0].startingAmount", "at least 0"},
+        Broken{"currencies", CURRENCY(R"("startingAmount": 60)"), "currencies[0].displayAlways",
+               "is missing"},
+        Broken{
+            "currencies",
+            R"({"currencies": [{"currencyType": "Money", "icon": "a", "displayAlways": true, "startingAmount": 1},
+                                  {"currencyType": "Money", "icon": "b", "displayAlways": true, "startingAmount": 2}]})",
+            "currencies[1].currencyType", "repeats the value of currencies[0].currencyType"}));
 
 #undef SICK_HEAD
+#undef ZONE
+#undef CURRENCY
 #undef UPGRADE
 #undef CAT
 
@@ -215,8 +279,7 @@ protected:
                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        for (const char* name :
-             {"levels.json", "items.json", "sicknesses.json", "animals.json", "upgrades.json"}) {
+        for (std::string_view name : HospitalSettings::kFiles) {
             fs::copy_file(kShipped / name, folder / name);
         }
         token = engine::Log::MessageReceived().Add(
@@ -296,6 +359,21 @@ TEST(HospitalSettings, ShippedFilesLoadCleanly) {
         }
         EXPECT_EQ(u->GetUpgradeCost(u->UpgradesCount()), -1);
     }
+    // Every zone is priced; one is free (open from the start), and every table area has a bed or
+    // pen priced.
+    const auto& zones = settings.zonesDatabase.zones;
+    ASSERT_EQ(zones.size(), 5u);
+    EXPECT_EQ(std::count_if(zones.begin(), zones.end(), [](const auto& z) { return z.price == 0; }), 1);
+    for (const auto& zone : zones) {
+        for (const auto& area : zone.tableAreas) {
+            EXPECT_FALSE(area.tables.empty()) << zone.name;
+        }
+    }
+    // A new game starts with money in the one currency the HUD always shows.
+    ASSERT_EQ(settings.currenciesDatabase.Currencies().size(), 1u);
+    EXPECT_TRUE(settings.currenciesDatabase.Currencies()[0].displayAlways);
+    EXPECT_GT(settings.StartingAmount(Currency::Type::Money), 0);
+
     // Each type is read into its own stage kind.
     auto* strength = dynamic_cast<const Upgrades::CharacterStrengthUpgrade*>(
         settings.upgradesDatabase.Find(UpgradeType::PlayerStrength));

@@ -289,6 +289,96 @@ TEST_F(LevelTest, LeavingTheAreaStopsPayingAndReturningStartsOver) {
     CurrenciesController::OnCurrencyAmountChanged().Remove(token);
 }
 
+// A new price (the settings were edited) keeps what was paid. A pad still short of it shows the new
+// rest and takes payments up to it; one already paid up to it is bought at once, with the player on
+// it or not, and only once.
+TEST_F(LevelTest, ANewPriceKeepsWhatWasPaidAndBuysAPadPaidUpToIt) {
+    const struct {
+        int newPrice;
+        bool standing;  // the player stays on the pad, out of money
+        bool opensAtOnce;
+        const char* shown;
+    } cases[] = {{60, true, false, "40"}, {20, true, true, ""}, {5, true, true, ""}, {10, false, true, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.newPrice << (c.standing ? " standing" : " walked off"));
+        StartHospital();
+        int paid = 0, opened = 0;
+        auto paidToken = MoneyTransferBehaviour::OnPurchasePaid().Add([&](IPurchaseObject*) { ++paid; });
+        auto openedToken = Zone::OnZoneOpened().Add([&](Zone*) { ++opened; });
+        Zone* zone = ZoneAt(1);
+        PurchaseAreaBehaviour* area = zone->ZonePurchaseBehaviour();
+        CurrenciesController::Set(Currency::Type::Money, 20);
+        WalkPlayer(AreaSpot(0, 1));
+        Seconds(1.0f);  // 1, 2, 4, 8 and the last 5
+        ASSERT_EQ(zone->PlacedCurrencyAmount(), 20);
+        if (!c.standing) {
+            WalkPlayer(Vector3(-8.0f, 0.0f, -8.0f));
+        }
+        zone->ChangePrice(c.newPrice);
+        EXPECT_EQ(zone->PriceAmount(), c.newPrice);
+        EXPECT_EQ(zone->PlacedCurrencyAmount(), 20);
+        EXPECT_EQ(zone->IsOpened(), c.opensAtOnce);
+        if (c.opensAtOnce) {
+            Seconds(0.5f);
+            EXPECT_FALSE(area->gameObject()->ActiveSelf());
+            EXPECT_EQ(paid, 1);
+            EXPECT_EQ(opened, 1);
+            EXPECT_EQ(Started(zone), 1);
+            EXPECT_FALSE(Player()->GetComponent<MoneyTransferBehaviour>()->PurchaseObject());
+        } else {
+            EXPECT_EQ(area->AmountText(), c.shown);
+            // The payment goes on, at the step it had reached, up to the new price.
+            CurrenciesController::Add(Currency::Type::Money, 100);
+            Seconds(0.5f);
+            EXPECT_TRUE(zone->IsOpened());
+            EXPECT_EQ(zone->PlacedCurrencyAmount(), c.newPrice);
+            EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 120 - c.newPrice);
+            EXPECT_EQ(paid, 1);
+        }
+        EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money) + zone->PlacedCurrencyAmount(),
+                  c.opensAtOnce ? 20 : 120);  // nothing refunded, nothing taken twice
+        MoneyTransferBehaviour::OnPurchasePaid().Remove(paidToken);
+        Zone::OnZoneOpened().Remove(openedToken);
+        EndRun();
+        std::filesystem::remove(dir / "save");
+    }
+}
+
+// A price changed where no pad offers the object is only kept: an open zone stays open and offers
+// nothing, a zone not on sale stays closed. Offered later with nothing left to pay, its pad shows 0 and is
+// bought as soon as the player steps on it, for nothing.
+TEST_F(LevelTest, APriceChangedOffSaleIsKeptAndAFreePadIsBoughtOnStepping) {
+    StartHospital();
+    Zone* open = ZoneAt(0);   // open from the start
+    Zone* later = ZoneAt(3);  // offered once zone 1 or 2 is bought
+    open->ChangePrice(30);
+    later->ChangePrice(0);
+    EXPECT_TRUE(open->IsContentStarted());
+    EXPECT_TRUE(open->PurchaseAreas().empty());
+    EXPECT_EQ(open->PriceAmount(), 30);
+    EXPECT_FALSE(later->IsOpened());
+    EXPECT_EQ(later->PriceAmount(), 0);
+    EXPECT_TRUE(later->PurchaseAreas().empty());
+
+    CurrenciesController::Set(Currency::Type::Money, 100);
+    WalkPlayer(AreaSpot(0, 1));
+    Seconds(1.0f);
+    ASSERT_TRUE(ZoneAt(1)->IsOpened());
+    ASSERT_EQ(later->PurchaseAreas().size(), 1u);
+    EXPECT_EQ(later->PurchaseAreas()[0]->AmountText(), "0");
+    int paid = 0;
+    auto token = MoneyTransferBehaviour::OnPurchasePaid().Add(
+        [&](IPurchaseObject* object) { paid += object == later; });
+    WalkPlayer(AreaSpot(1, 3));
+    Seconds(0.45f);
+    EXPECT_FALSE(later->IsOpened());  // the usual half second first
+    Seconds(0.1f);
+    EXPECT_TRUE(later->IsOpened());
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 0);  // zone 1 took the 100
+    MoneyTransferBehaviour::OnPurchasePaid().Remove(token);
+}
+
 // A zone offered by two opened zones shows the same rest on both areas, and buying it through one
 // disables both, so the other cannot replay the purchase.
 TEST_F(LevelTest, AZoneOfferedTwiceLosesBothAreasWhenBought) {

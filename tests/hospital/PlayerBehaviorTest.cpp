@@ -195,27 +195,33 @@ TEST_F(PlayerBehaviorTest, UpgradesAndTheDropButton) {
     EXPECT_FALSE(player->IsHandEnabled());
 }
 
-// A stage index outside the stage list (saved by a version with more stages) gives no stage: the
-// player keeps the speed and capacities it has and goes on running.
-TEST_F(PlayerBehaviorTest, UpgradeLevelsOutsideTheStagesKeepTheValuesInPlace) {
+// A stage index outside the stage list (saved by a version with more stages, or left by settings
+// edited to fewer) gives no current stage: the player takes the nearest one, the last past the end
+// and the first below it, as the level controller does, and goes on running.
+TEST_F(PlayerBehaviorTest, UpgradeLevelsOutsideTheStagesTakeTheNearestStage) {
     Upgrades::BaseUpgrade* speed = Upgrades::UpgradesController::GetUpgradeByType(UpgradeType::PlayerMovementSpeed);
     Upgrades::BaseUpgrade* strength = Upgrades::UpgradesController::GetUpgradeByType(UpgradeType::PlayerStrength);
-    for (int saved : {9, -1}) {
-        SCOPED_TRACE(saved);
-        speed->SetUpgradeLevel(saved);
-        strength->SetUpgradeLevel(saved);
+    const struct {
+        int saved;
+        float speed, acceleration;
+        int items, animals;
+    } cases[] = {{9, 6.0f, 30.0f, 5, 3}, {-1, 4.0f, 20.0f, 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        speed->SetUpgradeLevel(c.saved);
+        strength->SetUpgradeLevel(c.saved);
         player->RecalculateSpeed();
         player->RecalculateStrength();
         Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Invoke(UpgradeType::PlayerStrength, strength);
-        EXPECT_EQ(player->MaxSpeed(), 4.0f);
-        EXPECT_EQ(player->Acceleration(), 20.0f);
-        EXPECT_EQ(player->MaxItemsAmount(), 3);
-        EXPECT_EQ(player->MaxAnimalsAmount(), 2);
+        EXPECT_EQ(player->MaxSpeed(), c.speed);
+        EXPECT_EQ(player->Acceleration(), c.acceleration);
+        EXPECT_EQ(player->MaxItemsAmount(), c.items);
+        EXPECT_EQ(player->MaxAnimalsAmount(), c.animals);
         const Vector3 from = player->transform()->Position();
         Hold(0, 100);
         Seconds(0.5f);
         EXPECT_TRUE(player->IsRunning());
-        EXPECT_NEAR(player->Speed(), 4.0f, 1e-4f);
+        EXPECT_NEAR(player->Speed(), c.speed, 1e-4f);
         EXPECT_GT(Vec3::Distance(player->transform()->Position(), from), 1.0f);
         LetGo();
     }

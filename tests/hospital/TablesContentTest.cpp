@@ -391,23 +391,7 @@ TEST_F(TablesContentTest, TheShippedPlayerFillsItsArmsAtADispenser) {
     std::vector<float> maxShown;
     auto token = PlayerBehavior::OnMaxTextSpawned().Add([&] { maxShown.push_back(engine::Time::time); });
 
-    const engine::Vector3 volume = dispenser->interactableZoneBehaviour->transform()->Position();
-    player->transform()->SetPosition(volume + engine::Vector3(0, 0, 3.0f));
-    for (int i = 0; i < 25; ++i) world->Frame(0.02f);
-    engine::InputFeed::GamepadConnected(true);
-    engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, -1.0f);
-    float entered = -1.0f;
-    std::vector<float> arrivals;
-    for (int i = 0; i < 300; ++i) {
-        world->Frame(0.02f);
-        if (entered < 0.0f && dispenser->IsPlayerEnteredZone()) {
-            entered = engine::Time::time;
-            engine::InputFeed::Gamepad(engine::GamepadAxis::LeftY, 0.0f);
-        }
-        while (static_cast<int>(arrivals.size()) < player->CarryingItemsAmount())
-            arrivals.push_back(engine::Time::time);
-    }
-    engine::InputFeed::GamepadConnected(false);
+    const auto [entered, arrivals] = StandAtDispenser(*dispenser, 300);
     PlayerBehavior::OnMaxTextSpawned().Remove(token);
     ASSERT_GT(entered, 0.0f) << "the player never reached the machine";
     EXPECT_TRUE(dispenser->IsPlayerEnteredZone());  // still standing there

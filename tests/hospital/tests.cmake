@@ -29,6 +29,7 @@ add_executable(hospital_tests
   hospital/LevelTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
+  hospital/SettingsReloadTest.cpp
   hospital/SicknessLooksTest.cpp
   hospital/SpawnerTest.cpp
   hospital/StateMachineTest.cpp
@@ -46,6 +47,7 @@ add_executable(hospital_tests
   hospital/ZoneListsTest.cpp
 )
 sorvik_test_target(hospital_tests)
-target_link_libraries(hospital_tests PRIVATE hospital content platform GTest::gtest GTest::gmock GTest::gtest_main)
+target_link_libraries(hospital_tests PRIVATE hospital content platform GTest::gtest GTest::gmock GTest::gtest_main
+  nlohmann_json::nlohmann_json)
 target_compile_definitions(hospital_tests PRIVATE SORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(hospital_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)

@@ -182,6 +182,8 @@ void PlayerBehavior::SubscribeEvents() {
     subscribed = true;
     upgradeToken = Upgrades::UpgradesEventsHandler::Events().OnUpgraded.Add(
         [this](UpgradeType type, Upgrades::BaseUpgrade* upgrade) { OnUpgrade(type, upgrade); }, this);
+    Upgrades::UpgradesEventsHandler::Events().OnStagesChanged.Add(
+        [this](UpgradeType type, Upgrades::BaseUpgrade* upgrade) { OnUpgrade(type, upgrade); }, this);
     dropToken = UIGame::OnDropButtonPressed().Add([] { DropItemsAndAnimals(); }, this);
     // Every note of a collected money stack that reaches the player restarts the pick-up effect.
     MoneyStackBehaviour::OnNoteArrived().Add([this] { PlayMoneyPickUpParticle(); }, this);
@@ -208,6 +210,7 @@ void PlayerBehavior::UnsubscribeEvents() {
     }
     subscribed = false;
     Upgrades::UpgradesEventsHandler::Events().OnUpgraded.RemoveOwner(this);
+    Upgrades::UpgradesEventsHandler::Events().OnStagesChanged.RemoveOwner(this);
     UIGame::OnDropButtonPressed().RemoveOwner(this);
     DispenserBuilding::OnCarrierFull().RemoveOwner(this);
     MoneyStackBehaviour::OnNoteArrived().RemoveOwner(this);
@@ -230,10 +233,15 @@ void PlayerBehavior::OnDestroy() {
 // ---------------------------------------------------------------- upgrades
 
 void PlayerBehavior::RecalculateSpeed() {
+    // A level saved (or left by shorter settings) past the stages takes the nearest one, as the
+    // level controller does; without stages the values in place stay.
     const Upgrades::MovementSpeedStage* stage =
         movementSpeedUpgrade ? movementSpeedUpgrade->GetCurrentStage() : nullptr;
+    if (!stage && movementSpeedUpgrade) {
+        stage = movementSpeedUpgrade->NearestStage();
+    }
     if (!stage) {
-        return;  // the values in place stay
+        return;
     }
     maxSpeed = stage->playerMovementSpeed;
     acceleration = stage->playerAcceleration;
@@ -246,6 +254,9 @@ void PlayerBehavior::RecalculateSpeed() {
 void PlayerBehavior::RecalculateStrength() {
     const Upgrades::CharacterStrengthUpgradeStage* stage =
         characterStrengthUpgrade ? characterStrengthUpgrade->GetCurrentStage() : nullptr;
+    if (!stage && characterStrengthUpgrade) {
+        stage = characterStrengthUpgrade->NearestStage();
+    }
     if (!stage) {
         return;
     }

@@ -21,6 +21,10 @@ void BaseUpgrade::InvokeOnUpgraded() {
     UpgradesEventsHandler::Events().OnUpgraded(upgradeType, this);
 }
 
+void BaseUpgrade::NotifyStagesChanged() {
+    UpgradesEventsHandler::Events().OnStagesChanged(upgradeType, this);
+}
+
 void BaseUpgrade::ReportLevelOutOfRange() {
     engine::Log::Error("[Perks]: Perk level is out of range!");
 }

@@ -52,6 +52,8 @@ public:
 protected:
     // The upgrade's own callbacks, then UpgradesEventsHandler's event with (type, this).
     void InvokeOnUpgraded();
+    // UpgradesEventsHandler's OnStagesChanged with (type, this).
+    void NotifyStagesChanged();
     // Moves to `level`, marks the save as required (a stage won by an advertisement changes no money,
     // so nothing else would) and notifies.
     void ChangeLevel(int level);

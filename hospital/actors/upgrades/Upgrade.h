@@ -1,5 +1,6 @@
 #pragma once
 // The stages of one kind of upgrade, stage 0 first; the concrete upgrades only bind the stage type.
+#include <utility>
 #include <vector>
 
 #include "hospital/actors/upgrades/BaseUpgrade.h"
@@ -43,6 +44,13 @@ public:
         const int last = static_cast<int>(upgrades.size()) - 1;
         const int level = UpgradeLevel();
         return &upgrades[static_cast<std::size_t>(level < 0 ? 0 : level > last ? last : level)];
+    }
+    // New stage values (the settings changed). The saved level stays as it is, so nothing saved is
+    // lost; a list now shorter than the level leaves the consumers at its last stage
+    // (NearestStage), as a save from a longer list does when it loads.
+    void SetStages(std::vector<TStage> stages) {
+        upgrades = std::move(stages);
+        NotifyStagesChanged();
     }
     // One stage up when there is a next stage; nothing at the last one.
     void UpgradeStage() override {

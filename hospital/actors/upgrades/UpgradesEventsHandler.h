@@ -12,6 +12,9 @@ class UpgradesEventsHandler {
 public:
     // Subscribe with OnUpgraded.Add(...); raise with OnUpgraded(type, upgrade).
     engine::Event<UpgradeType, BaseUpgrade*> OnUpgraded;
+    // The stage values changed under the same level (the settings were edited): consumers re-apply
+    // them, but nothing was bought, so the window and the balance report do not hear of it.
+    engine::Event<UpgradeType, BaseUpgrade*> OnStagesChanged;
 
     static UpgradesEventsHandler& Events() {
         static UpgradesEventsHandler events;

@@ -100,8 +100,14 @@ void TableBehaviour::PlaceCurrency(int amount) {
     placedCurrencyAmount += amount;
     TraceFields("payment", amount);
     if (PurchaseAreaBehaviour* area = PurchaseArea()) {
-        area->SetAmount(priceAmount - placedCurrencyAmount);
+        area->ShowRemainingPrice();
     }
+}
+
+bool TableBehaviour::ApplyPrice(int price) {
+    priceAmount = price;
+    PurchaseAreaBehaviour* area = PurchaseArea();
+    return area && area->ShowRemainingPrice();
 }
 
 void TableBehaviour::OnPurchaseCompleted() {

@@ -118,6 +118,7 @@ public:
     static engine::Event<TableBehaviour*>& OnAnimalPlaced();
 
 protected:
+    bool ApplyPrice(int price) override;
     // Forgets the cured animal and takes it off the zone's table list.
     void ReleaseCuredAnimal();
 

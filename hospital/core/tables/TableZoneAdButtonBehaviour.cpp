@@ -120,7 +120,7 @@ void TableZoneAdButtonBehaviour::OnRewarded() {
         if (!objectRef || object->IsOpened()) {
             return;
         }
-        object->PlaceCurrency(object->PriceAmount() - object->PlacedCurrencyAmount());
+        object->PlaceCurrency(object->RemainingPrice());
         object->OnPurchaseCompleted();
     });
 }

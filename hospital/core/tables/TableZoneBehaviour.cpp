@@ -160,8 +160,14 @@ void TableZoneBehaviour::PlaceCurrency(int amount) {
                                      {"placed", placedCurrencyAmount},
                                      {"price", priceAmount}});
     if (PurchaseAreaBehaviour* area = PurchaseArea()) {
-        area->SetAmount(priceAmount - placedCurrencyAmount);
+        area->ShowRemainingPrice();
     }
+}
+
+bool TableZoneBehaviour::ApplyPrice(int price) {
+    priceAmount = price;
+    PurchaseAreaBehaviour* area = PurchaseArea();
+    return area && area->ShowRemainingPrice();
 }
 
 void TableZoneBehaviour::OnPurchaseCompleted() {

@@ -104,6 +104,9 @@ public:
 
     void OnDestroy() override;
 
+protected:
+    bool ApplyPrice(int price) override;
+
 private:
     void OfferForSale(bool animation);
     void ShowForSaleBarrier(float depth);

@@ -21,6 +21,14 @@ engine::Event<IPurchaseObject*>& MoneyTransferBehaviour::OnPurchasePaid() {
     return event;
 }
 
+void MoneyTransferBehaviour::CompletePaidPurchase(IPurchaseObject* purchaseObject) {
+    if (!purchaseObject) {
+        return;
+    }
+    OnPurchasePaid()(purchaseObject);
+    purchaseObject->OnPurchaseCompleted();
+}
+
 engine::Transform* MoneyTransferBehaviour::Transform() const {
     return transform();
 }
@@ -97,8 +105,7 @@ engine::Routine MoneyTransferBehaviour::PurchaseRoutine() {
             co_return;
         }
         const Currency::Type type = target->PriceCurrencyType();
-        const int rest = std::max(0, target->PriceAmount() - target->PlacedCurrencyAmount());
-        const int amount = std::min({stepSize, rest, CurrenciesController::Get(type)});
+        const int amount = std::min({stepSize, target->RemainingPrice(), CurrenciesController::Get(type)});
         if (amount > 0) {
             if (!isMoneyParticlePlaying) {
                 if (moneyParticle) {
@@ -120,18 +127,19 @@ engine::Routine MoneyTransferBehaviour::PurchaseRoutine() {
             }
             // Doubling stops short of overflow; the rest of any price fits in an int.
             stepSize = stepSize > (1 << 29) ? stepSize : stepSize * 2;
-            if (target->PlacedCurrencyAmount() >= target->PriceAmount()) {
-                inStep = true;
-                OnPurchasePaid()(target);
-                target->OnPurchaseCompleted();
-                inStep = false;
-                StopParticle();
-                routine = {};
-                EndPurchase();
-                co_return;
-            }
         } else {
             StopParticle();
+        }
+        // Paid in full, by this payment or before it: a price lowered under what was paid would
+        // otherwise leave the pad at 0 for ever.
+        if (!target->IsOpened() && target->RemainingPrice() == 0) {
+            inStep = true;
+            CompletePaidPurchase(target);
+            inStep = false;
+            StopParticle();
+            routine = {};
+            EndPurchase();
+            co_return;
         }
     }
 }

@@ -35,6 +35,8 @@ public:
     static engine::Event<>& OnMoneyPlaceSound();
     // Raised when a payment reaches the full price, just before the object is told it is bought.
     static engine::Event<IPurchaseObject*>& OnPurchasePaid();
+    // The price is paid in full: raises OnPurchasePaid, then tells the object it is bought.
+    static void CompletePaidPurchase(IPurchaseObject* purchaseObject);
 
 private:
     engine::Routine PurchaseRoutine();

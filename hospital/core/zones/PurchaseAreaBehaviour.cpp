@@ -53,7 +53,7 @@ void PurchaseAreaBehaviour::Initialise(IPurchaseObject* target, bool blockState,
         return;
     }
     requiredCurrencyType = target->PriceCurrencyType();
-    SetAmount(target->PriceAmount() - target->PlacedCurrencyAmount());
+    ShowRemainingPrice();
     SetBlockState(blockState);
 }
 
@@ -77,6 +77,15 @@ void PurchaseAreaBehaviour::SetAmount(int value) {
     if (amountText) {
         amountText->text = amount;
     }
+}
+
+bool PurchaseAreaBehaviour::ShowRemainingPrice() {
+    IPurchaseObject* target = TargetPurchaseObject();
+    if (!target) {
+        return false;
+    }
+    SetAmount(target->RemainingPrice());
+    return !isBlocked;
 }
 
 void PurchaseAreaBehaviour::SetBlockState(bool blockState) {

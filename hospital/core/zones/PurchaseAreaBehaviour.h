@@ -41,6 +41,8 @@ public:
     void TransformInitialise(const engine::Vector3& position, const engine::Quaternion& rotation,
                              const engine::Vector2& size, float canvasSize, float borderMultiplier);
     void SetAmount(int amount);
+    // Shows what is left of its target's price; true when it offers the target now (not blocked).
+    bool ShowRemainingPrice();
     void SetBlockState(bool blockState);
     void Enable();
     void EnableWithAnimation();

@@ -151,8 +151,17 @@ void Zone::PlaceCurrency(int amount) {
         "payment", {{"zone", id}, {"amount", amount}, {"placed", placedCurrencyAmount}, {"price", price}});
     // Every area offering the zone shows the same rest, not only the one being paid at.
     for (PurchaseAreaBehaviour* area : PurchaseAreas()) {
-        area->SetAmount(price - placedCurrencyAmount);
+        area->ShowRemainingPrice();
     }
+}
+
+bool Zone::ApplyPrice(int newPrice) {
+    price = newPrice;
+    bool offered = false;
+    for (PurchaseAreaBehaviour* area : PurchaseAreas()) {
+        offered = area->ShowRemainingPrice() || offered;
+    }
+    return offered;
 }
 
 void Zone::OnPurchaseCompleted() {

@@ -134,6 +134,9 @@ public:
     // Raised with the zone and the reward each time a cured animal pays into it.
     static engine::Event<Zone*, int>& OnAnimalPaid();
 
+protected:
+    bool ApplyPrice(int newPrice) override;
+
 private:
     void StartContent();
     void OfferLinkedZones();
