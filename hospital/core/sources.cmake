@@ -17,6 +17,8 @@ list(APPEND HOSPITAL_SOURCES
   core/money/CurrencyCloud.cpp
   core/ui/UIController.cpp
   core/carrier/AnimalStorageCase.cpp
+  core/carrier/CarrierHands.cpp
+  core/carrier/CarrierStack.cpp
   core/carrier/ItemStorageCase.cpp
   core/items/DispenserBuilding.cpp
   core/items/InteractableZoneBehaviour.cpp

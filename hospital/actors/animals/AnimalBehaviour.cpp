@@ -26,8 +26,6 @@
 
 namespace Tarvel {
 
-const int AnimalBehaviour::RUN_HASH = engine::Animator::StringToHash("Run");
-const int AnimalBehaviour::MOVEMENT_SPEED_HASH = engine::Animator::StringToHash("Movement Speed");
 const int AnimalBehaviour::PARTICLE_HEART_TRAIL_HASH = ParticlesController::GetHash("Heart Trail");
 
 namespace {
