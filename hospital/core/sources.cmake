@@ -8,7 +8,7 @@ list(APPEND HOSPITAL_SOURCES
   core/records/LevelsDatabase.cpp
   core/records/SicknessType.cpp
   core/records/UpgradeType.cpp
-  core/effects/AudioController.cpp
+  core/effects/HospitalSounds.cpp
   core/effects/FloatingTextController.cpp
   core/effects/ParticlesController.cpp
   core/money/CurrenciesController.cpp

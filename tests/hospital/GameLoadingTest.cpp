@@ -14,7 +14,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Log.h"
-#include "platform/loading/AudioController.h"
+#include "platform/audio/AudioController.h"
 #include "platform/loading/GameLoading.h"
 #include "platform/loading/Initialiser.h"
 #include "platform/scene/GameObject.h"
