@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/Content.h"
 #include "platform/save/SaveFileReport.h"
 
 namespace app {
@@ -28,6 +29,7 @@ std::optional<int> RunSaveTool(int argc, char** argv) {
         std::printf("%s: valid, %zu containers\n", path.c_str(), count);
         return 0;
     }
+    content::RegisterSaveNames();  // the dump names the containers the game knows
     std::printf("%s\n", engine::SaveFileReport::Dump(store).c_str());
     return 0;
 }

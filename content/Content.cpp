@@ -9,13 +9,19 @@
 #include "content/kits/KitsLab.h"
 #include "content/Sandbox.h"
 #include "content/ServicesContent.h"
+#include "hospital/start/GameController.h"
 #include "platform/scene/SceneManager.h"
 
 namespace content {
 
+void RegisterSaveNames() {
+    Tarvel::GameController::RegisterSaveNames();
+}
+
 void RegisterAll() {
     // Settings are checked at start, so a broken file shows in the log before anything uses it.
     HospitalSettings::LoadShared();
+    RegisterSaveNames();
     RegisterConsentScene();
     RegisterDepiStartPlaceholder();
     RegisterHospitalScenes();

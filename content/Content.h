@@ -3,5 +3,7 @@
 namespace content {
 
 void RegisterAll();
+// Gives the engine the names of the game's save objects (SaveNames); RegisterAll does it too.
+void RegisterSaveNames();
 
 }  // namespace content

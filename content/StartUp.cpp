@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "hospital/core/effects/HospitalSounds.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Math.h"
 #include "platform/loading/Initialiser.h"
 #include "platform/scene/GameObject.h"
@@ -67,10 +67,7 @@ engine::GameObject* CreateStartUp(const std::string& firstScene) {
     auto audio = std::make_shared<engine::AudioModule>();
     audio->audioSettings.musicAudioClips = {Tune("Morning Round", 96.0f, {0, 5, 7, 5}, 1),
                                             Tune("Quiet Ward", 84.0f, {-3, 0, 5, 2}, 2)};
-    audio->audioSettings.sounds = {{"button", engine::SoundBank::Get("click")},
-                                   {"money", engine::SoundBank::Get("coin")},
-                                   {"purchase", engine::SoundBank::Get("buy")},
-                                   {"open", engine::SoundBank::Get("chime")}};
+    audio->audioSettings.sounds = Tarvel::HospitalSounds::DefaultSet();
     auto loader = std::make_shared<engine::SceneLoaderModule>();
     loader->loadSceneOnStart = true;
     loader->firstScene = firstScene;

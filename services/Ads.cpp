@@ -51,18 +51,7 @@ bool Ads::ConsentAccepted() {
     return engine::PlayerPrefs::GetInt("GDRP", 0) == 1;
 }
 
-void Ads::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    // Every scene's callers reach the one service, so it outlives the first scene.
-    engine::GameObject* root = gameObject();
-    while (root->transform()->Parent()) {
-        root = root->transform()->Parent()->gameObject();
-    }
-    engine::DontDestroyOnLoad(root);
+void Ads::OnInstanceAwake() {
     SubscribeSdk();
 }
 

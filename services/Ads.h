@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "city/core/Singleton.h"
 #include "platform/core/Event.h"
-#include "platform/scene/Component.h"
 #include "platform/sdk/AdSdk.h"
 
-class Ads : public engine::Component {
+// One service for the whole run: kept across scene loads from the first scene, "Consent".
+class Ads : public PersistentSingleton<Ads> {
 public:
-    static inline engine::Ref<Ads> instance;
 
     // Editor-set: the overlay shown during the short wait before an interstitial, and the one
     // shown while a rewarded ad loads (its cancel button calls CloseLoad).
@@ -51,7 +51,6 @@ public:
     // "skipped", "refused", "cancelled".
     static inline engine::Event<engine::AdKind, const std::string&> Activity;
 
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -60,6 +59,9 @@ public:
     // Run by the request itself, after the short wait (interstitial) or the load (rewarded).
     void ShowInterstitial();
     void ShowReward();
+
+protected:
+    void OnInstanceAwake() override;
 
 private:
     // One ad on screen (or lingering after a resume from the background) until its close.

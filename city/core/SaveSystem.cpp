@@ -20,19 +20,6 @@ std::string VectorText(engine::Vector3 v) {
 
 }  // namespace
 
-void SaveSystem::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::GameObject* root = gameObject();
-    while (root->transform()->Parent()) {
-        root = root->transform()->Parent()->gameObject();
-    }
-    engine::DontDestroyOnLoad(root);
-}
-
 void SaveSystem::setPos(engine::Vector3 p) {
     engine::Vector3 out = p;  // y is always kept
     // The destinations are told apart by name first; the perfume shop shares the city rule.

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "city/core/Singleton.h"
 #include "platform/core/Math.h"
-#include "platform/scene/Component.h"
 
-class SaveSystem : public engine::Component {
+class SaveSystem : public PersistentSingleton<SaveSystem> {
 public:
-    static inline engine::Ref<SaveSystem> instance;
 
     engine::Vector3 pos{0.0f};
     engine::Vector3 rot{0.0f};  // Euler angles in degrees
@@ -36,6 +35,5 @@ public:
     bool Load();
     static std::string FilePath();
 
-    void Awake() override;
     void Update() override;
 };

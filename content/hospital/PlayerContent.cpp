@@ -20,6 +20,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/ProceduralRig.h"
+#include "platform/input/ScriptSteered.h"
 #include "platform/kits/CameraBrain.h"
 #include "platform/kits/VirtualCamera.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -341,6 +342,7 @@ void RegisterPlayerTemplates() {
         Primitives::AddPart(root.transform(), PrimitiveType::Cylinder, {0, 0.015f, 0}, {1.3f, 0.015f, 1.3f},
                             Material::Create("Player Ring", Hex(0xFFFFFF, 0.85f)));
         auto* player = root.AddComponent<Tarvel::PlayerBehavior>();
+        root.AddComponent<ScriptSteered>();  // scripts' `goto` walks this player
         player->agent = agent;
         player->playerGraphicsTemplate = kHospitalPlayerModelTemplate;
         GameObject* storage = GameObject::Create("Storage", root.transform());

@@ -31,6 +31,7 @@ list(APPEND HOSPITAL_SOURCES
   actors/animals/AnimalStateBehaviour.cpp
   actors/animals/AnimalStateMachineController.cpp
   actors/animals/AnimalWaitingStateBehaviour.cpp
+  actors/animals/CarrierStackAnimals.cpp
   actors/animals/DirtSicknessBehaviour.cpp
   actors/animals/DirtWithHatSicknessBehaviour.cpp
   actors/animals/IceSicknessBehaviour.cpp

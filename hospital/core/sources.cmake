@@ -8,7 +8,7 @@ list(APPEND HOSPITAL_SOURCES
   core/records/LevelsDatabase.cpp
   core/records/SicknessType.cpp
   core/records/UpgradeType.cpp
-  core/effects/AudioController.cpp
+  core/effects/HospitalSounds.cpp
   core/effects/FloatingTextController.cpp
   core/effects/ParticlesController.cpp
   core/money/CurrenciesController.cpp
@@ -17,6 +17,8 @@ list(APPEND HOSPITAL_SOURCES
   core/money/CurrencyCloud.cpp
   core/ui/UIController.cpp
   core/carrier/AnimalStorageCase.cpp
+  core/carrier/CarrierHands.cpp
+  core/carrier/CarrierStack.cpp
   core/carrier/ItemStorageCase.cpp
   core/items/DispenserBuilding.cpp
   core/items/InteractableZoneBehaviour.cpp

@@ -9,9 +9,11 @@
 #include "hospital/core/records/IGameControllerModule.h"
 #include "hospital/core/ui/UIController.h"
 #include "hospital/start/LevelController.h"
+#include "hospital/start/LevelSave.h"
 #include "platform/core/Log.h"
 #include "platform/loading/GameLoading.h"
 #include "platform/save/SaveController.h"
+#include "platform/save/SaveNames.h"
 #include "platform/time/Time.h"
 
 namespace Tarvel {
@@ -25,6 +27,16 @@ engine::Ref<GameController>& InstanceRef() {
 
 GameController* GameController::Instance() {
     return InstanceRef().Get();
+}
+
+void GameController::RegisterSaveNames() {
+    engine::SaveNames::Register(LevelSystem::LevelSave::kSaveName);
+    engine::SaveNames::Register("tutorial");  // the tutorial's, whose steps are not built yet
+    engine::SaveNames::Register(CurrenciesController::SaveName(Currency::Type::Money));
+    for (UpgradeType type : {UpgradeType::PlayerMovementSpeed, UpgradeType::PlayerStrength,
+                             UpgradeType::PlayerPickUpTime, UpgradeType::NurseSpeed}) {
+        engine::SaveNames::Register(Upgrades::UpgradesController::SaveName(type));
+    }
 }
 
 void GameController::Awake() {

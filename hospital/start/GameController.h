@@ -36,6 +36,9 @@ public:
     engine::Ref<engine::Component> tutorialController;
 
     static GameController* Instance();
+    // Names every save object of the hospital in the engine's SaveNames, so a dump of the store
+    // names their containers: "level", "tutorial", each currency's and each upgrade's.
+    static void RegisterSaveNames();
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -12,16 +12,6 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
     return Animator::StringToHash(name) == shortNameHash;
 }
 
-int Animator::StringToHash(std::string_view name) {
-    // FNV-1a: stable across runs and platforms, so hashes may be stored.
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : name) {
-        h ^= c;
-        h *= 16777619u;
-    }
-    return static_cast<int>(h);
-}
-
 Animator::~Animator() {
     if (AnimationSystem* s = AnimationSystem::Find()) {
         s->Remove(this);

@@ -53,8 +53,16 @@ public:
     Animator() = default;
     ~Animator() override;
 
-    // The hash of a parameter or state name. Compute it once per name and keep it.
-    static int StringToHash(std::string_view name);
+    // The hash of a parameter or state name. Compute it once per name and keep it (at compile time
+    // where the name is a constant). FNV-1a: stable across runs and platforms, so hashes may be stored.
+    static constexpr int StringToHash(std::string_view name) {
+        std::uint32_t h = 2166136261u;
+        for (char c : name) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 16777619u;
+        }
+        return static_cast<int>(h);
+    }
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return controller.get(); }

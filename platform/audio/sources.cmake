@@ -1,5 +1,6 @@
 # Sources of platform/audio, relative to platform/.
 list(APPEND PLATFORM_SOURCES
+  audio/AudioController.cpp
   audio/AudioMixer.cpp
   audio/AudioSource.cpp
   audio/AudioSystem.cpp

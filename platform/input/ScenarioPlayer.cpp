@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/KeyNames.h"
+#include "platform/input/ScriptSteered.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
@@ -273,10 +274,10 @@ GameObject* ScenarioPlayer::Player() const {
     if (playerLocator) {
         return playerLocator();
     }
-    if (auto* p = GameObject::FindWithTag("Player")) {
-        return p;
+    if (GameObject* marked = ScriptSteered::Current()) {
+        return marked;
     }
-    return GameObject::FindWithTag("dambul");
+    return GameObject::FindWithTag("Player");
 }
 
 void ScenarioPlayer::SetStick(float x, float z) {
@@ -336,7 +337,7 @@ bool ScenarioPlayer::Step(ScenarioStep& s, bool first) {
             }
             GameObject* player = Player();
             if (!player) {
-                Fail(s, "no player to steer (nothing tagged \"Player\" or \"dambul\")");
+                Fail(s, "no player to steer (no object marked ScriptSteered, nothing tagged \"Player\")");
                 return true;
             }
             const Vector3 from = player->transform()->Position();

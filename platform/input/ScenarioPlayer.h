@@ -52,7 +52,8 @@ public:
 
     // For `screenshot`.
     void SetBackend(Backend* b) { backend = b; }
-    // The object that `goto` steers; by default the first active object tagged "Player", else "dambul".
+    // The object that `goto` steers; by default the one the scene marks with ScriptSteered, else the
+    // first active object tagged "Player".
     std::function<GameObject*()> playerLocator;
     // Degrees about the vertical axis from world forward to the direction the stick's up moves
     // the player (a camera's yaw); 0 when the stick maps straight onto world x and z.

@@ -5,4 +5,5 @@ list(APPEND PLATFORM_SOURCES
   input/InputSystem.cpp
   input/KeyNames.cpp
   input/ScenarioPlayer.cpp
+  input/ScriptSteered.cpp
 )

@@ -3,7 +3,7 @@
 // (frame rate, audio, tween, scene loader) are small value types set in the initialiser's editor data.
 #include <string>
 
-#include "platform/loading/AudioController.h"
+#include "platform/audio/AudioController.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {

@@ -4,19 +4,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/save/StringHash.h"
+#include "platform/save/SaveNames.h"
 
 namespace engine {
-
-const std::vector<std::string>& SaveFileReport::KnownNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n = {"level", "tutorial", "currency:0"};
-        for (const char* upgrade : {"PlayerMovementSpeed", "PlayerStrength", "PlayerPickUpTime", "NurseSpeed"})
-            n.push_back("upgrades:" + std::to_string(StringHash(std::string_view(upgrade))));
-        return n;
-    }();
-    return names;
-}
 
 bool SaveFileReport::Check(const std::string& path, GlobalSave& out, std::string& error, const SaveFormat& format) {
     std::error_code ec;
@@ -58,9 +48,8 @@ std::string SaveFileReport::Dump(const GlobalSave& store) {
         }
         Json e = Json::object();
         e["hash"] = c->hash;
-        e["name"] = nullptr;
-        for (const std::string& n : KnownNames())
-            if (StringHash(std::string_view(n)) == c->hash) e["name"] = n;
+        const std::string_view name = SaveNames::Find(c->hash);
+        e["name"] = name.empty() ? Json(nullptr) : Json(std::string(name));
         e["restored"] = c->Restored;
         e["json"] = c->json ? Json(*c->json) : Json(nullptr);
         containers.push_back(std::move(e));

@@ -13,10 +13,9 @@ class SaveFileReport {
 public:
     // Reads and decodes the file; false with a reason.
     static bool Check(const std::string& path, GlobalSave& out, std::string& error, const SaveFormat& format = {});
-    // The store as JSON: every container's hash, its name where known, its text.
+    // The store as JSON: every container's hash, its name where the game registered one
+    // (SaveNames), its text.
     static std::string Dump(const GlobalSave& store);
-    // The save names the hospital uses, for naming hashes.
-    static const std::vector<std::string>& KnownNames();
 };
 
 }  // namespace engine

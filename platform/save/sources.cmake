@@ -6,6 +6,7 @@ list(APPEND PLATFORM_SOURCES
   save/NrbfWriter.cpp
   save/SaveController.cpp
   save/SaveFileReport.cpp
+  save/SaveNames.cpp
   save/SaveJson.cpp
   save/SaveWriter.cpp
   save/StringHash.cpp

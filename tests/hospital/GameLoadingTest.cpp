@@ -11,10 +11,11 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
+#include "hospital/core/effects/HospitalSounds.h"
+#include "platform/audio/AudioController.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Log.h"
-#include "platform/loading/AudioController.h"
 #include "platform/loading/GameLoading.h"
 #include "platform/loading/Initialiser.h"
 #include "platform/scene/GameObject.h"
@@ -268,6 +269,41 @@ TEST(InitialiserTest, TheAudioModuleStartsTheMusicBeforeTheFirstSceneAndFallsBac
     engine::Application::isHeadless = savedHeadless;
     engine::AudioOutput::SetDeviceOpen(savedDevice);
     engine::SceneRegistry::Clear();
+}
+
+// The hospital plays its sounds by name through the one audio controller: the clip the running set
+// gives the name, the generated one in a scene built without the start-up (which gets a plain
+// controller at its first sound), nothing for a name without a clip.
+TEST(HospitalSoundsTest, TheRunningSetNamesEachClipAndTheGeneratedOneStandsIn) {
+    using Tarvel::HospitalSounds;
+    std::vector<engine::AudioClipPtr> played;
+    auto token = engine::AudioController::OnSoundPlayed().Add(
+        [&](const engine::AudioClipPtr& clip) { played.push_back(clip); });
+    {
+        engine::World world;
+        ASSERT_EQ(engine::AudioController::Instance(), nullptr);
+        HospitalSounds::Play(HospitalSounds::kButton);
+        HospitalSounds::Play(HospitalSounds::kAnimalCure);  // no clip: nothing plays
+        EXPECT_EQ(played, (std::vector<engine::AudioClipPtr>{engine::SoundBank::Get("click")}));
+        ASSERT_NE(engine::AudioController::Instance(), nullptr);
+        EXPECT_EQ(engine::AudioController::Instance()->gameObject()->Name(), "Audio Controller");
+    }
+    played.clear();
+    {
+        engine::World world;
+        engine::AudioSettings settings;
+        settings.sounds = HospitalSounds::DefaultSet();
+        settings.sounds[0].second = engine::SoundBank::Get("chime");  // content gives a name another clip
+        ASSERT_EQ(settings.sounds[0].first, HospitalSounds::kButton);
+        auto* controller = engine::GameObject::Create("Initialiser")->AddComponent<engine::AudioController>();
+        controller->Initialise(settings);
+        HospitalSounds::Play(HospitalSounds::kButton);
+        HospitalSounds::Play(HospitalSounds::kMoneyPlace);
+        EXPECT_EQ(played, (std::vector<engine::AudioClipPtr>{engine::SoundBank::Get("chime"),
+                                                             engine::SoundBank::Get("coin")}));
+        EXPECT_EQ(engine::AudioController::Instance(), controller);  // no second controller was made
+    }
+    engine::AudioController::OnSoundPlayed().Remove(token);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@
 #include "hospital/start/LevelController.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshController.h"
+#include "platform/save/SaveController.h"
+#include "platform/save/SaveNames.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "tests/hospital/ShippedContentFixture.h"
@@ -108,6 +110,28 @@ TEST_F(HospitalContentTest, TheFirstLevelIsAChainOfWalkableZones) {
             EXPECT_FALSE(look->disabledEnvironmentObject->ActiveSelf());
             EXPECT_TRUE(look->activeEnvironmentObject->ActiveSelf());
         }
+    }
+}
+
+// `sorvik save dump` names containers only by what the game registers: every save object the running
+// hospital opens must be among them, or a dump of a player's file shows an unnamed record.
+TEST_F(HospitalContentTest, EverySaveObjectTheHospitalOpensHasARegisteredName) {
+    engine::SceneManager::LoadScene(content::kHospitalScene);
+    for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) {
+        world->Frame(0.02f);
+    }
+    ASSERT_TRUE(engine::NavMeshController::IsNavMeshCalculated());
+    const auto& containers = engine::SaveController::Store().saveObjectsList;
+    EXPECT_GE(containers.size(), 3u);  // the level, the money and the upgrades at least
+    std::set<std::string> named;
+    for (const auto& c : containers) {
+        ASSERT_NE(c, nullptr);
+        const std::string_view name = engine::SaveNames::Find(c->hash);
+        EXPECT_FALSE(name.empty()) << "container " << c->hash;
+        named.emplace(name);
+    }
+    for (const char* name : {"level", "currency:0", "upgrades:221896407", "upgrades:87539710"}) {
+        EXPECT_TRUE(named.contains(name)) << name;
     }
 }
 

@@ -6,7 +6,8 @@
 #include "hospital/actors/upgrades/PickUpSpeedUpgrade.h"
 #include "hospital/actors/upgrades/UpgradesController.h"
 #include "hospital/actors/upgrades/UpgradesEventsHandler.h"
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
+#include "platform/audio/AudioController.h"
 #include "hospital/core/effects/ParticlesController.h"
 #include "hospital/core/items/DispenserBuilding.h"
 #include "hospital/core/items/WaitingIndicatorBehaviour.h"
@@ -205,9 +206,9 @@ TEST_F(LevelTest, PaymentsComeEveryTickAfterHalfASecond) {
     StartHospital();
     ParticlesController::RegisterParticle(Zone::kConfettiParticle, engine::Template("Confetti"));
     int moneySounds = 0, openSounds = 0;
-    auto sounds = AudioController::OnSoundPlayed().Add([&](const engine::AudioClipPtr& clip) {
-        moneySounds += clip == AudioController::Sounds().moneyPlaceSound;
-        openSounds += clip == AudioController::Sounds().locationOpenSound;
+    auto sounds = engine::AudioController::OnSoundPlayed().Add([&](const engine::AudioClipPtr& clip) {
+        moneySounds += clip == HospitalSounds::Get(HospitalSounds::kMoneyPlace);
+        openSounds += clip == HospitalSounds::Get(HospitalSounds::kLocationOpen);
     });
     CurrenciesController::Set(Currency::Type::Money, 1000);
     std::vector<int> payments;
@@ -258,7 +259,7 @@ TEST_F(LevelTest, PaymentsComeEveryTickAfterHalfASecond) {
     EXPECT_EQ(confetti, 1);
     CurrenciesController::OnCurrencyAmountChanged().Remove(token);
     Zone::OnZoneOpened().Remove(opened);
-    AudioController::OnSoundPlayed().Remove(sounds);
+    engine::AudioController::OnSoundPlayed().Remove(sounds);
     ParticlesController::Clear();
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "hospital/actors/texts/FloatingTextBehaviour.h"
-#include "hospital/core/effects/AudioController.h"
+#include "platform/audio/AudioController.h"
 #include "hospital/core/effects/FloatingTextController.h"
 #include "hospital/core/money/CurrenciesController.h"
 #include "hospital/core/zones/MoneyStackBehaviour.h"
@@ -54,7 +54,7 @@ protected:
 
         arrivals = MoneyStackBehaviour::OnNoteArrived().Add([this] { ++arrived; });
         picks = MoneyStackBehaviour::OnMoneyPicked().Add([this](MoneyStackBehaviour*) { ++picked; });
-        sounds = AudioController::OnSoundPlayed().Add([this](const engine::AudioClipPtr&) { ++played; });
+        sounds = engine::AudioController::OnSoundPlayed().Add([this](const engine::AudioClipPtr&) { ++played; });
 
         player = GameObject::Create("Player");
         player->SetTag("Player");
@@ -67,7 +67,7 @@ protected:
     void TearDown() override {
         MoneyStackBehaviour::OnNoteArrived().Remove(arrivals);
         MoneyStackBehaviour::OnMoneyPicked().Remove(picks);
-        AudioController::OnSoundPlayed().Remove(sounds);
+        engine::AudioController::OnSoundPlayed().Remove(sounds);
         engine::Templates::Clear();
     }
     MoneyStackBehaviour* MakeStack(int slots) {

@@ -161,6 +161,34 @@ TEST_F(NurseTest, ANurseClaimsOnlyATableThatTakesItsCatAndReleasesTheClaimWhenPl
     EXPECT_FALSE(tables[2]->IsAnimalPlaced());
 }
 
+// An item taken while a cat still flies onto the stack throws the cat: once down where it was thrown
+// it only walks on, and is not dragged back to the nurse's emptied holder by the rest of its flight.
+TEST_F(NurseTest, ACatThrownWhileStillFlyingStaysWhereItLands) {
+    NurseBehaviour* nurse = HireNurse();
+    AnimalBehaviour* cat = MakeWaitingCat(nurse->transform()->Position() + Vector3(2.0f, 0.0f, 0.0f));
+    cat->PickAnimal(nurse);
+    ASSERT_EQ(nurse->CarryingAnimalsAmount(), 1);
+    Frames(2);  // under way, far from landing
+    ASSERT_FALSE(nurse->HasLandedAnimal());
+    const AnimalState carried = StateOf(cat);
+    ASSERT_NE(nurse->AddItem(Item::Type::Soap), nullptr);
+    EXPECT_EQ(nurse->CarryingAnimalsAmount(), 0);
+    ASSERT_TRUE(RunUntil([&] { return StateOf(cat) != carried; }, 1.0f));  // down, and told so
+    const Vector3 landed = cat->transform()->Position();
+    const float window = CarrierStack::kAnimalFlightDuration;  // longer than the flight had left
+    float farthest = 0.0f;
+    RunUntil(
+        [&] {
+            Vector3 moved = cat->transform()->Position() - landed;
+            moved.y = 0.0f;
+            farthest = std::max(farthest, engine::Vec3::Magnitude(moved));
+            return false;
+        },
+        window);
+    EXPECT_EQ(cat->transform()->Parent(), nullptr);
+    EXPECT_LE(farthest, AnimalBehaviour::MOVEMENT_SEEED_RUN * window + 0.1f);
+}
+
 // A cat is cured only by the item its sickness requires: a nurse whose soap dispenser refused it
 // comes back empty-handed, or holding only the pill it already had, and does not cure; it keeps the
 // cat reserved and cures it once the dispenser gives soap again.

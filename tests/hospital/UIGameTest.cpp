@@ -3,7 +3,8 @@
 #include "hospital/actors/hud/CurrenciesUIController.h"
 #include "hospital/actors/hud/UIGame.h"
 #include "hospital/actors/hud/UIGameOver.h"
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
+#include "platform/audio/AudioController.h"
 #include "hospital/core/money/CurrenciesController.h"
 #include "platform/ui/Text.h"
 #include "tests/hospital/HudFixture.h"
@@ -93,8 +94,8 @@ TEST_F(UIGameTest, DropButtonDropsAndHides) {
     UIController::ShowPage<UIGame>();
     int drops = 0, sounds = 0;
     auto d = UIGame::OnDropButtonPressed().Add([&] { ++drops; });
-    auto s = AudioController::OnSoundPlayed().Add(
-        [&](const AudioClipPtr& clip) { sounds += clip == AudioController::Sounds().buttonSound; });
+    auto s = engine::AudioController::OnSoundPlayed().Add(
+        [&](const AudioClipPtr& clip) { sounds += clip == HospitalSounds::Get(HospitalSounds::kButton); });
     page->SetDropButtonState(true);
     EXPECT_TRUE(page->dropButtonObject->ActiveSelf());
     page->DropButton();
@@ -102,7 +103,7 @@ TEST_F(UIGameTest, DropButtonDropsAndHides) {
     EXPECT_EQ(sounds, 1);
     EXPECT_FALSE(page->dropButtonObject->ActiveSelf());
     UIGame::OnDropButtonPressed().Remove(d);
-    AudioController::OnSoundPlayed().Remove(s);
+    engine::AudioController::OnSoundPlayed().Remove(s);
 }
 
 // A gain sends "+N" from below into the counter, then it fades and hides; a loss sends nothing.

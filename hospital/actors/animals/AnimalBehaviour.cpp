@@ -6,7 +6,7 @@
 #include "hospital/core/carrier/IAnimalHolder.h"
 #include "hospital/core/carrier/IAnimalVisitor.h"
 #include "hospital/core/carrier/IItemCarrying.h"
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 #include "hospital/core/effects/ParticlesController.h"
 #include "hospital/core/items/ItemController.h"
 #include "hospital/core/items/ItemIndicatorBehaviour.h"
@@ -26,8 +26,6 @@
 
 namespace Tarvel {
 
-const int AnimalBehaviour::RUN_HASH = engine::Animator::StringToHash("Run");
-const int AnimalBehaviour::MOVEMENT_SPEED_HASH = engine::Animator::StringToHash("Movement Speed");
 const int AnimalBehaviour::PARTICLE_HEART_TRAIL_HASH = ParticlesController::GetHash("Heart Trail");
 
 namespace {
@@ -409,7 +407,7 @@ void AnimalBehaviour::CreateWaitingIndicator(IAnimalCarrying* carrying) {
         activeWaitingIndicator = nullptr;
         if (carrying->IsAnimalPickupAllowed()) {
             PickAnimal(carrying);
-            AudioController::PlaySound(AudioController::Sounds().animalPickUpSound, 1.0f, 1.0f);
+            HospitalSounds::Play(HospitalSounds::kAnimalPickUp);
         } else {
             OnCarrierFull().Invoke(carrying);
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hospital/core/records/Animal.h"
+#include "hospital/core/records/AnimatorHashes.h"
 #include "hospital/core/records/Item.h"
 #include "hospital/core/zones/IZoneAnimal.h"
 #include "platform/core/Event.h"
@@ -44,8 +45,8 @@ public:
     // How far a cured animal hops off its table, along the way it faces.
     static constexpr float kHopDistance = 4.4f;
     static constexpr float MOVEMENT_SEEED_RUN = 3.5f;
-    static const int RUN_HASH;                   // animator bool "Run"
-    static const int MOVEMENT_SPEED_HASH;        // animator float "Movement Speed"
+    static constexpr int RUN_HASH = AnimatorHashes::kRun;                       // animator bool "Run"
+    static constexpr int MOVEMENT_SPEED_HASH = AnimatorHashes::kMovementSpeed;  // animator float "Movement Speed"
     static const int PARTICLE_HEART_TRAIL_HASH;  // particle "Heart Trail"
     // Offsets of the bubbles above the animal and its table.
     static constexpr engine::Vector3 kWaitingIndicatorOffset{0.0f, 3.0f, 2.0f};

@@ -3,14 +3,14 @@
 #include "hospital/actors/animals/AnimalBehaviour.h"
 #include "hospital/core/carrier/IItemCarrying.h"
 #include "hospital/core/carrier/PlayerColliders.h"
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 
 namespace Tarvel {
 
 void AnimalPlacedOnTableStateBehaviour::OnBodyEntered(engine::Collider* other) {
     IItemCarrying* carrier = PlayerComponentOf<IItemCarrying>(other);
     if (carrier && Animal()->CanBeCured(carrier)) {
-        AudioController::PlaySound(AudioController::Sounds().animalCureSound, 1.0f, 1.0f);
+        HospitalSounds::Play(HospitalSounds::kAnimalCure);
         Animal()->CureAnimal(carrier);
     }
 }

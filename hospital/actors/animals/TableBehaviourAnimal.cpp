@@ -2,7 +2,7 @@
 // itself (its transform, holder, record), so they live with the animals, above the tables' room.
 #include "hospital/actors/animals/AnimalBehaviour.h"
 #include "hospital/core/carrier/IAnimalCarrying.h"
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 #include "hospital/core/tables/TableBehaviour.h"
 #include "hospital/core/zones/Zone.h"
 #include "platform/app/Trace.h"
@@ -52,7 +52,7 @@ void TableBehaviour::PlaceAnimal(IAnimalCarrying* carrying, bool playSound) {
     animal->SetAnimalHolder(this);
     animal->OnAnimalPlacedOnTable(this);
     if (playSound) {
-        AudioController::PlaySound(Sounds().animalPlaceSound);
+        HospitalSounds::Play(HospitalSounds::kAnimalPlace);
     }
     engine::Trace::Event("animalPlaced", {{"inZone", zone ? zone->ID() : -1}, {"table", id}});
     OnAnimalPlaced()(this);

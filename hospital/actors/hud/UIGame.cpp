@@ -2,7 +2,7 @@
 
 #include "hospital/actors/hud/CurrenciesUIController.h"
 #include "hospital/actors/hud/FloatingJoystick.h"
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 #include "hospital/core/ui/UIController.h"
 #include "platform/scene/GameObject.h"
 
@@ -31,7 +31,7 @@ void UIGame::SetDropButtonState(bool state) {
 }
 
 void UIGame::DropButton() {
-    AudioController::PlaySound(AudioController::Sounds().buttonSound, 1.0f, 1.0f);
+    HospitalSounds::Play(HospitalSounds::kButton);
     OnDropButtonPressed().Invoke();
     SetDropButtonState(false);
 }

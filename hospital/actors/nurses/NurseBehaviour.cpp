@@ -23,25 +23,8 @@
 namespace Tarvel {
 
 namespace {
-constexpr float kFlightDuration = 0.5f;
-constexpr float kDropDuration = 0.3f;
-constexpr float kDropDistance = 5.0f;
 constexpr float kItemGrowDuration = 0.2f;
-constexpr float kHandsDownDuration = 0.3f;
 }  // namespace
-
-int NurseBehaviour::IDLE_HASH() {
-    static const int hash = engine::Animator::StringToHash("Idle");
-    return hash;
-}
-int NurseBehaviour::RUN_HASH() {
-    static const int hash = engine::Animator::StringToHash("Run");
-    return hash;
-}
-int NurseBehaviour::MOVEMENT_MULTIPLIER_HASH() {
-    static const int hash = engine::Animator::StringToHash("Movement Multiplier");
-    return hash;
-}
 
 NurseBehaviour::NurseBehaviour() = default;
 
@@ -56,9 +39,15 @@ NurseBehaviour::~NurseBehaviour() = default;
 void NurseBehaviour::Awake() {
     navMeshAgent = GetComponent<engine::NavMeshAgent>();
     capsuleCollider = GetComponent<engine::CapsuleCollider>();
-    if (engine::Animator* animator = visitorAnimator.Get()) {
-        handLayerHash = animator->GetLayerIndex("Hands");
-    }
+    // The nurse's stack rides on its carrying container: carried things are parented to their
+    // holders (the nurse's own), and a flying cat turns to its holder on the way.
+    CarrierStack::Settings carrying;
+    carrying.parentToHolders = true;
+    carrying.itemGrowDuration = kItemGrowDuration;
+    carrying.turnAnimalsInFlight = true;
+    carrier.Initialise(this, carrying);
+    carrier.SetContainer(carryingContainer);
+    carrier.Hands().Bind(visitorAnimator.Get());
 }
 
 void NurseBehaviour::Initialise(Tarvel::Zone* owner) {
@@ -66,17 +55,9 @@ void NurseBehaviour::Initialise(Tarvel::Zone* owner) {
     reservedAnimal = nullptr;
     zone = owner;
     zoneRef = owner;
-    carryingAnimalsList.clear();
-    carryingAnimalsAmount = 0;
-    carryingAnimalsHeight = 0.0f;
-    carryingAnimal = nullptr;
-    isAnimalCarrying = false;
-    carryingItemsList.clear();
-    carryingItemsAmount = 0;
-    carryingItemsHeight = 0.0f;
-    isItemsCarrying = false;
-    isHandEnabled = true;  // so that DisableHands lowers the arms whatever the pooled copy held
-    DisableHands(0.0f);
+    carrier.SetContainer(carryingContainer);
+    carrier.Clear();
+    carrier.Hands().Set(false);  // whatever the pooled copy held
     // A nurse hired after a speed upgrade walks at the upgraded speed from the start.
     RecalculateMoveSpeed();
     if (engine::NavMeshAgent* agent = navMeshAgent.Get()) {
@@ -113,7 +94,7 @@ void NurseBehaviour::RecalculateMoveSpeed() {
         agent->angularSpeed = LevelSystem::LevelServices::NurseAngularSpeed();
     }
     if (engine::Animator* animator = visitorAnimator.Get()) {
-        animator->SetFloat(MOVEMENT_MULTIPLIER_HASH(), LevelSystem::LevelServices::NurseBlendTreeMultiplier());
+        animator->SetFloat(MOVEMENT_MULTIPLIER_HASH, LevelSystem::LevelServices::NurseBlendTreeMultiplier());
     }
 }
 
@@ -143,7 +124,8 @@ void NurseBehaviour::OnTriggerExit(engine::Collider* other) {
 
 void NurseBehaviour::OnDisable() {
     ++lifeIndex;
-    handTweenCase.Kill();
+    carrier.EndLife();
+    carrier.Hands().Stop();
 }
 
 void NurseBehaviour::SetTargetPosition(const engine::Vector3& target) {
@@ -152,8 +134,8 @@ void NurseBehaviour::SetTargetPosition(const engine::Vector3& target) {
     }
     movementTarget = target;
     if (engine::Animator* animator = visitorAnimator.Get()) {
-        animator->ResetTrigger(IDLE_HASH());
-        animator->SetTrigger(RUN_HASH());
+        animator->ResetTrigger(IDLE_HASH);
+        animator->SetTrigger(RUN_HASH);
     }
     isMoving = true;
 }
@@ -164,290 +146,13 @@ void NurseBehaviour::StopMovement() {
     }
     isMoving = false;
     if (engine::Animator* animator = visitorAnimator.Get()) {
-        animator->ResetTrigger(RUN_HASH());
-        animator->SetTrigger(IDLE_HASH());
+        animator->ResetTrigger(RUN_HASH);
+        animator->SetTrigger(IDLE_HASH);
     }
-}
-
-void NurseBehaviour::SetHandsWeight(float from, float to, float duration, bool enabled) {
-    handTweenCase.Kill();
-    engine::Animator* animator = visitorAnimator.Get();
-    if (duration > 0.0f && animator && handLayerHash >= 0) {
-        engine::Ref<engine::Animator> animatorRef(animator);
-        engine::Ref<NurseBehaviour> self(this);
-        const int layer = handLayerHash;
-        handTweenCase = engine::Tween::DoFloat(
-                            from, to, duration,
-                            [animatorRef, layer](float w) {
-                                if (animatorRef) animatorRef->SetLayerWeight(layer, w);
-                            },
-                            this)
-                            .OnComplete([self, enabled] {
-                                if (self) self->isHandEnabled = enabled;
-                            });
-        return;
-    }
-    if (animator && handLayerHash >= 0) {
-        animator->SetLayerWeight(handLayerHash, to);
-    }
-    isHandEnabled = enabled;
-}
-
-void NurseBehaviour::EnableHands(float duration) {
-    if (isHandEnabled) {
-        return;
-    }
-    SetHandsWeight(0.0f, 1.0f, duration, true);
-}
-
-void NurseBehaviour::DisableHands(float duration) {
-    if (!isHandEnabled) {
-        return;
-    }
-    SetHandsWeight(1.0f, 0.0f, duration, false);
-}
-
-// Holders are the nurse's own: free while inactive, made when all are in use.
-engine::GameObject* NurseBehaviour::TakeStorageHolder() {
-    for (const auto& holder : storageHolders) {
-        if (engine::GameObject* go = holder.Get(); go && !go->ActiveSelf() && !go->IsDestroyPending()) {
-            go->SetActive(true);
-            return go;
-        }
-    }
-    engine::GameObject* go = engine::GameObject::Create("Storage Holder");
-    storageHolders.emplace_back(go);
-    return go;
-}
-
-AnimalStorageCase* NurseBehaviour::AddAnimal(Tarvel::AnimalBehaviour* animal) {
-    if (!animal) {
-        return nullptr;
-    }
-    if (isItemsCarrying) {
-        RemoveItems(false);
-    }
-    EnableHands(0.0f);
-    engine::GameObject* holder = TakeStorageHolder();
-    engine::Transform* container = carryingContainer ? carryingContainer : transform();
-    holder->transform()->SetParent(container, false);
-    holder->transform()->SetLocalPosition(engine::Vector3(0.0f, carryingAnimalsHeight, 0.0f));
-    holder->transform()->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
-    holder->transform()->SetLocalScale(engine::Vector3(1.0f));
-
-    carryingAnimalsList.emplace_back(animal, holder, carryingAnimalsAmount);
-    engine::Transform* t = animal->transform();
-    t->SetParent(nullptr);
-    engine::Tween::DoRotate(t, holder->transform()->Rotation(), kFlightDuration);
-    engine::Ref<NurseBehaviour> self(this);
-    engine::Ref<engine::GameObject> holderRef(holder);
-    engine::Ref<Tarvel::AnimalBehaviour> animalRef(animal);
-    const int life = lifeIndex;
-    const float up = static_cast<float>(engine::Random::Range(3, 5));  // 3 or 4
-    engine::Tween::DoBezierFollow(t, holder->transform(), up, 0.0f, kFlightDuration)
-        .SetEasing(engine::Ease::Type::SineIn)
-        .OnComplete([self, holderRef, animalRef, life] {
-            NurseBehaviour* nurse = self.Get();
-            Tarvel::AnimalBehaviour* a = animalRef.Get();
-            engine::GameObject* h = holderRef.Get();
-            if (!nurse || nurse->lifeIndex != life || !a || !h) {
-                return;
-            }
-            for (AnimalStorageCase& c : nurse->carryingAnimalsList) {
-                if (c.animalBehaviour == a && c.storageObject.Get() == h) {
-                    a->transform()->SetParent(h->transform(), false);
-                    a->transform()->SetLocalPosition(engine::Vector3(0.0f));
-                    a->transform()->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
-                    c.isPicked = true;
-                }
-            }
-        });
-
-    carryingAnimal = animal;
-    ++carryingAnimalsAmount;
-    carryingAnimalsHeight += animal->GetCarryingHeight();
-    isAnimalCarrying = true;
-    return &carryingAnimalsList.back();
-}
-
-Tarvel::AnimalBehaviour* NurseBehaviour::GetAnimal(const std::vector<Animal::Type>& allowedAnimalTypes) {
-    for (auto it = carryingAnimalsList.rbegin(); it != carryingAnimalsList.rend(); ++it) {
-        if (!it->isPicked || !it->animalBehaviour) {
-            continue;
-        }
-        const Animal::Type type = it->animalBehaviour->Animal()->AnimalType();
-        if (std::find(allowedAnimalTypes.begin(), allowedAnimalTypes.end(), type) != allowedAnimalTypes.end()) {
-            return it->animalBehaviour;
-        }
-    }
-    return nullptr;
-}
-
-bool NurseBehaviour::HasLandedAnimal() const {
-    return std::any_of(carryingAnimalsList.begin(), carryingAnimalsList.end(),
-                       [](const AnimalStorageCase& c) { return c.isPicked; });
-}
-
-void NurseBehaviour::RemoveAnimal(Tarvel::AnimalBehaviour* animal) {
-    for (auto it = carryingAnimalsList.rbegin(); it != carryingAnimalsList.rend(); ++it) {
-        if (it->isPicked && it->animalBehaviour == animal) {
-            animal->transform()->SetParent(nullptr);
-            it->Reset();
-            carryingAnimalsList.erase(std::next(it).base());
-            --carryingAnimalsAmount;
-            if (carryingAnimalsList.empty()) {
-                DisableHands(kHandsDownDuration);
-                isAnimalCarrying = false;
-            }
-            break;
-        }
-    }
-    RegroupAnimals();
-}
-
-void NurseBehaviour::RegroupAnimals() {
-    carryingAnimalsHeight = 0.0f;
-    for (std::size_t i = 0; i < carryingAnimalsList.size(); ++i) {
-        AnimalStorageCase& c = carryingAnimalsList[i];
-        c.index = static_cast<int>(i);
-        if (engine::GameObject* holder = c.storageObject.Get()) {
-            holder->transform()->SetLocalPosition(engine::Vector3(0.0f, carryingAnimalsHeight, 0.0f));
-        }
-        if (c.animalBehaviour) {
-            carryingAnimalsHeight += c.animalBehaviour->GetCarryingHeight();
-        }
-    }
-    carryingAnimal = carryingAnimalsList.empty() ? nullptr : carryingAnimalsList.front().animalBehaviour;
-}
-
-void NurseBehaviour::DropAnimals(bool disableHands) {
-    for (auto it = carryingAnimalsList.rbegin(); it != carryingAnimalsList.rend(); ++it) {
-        Tarvel::AnimalBehaviour* animal = it->animalBehaviour;
-        if (animal) {
-            engine::Vector3 direction = engine::Random::insideUnitSphere();
-            direction.y = 0.0f;
-            engine::Transform* t = animal->transform();
-            t->SetParent(nullptr);
-            engine::Ref<Tarvel::AnimalBehaviour> animalRef(animal);
-            engine::Tween::DoBezierMove(t, transform()->Position() + direction * kDropDistance, 3.0f, 0.0f,
-                                        kDropDuration)
-                .OnComplete([animalRef] {
-                    if (Tarvel::AnimalBehaviour* a = animalRef.Get()) {
-                        a->OnAnimalDropped();
-                    }
-                });
-        }
-        it->Reset();
-    }
-    carryingAnimalsList.clear();
-    carryingAnimalsAmount = 0;
-    carryingAnimal = nullptr;
-    isAnimalCarrying = false;
-    carryingAnimalsHeight = 0.0f;
-    if (disableHands) {
-        DisableHands(kHandsDownDuration);
-    }
-}
-
-bool NurseBehaviour::HasItem(Item::Type itemType) {
-    return std::any_of(carryingItemsList.begin(), carryingItemsList.end(),
-                       [itemType](const ItemStorageCase& c) { return c.itemType == itemType; });
 }
 
 ItemStorageCase* NurseBehaviour::AddItem(Item::Type itemType) {
-    const Item* item = ItemController::GetItem(itemType);
-    if (!item) {
-        return nullptr;
-    }
-    if (isAnimalCarrying) {
-        DropAnimals(false);
-    }
-    EnableHands(0.0f);
-    engine::GameObject* holder = TakeStorageHolder();
-    engine::Transform* container = carryingContainer ? carryingContainer : transform();
-    holder->transform()->SetParent(container, false);
-    holder->transform()->SetLocalPosition(engine::Vector3(0.0f, carryingItemsHeight, 0.0f));
-    holder->transform()->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
-    holder->transform()->SetLocalScale(engine::Vector3(1.0f));
-    engine::GameObject* model = item->Pool() ? item->Pool()->GetPooledObject(true) : nullptr;
-    if (model) {
-        model->transform()->SetParent(holder->transform(), false);
-        model->transform()->SetLocalPosition(engine::Vector3(0.0f));
-        model->transform()->SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
-        model->transform()->SetLocalScale(engine::Vector3(0.0f));
-        engine::Tween::DoScale(model->transform(), 1.0f, kItemGrowDuration).SetEasing(engine::Ease::Type::BackOut);
-    }
-    carryingItemsList.emplace_back(model, itemType, item, holder, carryingItemsAmount);
-    ++carryingItemsAmount;
-    isItemsCarrying = true;
-    carryingItemsHeight += item->ModelHeight();
-    return &carryingItemsList.back();
-}
-
-void NurseBehaviour::RemoveItem(Item::Type itemType) {
-    for (auto it = carryingItemsList.rbegin(); it != carryingItemsList.rend(); ++it) {
-        if (it->itemType != itemType) {
-            continue;
-        }
-        it->Reset();
-        carryingItemsList.erase(std::next(it).base());
-        --carryingItemsAmount;
-        if (carryingItemsList.empty()) {
-            carryingItemsHeight = 0.0f;
-            isItemsCarrying = false;
-            DisableHands(kHandsDownDuration);
-        } else {
-            RestackItems();
-        }
-        return;
-    }
-}
-
-void NurseBehaviour::RestackItems() {
-    carryingItemsHeight = 0.0f;
-    for (std::size_t i = 0; i < carryingItemsList.size(); ++i) {
-        ItemStorageCase& c = carryingItemsList[i];
-        c.index = static_cast<int>(i);
-        if (engine::GameObject* holder = c.storageObject.Get()) {
-            holder->transform()->SetLocalPosition(engine::Vector3(0.0f, carryingItemsHeight, 0.0f));
-        }
-        carryingItemsHeight += c.item ? c.item->ModelHeight() : 0.0f;
-    }
-}
-
-void NurseBehaviour::RemoveItems(bool disableHands) {
-    for (auto it = carryingItemsList.rbegin(); it != carryingItemsList.rend(); ++it) {
-        it->Reset();
-    }
-    carryingItemsList.clear();
-    carryingItemsAmount = 0;
-    carryingItemsHeight = 0.0f;
-    isItemsCarrying = false;
-    if (disableHands) {
-        DisableHands(kHandsDownDuration);
-    }
-}
-
-Item::Type NurseBehaviour::GetItem() const {
-    return carryingItemsList.empty() ? Item::Type::None : carryingItemsList.back().itemType;
-}
-
-// The nurse never hands itself out as an animal's holder; should a carrier still take an animal from
-// its stack, the animal simply leaves the stack (the nurse goes on working).
-void NurseBehaviour::OnAnimalPicked(Tarvel::AnimalBehaviour* animal) {
-    for (auto it = carryingAnimalsList.begin(); it != carryingAnimalsList.end(); ++it) {
-        if (it->animalBehaviour == animal) {
-            it->Reset();
-            carryingAnimalsList.erase(it);
-            --carryingAnimalsAmount;
-            if (carryingAnimalsList.empty()) {
-                isAnimalCarrying = false;
-                DisableHands(kHandsDownDuration);
-            }
-            RegroupAnimals();
-            return;
-        }
-    }
+    return carrier.AddItem(itemType, ItemController::GetItem(itemType));
 }
 
 Tarvel::AnimalBehaviour* NurseBehaviour::ReservedAnimal() const {
@@ -465,7 +170,7 @@ TableBehaviour* NurseBehaviour::GetRandomFreeTableForCarriedAnimal() const {
     }
     std::vector<Animal::Type>& carried = carriedTypesScratch;
     carried.clear();
-    for (const AnimalStorageCase& c : carryingAnimalsList) {
+    for (const AnimalStorageCase& c : carrier.Animals()) {
         if (c.animalBehaviour) {
             carried.push_back(c.animalBehaviour->Animal()->AnimalType());
         }

@@ -2,20 +2,19 @@
 // A hired helper working one zone on its own: carries waiting animals to free tables that accept
 // them, and fetches from the zone's dispensers the item a sick animal on a table needs. Driven by a
 // six-state machine; shares the work with the player and other nurses through busy reservations on
-// animals and tables. Carries animals and items in stacks like the player does.
+// animals and tables. Carries animals and items in a CarrierStack as the player does.
 #include <memory>
 #include <vector>
 
-#include "hospital/core/carrier/AnimalStorageCase.h"
+#include "hospital/core/carrier/CarrierStack.h"
 #include "hospital/core/carrier/IAnimalCarrying.h"
 #include "hospital/core/carrier/IAnimalHolder.h"
 #include "hospital/core/carrier/IItemCarrying.h"
-#include "hospital/core/carrier/ItemStorageCase.h"
+#include "hospital/core/records/AnimatorHashes.h"
 #include "hospital/core/zones/IZoneContent.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
-#include "platform/tween/TweenCase.h"
 
 namespace engine {
 class Animator;
@@ -40,9 +39,9 @@ class NurseBehaviour : public engine::Component,
 public:
     static constexpr int MAX_ITEMS_AMOUNT = 2;
     static constexpr int MAX_ANIMALS_AMOUNT = 5;
-    static int IDLE_HASH();
-    static int RUN_HASH();
-    static int MOVEMENT_MULTIPLIER_HASH();
+    static constexpr int IDLE_HASH = AnimatorHashes::kIdle;
+    static constexpr int RUN_HASH = AnimatorHashes::kRun;
+    static constexpr int MOVEMENT_MULTIPLIER_HASH = AnimatorHashes::kMovementMultiplier;
 
     // Editor data.
     engine::Ref<engine::Animator> visitorAnimator;
@@ -65,32 +64,36 @@ public:
 
     void SetTargetPosition(const engine::Vector3& target);
     void StopMovement();
-    void EnableHands(float duration);
-    void DisableHands(float duration);
+    void EnableHands(float duration) { carrier.EnableHands(duration); }
+    void DisableHands(float duration) { carrier.DisableHands(duration); }
 
     // IAnimalCarrying
     engine::Transform* Transform() override { return transform(); }
-    bool IsAnimalCarrying() override { return isAnimalCarrying; }
-    bool IsAnimalPickupAllowed() override { return carryingAnimalsAmount < MAX_ANIMALS_AMOUNT; }
+    bool IsAnimalCarrying() override { return carrier.IsAnimalCarrying(); }
+    bool IsAnimalPickupAllowed() override { return carrier.AnimalsAmount() < MAX_ANIMALS_AMOUNT; }
     AnimalStorageCase* CarryAnimal(Tarvel::AnimalBehaviour* animal) override { return AddAnimal(animal); }
-    AnimalStorageCase* AddAnimal(Tarvel::AnimalBehaviour* animal);
+    AnimalStorageCase* AddAnimal(Tarvel::AnimalBehaviour* animal) { return carrier.AddAnimal(animal); }
     // The topmost landed animal of an allowed type.
-    Tarvel::AnimalBehaviour* GetAnimal(const std::vector<Animal::Type>& allowedAnimalTypes) override;
-    void RemoveAnimal(Tarvel::AnimalBehaviour* animal) override;
-    void DropAnimals(bool disableHands);
+    Tarvel::AnimalBehaviour* GetAnimal(const std::vector<Animal::Type>& allowedAnimalTypes) override {
+        return carrier.GetAnimal(allowedAnimalTypes);
+    }
+    void RemoveAnimal(Tarvel::AnimalBehaviour* animal) override { carrier.RemoveAnimal(animal); }
+    void DropAnimals(bool disableHands) { carrier.DropAnimals(disableHands); }
 
     // IItemCarrying
-    bool HasItem(Item::Type itemType) override;
+    bool HasItem(Item::Type itemType) override { return carrier.HasItem(itemType); }
     ItemStorageCase* AddItem(Item::Type itemType) override;
-    void RemoveItem(Item::Type itemType) override;
-    bool HasFreeSpace() override { return carryingItemsAmount < MAX_ITEMS_AMOUNT; }
-    void RemoveItems(bool disableHands);
+    void RemoveItem(Item::Type itemType) override { carrier.RemoveItem(itemType); }
+    bool HasFreeSpace() override { return carrier.ItemsAmount() < MAX_ITEMS_AMOUNT; }
+    void RemoveItems(bool disableHands) { carrier.RemoveItems(disableHands); }
     // The top item's type, or None when empty.
-    Item::Type GetItem() const;
+    Item::Type GetItem() const { return carrier.TopItem(); }
 
     // IAnimalHolder: someone took an animal out of this nurse's arms.
-    Tarvel::AnimalBehaviour* AnimalBehaviour() override { return carryingAnimal; }
-    void OnAnimalPicked(Tarvel::AnimalBehaviour* animal) override;
+    Tarvel::AnimalBehaviour* AnimalBehaviour() override { return carrier.CarryingAnimal(); }
+    // The nurse never hands itself out as an animal's holder; should a carrier still take an animal
+    // from its stack, the animal simply leaves the stack (the nurse goes on working).
+    void OnAnimalPicked(Tarvel::AnimalBehaviour* animal) override { carrier.ReleaseAnimal(animal); }
 
     // The table animal this nurse reserved for its item and has not cured yet, while it still lies
     // on its table uncured: the nurse comes back to it, as nobody else will while it is reserved.
@@ -101,50 +104,34 @@ public:
     TableBehaviour* GetRandomFreeTableForCarriedAnimal() const;
     bool HasFreeTableForCarriedAnimal() const { return GetRandomFreeTableForCarriedAnimal() != nullptr; }
     // Some carried animal has finished flying onto the stack.
-    bool HasLandedAnimal() const;
+    bool HasLandedAnimal() const { return carrier.HasLandedAnimal(); }
 
-    int CarryingAnimalsAmount() const { return carryingAnimalsAmount; }
-    const std::vector<AnimalStorageCase>& CarryingAnimalsList() const { return carryingAnimalsList; }
-    float CarryingAnimalsHeight() const { return carryingAnimalsHeight; }
-    bool IsItemCarrying() const { return isItemsCarrying; }
-    int CarryingItemsAmount() const { return carryingItemsAmount; }
-    const std::vector<ItemStorageCase>& CarryingItemsList() const { return carryingItemsList; }
+    int CarryingAnimalsAmount() const { return carrier.AnimalsAmount(); }
+    const std::vector<AnimalStorageCase>& CarryingAnimalsList() const { return carrier.Animals(); }
+    float CarryingAnimalsHeight() const { return carrier.AnimalsHeight(); }
+    bool IsItemCarrying() const { return carrier.IsItemsCarrying(); }
+    int CarryingItemsAmount() const { return carrier.ItemsAmount(); }
+    const std::vector<ItemStorageCase>& CarryingItemsList() const { return carrier.Items(); }
     engine::Animator* VisitorAnimator() const;
     engine::NavMeshAgent* NavMeshAgent() const;
     Tarvel::Zone* Zone() const { return zone; }
     NurseStateMachineController* StateMachine() const { return nurseStateMachineController.get(); }
-    bool IsHandEnabled() const { return isHandEnabled; }
+    bool IsHandEnabled() const { return carrier.Hands().IsEnabled(); }
     bool IsMoving() const { return isMoving; }
 
 private:
-    engine::GameObject* TakeStorageHolder();
-    void RegroupAnimals();
-    void RestackItems();
-    void SetHandsWeight(float from, float to, float duration, bool enabled);
-
     engine::Ref<engine::NavMeshAgent> navMeshAgent;
     engine::Ref<engine::CapsuleCollider> capsuleCollider;
-    bool isAnimalCarrying = false;
-    Tarvel::AnimalBehaviour* carryingAnimal = nullptr;
-    int carryingAnimalsAmount = 0;
-    std::vector<AnimalStorageCase> carryingAnimalsList;
+    // The stacks on holders of the nurse's own, parented to them, and the arms.
+    CarrierStack carrier;
     // Kept so that choosing a table allocates nothing once they have grown; no callback runs while filled.
     mutable std::vector<Animal::Type> carriedTypesScratch;
     mutable std::vector<TableBehaviour*> tableCandidatesScratch;
-    float carryingAnimalsHeight = 0.0f;
-    bool isHandEnabled = false;
-    engine::TweenCase handTweenCase;
-    int handLayerHash = -1;
     engine::Vector3 movementTarget{0.0f};
     bool isMoving = false;
-    bool isItemsCarrying = false;
-    float carryingItemsHeight = 0.0f;
-    int carryingItemsAmount = 0;
-    std::vector<ItemStorageCase> carryingItemsList;
     std::unique_ptr<NurseStateMachineController> nurseStateMachineController;
     Tarvel::Zone* zone = nullptr;
     engine::Ref<engine::Component> zoneRef;
-    std::vector<engine::Ref<engine::GameObject>> storageHolders;
     Tarvel::AnimalBehaviour* reservedAnimal = nullptr;  // pooled, never destroyed while the level runs
     int lifeIndex = 0;
 };

@@ -70,7 +70,7 @@ void NurseStateBehaviour::Walk(const engine::Vector3& destination) {
 
 void NurseStateBehaviour::SetRun(bool value) {
     if (engine::Animator* a = animator.Get()) {
-        a->SetBool(NurseBehaviour::RUN_HASH(), value);
+        a->SetBool(NurseBehaviour::RUN_HASH, value);
     }
 }
 

@@ -47,17 +47,6 @@ Statics& S() {
     return statics;
 }
 
-const int RUN_HASH = engine::Animator::StringToHash("Run");
-const int MOVEMENT_MULTIPLIER_HASH = engine::Animator::StringToHash("Movement Multiplier");
-
-engine::Transform* AnimalTransform(AnimalBehaviour* animal) {
-    return animal ? animal->transform() : nullptr;
-}
-
-bool IsOfType(const AnimalBehaviour* animal, Animal::Type type) {
-    return animal && animal->Animal() && animal->Animal()->AnimalType() == type;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- start-up
@@ -132,13 +121,12 @@ void PlayerBehavior::Initialise() {
         UpgradeType::PlayerStrength);
     SubscribeEvents();
 
-    carryingItemsList.clear();
-    carryingAnimalsList.clear();
-    flightTweens.clear();
-    carryingItemsAmount = carryingAnimalsAmount = 0;
-    carryingItemsHeight = carryingAnimalsHeight = 0.0f;
-    isItemsCarrying = isAnimalCarrying = false;
-    carryingAnimal = nullptr;
+    // Things land by a per-frame copy of their holder's pose (Move), and a thrown cat lands on
+    // floor the player can reach.
+    CarrierStack::Settings carrying;
+    carrying.dropOnReachableFloor = true;
+    carrier.Initialise(this, carrying, &PlayerBehavior::StorageHolderPool);
+    carrier.Clear();
 
     if (!engine::Templates::Exists(kHolderTemplate)) {
         engine::Templates::Register(kHolderTemplate, [](engine::GameObject&) {});
@@ -219,10 +207,8 @@ void PlayerBehavior::UnsubscribeEvents() {
 
 void PlayerBehavior::OnDestroy() {
     UnsubscribeEvents();
-    handTweenCase.Kill();
-    for (engine::TweenCase& t : flightTweens) {
-        t.Kill();
-    }
+    carrier.Hands().Stop();
+    carrier.StopFlights();
     Statics& s = S();
     if (s.playerBehavior.Get() == this || !s.playerBehavior) {
         s.playerBehavior = nullptr;
@@ -324,57 +310,13 @@ void PlayerBehavior::Move(float dt) {
         }
     }
 
-    for (const AnimalStorageCase& c : carryingAnimalsList) {
-        GameObject* holder = c.storageObject.Get();
-        engine::Transform* animal = AnimalTransform(c.animalBehaviour);
-        if (c.isPicked && holder && animal) {
-            animal->SetPositionAndRotation(holder->transform()->Position(), holder->transform()->Rotation());
-        }
-    }
-    for (const ItemStorageCase& c : carryingItemsList) {
-        GameObject* holder = c.storageObject.Get();
-        GameObject* model = c.itemObject.Get();
-        if (c.isPicked && holder && model) {
-            model->transform()->SetPositionAndRotation(holder->transform()->Position(),
-                                                       holder->transform()->Rotation());
-        }
-    }
+    carrier.FollowHolders();
     if (engine::GameObject* follow = cameraTarget.Get()) {
         follow->transform()->SetPosition(transform()->Position() + cameraCurrentOffset);
     }
 }
 
-// ---------------------------------------------------------------- arms
-
-float PlayerBehavior::HandsWeight() const {
-    engine::Animator* animator = playerAnimator.Get();
-    return animator && handLayerHash >= 0 ? animator->GetLayerWeight(handLayerHash)
-                                          : (isHandEnabled ? 1.0f : 0.0f);
-}
-
-void PlayerBehavior::EnableHands(float duration) { BlendHands(true, duration); }
-
-void PlayerBehavior::DisableHands(float duration) { BlendHands(false, duration); }
-
-void PlayerBehavior::BlendHands(bool enabled, float duration) {
-    if (isHandEnabled == enabled) {
-        return;
-    }
-    handTweenCase.Kill();
-    engine::Ref<engine::Animator> animator = playerAnimator;
-    const int layer = handLayerHash;
-    auto setWeight = [animator, layer](float w) {
-        if (engine::Animator* a = animator.Get(); a && layer >= 0) a->SetLayerWeight(layer, w);
-    };
-    const float target = enabled ? 1.0f : 0.0f;
-    if (duration > 0.0f) {
-        handTweenCase = engine::Tween::DoFloat(1.0f - target, target, duration, setWeight, gameObject())
-                            .OnComplete([this, enabled] { isHandEnabled = enabled; });
-    } else {
-        setWeight(target);
-        isHandEnabled = enabled;
-    }
-}
+// ---------------------------------------------------------------- carrying
 
 void PlayerBehavior::SetDropButton(bool state) {
     if (UIGame* page = mainUI.Get()) {
@@ -382,253 +324,40 @@ void PlayerBehavior::SetDropButton(bool state) {
     }
 }
 
-// ---------------------------------------------------------------- items
-
 bool PlayerBehavior::HasFreeSpace() {
-    return carryingItemsAmount < maxItemsAmount;
-}
-
-bool PlayerBehavior::HasItem(Item::Type itemType) {
-    for (auto it = carryingItemsList.rbegin(); it != carryingItemsList.rend(); ++it) {
-        if (it->itemType == itemType) {
-            return true;
-        }
-    }
-    return false;
+    return carrier.ItemsAmount() < maxItemsAmount;
 }
 
 ItemStorageCase* PlayerBehavior::AddItem(Item::Type itemType) {
-    const Item* item = ItemController::GetItem(itemType);
-    if (!item) {
-        return nullptr;
+    ItemStorageCase* added = carrier.AddItem(itemType, ItemController::GetItem(itemType));
+    if (added) {
+        SetDropButton(true);
     }
-    if (isAnimalCarrying) {
-        DropAnimals(false);
-    }
-    EnableHands(0.0f);
-    Pool* holders = StorageHolderPool();
-    engine::GameObject* holder = holders ? holders->GetPooledObject(true) : nullptr;
-    if (!holder) {
-        engine::Log::Error(std::string(kTag) + "No storage holder to put the item on.");
-        return nullptr;
-    }
-    holder->transform()->SetParent(storageTransform, false);
-    holder->transform()->SetLocalPosition({0.0f, carryingItemsHeight, 0.0f});
-    holder->transform()->SetLocalRotation(engine::Quat::identity);
-
-    engine::GameObject* model = item->Pool() ? item->Pool()->GetPooledObject(true) : nullptr;
-    if (model) {
-        model->transform()->SetPositionAndRotation(holder->transform()->Position(),
-                                                   holder->transform()->Rotation());
-        model->transform()->SetLocalScale(engine::Vector3(0.0f));
-        engine::Tween::DoScale(model->transform(), 1.0f, 0.1f).SetEasing(engine::Ease::Type::BackOut);
-    }
-    carryingItemsList.emplace_back(model, itemType, item, holder, carryingItemsAmount);
-    ++carryingItemsAmount;
-    isItemsCarrying = true;
-    carryingItemsHeight += item->ModelHeight();
-    SetDropButton(true);
-    return &carryingItemsList.back();
+    return added;
 }
 
 void PlayerBehavior::RemoveItem(Item::Type itemType) {
-    for (int i = carryingItemsAmount - 1; i >= 0; --i) {
-        auto at = carryingItemsList.begin() + i;
-        if (at->itemType != itemType) {
-            continue;
-        }
-        at->Reset();
-        carryingItemsList.erase(at);
-        --carryingItemsAmount;
-        if (carryingItemsAmount == 0) {
-            carryingItemsHeight = 0.0f;
-            isItemsCarrying = false;
-            DisableHands(kHandsDownDuration);
-            SetDropButton(false);
-        } else {
-            RegroupItems();
-        }
-        return;
+    if (carrier.RemoveItem(itemType) && !carrier.IsItemsCarrying()) {
+        SetDropButton(false);
     }
 }
-
-void PlayerBehavior::RemoveItems(bool disableHands) {
-    for (int i = carryingItemsAmount - 1; i >= 0; --i) {
-        carryingItemsList[static_cast<std::size_t>(i)].Reset();
-    }
-    carryingItemsList.clear();
-    carryingItemsAmount = 0;
-    carryingItemsHeight = 0.0f;
-    isItemsCarrying = false;
-    if (disableHands) {
-        DisableHands(kHandsDownDuration);
-    }
-}
-
-void PlayerBehavior::RegroupItems() {
-    float height = 0.0f;
-    for (int i = 0; i < carryingItemsAmount; ++i) {
-        ItemStorageCase& c = carryingItemsList[static_cast<std::size_t>(i)];
-        c.index = i;
-        if (engine::GameObject* holder = c.storageObject.Get()) {
-            holder->transform()->SetLocalPosition({0.0f, height, 0.0f});
-        }
-        height += c.item ? c.item->ModelHeight() : 0.0f;
-    }
-    carryingItemsHeight = height;
-}
-
-// ---------------------------------------------------------------- animals
 
 bool PlayerBehavior::IsAnimalPickupAllowed() {
-    return carryingAnimalsAmount < maxAnimalsAmount;
-}
-
-void PlayerBehavior::StopFlight(std::size_t caseIndex) {
-    if (caseIndex < flightTweens.size()) {
-        flightTweens[caseIndex].Kill();
-        flightTweens.erase(flightTweens.begin() + static_cast<std::ptrdiff_t>(caseIndex));
-    }
+    return carrier.AnimalsAmount() < maxAnimalsAmount;
 }
 
 AnimalStorageCase* PlayerBehavior::AddAnimal(Tarvel::AnimalBehaviour* animal) {
-    engine::Transform* animalTransform = AnimalTransform(animal);
-    if (!animalTransform) {
-        return nullptr;
+    AnimalStorageCase* added = carrier.AddAnimal(animal);
+    if (added) {
+        SetDropButton(true);
     }
-    if (isItemsCarrying) {
-        RemoveItems(false);
-    }
-    EnableHands(0.0f);
-    Pool* holders = StorageHolderPool();
-    engine::GameObject* holder = holders ? holders->GetPooledObject(false) : nullptr;
-    if (!holder) {
-        engine::Log::Error(std::string(kTag) + "No storage holder to put the animal on.");
-        return nullptr;
-    }
-    holder->transform()->SetParent(storageTransform, false);
-    holder->transform()->SetLocalPosition({0.0f, carryingAnimalsHeight, 0.0f});
-    holder->transform()->SetLocalRotation(engine::Quat::identity);
-    holder->transform()->SetLocalScale(engine::Vector3(1.0f));
-    holder->SetActive(true);
-
-    carryingAnimalsList.emplace_back(animal, holder, carryingAnimalsAmount);
-    animalTransform->SetParent(nullptr);
-    const float bulge = static_cast<float>(engine::Random::Range(3, 5));  // 3 or 4
-    engine::Ref<engine::GameObject> holderRef = holder;
-    engine::Ref<engine::Component> animalRef = animal;
-    // The flight belongs to the animal's object: the player may be gone when it lands.
-    engine::Ref<PlayerBehavior> self(this);
-    engine::TweenCase flight = engine::Tween::DoBezierFollow(animalTransform, holder->transform(), bulge,
-                                                             0.0f, kAnimalFlightDuration)
-                                   .SetEasing(engine::Ease::Type::SineIn)
-                                   .OnComplete([self, animal, holderRef, animalRef] {
-                                       engine::GameObject* h = holderRef.Get();
-                                       if (!self || !h || !animalRef) return;
-                                       animal->transform()->SetPositionAndRotation(
-                                           h->transform()->Position(), h->transform()->Rotation());
-                                       for (AnimalStorageCase& c : self->carryingAnimalsList) {
-                                           if (c.animalBehaviour == animal && c.storageObject.Get() == h)
-                                               c.isPicked = true;
-                                       }
-                                   });
-    flightTweens.push_back(flight);
-
-    carryingAnimal = animal;
-    ++carryingAnimalsAmount;
-    carryingAnimalsHeight += animal->GetCarryingHeight();
-    isAnimalCarrying = true;
-    SetDropButton(true);
-    return &carryingAnimalsList.back();
-}
-
-Tarvel::AnimalBehaviour* PlayerBehavior::GetAnimal(const std::vector<Animal::Type>& allowedAnimalTypes) {
-    for (int i = carryingAnimalsAmount - 1; i >= 0; --i) {
-        const AnimalStorageCase& c = carryingAnimalsList[static_cast<std::size_t>(i)];
-        if (!c.isPicked || !c.animalBehaviour) {
-            continue;
-        }
-        for (Animal::Type type : allowedAnimalTypes) {
-            if (IsOfType(c.animalBehaviour, type)) {
-                return c.animalBehaviour;
-            }
-        }
-    }
-    return nullptr;
+    return added;
 }
 
 void PlayerBehavior::RemoveAnimal(Tarvel::AnimalBehaviour* animal) {
-    for (int i = carryingAnimalsAmount - 1; i >= 0; --i) {
-        AnimalStorageCase& c = carryingAnimalsList[static_cast<std::size_t>(i)];
-        if (!c.isPicked || c.animalBehaviour != animal) {
-            continue;
-        }
-        if (engine::Transform* t = AnimalTransform(animal)) {
-            t->SetParent(nullptr);
-        }
-        c.Reset();
-        StopFlight(static_cast<std::size_t>(i));
-        carryingAnimalsList.erase(carryingAnimalsList.begin() + i);
-        --carryingAnimalsAmount;
-        if (carryingAnimalsAmount == 0) {
-            DisableHands(kHandsDownDuration);
-            carryingAnimalsHeight = 0.0f;
-            isAnimalCarrying = false;
-            SetDropButton(false);
-        }
-        break;
+    if (carrier.RemoveAnimal(animal) && !carrier.IsAnimalCarrying()) {
+        SetDropButton(false);
     }
-    RegroupAnimals();
-}
-
-void PlayerBehavior::RegroupAnimals() {
-    float height = 0.0f;
-    for (int i = 0; i < carryingAnimalsAmount; ++i) {
-        AnimalStorageCase& c = carryingAnimalsList[static_cast<std::size_t>(i)];
-        c.index = i;
-        if (engine::GameObject* holder = c.storageObject.Get()) {
-            holder->transform()->SetLocalPosition({0.0f, height, 0.0f});
-        }
-        height += c.animalBehaviour ? c.animalBehaviour->GetCarryingHeight() : 0.0f;
-    }
-    carryingAnimalsHeight = height;
-    carryingAnimal = carryingAnimalsAmount > 0 ? carryingAnimalsList.front().animalBehaviour : nullptr;
-}
-
-void PlayerBehavior::DropAnimals(bool disableHands) {
-    for (int i = carryingAnimalsAmount - 1; i >= 0; --i) {
-        AnimalStorageCase& c = carryingAnimalsList[static_cast<std::size_t>(i)];
-        StopFlight(static_cast<std::size_t>(i));
-        Tarvel::AnimalBehaviour* animal = c.animalBehaviour;
-        if (engine::Transform* t = AnimalTransform(animal)) {
-            engine::Vector3 offset = engine::Random::insideUnitSphere();
-            offset.y = 0.0f;
-            offset *= kDropRadius;
-            t->SetParent(nullptr);
-            engine::Ref<engine::Component> animalRef = animal;
-            engine::Tween::DoBezierMove(t, DropSpot(transform()->Position() + offset), 3.0f, 0.0f, kDropFlightDuration)
-                .OnComplete([animal, animalRef] {
-                    if (animalRef) animal->OnAnimalDropped();
-                });
-        }
-        c.Reset();
-    }
-    carryingAnimalsList.clear();
-    flightTweens.clear();
-    carryingAnimalsAmount = 0;
-    carryingAnimalsHeight = 0.0f;
-    carryingAnimal = nullptr;
-    isAnimalCarrying = false;
-    if (disableHands) {
-        DisableHands(kHandsDownDuration);
-    }
-}
-
-engine::Vector3 PlayerBehavior::DropSpot(const engine::Vector3& wanted) const {
-    // A throw lands on floor the player can walk to: across a wall or behind the counter, the cat
-    // would wait there for ever, out of everyone's reach.
-    engine::Vector3 spot;
-    return engine::NavMesh::ClosestReachable(transform()->Position(), wanted, spot) ? spot : transform()->Position();
 }
 
 void PlayerBehavior::DropItemsAndAnimals() {
@@ -704,16 +433,7 @@ void PlayerBehavior::SetGraphics(const engine::Template& graphics) {
     }
     // The holders ride on the model: keep them (items too, or their pooled holders would go down
     // with the old model) while the model is replaced.
-    for (AnimalStorageCase& c : carryingAnimalsList) {
-        if (engine::GameObject* holder = c.storageObject.Get()) {
-            holder->transform()->SetParent(nullptr);
-        }
-    }
-    for (ItemStorageCase& c : carryingItemsList) {
-        if (engine::GameObject* holder = c.storageObject.Get()) {
-            holder->transform()->SetParent(nullptr);
-        }
-    }
+    carrier.DetachHolders();
     if (engine::GameObject* old = graphicsObject.Get()) {
         old->transform()->SetParent(nullptr);
         old->SetActive(false);
@@ -723,7 +443,6 @@ void PlayerBehavior::SetGraphics(const engine::Template& graphics) {
     playerGraphics = nullptr;
     playerAnimator = nullptr;
     leftFootTransform = rightFootTransform = nullptr;
-    handLayerHash = -1;
     activeGraphicsTemplate = graphics;
     storageTransform = ownStorageTransform ? ownStorageTransform : transform();
 
@@ -752,26 +471,10 @@ void PlayerBehavior::SetGraphics(const engine::Template& graphics) {
         };
         leftFootTransform = foot(engine::HumanBodyBones::LeftFoot);
         rightFootTransform = foot(engine::HumanBodyBones::RightFoot);
-        handLayerHash = animator->GetLayerIndex("Hands");
-        if (handLayerHash >= 0) {
-            animator->SetLayerWeight(handLayerHash, isHandEnabled ? 1.0f : 0.0f);
-        }
     }
-    for (AnimalStorageCase& c : carryingAnimalsList) {
-        if (engine::GameObject* holder = c.storageObject.Get()) {
-            holder->transform()->SetParent(storageTransform, false);
-            holder->transform()->SetLocalPosition(static_cast<float>(c.index) * STORAGE_OFFSET);
-            holder->transform()->SetLocalRotation(engine::Quat::identity);
-        }
-    }
-    for (ItemStorageCase& c : carryingItemsList) {
-        if (engine::GameObject* holder = c.storageObject.Get()) {
-            holder->transform()->SetParent(storageTransform, false);
-            holder->transform()->SetLocalRotation(engine::Quat::identity);
-        }
-    }
-    RegroupAnimals();
-    RegroupItems();
+    carrier.Hands().Bind(playerAnimator.Get());  // the new model keeps the arms as they were
+    carrier.SetContainer(storageTransform);
+    carrier.AttachHolders();
 }
 
 }  // namespace Tarvel

@@ -1,13 +1,13 @@
 #pragma once
 // The hospital player: walks under the joystick, leads the camera in the walking direction, carries
-// either a stack of items or a stack of animals on pooled holders, raises its arms while carrying,
-// shows "MAX" when full and pays into purchase areas through its MoneyTransferBehaviour.
+// either a stack of items or a stack of animals on pooled holders (its CarrierStack), raises its arms
+// while carrying, shows "MAX" when full and pays into purchase areas through its MoneyTransferBehaviour.
 #include <vector>
 
-#include "hospital/core/carrier/AnimalStorageCase.h"
+#include "hospital/core/carrier/CarrierStack.h"
 #include "hospital/core/carrier/IAnimalCarrying.h"
 #include "hospital/core/carrier/IItemCarrying.h"
-#include "hospital/core/carrier/ItemStorageCase.h"
+#include "hospital/core/records/AnimatorHashes.h"
 #include "hospital/core/records/UpgradeType.h"
 #include "hospital/core/zones/LevelServices.h"
 #include "platform/core/Event.h"
@@ -15,7 +15,6 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
-#include "platform/tween/TweenCase.h"
 
 namespace engine {
 class Animator;
@@ -43,16 +42,13 @@ class PlayerBehavior : public engine::Component,
                        public IAnimalCarrying,
                        public LevelSystem::ILevelPlayer {
 public:
-    static inline const engine::Vector3 STORAGE_OFFSET{0.029f, 1.098f, -0.23f};
+    static constexpr int RUN_HASH = AnimatorHashes::kRun;
+    static constexpr int MOVEMENT_MULTIPLIER_HASH = AnimatorHashes::kMovementMultiplier;
     static inline const engine::Vector3 MAX_TEXT_OFFSET{0.0f, 9.0f, -1.0f};
     static constexpr const char* kStorageHolderPoolName = "StorageHolder";
     static constexpr int kStorageHolderPoolSize = 3;
     static constexpr float kRunInputSqr = 0.1f;      // squared joystick input above which the player runs
     static constexpr float kMaxTextInterval = 1.0f;  // seconds between two "MAX" texts
-    static constexpr float kHandsDownDuration = 0.3f;
-    static constexpr float kAnimalFlightDuration = 0.5f;
-    static constexpr float kDropFlightDuration = 0.3f;
-    static constexpr float kDropRadius = 5.0f;
     static constexpr float kRotationLerp = 0.2f;
     static constexpr float kStepBehind = 0.4f;
 
@@ -93,43 +89,45 @@ public:
     float MaxSpeed() const { return maxSpeed; }
     float Acceleration() const { return acceleration; }
     engine::Vector3 CameraCurrentOffset() const { return cameraCurrentOffset; }
-    bool IsHandEnabled() const { return isHandEnabled; }
-    float HandsWeight() const;
+    bool IsHandEnabled() const { return carrier.Hands().IsEnabled(); }
+    float HandsWeight() const { return carrier.Hands().Weight(); }
 
-    // ---- items ----
+    // ---- items (the carrier stack's, with the drop button shown while anything is carried) ----
     int MaxItemsAmount() const { return maxItemsAmount; }
-    bool IsItemsCarrying() const { return isItemsCarrying; }
-    int CarryingItemsAmount() const { return carryingItemsAmount; }
-    const std::vector<ItemStorageCase>& CarryingItemsList() const { return carryingItemsList; }
-    float CarryingItemsHeight() const { return carryingItemsHeight; }
+    bool IsItemsCarrying() const { return carrier.IsItemsCarrying(); }
+    int CarryingItemsAmount() const { return carrier.ItemsAmount(); }
+    const std::vector<ItemStorageCase>& CarryingItemsList() const { return carrier.Items(); }
+    float CarryingItemsHeight() const { return carrier.ItemsHeight(); }
     bool HasFreeSpace() override;
-    bool HasItem(Item::Type itemType) override;
+    bool HasItem(Item::Type itemType) override { return carrier.HasItem(itemType); }
     // Throws carried animals first; none when the type has no record. Capacity is the caller's check.
     ItemStorageCase* AddItem(Item::Type itemType) override;
     // The top-most item of that type; the rest is restacked.
     void RemoveItem(Item::Type itemType) override;
-    void RemoveItems(bool disableHands);
-    void RegroupItems();
+    void RemoveItems(bool disableHands) { carrier.RemoveItems(disableHands); }
+    void RegroupItems() { carrier.RegroupItems(); }
 
     // ---- animals ----
     int MaxAnimalsAmount() const { return maxAnimalsAmount; }
-    bool IsAnimalCarrying() override { return isAnimalCarrying; }
+    bool IsAnimalCarrying() override { return carrier.IsAnimalCarrying(); }
     bool IsAnimalPickupAllowed() override;
-    int CarryingAnimalsAmount() const { return carryingAnimalsAmount; }
-    const std::vector<AnimalStorageCase>& CarryingAnimalsList() const { return carryingAnimalsList; }
-    float CarryingAnimalsHeight() const { return carryingAnimalsHeight; }
+    int CarryingAnimalsAmount() const { return carrier.AnimalsAmount(); }
+    const std::vector<AnimalStorageCase>& CarryingAnimalsList() const { return carrier.Animals(); }
+    float CarryingAnimalsHeight() const { return carrier.AnimalsHeight(); }
     // The bottom animal after a regroup, the last added one after an add.
-    Tarvel::AnimalBehaviour* AnimalBehaviour() const { return carryingAnimal; }
+    Tarvel::AnimalBehaviour* AnimalBehaviour() const { return carrier.CarryingAnimal(); }
     AnimalStorageCase* CarryAnimal(Tarvel::AnimalBehaviour* animal) override { return AddAnimal(animal); }
     // Makes carried items vanish first; the animal flies onto the stack. Capacity is the caller's check.
     AnimalStorageCase* AddAnimal(Tarvel::AnimalBehaviour* animal);
     // The top-most landed animal of the first allowed type that matches, tried from the top down.
-    Tarvel::AnimalBehaviour* GetAnimal(const std::vector<Animal::Type>& allowedAnimalTypes) override;
+    Tarvel::AnimalBehaviour* GetAnimal(const std::vector<Animal::Type>& allowedAnimalTypes) override {
+        return carrier.GetAnimal(allowedAnimalTypes);
+    }
     void RemoveAnimal(Tarvel::AnimalBehaviour* animal) override;
     // Throws every carried animal to a random spot within 5 m, on floor the player can walk to.
-    void DropAnimals(bool disableHands);
+    void DropAnimals(bool disableHands) { carrier.DropAnimals(disableHands); }
     // Where a cat thrown towards `wanted` lands: the nearest floor the player could walk to.
-    engine::Vector3 DropSpot(const engine::Vector3& wanted) const;
+    engine::Vector3 DropSpot(const engine::Vector3& wanted) const { return carrier.DropSpot(wanted); }
 
     // The drop button: every item removed and every animal thrown, arms lowered.
     static void DropItemsAndAnimals();
@@ -149,8 +147,8 @@ public:
     void SetGraphics(const engine::Template& graphics);
     const engine::Template& ActiveGraphicsTemplate() const { return activeGraphicsTemplate; }
 
-    void EnableHands(float duration);
-    void DisableHands(float duration);
+    void EnableHands(float duration) { carrier.EnableHands(duration); }
+    void DisableHands(float duration) { carrier.DisableHands(duration); }
 
     void RecalculateSpeed();
     void RecalculateStrength();
@@ -160,13 +158,9 @@ public:
     static engine::Event<>& OnMaxTextSpawned();
 
 private:
-    // Blends the arms' layer to held (enabled) or down over the duration, or at once.
-    void BlendHands(bool enabled, float duration);
     void Move(float deltaTime);
     void FootParticle(engine::Transform* foot);
     void SetDropButton(bool state);
-    void RegroupAnimals();
-    void StopFlight(std::size_t caseIndex);
     void SubscribeEvents();
     void UnsubscribeEvents();
 
@@ -178,7 +172,6 @@ private:
     engine::Ref<engine::Animator> playerAnimator;
     engine::Ref<engine::GameObject> leftFootTransform;
     engine::Ref<engine::GameObject> rightFootTransform;
-    int handLayerHash = -1;
     engine::Ref<FloatingJoystick> joystick;
     engine::Ref<UIGame> mainUI;
 
@@ -189,20 +182,7 @@ private:
 
     int maxItemsAmount = 3;
     int maxAnimalsAmount = 1;
-    bool isItemsCarrying = false;
-    int carryingItemsAmount = 0;
-    std::vector<ItemStorageCase> carryingItemsList;
-    float carryingItemsHeight = 0.0f;
-
-    bool isAnimalCarrying = false;
-    int carryingAnimalsAmount = 0;
-    std::vector<AnimalStorageCase> carryingAnimalsList;
-    std::vector<engine::TweenCase> flightTweens;  // one per carried animal, same order
-    float carryingAnimalsHeight = 0.0f;
-    Tarvel::AnimalBehaviour* carryingAnimal = nullptr;
-
-    bool isHandEnabled = false;
-    engine::TweenCase handTweenCase;
+    CarrierStack carrier;  // the stacks, their holders from the "StorageHolder" pool, and the arms
 
     Upgrades::MovementSpeedUpgrade* movementSpeedUpgrade = nullptr;
     Upgrades::CharacterStrengthUpgrade* characterStrengthUpgrade = nullptr;

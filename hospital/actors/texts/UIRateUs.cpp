@@ -3,7 +3,7 @@
 #include "hospital/actors/hud/FloatingJoystick.h"
 #include "hospital/actors/hud/UIGame.h"
 #include "hospital/actors/texts/RateUsController.h"
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 #include "hospital/core/ui/UIController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
@@ -77,14 +77,14 @@ void UIRateUs::PlayHideAnimation() {
 }
 
 void UIRateUs::RateButton() {
-    AudioController::PlaySound(AudioController::Sounds().buttonSound);
+    HospitalSounds::Play(HospitalSounds::kButton);
     RateUsController::OpenStore();
     RateUsController::Rate();
     UIController::HidePage<UIRateUs>();
 }
 
 void UIRateUs::CloseButton() {
-    AudioController::PlaySound(AudioController::Sounds().buttonSound);
+    HospitalSounds::Play(HospitalSounds::kButton);
     UIController::HidePage<UIRateUs>();
 }
 

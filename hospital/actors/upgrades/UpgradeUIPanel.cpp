@@ -4,7 +4,7 @@
 
 #include "hospital/actors/upgrades/BaseUpgrade.h"
 #include "hospital/actors/upgrades/UpgradesController.h"
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 #include "hospital/core/money/CurrenciesController.h"
 #include "hospital/core/money/CurrenciesHelper.h"
 #include "platform/core/Log.h"
@@ -101,7 +101,7 @@ void UpgradeUIPanel::PurchaseButton() {
     if (!CurrenciesController::HasAmount(Currency::Type::Money, price)) {
         return;
     }
-    AudioController::PlaySound(AudioController::Sounds().buttonSound, 1.0f, 1.0f);
+    HospitalSounds::Play(HospitalSounds::kButton);
     Upgrades::UpgradesController::PurchaseNextStage(upgrade);
 }
 
@@ -110,7 +110,7 @@ void UpgradeUIPanel::PurchaseAdButton() {
     if (!upgrade || upgrade->IsMaxedOut()) {
         return;
     }
-    AudioController::PlaySound(AudioController::Sounds().buttonSound, 1.0f, 1.0f);
+    HospitalSounds::Play(HospitalSounds::kButton);
     Ads* ads = Ads::instance.Get();
     if (!ads) {
         engine::Log::Warning(std::string(kTag) + "No ad service in this scene; the ad button does nothing.");

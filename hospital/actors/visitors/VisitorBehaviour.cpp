@@ -49,26 +49,13 @@ engine::Vector3 WalkablePlacePosition(const engine::Vector3& spot) {
 }
 }  // namespace
 
-int VisitorBehaviour::RUN_HASH() {
-    static const int hash = engine::Animator::StringToHash("Run");
-    return hash;
-}
-int VisitorBehaviour::PICK_HASH() {
-    static const int hash = engine::Animator::StringToHash("Pick");
-    return hash;
-}
-int VisitorBehaviour::MOVEMENT_SPEED_HASH() {
-    static const int hash = engine::Animator::StringToHash("Movement Speed");
-    return hash;
-}
-
 VisitorBehaviour::VisitorBehaviour() = default;
 VisitorBehaviour::~VisitorBehaviour() = default;
 
 void VisitorBehaviour::Awake() {
     navMeshAgent = GetComponent<engine::NavMeshAgent>();
+    hands.Bind(visitorAnimator.Get());
     if (engine::Animator* animator = visitorAnimator.Get()) {
-        handLayerHash = animator->GetLayerIndex("Hands");
         visitorAnimatorCallbackHandler = animator->GetComponent<VisitorAnimatorCallbackHandler>();
         if (VisitorAnimatorCallbackHandler* handler = visitorAnimatorCallbackHandler.Get()) {
             handler->Inititalise(this);
@@ -174,7 +161,7 @@ engine::Routine VisitorBehaviour::MovementRoutine(int generation) {
         agent->SetIsStopped(false);
     }
     if (visitorAnimator) {
-        visitorAnimator->SetBool(RUN_HASH(), true);
+        visitorAnimator->SetBool(RUN_HASH, true);
     }
     bool first = true;
     for (;;) {
@@ -197,7 +184,7 @@ engine::Routine VisitorBehaviour::MovementRoutine(int generation) {
                     agent->SetEnabled(false);
                 }
                 if (visitorAnimator) {
-                    visitorAnimator->SetBool(RUN_HASH(), false);
+                    visitorAnimator->SetBool(RUN_HASH, false);
                 }
                 co_return;
             }
@@ -225,13 +212,13 @@ void VisitorBehaviour::StopMovement() {
     movementTarget = transform()->Position();
     movementCallback = nullptr;
     if (visitorAnimator) {
-        visitorAnimator->SetBool(RUN_HASH(), false);
+        visitorAnimator->SetBool(RUN_HASH, false);
     }
 }
 
 void VisitorBehaviour::PlaceAnimalOnGround() {
     if (visitorAnimator) {
-        visitorAnimator->SetTrigger(PICK_HASH());
+        visitorAnimator->SetTrigger(PICK_HASH);
     }
 }
 
@@ -338,7 +325,7 @@ void VisitorBehaviour::OnDisable() {
     animalPlacingPositionTweenCase.Kill();
     animalPlacingRotationTweenCase.Kill();
     placingAnimal = nullptr;
-    handTweenCase.Kill();
+    hands.Stop();
     disableTweenCase.Kill();
     isDisabling = false;
     isMoving = false;
@@ -349,38 +336,6 @@ void VisitorBehaviour::OnDisable() {
     }
     animalSpawner = nullptr;
     animalSpawnerRef = nullptr;
-}
-
-void VisitorBehaviour::EnableHands(float duration) { BlendHands(true, duration); }
-
-void VisitorBehaviour::DisableHands(float duration) { BlendHands(false, duration); }
-
-void VisitorBehaviour::BlendHands(bool enabled, float duration) {
-    if (isHandEnabled == enabled) {
-        return;
-    }
-    handTweenCase.Kill();
-    const float target = enabled ? 1.0f : 0.0f;
-    engine::Animator* animator = visitorAnimator.Get();
-    if (duration > 0.0f && animator) {
-        engine::Ref<VisitorBehaviour> self(this);
-        const int layer = handLayerHash;
-        engine::Ref<engine::Animator> animatorRef(animator);
-        handTweenCase = engine::Tween::DoFloat(
-                            animator->GetLayerWeight(layer), target, duration,
-                            [animatorRef, layer](float w) {
-                                if (animatorRef) animatorRef->SetLayerWeight(layer, w);
-                            },
-                            this)
-                            .OnComplete([self, enabled] {
-                                if (self) self->isHandEnabled = enabled;
-                            });
-        return;
-    }
-    if (animator && handLayerHash >= 0) {
-        animator->SetLayerWeight(handLayerHash, target);
-    }
-    isHandEnabled = enabled;
 }
 
 engine::NavMeshAgent* VisitorBehaviour::NavMeshAgent() const {
@@ -502,7 +457,7 @@ void VisitorBehaviour::Update() {
     engine::NavMeshAgent* agent = navMeshAgent.Get();
     if (visitorAnimator && agent) {
         const float speed = agent->speed > 0.0f ? engine::Vec3::Magnitude(agent->Velocity()) / agent->speed : 0.0f;
-        visitorAnimator->SetFloat(MOVEMENT_SPEED_HASH(), agent->IsActiveAndEnabled() ? speed : 0.0f);
+        visitorAnimator->SetFloat(MOVEMENT_SPEED_HASH, agent->IsActiveAndEnabled() ? speed : 0.0f);
     }
 }
 

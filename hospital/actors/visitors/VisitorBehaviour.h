@@ -5,9 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "hospital/core/carrier/CarrierHands.h"
 #include "hospital/core/carrier/IAnimalCarrying.h"
 #include "hospital/core/carrier/IAnimalHolder.h"
 #include "hospital/core/carrier/IAnimalVisitor.h"
+#include "hospital/core/records/AnimatorHashes.h"
 #include "hospital/core/records/SimpleCallback.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -33,9 +35,9 @@ class VisitorBehaviour : public engine::Component,
                          public IAnimalHolder,
                          public IAnimalVisitor {
 public:
-    static int RUN_HASH();
-    static int PICK_HASH();
-    static int MOVEMENT_SPEED_HASH();
+    static constexpr int RUN_HASH = AnimatorHashes::kRun;
+    static constexpr int PICK_HASH = AnimatorHashes::kPick;
+    static constexpr int MOVEMENT_SPEED_HASH = AnimatorHashes::kMovementSpeed;
 
     // Editor data.
     engine::Ref<engine::Animator> visitorAnimator;
@@ -69,8 +71,8 @@ public:
     // Shrinks away, lets go of whatever it still carries and goes back to the pool.
     void DisableVisitor();
 
-    void EnableHands(float duration);
-    void DisableHands(float duration);
+    void EnableHands(float duration) { hands.Blend(true, duration, this); }
+    void DisableHands(float duration) { hands.Blend(false, duration, this); }
 
     // IAnimalCarrying
     engine::Transform* Transform() override { return transform(); }
@@ -91,7 +93,7 @@ public:
     Tarvel::AnimalBehaviour* TargetAnimal() const;
     VisitorStateMachineController* StateMachine() const { return visitorStateMachineController.get(); }
     bool IsMoving() const { return isMoving; }
-    bool IsHandEnabled() const { return isHandEnabled; }
+    bool IsHandEnabled() const { return hands.IsEnabled(); }
     engine::Vector3 MovementTarget() const { return movementTarget; }
 
     // Runs callback delayFrames frames later (or after delaySeconds), only within this visitor's
@@ -100,8 +102,6 @@ public:
     void After(float seconds, SimpleCallback callback);
 
 private:
-    // Blends the arms' layer to held (enabled) or down over the duration, or at once.
-    void BlendHands(bool enabled, float duration);
     engine::Routine MovementRoutine(int generation);
     void ReleaseCarriedAnimal();
     bool IsCurrentLife(int life) const { return life == lifeIndex; }
@@ -115,9 +115,7 @@ private:
     engine::TweenCase animalPlacingPositionTweenCase;
     engine::TweenCase animalPlacingRotationTweenCase;
     engine::TweenCase animalScaleTweenCase;
-    bool isHandEnabled = false;
-    engine::TweenCase handTweenCase;
-    int handLayerHash = -1;
+    CarrierHands hands;
     engine::RoutineHandle movementRoutine;
     int movementGeneration = 0;
     engine::Vector3 movementTarget{0.0f};

@@ -1,6 +1,6 @@
 #include "hospital/core/money/CurrencyCloud.h"
 
-#include "hospital/core/effects/AudioController.h"
+#include "platform/audio/AudioController.h"
 #include "hospital/core/pools/Pool.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -70,7 +70,7 @@ void CurrencyCloud::SpawnCurrency(int hash, engine::ui::RectTransform* rectTrans
     }
     FloatingCloudCase& c = *it->second;
     c.pool->ReturnToPoolEverything();
-    AudioController::PlaySound(c.appearAudioClip);
+    engine::AudioController::PlaySound(c.appearAudioClip);
     engine::Transform* target = targetTransform->transform();
     // Elements are laid out inside the target, anchored at its pivot, so every move is in its space.
     const Vector2 from = LocalPointIn(targetTransform, rectTransform);

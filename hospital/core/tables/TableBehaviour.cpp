@@ -2,7 +2,7 @@
 
 #include "hospital/core/carrier/IAnimalCarrying.h"
 #include "hospital/core/carrier/PlayerColliders.h"
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 #include "hospital/core/effects/ParticlesController.h"
 #include "hospital/core/tables/TableZoneBehaviour.h"
 #include "hospital/core/zones/IZoneAnimal.h"
@@ -10,7 +10,6 @@
 #include "hospital/core/zones/PurchaseAreaBehaviour.h"
 #include "hospital/core/zones/Zone.h"
 #include "platform/app/Trace.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/nav/NavMeshController.h"
 #include "platform/save/SaveController.h"
 #include "platform/scene/GameObject.h"
@@ -20,12 +19,6 @@
 namespace Tarvel {
 
 const int TableBehaviour::PARTICLE_CONFETTI_HASH = ParticlesController::GetHash(kConfettiParticle);
-
-TableSounds& TableBehaviour::Sounds() {
-    static TableSounds sounds{engine::SoundBank::Get("chime"), engine::SoundBank::Get("buy"),
-                              engine::SoundBank::Get("pop")};
-    return sounds;
-}
 
 engine::Event<TableBehaviour*>& TableBehaviour::OnTableUnlocked() {
     static engine::Event<TableBehaviour*> event;
@@ -121,8 +114,8 @@ void TableBehaviour::OnPurchaseCompleted() {
         area->DisableWithAnimation();
     }
     purchaseAreaBehaviour = nullptr;
-    AudioController::PlaySound(Sounds().cureSound);
-    AudioController::PlaySound(Sounds().tableOpenSound);
+    HospitalSounds::Play(HospitalSounds::kTableBought);
+    HospitalSounds::Play(HospitalSounds::kTableOpen);
     OnTableUnlocked()(this);
 }
 

@@ -12,7 +12,6 @@
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/IZoneTable.h"
 #include "hospital/core/zones/TableSaveData.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -30,13 +29,6 @@ class IAnimalCarrying;
 class PurchaseAreaBehaviour;
 class TableZoneBehaviour;
 class Zone;
-
-// The sounds of tables and table areas, from the engine's synthesized bank unless content sets others.
-struct TableSounds {
-    engine::AudioClipPtr cureSound;         // a table or area bought: the cheerful chime
-    engine::AudioClipPtr tableOpenSound;    // a table appears
-    engine::AudioClipPtr animalPlaceSound;  // an animal lands on a table
-};
 
 class TableBehaviour : public engine::Component,
                        public IAnimalHolder,
@@ -112,7 +104,6 @@ public:
 
     void OnTriggerEnter(engine::Collider* other) override;
 
-    static TableSounds& Sounds();
     // Raised when a table is bought (the tutorial listens) and when an animal is placed on one.
     static engine::Event<TableBehaviour*>& OnTableUnlocked();
     static engine::Event<TableBehaviour*>& OnAnimalPlaced();

@@ -1,6 +1,6 @@
 #include "hospital/core/tables/TableZoneAdButtonBehaviour.h"
 
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/PurchaseAreaAdTrigger.h"
 #include "platform/core/Log.h"
@@ -94,7 +94,7 @@ void TableZoneAdButtonBehaviour::Hide() {
 }
 
 void TableZoneAdButtonBehaviour::OnButtonClick() {
-    AudioController::PlaySound(AudioController::Sounds().buttonSound);
+    HospitalSounds::Play(HospitalSounds::kButton);
     Ads* ads = Ads::instance.Get();
     if (!ads) {
         engine::Log::Warning("[Table Zone]: No ad service in this scene; the ad button does nothing.");

@@ -1,6 +1,6 @@
 #include "hospital/core/tables/TableZoneBehaviour.h"
 
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 #include "hospital/core/tables/TableBehaviour.h"
 #include "hospital/core/zones/LevelServices.h"
 #include "hospital/core/zones/PurchaseAreaAdTrigger.h"
@@ -209,7 +209,7 @@ void TableZoneBehaviour::OnPurchaseCompleted() {
         area->DisableWithAnimation();
     }
     purchaseAreaBehaviour = nullptr;
-    AudioController::PlaySound(TableBehaviour::Sounds().cureSound);
+    HospitalSounds::Play(HospitalSounds::kTableBought);
     OnTableZoneUnlocked()(this);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 #include "hospital/core/effects/FloatingTextController.h"
 #include "hospital/core/money/CurrenciesController.h"
 #include "hospital/core/pools/Pool.h"
@@ -95,7 +95,7 @@ void MoneyStackBehaviour::Collect() {
         return;
     }
     const int amount = collectedMoney;
-    AudioController::PlaySound(AudioController::Sounds().moneyPickUpSound, 1.0f, 1.0f);
+    HospitalSounds::Play(HospitalSounds::kMoneyPickUp);
     CurrenciesController::Add(Currency::Type::Money, amount, true);
     engine::Trace::Event("moneyCollected", {{"inZone", zone ? zone->ID() : -1}, {"amount", amount}});
     std::string text = "+";  // appended, not "+" + ...: g++ 12 at -O3 warns falsely on that form

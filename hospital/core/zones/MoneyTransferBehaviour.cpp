@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 #include "hospital/core/money/CurrenciesController.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "platform/particles/ParticleSystem.h"
@@ -114,7 +114,7 @@ engine::Routine MoneyTransferBehaviour::PurchaseRoutine() {
                 isMoneyParticlePlaying = true;
             }
             if (engine::Time::time > nextMoneySoundTime) {
-                AudioController::PlaySound(AudioController::Sounds().moneyPlaceSound, 1.0f, 1.0f);
+                HospitalSounds::Play(HospitalSounds::kMoneyPlace);
                 OnMoneyPlaceSound()();
                 nextMoneySoundTime = engine::Time::time + kSoundInterval;
             }

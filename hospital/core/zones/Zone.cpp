@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hospital/core/effects/AudioController.h"
+#include "hospital/core/effects/HospitalSounds.h"
 #include "hospital/core/effects/ParticlesController.h"
 #include "hospital/core/items/DispenserBuilding.h"
 #include "hospital/core/zones/IZoneAnimal.h"
@@ -170,7 +170,7 @@ void Zone::OnPurchaseCompleted() {
     if (!alreadyRunning) {
         engine::Trace::Event("purchase", {{"zone", id}, {"price", price}});
         ActivateWithAnimation();
-        AudioController::PlaySound(AudioController::Sounds().locationOpenSound, 1.0f, 1.0f);
+        HospitalSounds::Play(HospitalSounds::kLocationOpen);
         if (engine::GameObject* player = LevelSystem::LevelServices::PlayerObject();
             player && ParticlesController::IsRegistered(PARTICLE_CONFETTI_HASH)) {
             ParticlesController::PlayParticle(PARTICLE_CONFETTI_HASH, player->transform()->Position());

@@ -15,6 +15,7 @@
 #include "platform/input/DebugCommands.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScenarioPlayer.h"
+#include "platform/input/ScriptSteered.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/World.h"
@@ -184,6 +185,38 @@ TEST_F(ScenarioTest, GotoSteersThePlayerToTheNamedObject) {
               std::string::npos)
         << q.Error();
     EXPECT_TRUE(Application::QuitRequested());
+}
+
+// The scene says whom scripts steer: a marked walker whatever its tag (the city's is "dambul"), before
+// any object tagged "Player"; without a marker the "Player" is steered, and without either the step
+// fails. Only a walker moves with the stick, so a goto aimed at a still object never arrives.
+TEST_F(ScenarioTest, GotoSteersTheMarkedObjectElseTheOneTaggedPlayer) {
+    GameObject* tagged = GameObject::Create("Tagged");
+    tagged->SetTag("Player");
+    GameObject* marked = GameObject::Create("Marked");
+    marked->SetTag("dambul");
+    marked->AddComponent<Walker>();
+    auto* marker = marked->AddComponent<ScriptSteered>();
+    GameObject::Create("Desk")->transform()->SetPosition({6, 0, 0});
+    GameObject::Create("Door")->transform()->SetPosition({0, 0, -6});
+
+    auto& p = Play("goto Desk within 0.5\n");
+    Run(p);
+    EXPECT_FALSE(p.Failed()) << p.Error();
+    EXPECT_LE(Vec3::Distance(marked->transform()->Position(), {6, 0, 0}), 0.5f + 5.0f / 60.0f);
+
+    marker->SetEnabled(false);
+    tagged->AddComponent<Walker>();
+    auto& q = Play("goto Door within 0.5\n");
+    Run(q);
+    EXPECT_FALSE(q.Failed()) << q.Error();
+    EXPECT_LE(Vec3::Distance(tagged->transform()->Position(), {0, 0, -6}), 0.5f + 5.0f / 60.0f);
+
+    tagged->SetTag("Untagged");
+    auto& r = Play("goto Desk\n");
+    Run(r);
+    EXPECT_TRUE(r.Failed());
+    EXPECT_NE(r.Error().find("no player to steer"), std::string::npos) << r.Error();
 }
 
 // With a navigation mesh, goto follows its path: round a wall rather than through it (the walker

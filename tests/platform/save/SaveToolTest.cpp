@@ -31,12 +31,14 @@ protected:
 
 }  // namespace
 
+// The engine knows no save name: the game registers its own, and the dump names containers by them.
 TEST_F(SaveToolTest, DumpNamesKnownContainersAndCheckSaysWhyAFileIsInvalid) {
     GlobalSave g;
     const std::pair<std::int32_t, std::optional<std::string>> items[] = {
         {StringHash(std::string_view("level")), "{\"CurrentLevelID\":2}"},
         {StringHash(std::string_view("upgrades:221896407")), "{\"upgradeLevel\":1}"},
         {12345, std::nullopt},
+        {StringHash(std::string_view("currency:0")), "{\"amount\":60}"},
     };
     for (const auto& [hash, json] : items) {
         auto c = std::make_shared<SavedDataContainer>();
@@ -53,16 +55,17 @@ TEST_F(SaveToolTest, DumpNamesKnownContainersAndCheckSaysWhyAFileIsInvalid) {
     std::string out;
     ASSERT_EQ(Sorvik("save dump " + File(), out), 0) << out;
     const auto dump = nlohmann::json::parse(out);
-    ASSERT_EQ(dump["containers"].size(), 3u);
+    ASSERT_EQ(dump["containers"].size(), 4u);
     EXPECT_EQ(dump["containers"][0]["name"], "level");
     EXPECT_EQ(dump["containers"][0]["json"], "{\"CurrentLevelID\":2}");
     EXPECT_EQ(dump["containers"][1]["name"], "upgrades:221896407");
     EXPECT_EQ(dump["containers"][2]["hash"], 12345);
     EXPECT_TRUE(dump["containers"][2]["name"].is_null());
     EXPECT_TRUE(dump["containers"][2]["json"].is_null());
+    EXPECT_EQ(dump["containers"][3]["name"], "currency:0");
 
     ASSERT_EQ(Sorvik("save check " + File(), out), 0) << out;
-    EXPECT_NE(out.find("valid, 3 containers"), std::string::npos) << out;
+    EXPECT_NE(out.find("valid, 4 containers"), std::string::npos) << out;
 
     bytes.resize(bytes.size() / 2);
     std::ofstream(File(), std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/save/SaveFileReport.h"
 #include "platform/save/StringHash.h"
 
 using namespace engine;
@@ -33,11 +32,4 @@ TEST(StringHashTest, HashesTheStoreNamesWithOddAndEvenLengthsAndUtf16Units) {
     EXPECT_EQ(StringHash(std::string_view("level")), 1594891052);
     EXPECT_EQ(StringHash(std::string_view("tutorial")), 1462263128);
     EXPECT_EQ(StringHash(std::string_view("currency:0")), -1172237503);
-    const auto& known = SaveFileReport::KnownNames();
-    ASSERT_EQ(known.size(), 7u);
-    EXPECT_EQ(known[0], "level");
-    EXPECT_EQ(known[1], "tutorial");
-    EXPECT_EQ(known[2], "currency:0");
-    EXPECT_EQ(known[3], "upgrades:221896407");
-    EXPECT_EQ(known[6], "upgrades:87539710");
 }

@@ -4,4 +4,5 @@ list(APPEND PLATFORM_TEST_SOURCES
   platform/save/SaveControllerTest.cpp
   platform/save/SaveFileDamageTest.cpp
   platform/save/SaveToolTest.cpp
+  platform/save/SaveNamesTest.cpp
 )

@@ -1,4 +1,4 @@
-#include "platform/loading/AudioController.h"
+#include "platform/audio/AudioController.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -35,21 +35,42 @@ void AudioController::Initialise(const AudioSettings& s) {
 }
 
 AudioClipPtr AudioController::GetSound(std::string_view name) const {
-    for (const auto& [soundName, clip] : settings.sounds) {
+    AudioClipPtr clip;
+    if (!FindSound(name, clip)) {
+        Log::Warning("[Audio Controller]: No sound is called \"" + std::string(name) + "\".");
+    }
+    return clip;
+}
+
+bool AudioController::FindSound(std::string_view name, AudioClipPtr& clip) const {
+    for (const auto& [soundName, sound] : settings.sounds) {
         if (soundName == name) {
-            return clip;
+            clip = sound;
+            return true;
         }
     }
-    Log::Warning("[Audio Controller]: No sound is called \"" + std::string(name) + "\".");
-    return nullptr;
+    return false;
 }
 
 void AudioController::PlaySound(const AudioClipPtr& clip, float volume, float pitch) {
-    if (!clip || !soundSource) {
+    if (!clip) {
         return;
     }
-    soundSource->pitch = pitch;
-    soundSource->PlayOneShot(clip, volume);
+    AudioController* controller = Instance();
+    if (!controller) {
+        controller = GameObject::Create("Audio Controller")->AddComponent<AudioController>();
+        controller->Initialise({});
+    }
+    if (AudioSource* source = controller->soundSource.Get()) {
+        source->pitch = pitch;
+        source->PlayOneShot(clip, volume);
+    }
+    OnSoundPlayed().Invoke(clip);
+}
+
+Event<const AudioClipPtr&>& AudioController::OnSoundPlayed() {
+    static Event<const AudioClipPtr&> event;
+    return event;
 }
 
 bool AudioController::PlayRandomMusic() {
