@@ -51,7 +51,7 @@ int PhysicsWorld::MoveController(CharacterController* cc, const Vector3& motion,
             pos += remaining;
             break;
         }
-        const Vector3 nrm = Vec3::Normalize(FromBt(cb.m_hitNormalWorld));
+        const Vector3 nrm = AgainstSweep(Vec3::Normalize(FromBt(cb.m_hitNormalWorld)), dir);
         const float travel = std::max(0.0f, cb.m_closestHitFraction * len - skin);
         pos += dir * travel;
         if (nrm.y >= minGroundY) {

@@ -88,6 +88,31 @@ TEST_F(PhysicsTest, CastsHonourMasksAndSkipTriggersUnlessAsked) {
     EXPECT_EQ(NameOf(all[3].collider), "default");
 }
 
+// A ground check casts a small sphere down onto a long floor from just above it, frame after frame
+// at every x along the way: the floor's normal must face the caster every time, or a walker
+// sliding along "the slope" it reports runs backwards.
+TEST_F(PhysicsTest, SweepNormalsFaceTheCaster) {
+    Box("floor", {50, -0.1f, 0}, {200, 0.2f, 3.2f});
+    int flipped = 0, hits = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const float x = 10.0f + 0.0125f * static_cast<float>(i);
+        const float y = 0.0005f + 0.000001f * static_cast<float>(i % 7);
+        RaycastHit hit;
+        if (Physics::SphereCast({x, y + 1.0f, 0.0001f * static_cast<float>(i % 5)}, 0.315f, {0, -1, 0}, hit, 1.0f)) {
+            ++hits;
+            flipped += hit.normal.y <= 0.0f;
+            EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+        }
+    }
+    EXPECT_EQ(hits, 2000);
+    EXPECT_EQ(flipped, 0);
+    // Sideways into a wall, likewise.
+    Box("wall", {5, 1, 0}, {1, 2, 4});
+    RaycastHit side;
+    ASSERT_TRUE(Physics::SphereCast({2, 1, 0}, 0.3f, {1, 0, 0}, side, 5.0f));
+    EXPECT_LT(side.normal.x, -0.99f);
+}
+
 TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersByMask) {
     Box("trigger", {0, 0, 0}, {1, 1, 1}, true);
     Box("near", {1.2f, 0, 0}, {1, 1, 1})->SetLayer(8);
