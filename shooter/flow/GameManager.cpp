@@ -35,6 +35,11 @@ bool AnyTap() {
 }
 }  // namespace
 
+engine::Event<>& GameManager::LevelStarted() {
+    static engine::Event<> started;
+    return started;
+}
+
 engine::Event<bool>& GameManager::LevelEnded() {
     static engine::Event<bool> ended;
     return ended;
@@ -121,6 +126,7 @@ void GameManager::PlayGame() {
         SoundManager::PlaySfx(sounds->soundBeginGame);
     }
     engine::Trace::Event("levelStarted", {{"level", GlobalValue::levelPlaying}});
+    LevelStarted().Invoke();
 }
 
 void GameManager::GameOver() {

@@ -30,7 +30,8 @@ public:
     void SpawnPlayer();
     void SetCheckPoint(const engine::Vector3& pos) { checkPoint = pos; }
 
-    // Raised once per level when it ends: true when won.
+    // Raised when the run starts (the first tap) and once when the level ends (true when won).
+    static engine::Event<>& LevelStarted();
     static engine::Event<bool>& LevelEnded();
 
     void Awake() override;
