@@ -250,6 +250,7 @@ void RegisterPlayer(const char* name, int playerID) {
         cc->radius = 0.35f;
         cc->height = 1.8f;
         cc->center = {0, 0.9f, 0};
+        cc->skinWidth = 0.03f;  // the gap the controller keeps: the feet stay on the street
         GameObject* model = PlayerModel(root.transform(), playerID);
         model->AddComponent<FootStep>()->soundFootStep = Sound("Step");
         model->GetComponent<FootStep>()->soundFootStepVolume = 0.35f;

@@ -253,7 +253,9 @@ private:
         sounds->soundGamefinish = Sound("Finish");
         sounds->soundGameover = Sound("Game Over");
         game->AddComponent<GameManager>();
-        auto* holder = game->AddComponent<CharacterHolder>();
+        // On an object of its own: the first holder is kept across scene loads, and the level's
+        // manager must not go along with it.
+        auto* holder = GameObject::Create("Character Holder")->AddComponent<CharacterHolder>();
         holder->Characters = {{kKaiTemplate, kKaiID}, {kNoraTemplate, kNoraID}};
         game->AddComponent<ShooterDebug>();
     }

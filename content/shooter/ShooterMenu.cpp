@@ -125,7 +125,7 @@ void Menu() {
     sounds->musicsGame = Sound("Music");
     sounds->musicsGameVolume = 0.5f;
     sounds->soundClick = Sound("Click");
-    auto* holder = game->AddComponent<CharacterHolder>();
+    auto* holder = GameObject::Create("Character Holder")->AddComponent<CharacterHolder>();
     holder->Characters = {{kKaiTemplate, kKaiID}, {kNoraTemplate, kNoraID}};
     game->AddComponent<ShooterDebug>();
 

@@ -282,7 +282,9 @@ engine::Routine PlayerController::JumpRoutine(ShootingActions action) {
     engine::CharacterController* cc = controller.Get();
     velocity.x = cc ? cc->velocity().x : velocity.x;
     if (cc) {
-        cc->Move(engine::Vector3(velocity.x, velocity.y, 0.0f) * engine::Time::deltaTime);
+        // Started from a trigger, that is within a physics step: its delta is the step's.
+        const float dt = engine::Time::inFixedTimeStep ? engine::Time::fixedDeltaTime : engine::Time::deltaTime;
+        cc->Move(engine::Vector3(velocity.x, velocity.y, 0.0f) * dt);
     }
     const engine::Vector3 lean =
         action == ShootingActions::JumpRight ? engine::Vector3(0, 75, 30) : engine::Vector3(0, -75, -30);
