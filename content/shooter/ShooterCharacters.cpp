@@ -293,7 +293,7 @@ void RegisterPlayer(const char* name, int playerID) {
         VirtualCamera* death = ViewCamera(t, "Death Camera", {{2.2f, 1.5f, -2.8f}, 0, 0, 50});
         death->SetLookAt(aim->transform());
         player->vcam3 = death->gameObject();
-        VirtualCamera* finish = ViewCamera(t, "Finish Camera", {{-3.5f, 2.6f, -8.0f}, 0, 0, 45});
+        VirtualCamera* finish = ViewCamera(t, "Finish Camera", {{4.5f, 1.9f, -6.5f}, 0, 0, 45});
         finish->SetLookAt(aim->transform());
         player->vcamFinish = finish->gameObject();
     });
@@ -388,9 +388,11 @@ void RegisterEffects() {
         root.AddComponent<AutoDestroy>()->destroyAfterTime = 1.5f;
     });
     Templates::Register(kExplosionTemplate, [](GameObject& root) {
-        ParticleSystem* fire = Burst(root.transform(), "Fire", 0xFFE066, 0xFF4D00, 40, 7.0f, 0.7f, 0.9f);
-        fire->coneAngle = 80;
-        fire->shapeRadius = 0.4f;
+        ParticleSystem* fire = Burst(root.transform(), "Fire", 0xFFF3B0, 0xFF3D00, 60, 8.0f, 0.75f, 1.1f);
+        fire->coneAngle = 85;
+        fire->shapeRadius = 0.5f;
+        ParticleSystem* core = Burst(root.transform(), "Flash", 0xFFFFFF, 0xFF8A00, 14, 2.0f, 0.25f, 2.4f);
+        core->coneAngle = 90;
         ParticleSystem* smoke = Burst(root.transform(), "Smoke", 0x5A5A5A, 0x9A9A9A, 24, 2.5f, 1.6f, 1.3f);
         smoke->coneAngle = 50;
         smoke->gravityModifier = -0.15f;

@@ -223,7 +223,8 @@ private:
         auto* light = sun->AddComponent<Light>();
         light->intensity = 0.7f;
         light->color = Hex(0xFFF1DC);
-        sun->transform()->SetEulerAngles({50, -35, 0});
+        // From above and along the street, so the facades on both sides catch the light.
+        sun->transform()->SetEulerAngles({58, 70, 0});
     }
 
     void Camera() {

@@ -95,17 +95,17 @@ void Stage() {
     sun->transform()->SetEulerAngles({45, 30, 0});
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
-    cam->AddComponent<Camera>()->fieldOfView = 40;
-    cam->transform()->SetPosition({0, 2.2f, -8.5f});
-    cam->transform()->LookAt(Vector3(0, 1.3f, 0));
-    GameObject* floor = Primitives::Create(PrimitiveType::Cube, "Stage Floor", Material::Create("Stage", Hex(0xE9DFCC)));
+    cam->AddComponent<Camera>()->fieldOfView = 38;
+    cam->transform()->SetPosition({0, 1.9f, -6.6f});
+    cam->transform()->LookAt(Vector3(0, 1.05f, 0));
+    GameObject* floor = Primitives::Create(PrimitiveType::Cube, "Stage Floor", Material::Create("Stage", Hex(0xB9A68A)));
     floor->transform()->SetPosition({0, -0.1f, 2});
     floor->transform()->SetLocalScale({30, 0.2f, 14});
     floor->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
-    GameObject* wall = Primitives::Create(PrimitiveType::Cube, "Backdrop", Material::Create("Backdrop", Hex(0xF6C6A8)));
+    GameObject* wall = Primitives::Create(PrimitiveType::Cube, "Backdrop", Material::Create("Backdrop", Hex(0x8CCFC2)));
     wall->transform()->SetPosition({0, 3, 7});
     wall->transform()->SetLocalScale({30, 6, 0.4f});
-    const float spots[2] = {-2.3f, 2.3f};
+    const float spots[2] = {-1.55f, 1.55f};
     const int ids[2] = {kKaiID, kNoraID};
     for (int i = 0; i < 2; ++i) {
         GameObject* pad = Primitives::Create(PrimitiveType::Cylinder, "Pedestal",
@@ -144,10 +144,18 @@ void Menu() {
     for (int i = 0; i < 2; ++i) {
         const int id = ids[i];
         ui::Button* pick = Button(main, std::string("Choose ") + names[i], names[i], colours[i], {0.5f, 0.5f},
-                                  {i == 0 ? -250.0f : 250.0f, -120}, {230, 70}, [menu, id] { menu->ChooseCharacter(id); });
+                                  {i == 0 ? -480.0f : 480.0f, -20}, {210, 70}, [menu, id] { menu->ChooseCharacter(id); });
+        // The chosen one wears a yellow tag with a star under its name.
         GameObject* mark = UIBuilder::CreateObject(pick->gameObject(), "Chosen");
-        UIBuilder::Place(mark, {0.5f, 0}, {0, -34}, {200, 34});
-        Label(mark, "Text", "CHOSEN", 24, kInk, {0.5f, 0.5f}, {0, 0}, {200, 34});
+        UIBuilder::Place(mark, {0.5f, 0}, {0, -50}, {190, 44});
+        auto* tag = mark->AddComponent<ui::Image>();
+        tag->color = Hex(0xFFD23F);
+        tag->cornerRadius = 22;
+        tag->raycastTarget = false;
+        ui::Image* star = UIBuilder::CreateImage(mark, "Star", kWhite, ui::SpriteBank::Get("star"));
+        star->raycastTarget = false;
+        UIBuilder::Place(star->gameObject(), {0, 0.5f}, {10, 0}, {34, 34});
+        Label(mark, "Text", "CHOSEN", 24, kInk, {0.5f, 0.5f}, {16, 0}, {150, 34});
         menu->characterChoices.push_back({id, mark});
     }
     Button(main, "PlayButton", "PLAY", 0xE63946, {0.5f, 0}, {0, 70}, {320, 96}, [menu] { menu->ShowLevelUI(true); });
@@ -230,10 +238,10 @@ void Menu() {
     Button(box, "ResetButton", "RESET PROGRESS", 0xD62839, {0.5f, 0}, {-120, 40}, {300, 70}, [reset] { reset->Reset(); });
     Button(box, "BackButton", "BACK", 0x6C757D, {0.5f, 0}, {170, 40}, {200, 70}, [menu] { menu->ShowSettings(false); });
     GameObject* confirm = Panel(settings, "ConfirmReset", Hex(0x10131C, 0.6f));
-    GameObject* ask = Card(confirm, "Card", {0, 0}, {620, 300}, Hex(0xFFFDF7));
-    Label(ask, "Question", "Start the levels over?", 38, kInk, {0.5f, 1}, {0, -60}, {580, 60});
+    GameObject* ask = Card(confirm, "Card", {0, 0}, {640, 340}, Hex(0xFFFDF7));
+    Label(ask, "Question", "Start the levels over?", 38, kInk, {0.5f, 1}, {0, -50}, {580, 60});
     Label(ask, "Detail", "Unlocked levels and the chosen character are forgotten.\nYour city progress stays.",
-          22, Hex(0x5A6072), {0.5f, 1}, {0, -130}, {580, 70}, false);
+          22, Hex(0x5A6072), {0.5f, 1}, {0, -120}, {600, 70}, false);
     Button(ask, "ConfirmResetButton", "YES, RESET", 0xD62839, {0.5f, 0}, {-130, 40}, {230, 70},
            [reset] { reset->ConfirmReset(); });
     Button(ask, "CancelResetButton", "NO", 0x6C757D, {0.5f, 0}, {130, 40}, {200, 70}, [reset] { reset->CancelReset(); });

@@ -92,8 +92,15 @@ void MenuManager::GameOver() {
 
 void MenuManager::ShowNextButtons() const {
     const bool show = GlobalValue::levelPlaying < GlobalValue::LevelHighest();
+    // After the last level (or the feature test) the button leads back to the level choice.
+    const bool another = GlobalValue::levelPlaying >= 1 &&
+                         engine::SceneRegistry::Exists(ShooterScenes::LevelScene(GlobalValue::levelPlaying + 1));
     for (const auto& b : butNext) {
         Show(b, show);
+        engine::Transform* label = b ? b->transform()->Find("Text") : nullptr;
+        if (auto* text = label ? label->gameObject()->GetComponent<engine::ui::Text>() : nullptr) {
+            text->text = another ? "NEXT LEVEL" : "ALL LEVELS";
+        }
     }
 }
 

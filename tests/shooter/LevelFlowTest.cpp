@@ -213,6 +213,12 @@ TEST_F(LevelFlow, NextLevelLeadsOnAndAfterTheLastBackToTheLevelChoice) {
     EXPECT_EQ(ActiveScene(), "Level 3");
     EXPECT_EQ(GlobalValue::levelPlaying, 3);
     Load(ShooterScenes::LevelScene(ShooterScenes::LastLevel()));
+    Game()->PlayGame();
+    Game()->FinishGame();
+    ASSERT_TRUE(RunUntil([&] { return Menu()->finish->ActiveSelf(); }, 3.0f));
+    ASSERT_TRUE(NextShown());
+    EXPECT_EQ(Menu()->butNext[1]->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>()->text,
+              "ALL LEVELS");
     Menu()->StartNextLevel();
     Frames(3);
     EXPECT_EQ(ActiveScene(), ShooterScenes::kMenu);
