@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Outdoors.h"
 #include "content/shooter/MuzzleFlash.h"
 #include "content/shooter/ShooterLayers.h"
 #include "content/shooter/ShooterPoses.h"
@@ -46,12 +47,8 @@ using J = ProceduralRig::Joint;
 using C = AnimatorController;
 using P = AnimatorControllerParameterType;
 
-Color Hex(unsigned rgb, float a = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, a};
-}
 MaterialPtr Mat(const std::string& name, unsigned rgb, bool lit = true) {
-    auto m = Material::Create(name, Hex(rgb));
+    auto m = Material::Create(name, RgbColor(rgb));
     m->lit = lit;
     return m;
 }
@@ -148,11 +145,11 @@ GameObject* Person(Transform* parent, const std::string& name, const Look& look,
     auto* rig = model->AddComponent<ProceduralRig>();
     rig->speedParameter = "speed";
     rig->fullSpeed = role == ShooterPoses::Role::Player ? 5.0f : 1.0f;
-    rig->skinColor = Hex(look.skin);
-    rig->shirtColor = Hex(look.shirt);
-    rig->pantsColor = Hex(look.pants);
-    rig->shoeColor = Hex(look.shoes);
-    rig->hairColor = Hex(look.hair);
+    rig->skinColor = RgbColor(look.skin);
+    rig->shirtColor = RgbColor(look.shirt);
+    rig->pantsColor = RgbColor(look.pants);
+    rig->shoeColor = RgbColor(look.shoes);
+    rig->hairColor = RgbColor(look.hair);
     rig->Build(RigKind::Person);
     model->AddComponent<ShooterPoses>()->role = role;
     return model;
@@ -188,8 +185,8 @@ ParticleSystem* Burst(Transform* parent, const std::string& name, unsigned from,
     p->duration = life;
     p->rateOverTime = 0;
     p->bursts = {{0.0f, count}};
-    p->startColor = Hex(from);
-    p->endColor = Hex(to, 0.0f);
+    p->startColor = RgbColor(from);
+    p->endColor = RgbColor(to, 0.0f);
     p->startSpeed = speed;
     p->startLifetime = life;
     p->startSize = size;

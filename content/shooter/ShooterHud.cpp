@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/Outdoors.h"
+#include "content/shooter/ShooterUi.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
@@ -25,43 +27,12 @@ using ui::UIBuilder;
 
 constexpr const char* kBulletIconTemplate = "Bullet Icon";
 
-Color Hex(unsigned rgb, float a = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, a};
-}
-
-const Color kInk = Hex(0x1F2330);
-const Color kWhite = Hex(0xFFFFFF);
-
-ui::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Color color,
-                Vector2 anchor, Vector2 at, Vector2 area, bool bold = true) {
-    ui::Text* t = UIBuilder::CreateText(parent, name, text, size, color);
-    t->bold = bold;
-    t->raycastTarget = false;
-    UIBuilder::Place(t->gameObject(), anchor, at, area);
-    return t;
-}
-
-ui::Button* TextButton(GameObject* parent, const std::string& name, const std::string& text, unsigned colour,
-                       Vector2 at, Vector2 size) {
-    ui::Button* b = UIBuilder::CreateButton(parent, name, text, Hex(colour));
-    UIBuilder::Place(b->gameObject(), {0.5f, 0.5f}, at, size);
-    if (Transform* label = b->transform()->Find("Text")) {
-        label->gameObject()->GetComponent<ui::Text>()->fontSize = 30;
-    }
-    return b;
-}
-
-GameObject* Stretched(GameObject* parent, const std::string& name) {
-    GameObject* go = UIBuilder::CreateObject(parent, name);
-    ui::RectOf(go)->Stretch();
-    return go;
-}
+const Color kWhite = RgbColor(0xFFFFFF);
 
 // A round icon button on a dark disc: the switch's image is the icon.
 ui::Image* IconButton(GameObject* parent, const std::string& name, Vector2 at, const Image* sprite,
                       std::function<void()> onClick) {
-    ui::Image* disc = UIBuilder::CreateImage(parent, name, Hex(0x1F2330, 0.55f), ui::SpriteBank::Get("circle"));
+    ui::Image* disc = UIBuilder::CreateImage(parent, name, RgbColor(0x1F2330, 0.55f), ui::SpriteBank::Get("circle"));
     UIBuilder::Place(disc->gameObject(), {1, 1}, at, {76, 76});
     auto* button = disc->gameObject()->AddComponent<ui::Button>();
     button->targetGraphic = disc;
@@ -75,25 +46,19 @@ ui::Image* IconButton(GameObject* parent, const std::string& name, Vector2 at, c
 // A result panel: the dimmed screen, a card with its title, the level's name and three buttons.
 GameObject* ResultPanel(GameObject* canvas, MenuManager* menu, const std::string& name, const std::string& title,
                         unsigned titleColour, const char* sprite) {
-    GameObject* panel = Stretched(canvas, name);
-    panel->AddComponent<ui::Image>()->color = Hex(0x0B0E16, 0.62f);
-    GameObject* card = UIBuilder::CreateObject(panel, "Card");
-    UIBuilder::Place(card, {0.5f, 0.5f}, {0, 0}, {640, 440});
-    auto* back = card->AddComponent<ui::Image>();
-    back->color = Hex(0xFFFDF7);
-    back->cornerRadius = 28;
+    GameObject* panel = Panel(canvas, name, RgbColor(0x0B0E16, 0.62f));
+    GameObject* card = Card(panel, "Card", {0, 0}, {640, 440}, RgbColor(0xFFFDF7));
     ui::Image* badge = UIBuilder::CreateImage(card, "Badge", kWhite, ui::SpriteBank::Get(sprite));
     badge->raycastTarget = false;
     UIBuilder::Place(badge->gameObject(), {0.5f, 1}, {0, 60}, {150, 150});
-    Label(card, "Title", title, 52, Hex(titleColour), {0.5f, 1}, {0, -90}, {600, 70});
-    menu->txtLevels.emplace_back(Label(card, "Level", "", 30, Hex(0x5A6072), {0.5f, 1}, {0, -150}, {600, 44}, false));
-    TextButton(card, "RestartButton", "RESTART", 0xFF8A3D, {-150, -70}, {260, 84})
-        ->onClick.AddListener([menu] { menu->Restart(); });
-    ui::Button* next = TextButton(card, "NextButton", "NEXT LEVEL", 0x2FA84F, {150, -70}, {260, 84});
-    next->onClick.AddListener([menu] { menu->NextLevel(); });
+    Label(card, "Title", title, 52, RgbColor(titleColour), {0.5f, 1}, {0, -90}, {600, 70});
+    menu->txtLevels.emplace_back(Label(card, "Level", "", 30, RgbColor(0x5A6072), {0.5f, 1}, {0, -150}, {600, 44}, false));
+    Button(card, "RestartButton", "RESTART", 0xFF8A3D, {0.5f, 0.5f}, {-150, -70}, {260, 84},
+           [menu] { menu->Restart(); });
+    ui::Button* next = Button(card, "NextButton", "NEXT LEVEL", 0x2FA84F, {0.5f, 0.5f}, {150, -70}, {260, 84},
+                              [menu] { menu->NextLevel(); });
     menu->butNext.emplace_back(next->gameObject());
-    TextButton(card, "HomeButton", "HOME", 0x5B6CFF, {0, -170}, {260, 72})
-        ->onClick.AddListener([menu] { menu->Home(); });
+    Button(card, "HomeButton", "HOME", 0x5B6CFF, {0.5f, 0.5f}, {0, -170}, {260, 72}, [menu] { menu->Home(); });
     panel->SetActive(false);
     return panel;
 }
@@ -127,11 +92,11 @@ void BuildLevelHud() {
     GameObject* top = UIBuilder::CreateObject(hud, "Top Bar");
     UIBuilder::Place(top, {0.5f, 1}, {0, -14}, {560, 92});
     auto* topBack = top->AddComponent<ui::Image>();
-    topBack->color = Hex(0x1F2330, 0.5f);
+    topBack->color = RgbColor(0x1F2330, 0.5f);
     topBack->cornerRadius = 20;
     topBack->raycastTarget = false;
     menu->txtLevels.emplace_back(Label(top, "Level Title", "", 30, kWhite, {0.5f, 1}, {0, -6}, {520, 40}));
-    ui::Slider* progress = UIBuilder::CreateSlider(top, "Progress", Hex(0xFFB23E));
+    ui::Slider* progress = UIBuilder::CreateSlider(top, "Progress", RgbColor(0xFFB23E));
     UIBuilder::Place(progress->gameObject(), {0.5f, 0}, {-14, 16}, {440, 20});
     progress->interactable = false;
     if (Transform* handle = progress->transform()->Find("Handle Slide Area")) {
@@ -169,7 +134,7 @@ void BuildLevelHud() {
     holder->imageEmpty = ui::SpriteBank::Get("ring");
 
     // The shoot button: big, round and red, bottom right where the thumb rests.
-    ui::Image* shoot = UIBuilder::CreateImage(hud, "ShootButton", Hex(0xE63946), ui::SpriteBank::Get("circle"));
+    ui::Image* shoot = UIBuilder::CreateImage(hud, "ShootButton", RgbColor(0xE63946), ui::SpriteBank::Get("circle"));
     UIBuilder::Place(shoot->gameObject(), {1, 0}, {-40, 30}, {180, 180});
     auto* shootButton = shoot->gameObject()->AddComponent<ui::Button>();
     shootButton->targetGraphic = shoot;
@@ -181,26 +146,22 @@ void BuildLevelHud() {
     Label(shoot->gameObject(), "Text", "SHOOT", 28, kWhite, {0.5f, 0}, {0, 18}, {170, 36});
 
     // Before the first tap.
-    GameObject* prompt = Stretched(root, "BeginText");
-    prompt->AddComponent<ui::Image>()->color = Hex(0x000000, 0.0f);  // the whole screen takes the tap
+    GameObject* prompt = Panel(root, "BeginText", RgbColor(0x000000, 0.0f));  // the whole screen takes the tap
     GameObject* band = UIBuilder::CreateObject(prompt, "Band");
     UIBuilder::Place(band, {0.5f, 0}, {0, 70}, {760, 150});
     auto* bandBack = band->AddComponent<ui::Image>();
-    bandBack->color = Hex(0x1F2330, 0.7f);
+    bandBack->color = RgbColor(0x1F2330, 0.7f);
     bandBack->cornerRadius = 30;
     bandBack->raycastTarget = false;
     Label(band, "Tap", "TAP TO START", 56, kWhite, {0.5f, 1}, {0, -12}, {740, 70});
-    Label(band, "Hint", "Shoot the masked gunmen. Spare the hostages.", 26, Hex(0xFFD27A), {0.5f, 0}, {0, 16},
+    Label(band, "Hint", "Shoot the masked gunmen. Spare the hostages.", 26, RgbColor(0xFFD27A), {0.5f, 0}, {0, 16},
           {740, 40}, false);
     menu->beginText = prompt;
 
     menu->gameOver = ResultPanel(root, menu, "GameOverPanel", "MISSION FAILED", 0xD62839, "heart");
     menu->finish = ResultPanel(root, menu, "LevelCompletePanel", "LEVEL COMPLETE", 0x2FA84F, "stars");
 
-    GameObject* loading = Stretched(root, "Loading");
-    loading->AddComponent<ui::Image>()->color = Hex(0x10131C, 0.92f);
-    Label(loading, "Text", "LOADING...", 48, kWhite, {0.5f, 0.5f}, {0, 0}, {600, 80});
-    menu->LoadingUI = loading;
+    menu->LoadingUI = LoadingOverlay(root);
 }
 
 }  // namespace content::shooter

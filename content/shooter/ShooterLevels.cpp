@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/Outdoors.h"
 #include "content/shooter/ShooterCharacters.h"
 #include "content/shooter/ShooterDebug.h"
 #include "content/shooter/ShooterHud.h"
@@ -15,7 +16,6 @@
 #include "platform/kits/CameraBrain.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
@@ -148,12 +148,8 @@ float AimHeight(const Target& t, A action) {
 
 // ---- building ------------------------------------------------------------------------------
 
-Color Hex(unsigned rgb, float a = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, a};
-}
 MaterialPtr Mat(const std::string& name, unsigned rgb) {
-    return Material::Create(name, Hex(rgb));
+    return Material::Create(name, RgbColor(rgb));
 }
 
 // Solid scenery: drawn, stood on and struck by bullets.
@@ -206,25 +202,21 @@ public:
 
 private:
     void Sky() {
-        RenderSettings::Reset();
-        auto sky = Material::Create("Sky Gradient");
-        sky->SetColor("_SkyTint", Hex(plan.sky));
-        sky->SetColor("_HorizonColor", Hex(0xFFF4E6));
-        sky->SetColor("_GroundColor", Hex(0xE9E2D6));
-        RenderSettings::skybox = sky;
-        RenderSettings::ambientLight = Hex(0x8A8FA8);
+        OutdoorLook look;
+        look.skyTint = plan.sky;
+        look.horizon = 0xFFF4E6;
+        look.ground = 0xE9E2D6;
+        look.ambient = 0x8A8FA8;
+        look.sunColor = 0xFFF1DC;
+        look.sunIntensity = 0.7f;
+        // From above and along the street, so the facades on both sides catch the light.
+        look.sunEuler = {58, 70, 0};
+        LightOutdoors(look);
         RenderSettings::fog = true;
         RenderSettings::fogMode = FogMode::Linear;
-        RenderSettings::fogColor = Hex(0xF3EDE4);
+        RenderSettings::fogColor = RgbColor(0xF3EDE4);
         RenderSettings::fogStartDistance = 40.0f;
         RenderSettings::fogEndDistance = 110.0f;
-        QualitySettings::shadows = ShadowQuality::All;
-        GameObject* sun = GameObject::Create("Sun");
-        auto* light = sun->AddComponent<Light>();
-        light->intensity = 0.7f;
-        light->color = Hex(0xFFF1DC);
-        // From above and along the street, so the facades on both sides catch the light.
-        sun->transform()->SetEulerAngles({58, 70, 0});
     }
 
     void Camera() {
@@ -444,7 +436,7 @@ private:
         canvas->gameObject()->transform()->SetPosition({finishX - 0.1f, 4.35f, 0.0f});
         canvas->gameObject()->transform()->SetEulerAngles({0, 0, 0});
         canvas->gameObject()->transform()->SetLocalScale(Vector3(0.01f));
-        ui::Text* label = ui::UIBuilder::CreateText(canvas->gameObject(), "Label", "FINISH", 80, Hex(0x1F2330));
+        ui::Text* label = ui::UIBuilder::CreateText(canvas->gameObject(), "Label", "FINISH", 80, RgbColor(0x1F2330));
         label->bold = true;
         ui::UIBuilder::Place(label->gameObject(), {0.5f, 0.5f}, {0, 0}, {400, 100});
         GameObject* trigger = GameObject::Create("Finish", root);

@@ -3,16 +3,16 @@
 #include <functional>
 #include <string>
 
+#include "content/Outdoors.h"
 #include "content/shooter/ShooterCharacters.h"
 #include "content/shooter/ShooterDebug.h"
 #include "content/shooter/ShooterLayers.h"
 #include "content/shooter/ShooterSounds.h"
+#include "content/shooter/ShooterUi.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -38,78 +38,36 @@ using ui::UIBuilder;
 
 constexpr int kMenuLevels = 5;
 
-Color Hex(unsigned rgb, float a = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, a};
-}
-const Color kInk = Hex(0x1F2330);
-const Color kWhite = Hex(0xFFFFFF);
-
-ui::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Color color,
-                Vector2 anchor, Vector2 at, Vector2 area, bool bold = true) {
-    ui::Text* t = UIBuilder::CreateText(parent, name, text, size, color);
-    t->bold = bold;
-    t->raycastTarget = false;
-    UIBuilder::Place(t->gameObject(), anchor, at, area);
-    return t;
-}
-
-ui::Button* Button(GameObject* parent, const std::string& name, const std::string& text, unsigned colour,
-                   Vector2 anchor, Vector2 at, Vector2 size, std::function<void()> onClick) {
-    ui::Button* b = UIBuilder::CreateButton(parent, name, text, Hex(colour));
-    UIBuilder::Place(b->gameObject(), anchor, at, size);
-    if (Transform* label = b->transform()->Find("Text")) {
-        label->gameObject()->GetComponent<ui::Text>()->fontSize = 30;
-    }
-    b->onClick.AddListener(std::move(onClick));
-    return b;
-}
-
-GameObject* Panel(GameObject* parent, const std::string& name, Color dim) {
-    GameObject* go = UIBuilder::CreateObject(parent, name);
-    ui::RectOf(go)->Stretch();
-    go->AddComponent<ui::Image>()->color = dim;
-    return go;
-}
-
-GameObject* Card(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, Color colour) {
-    GameObject* go = UIBuilder::CreateObject(parent, name);
-    UIBuilder::Place(go, {0.5f, 0.5f}, at, size);
-    auto* img = go->AddComponent<ui::Image>();
-    img->color = colour;
-    img->cornerRadius = 26;
-    return go;
-}
+const Color kInk = RgbColor(0x1F2330);
+const Color kWhite = RgbColor(0xFFFFFF);
 
 void Stage() {
     NameShooterLayers();
-    RenderSettings::Reset();
-    auto sky = Material::Create("Sky Gradient");
-    sky->SetColor("_SkyTint", Hex(0x7FC4F5));
-    sky->SetColor("_HorizonColor", Hex(0xFFEBD2));
-    sky->SetColor("_GroundColor", Hex(0xE9E2D6));
-    RenderSettings::skybox = sky;
-    RenderSettings::ambientLight = Hex(0x8A8FA8);
-    GameObject* sun = GameObject::Create("Sun");
-    sun->AddComponent<Light>()->intensity = 0.9f;
-    sun->transform()->SetEulerAngles({45, 30, 0});
+    OutdoorLook look;
+    look.skyTint = 0x7FC4F5;
+    look.horizon = 0xFFEBD2;
+    look.ground = 0xE9E2D6;
+    look.ambient = 0x8A8FA8;
+    look.sunEuler = {45, 30, 0};
+    look.sunIntensity = 0.9f;
+    LightOutdoors(look);
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->AddComponent<Camera>()->fieldOfView = 38;
     cam->transform()->SetPosition({0, 1.9f, -6.6f});
     cam->transform()->LookAt(Vector3(0, 1.05f, 0));
-    GameObject* floor = Primitives::Create(PrimitiveType::Cube, "Stage Floor", Material::Create("Stage", Hex(0xB9A68A)));
+    GameObject* floor = Primitives::Create(PrimitiveType::Cube, "Stage Floor", Material::Create("Stage", RgbColor(0xB9A68A)));
     floor->transform()->SetPosition({0, -0.1f, 2});
     floor->transform()->SetLocalScale({30, 0.2f, 14});
     floor->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
-    GameObject* wall = Primitives::Create(PrimitiveType::Cube, "Backdrop", Material::Create("Backdrop", Hex(0x8CCFC2)));
+    GameObject* wall = Primitives::Create(PrimitiveType::Cube, "Backdrop", Material::Create("Backdrop", RgbColor(0x8CCFC2)));
     wall->transform()->SetPosition({0, 3, 7});
     wall->transform()->SetLocalScale({30, 6, 0.4f});
     const float spots[2] = {-1.55f, 1.55f};
     const int ids[2] = {kKaiID, kNoraID};
     for (int i = 0; i < 2; ++i) {
         GameObject* pad = Primitives::Create(PrimitiveType::Cylinder, "Pedestal",
-                                             Material::Create("Pedestal", Hex(i == 0 ? 0xFF9F45 : 0x36C2B4)));
+                                             Material::Create("Pedestal", RgbColor(i == 0 ? 0xFF9F45 : 0x36C2B4)));
         pad->transform()->SetPosition({spots[i], 0.1f, 0});
         pad->transform()->SetLocalScale({1.6f, 0.1f, 1.6f});
         GameObject* holder = GameObject::Create(i == 0 ? "Kai" : "Nora");
@@ -136,7 +94,7 @@ void Menu() {
     // The main panel: title, the two characters to pick, the ways on.
     GameObject* main = UIBuilder::CreateObject(root, "UI");
     ui::RectOf(main)->Stretch();
-    GameObject* title = Card(main, "Title Card", {0, 300}, {620, 96}, Hex(0x1F2330, 0.78f));
+    GameObject* title = Card(main, "Title Card", {0, 300}, {620, 96}, RgbColor(0x1F2330, 0.78f));
     Label(title, "Title", "RESCUE RUN", 58, kWhite, {0.5f, 0.5f}, {0, 4}, {600, 80});
     const char* names[2] = {"KAI", "NORA"};
     const int ids[2] = {kKaiID, kNoraID};
@@ -149,7 +107,7 @@ void Menu() {
         GameObject* mark = UIBuilder::CreateObject(pick->gameObject(), "Chosen");
         UIBuilder::Place(mark, {0.5f, 0}, {0, -50}, {190, 44});
         auto* tag = mark->AddComponent<ui::Image>();
-        tag->color = Hex(0xFFD23F);
+        tag->color = RgbColor(0xFFD23F);
         tag->cornerRadius = 22;
         tag->raycastTarget = false;
         ui::Image* star = UIBuilder::CreateImage(mark, "Star", kWhite, ui::SpriteBank::Get("star"));
@@ -168,8 +126,8 @@ void Menu() {
     menu->UI = main;
 
     // The level grid: its buttons are numbered by their order.
-    GameObject* levels = Panel(root, "LevelUI", Hex(0x10131C, 0.7f));
-    GameObject* card = Card(levels, "Card", {0, 0}, {980, 460}, Hex(0xFFFDF7));
+    GameObject* levels = Panel(root, "LevelUI", RgbColor(0x10131C, 0.7f));
+    GameObject* card = Card(levels, "Card", {0, 0}, {980, 460}, RgbColor(0xFFFDF7));
     Label(card, "Title", "CHOOSE A LEVEL", 46, kInk, {0.5f, 1}, {0, -50}, {800, 70});
     GameObject* grid = UIBuilder::CreateObject(card, "Levels");
     UIBuilder::Place(grid, {0.5f, 0.5f}, {0, 10}, {900, 180});
@@ -177,14 +135,14 @@ void Menu() {
         GameObject* cell = UIBuilder::CreateObject(grid, "Level Button");
         UIBuilder::Place(cell, {0.5f, 0.5f}, {-360.0f + 180.0f * static_cast<float>(i), 0}, {150, 150});
         auto* hit = cell->AddComponent<ui::Image>();
-        hit->color = Hex(0xFFFFFF, 0.0f);
+        hit->color = RgbColor(0xFFFFFF, 0.0f);
         auto* button = cell->AddComponent<ui::Button>();
         button->targetGraphic = hit;
-        ui::Image* normal = UIBuilder::CreateImage(cell, "Background", Hex(0x5B6CFF));
+        ui::Image* normal = UIBuilder::CreateImage(cell, "Background", RgbColor(0x5B6CFF));
         normal->cornerRadius = 26;
         normal->raycastTarget = false;
         ui::RectOf(normal->gameObject())->Stretch();
-        ui::Image* next = UIBuilder::CreateImage(cell, "Background Next", Hex(0xFF8A3D));
+        ui::Image* next = UIBuilder::CreateImage(cell, "Background Next", RgbColor(0xFF8A3D));
         next->cornerRadius = 26;
         next->raycastTarget = false;
         ui::RectOf(next->gameObject())->Stretch();
@@ -205,14 +163,14 @@ void Menu() {
         });
     }
     grid->AddComponent<LevelManagerUI>();
-    Label(card, "Hint", "Beat a level to open the next. The orange one is next to beat.", 24, Hex(0x5A6072),
+    Label(card, "Hint", "Beat a level to open the next. The orange one is next to beat.", 24, RgbColor(0x5A6072),
           {0.5f, 0}, {0, 120}, {900, 40}, false);
     Button(card, "BackButton", "BACK", 0x6C757D, {0.5f, 0}, {0, 30}, {220, 70}, [menu] { menu->ShowLevelUI(false); });
     menu->LevelUI = levels;
 
     // Settings: the two switches and the reset, which asks first.
-    GameObject* settings = Panel(root, "SettingsUI", Hex(0x10131C, 0.7f));
-    GameObject* box = Card(settings, "Card", {0, 0}, {640, 440}, Hex(0xFFFDF7));
+    GameObject* settings = Panel(root, "SettingsUI", RgbColor(0x10131C, 0.7f));
+    GameObject* box = Card(settings, "Card", {0, 0}, {640, 440}, RgbColor(0xFFFDF7));
     Label(box, "Title", "SETTINGS", 46, kInk, {0.5f, 1}, {0, -50}, {600, 70});
     menu->switches.soundImageOn = ui::SpriteBank::Get("speaker");
     menu->switches.soundImageOff = ui::SpriteBank::Get("speaker off");
@@ -220,7 +178,7 @@ void Menu() {
     menu->switches.musicImageOff = ui::SpriteBank::Get("note off");
     for (int i = 0; i < 2; ++i) {
         const bool sound = i == 0;
-        ui::Image* disc = UIBuilder::CreateImage(box, sound ? "SoundButton" : "MusicButton", Hex(0x1F2330),
+        ui::Image* disc = UIBuilder::CreateImage(box, sound ? "SoundButton" : "MusicButton", RgbColor(0x1F2330),
                                                  ui::SpriteBank::Get("circle"));
         UIBuilder::Place(disc->gameObject(), {0.5f, 0.5f}, {sound ? -110.0f : 110.0f, 40}, {110, 110});
         auto* button = disc->gameObject()->AddComponent<ui::Button>();
@@ -231,17 +189,17 @@ void Menu() {
         icon->raycastTarget = false;
         UIBuilder::Place(icon->gameObject(), {0.5f, 0.5f}, {0, 0}, {70, 70});
         (sound ? menu->switches.soundImage : menu->switches.musicImage) = icon;
-        Label(box, "Caption", sound ? "SOUND" : "MUSIC", 24, Hex(0x5A6072), {0.5f, 0.5f},
+        Label(box, "Caption", sound ? "SOUND" : "MUSIC", 24, RgbColor(0x5A6072), {0.5f, 0.5f},
               {sound ? -110.0f : 110.0f, -40}, {160, 34});
     }
     auto* reset = box->AddComponent<ResetData>();
     Button(box, "ResetButton", "RESET PROGRESS", 0xD62839, {0.5f, 0}, {-120, 40}, {300, 70}, [reset] { reset->Reset(); });
     Button(box, "BackButton", "BACK", 0x6C757D, {0.5f, 0}, {170, 40}, {200, 70}, [menu] { menu->ShowSettings(false); });
-    GameObject* confirm = Panel(settings, "ConfirmReset", Hex(0x10131C, 0.6f));
-    GameObject* ask = Card(confirm, "Card", {0, 0}, {640, 340}, Hex(0xFFFDF7));
+    GameObject* confirm = Panel(settings, "ConfirmReset", RgbColor(0x10131C, 0.6f));
+    GameObject* ask = Card(confirm, "Card", {0, 0}, {640, 340}, RgbColor(0xFFFDF7));
     Label(ask, "Question", "Start the levels over?", 38, kInk, {0.5f, 1}, {0, -50}, {580, 60});
     Label(ask, "Detail", "Unlocked levels and the chosen character are forgotten.\nYour city progress stays.",
-          22, Hex(0x5A6072), {0.5f, 1}, {0, -120}, {600, 70}, false);
+          22, RgbColor(0x5A6072), {0.5f, 1}, {0, -120}, {600, 70}, false);
     Button(ask, "ConfirmResetButton", "YES, RESET", 0xD62839, {0.5f, 0}, {-130, 40}, {230, 70},
            [reset] { reset->ConfirmReset(); });
     Button(ask, "CancelResetButton", "NO", 0x6C757D, {0.5f, 0}, {130, 40}, {200, 70}, [reset] { reset->CancelReset(); });
@@ -249,9 +207,7 @@ void Menu() {
     reset->confirmPanel = confirm;
     menu->SettingsUI = settings;
 
-    GameObject* loading = Panel(root, "Loading", Hex(0x10131C, 0.92f));
-    Label(loading, "Text", "LOADING...", 48, kWhite, {0.5f, 0.5f}, {0, 0}, {600, 80});
-    menu->LoadingUI = loading;
+    menu->LoadingUI = LoadingOverlay(root);
 }
 
 }  // namespace

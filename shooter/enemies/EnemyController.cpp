@@ -170,11 +170,7 @@ void EnemyController::TakeDamage(int, engine::Vector2, engine::GameObject*, engi
         return;
     }
     StopAllCoroutines();
-    if (!soundDie.empty()) {
-        SoundManager::PlaySfx(
-            soundDie[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(soundDie.size())))],
-            soundDieVolume);
-    }
+    SoundManager::PlayRandomSfx(soundDie, soundDieVolume);
     isDead = true;
     if (engine::Animator* a = anim.Get()) {
         a->SetInteger(H().deadType, engine::Random::Range(1, 4));

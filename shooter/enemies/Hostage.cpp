@@ -4,7 +4,6 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/app/Trace.h"
-#include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
 #include "shooter/flow/GameManager.h"
 #include "shooter/flow/SoundManager.h"
@@ -52,11 +51,7 @@ void Hostage::TakeDamage(int, engine::Vector2, engine::GameObject* instigator, e
         return;
     }
     StopAllCoroutines();
-    if (!soundDie.empty()) {
-        SoundManager::PlaySfx(
-            soundDie[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(soundDie.size())))],
-            soundDieVolume);
-    }
+    SoundManager::PlayRandomSfx(soundDie, soundDieVolume);
     isDead = true;
     if (engine::Animator* a = anim.Get()) {
         a->SetTrigger(kDie);

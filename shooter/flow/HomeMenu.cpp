@@ -5,15 +5,8 @@
 #include "platform/time/Time.h"
 #include "shooter/flow/GlobalValue.h"
 #include "shooter/flow/ShooterScenes.h"
+#include "shooter/flow/Show.h"
 #include "shooter/flow/SoundManager.h"
-
-namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) {
-        g->SetActive(on);
-    }
-}
-}  // namespace
 
 void HomeMenu::Awake() {
     Instance = this;

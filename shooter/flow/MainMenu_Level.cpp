@@ -9,15 +9,8 @@
 #include "platform/ui/Text.h"
 #include "shooter/flow/GlobalValue.h"
 #include "shooter/flow/HomeMenu.h"
+#include "shooter/flow/Show.h"
 #include "shooter/flow/SoundManager.h"
-
-namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) {
-        g->SetActive(on);
-    }
-}
-}  // namespace
 
 void MainMenu_Level::Start() {
     const std::string& name = gameObject()->Name();

@@ -15,15 +15,8 @@
 #include "shooter/flow/GameManager.h"
 #include "shooter/flow/GlobalValue.h"
 #include "shooter/flow/ShooterScenes.h"
+#include "shooter/flow/Show.h"
 #include "shooter/player/PlayerController.h"
-
-namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) {
-        g->SetActive(on);
-    }
-}
-}  // namespace
 
 void MenuManager::Awake() {
     Instance = this;

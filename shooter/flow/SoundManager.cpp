@@ -1,6 +1,7 @@
 #include "shooter/flow/SoundManager.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
 
 namespace {
@@ -83,6 +84,12 @@ void SoundManager::PlaySfx(const engine::AudioClipPtr& clip, float volume) {
     // The source's volume is the effects volume; the one-shot scales it.
     m->soundFx->PlayOneShot(clip, volume);
     SoundPlayed().Invoke(clip->name);
+}
+
+void SoundManager::PlayRandomSfx(const std::vector<engine::AudioClipPtr>& clips, float volume) {
+    if (!clips.empty()) {
+        PlaySfx(clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))], volume);
+    }
 }
 
 void SoundManager::PlaySound(const engine::AudioClipPtr& clip, engine::AudioSource* audioOut, float volume) {

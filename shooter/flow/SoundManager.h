@@ -3,6 +3,7 @@
 // is created. Every shooter class plays its sounds through the static calls below, which do
 // nothing while no manager exists (a test, or a scene without one).
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Event.h"
@@ -36,6 +37,8 @@ public:
     static void Click();
     // A one-shot at the effects volume (times `volume`); a missing clip plays nothing.
     static void PlaySfx(const engine::AudioClipPtr& clip, float volume = 1.0f);
+    // One of the clips, chosen at random; none when there are none.
+    static void PlayRandomSfx(const std::vector<engine::AudioClipPtr>& clips, float volume = 1.0f);
     // On the music source the clip becomes its clip at `volume`; on any other a one-shot.
     static void PlaySound(const engine::AudioClipPtr& clip, engine::AudioSource* audioOut, float volume);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/anim/Animator.h"
-#include "platform/core/Random.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -11,6 +10,7 @@
 #include "platform/time/Time.h"
 #include "shooter/flow/GameManager.h"
 #include "shooter/flow/RealTime.h"
+#include "shooter/flow/Show.h"
 #include "shooter/flow/SoundManager.h"
 #include "shooter/player/ActionTrigger.h"
 #include "shooter/player/PlayerGun.h"
@@ -32,12 +32,6 @@ struct Hashes {
 const Hashes& H() {
     static const Hashes h;
     return h;
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.Get()) {
-        g->SetActive(on);
-    }
 }
 
 bool Playing() {
@@ -320,10 +314,7 @@ void PlayerController::Die() {
     Show(bloodFX, true);
     StopAllCoroutines();
     SetVCam(3);
-    if (!soundDie.empty()) {
-        SoundManager::PlaySfx(soundDie[static_cast<std::size_t>(
-            engine::Random::Range(0, static_cast<int>(soundDie.size())))]);
-    }
+    SoundManager::PlayRandomSfx(soundDie);
     isDead = true;
     if (engine::Animator* a = anim.Get()) {
         a->SetTrigger(H().die);
