@@ -33,7 +33,7 @@ bool AutoplaySession::Begin(const Options& o) {
     options = o;
     levelToken = Tarvel::LevelSystem::LevelController::OnLevelLoaded().Add(
         [this](Tarvel::LevelSystem::Level*) { levelLoaded = true; });
-    const bool shooter = ShooterScenes::IsShooterScene(o.scene);
+    const bool shooter = ShooterScenes::LevelOf(o.scene).has_value();
     if (o.autoplay && shooter) {
         engine::World::Current().Get<ShooterBot>();
     } else if (o.autoplay) {

@@ -118,4 +118,23 @@ TEST_F(ShooterScript, APlayerTapsToStartShootsEachGunmanAndWinsLevelOne) {
     EXPECT_EQ(events.count("levelWon"), 1u);
 }
 
+TEST_F(ShooterScript, ShootingAHostageLosesTheLevelAndTheTraceTellsIt) {
+    std::string out;
+    const std::string script = std::string(SORVIK_SOURCE_DIR) + "/tests/app/scenarios/shooter-hostage.txt";
+    ASSERT_EQ(Run("--scene \"Level 2\" --script " + script + " --trace trace.jsonl --seconds 10", out), 0) << out;
+    const nlohmann::json end = Json("end.json");
+    ASSERT_FALSE(end.is_discarded()) << out;
+    EXPECT_EQ(end["gameState"], "GameOver");
+    EXPECT_EQ(end["levelHighest"], 1) << "nothing unlocked";
+    EXPECT_EQ(end["hostagesAlive"], 0);
+    EXPECT_EQ(end["timeScale"], 1.0) << "out of slow motion";
+    EXPECT_FALSE(end["allowShooting"].get<bool>());
+    const auto events = Events();
+    EXPECT_EQ(events.count("shot"), 2u);
+    EXPECT_EQ(events.count("enemyKilled"), 1u);
+    EXPECT_EQ(events.count("hostageKilled"), 1u);
+    EXPECT_EQ(events.count("levelLost"), 1u);
+    EXPECT_EQ(events.count("levelWon"), 0u);
+}
+
 }  // namespace
