@@ -19,6 +19,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
@@ -385,12 +386,17 @@ void RegisterEffects() {
         root.AddComponent<AutoDestroy>()->destroyAfterTime = 1.5f;
     });
     Templates::Register(kExplosionTemplate, [](GameObject& root) {
-        ParticleSystem* fire = Burst(root.transform(), "Fire", 0xFFF3B0, 0xFF3D00, 60, 8.0f, 0.75f, 1.1f);
+        // A fireball for a moment, flames thrown out and dark smoke rising after them.
+        GameObject* ball = Primitives::AddPart(root.transform(), PrimitiveType::Sphere, {0, 0.6f, 0}, Vector3(2.4f),
+                                               Mat("Fireball", 0xFF8A1F, false));
+        ball->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCastingMode::Off;
+        ball->AddComponent<AutoDestroy>()->destroyAfterTime = 0.12f;
+        ParticleSystem* fire = Burst(root.transform(), "Fire", 0xFF6A00, 0xB71C1C, 60, 8.0f, 0.75f, 1.1f);
         fire->coneAngle = 85;
         fire->shapeRadius = 0.5f;
-        ParticleSystem* core = Burst(root.transform(), "Flash", 0xFFFFFF, 0xFF8A00, 14, 2.0f, 0.25f, 2.4f);
+        ParticleSystem* core = Burst(root.transform(), "Flash", 0xFFE27A, 0xFF5A00, 14, 2.0f, 0.3f, 2.2f);
         core->coneAngle = 90;
-        ParticleSystem* smoke = Burst(root.transform(), "Smoke", 0x5A5A5A, 0x9A9A9A, 24, 2.5f, 1.6f, 1.3f);
+        ParticleSystem* smoke = Burst(root.transform(), "Smoke", 0x2E2E2E, 0x6A6A6A, 26, 2.5f, 1.8f, 1.4f);
         smoke->coneAngle = 50;
         smoke->gravityModifier = -0.15f;
         root.AddComponent<AutoDestroy>()->destroyAfterTime = 2.0f;
