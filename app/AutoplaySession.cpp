@@ -12,6 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "shooter/autoplay/LevelReport.h"
+#include "shooter/autoplay/ShooterBot.h"
+#include "shooter/flow/ShooterScenes.h"
 
 namespace app {
 namespace {
@@ -30,8 +33,16 @@ bool AutoplaySession::Begin(const Options& o) {
     options = o;
     levelToken = Tarvel::LevelSystem::LevelController::OnLevelLoaded().Add(
         [this](Tarvel::LevelSystem::Level*) { levelLoaded = true; });
-    if (o.autoplay) engine::World::Current().Get<Tarvel::Autoplay::AutoplayBot>();
-    if (!o.report.empty() || !o.reportChart.empty()) {
+    const bool shooter = ShooterScenes::LevelOf(o.scene).has_value();
+    if (o.autoplay && shooter) {
+        engine::World::Current().Get<ShooterBot>();
+    } else if (o.autoplay) {
+        engine::World::Current().Get<Tarvel::Autoplay::AutoplayBot>();
+    }
+    if (shooter && !o.report.empty()) {
+        levelReport = std::make_unique<LevelReport>();
+        levelReport->Attach();
+    } else if (!o.report.empty() || !o.reportChart.empty()) {
         report = std::make_unique<Tarvel::Autoplay::BalanceReport>();
         report->Attach();
     }
@@ -61,6 +72,11 @@ bool AutoplaySession::End() {
     if (soak) {
         soak->Finish();
         ok = soak->BadSaves() == 0;
+    }
+    if (levelReport) {
+        levelReport->Finish();
+        levelReport->Detach();
+        ok = levelReport->Write(options.report) && ok;
     }
     if (report) {
         report->Detach();

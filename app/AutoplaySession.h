@@ -1,6 +1,7 @@
 #pragma once
-// The run-level parts of --autoplay, --report, --report-chart and --soak-log: starts the bot, keeps
-// the balance report attached to the hospital's events for the whole run, and samples the soak
+// The run-level parts of --autoplay, --report, --report-chart and --soak-log: starts the bot (the
+// shooter's when --scene names a shooting level, else the hospital's), keeps the report (the level
+// record, or the balance report attached to the hospital's events) for the whole run, and samples the soak
 // figures (heap in use, resident memory, live objects by name, every save file re-read after it is
 // written). Written out when the run ends.
 #include <cstdint>
@@ -13,6 +14,8 @@
 namespace Tarvel::Autoplay {
 class BalanceReport;
 }
+
+class LevelReport;
 
 namespace app {
 
@@ -37,6 +40,7 @@ public:
 private:
     Options options;
     std::unique_ptr<Tarvel::Autoplay::BalanceReport> report;
+    std::unique_ptr<LevelReport> levelReport;  // a shooting level's record instead
     std::unique_ptr<SoakMonitor> soak;
     std::uint64_t levelToken = 0;
     bool levelLoaded = false;

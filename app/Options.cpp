@@ -18,8 +18,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
     cli.add_option("--script", o.script, "Play a scenario (one step per line) through the input path");
     cli.add_option("--trace", o.trace, "Write one JSON line per notable event to FILE");
-    cli.add_flag("--autoplay", o.autoplay, "A bot plays the hospital (the main scene \"Hospital\" unless --scene names another)");
-    cli.add_option("--report", o.report, "Write the run's balance report (JSON) to FILE");
+    cli.add_flag("--autoplay", o.autoplay, "A bot plays the hospital (the main scene \"Hospital\" unless --scene names another), or the shooting level --scene names");
+    cli.add_option("--report", o.report, "Write the run's balance report (JSON) to FILE; with a shooting level, its record");
     cli.add_option("--report-chart", o.reportChart, "Write a PNG chart of money and cures over time to FILE");
     cli.add_option("--soak-log", o.soakLog, "Write memory, object counts and save checks to FILE, a line per sample");
     cli.add_option("--soak-interval", o.soakInterval, "Seconds of game time between soak samples (default 60)")

@@ -23,8 +23,8 @@ struct Options {
     long screenshotFrame = 3;
     std::string script;            // a scenario to play through the input path
     std::string trace;             // empty: no trace file
-    bool autoplay = false;         // the bot plays the hospital player
-    std::string report;            // the balance report of the run (JSON)
+    bool autoplay = false;         // the bot plays the hospital player, or the shooting level --scene names
+    std::string report;            // the balance report of the run (JSON), or a shooting level's record
     std::string reportChart;       // the same as a PNG chart
     std::string soakLog;           // one JSON line per sampled minute: memory, objects, save checks
     double soakInterval = 60.0;    // seconds of game time between two soak samples

@@ -9,6 +9,7 @@
 #include "content/kits/KitsLab.h"
 #include "content/Sandbox.h"
 #include "content/ServicesContent.h"
+#include "content/shooter/ShooterContent.h"
 #include "hospital/start/GameController.h"
 #include "platform/scene/SceneManager.h"
 
@@ -30,12 +31,14 @@ void RegisterAll() {
     RegisterKitsLab();
     city::RegisterFairgroundScene();
     RegisterServicesScene();
+    RegisterShooterContent();
     // The build order: a scene's build index is its place here.
     // The hospital's main scene follows the city scene that holds its entrance: the loading
     // facility enters it as the next scene in this list.
-    engine::SceneRegistry::SetBuildOrder(
-        {"Consent", "DepiStart", kCityScene, kHospitalScene, kHospitalLevelScene, "Sandbox", "Look Book", kKitsLabScene,
-         "Fairground", kServicesScene});
+    std::vector<std::string> order = {"Consent",   "DepiStart", kCityScene,    kHospitalScene, kHospitalLevelScene,
+                                      "Sandbox",   "Look Book", kKitsLabScene, "Fairground",   kServicesScene};
+    for (auto& name : ShooterBuildOrder()) order.push_back(std::move(name));
+    engine::SceneRegistry::SetBuildOrder(std::move(order));
 }
 
 }  // namespace content

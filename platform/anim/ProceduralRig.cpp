@@ -477,6 +477,14 @@ void ProceduralRig::Pose(float dt) {
             go->transform()->SetLocalPosition(rest[i] + p.hips);
         }
     }
+    if (onPosed) {
+        onPosed(dt);
+    }
+}
+
+Vector3 ProceduralRig::RestPosition(Joint joint) const {
+    const std::size_t i = I(joint);
+    return i < kJoints ? rest[i] : Vector3(0.0f);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // the "Hands" layer, sitting, lying down and bending to put something down. People and cats.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -67,12 +68,17 @@ public:
     // Cats: false leaves out the stock ears or tail, for breeds that bring their own shapes.
     bool catEars = true;
     bool catTail = true;
+    // Runs at the end of every pose, after the parts are written, with the frame time: an owner's
+    // poses beyond the stock ones (a crouch, a stance with a gun) are laid on top of them there.
+    std::function<void(float deltaTime)> onPosed;
 
     // Makes the parts under this object and hands the animator (on this object or a parent) its bones.
     void Build(RigKind kind);
     RigKind Kind() const { return kind; }
     Transform* Part(Joint joint) const;
     Transform* Part(std::string_view name) const;
+    // Where a part sits in its parent when nothing moves it.
+    Vector3 RestPosition(Joint joint) const;
     Animator* GetAnimator() const { return animator; }
     void SetAnimator(Animator* a);
 

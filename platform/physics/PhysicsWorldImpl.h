@@ -30,6 +30,13 @@ inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 
+// Bullet's convex casts now and then report the surface normal the wrong way round (a floor hit
+// from above coming back as pointing down). A sweep can only meet a surface it moves into, so the
+// normal is turned to face against the sweep.
+inline Vector3 AgainstSweep(const Vector3& normal, const Vector3& direction) {
+    return glm::dot(normal, direction) > 0.0f ? -normal : normal;
+}
+
 // The collision matrix of Physics::IgnoreLayerCollision, one for every world as the layer names
 // are: bit j of row i set when layers i and j ignore each other.
 extern std::array<std::uint32_t, 32> gLayerIgnoreMatrix;

@@ -43,6 +43,27 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& dir, float maxD
 
 namespace {
 
+// The normal of a box where a sphere whose centre is at `centre` touches it: from the box's point
+// nearest the centre back to the centre, which is the face's own normal on a face and the way back
+// to the sphere on an edge or corner; `fallback` for shapes other than boxes.
+Vector3 BoxContactNormal(const btCollisionObject* object, const btVector3& centre, const Vector3& fallback) {
+    const auto* box = dynamic_cast<const btBoxShape*>(object->getCollisionShape());
+    if (!box) {
+        return fallback;
+    }
+    const btTransform& pose = object->getWorldTransform();
+    const btVector3 local = pose.invXform(centre);
+    const btVector3 half = box->getHalfExtentsWithMargin();
+    btVector3 nearest = local;
+    nearest.setMax(-half);
+    nearest.setMin(half);
+    const btVector3 out = local - nearest;
+    if (out.length2() < 1e-12f) {
+        return fallback;  // the centre is inside: no better answer than the cast's
+    }
+    return Vec3::Normalize(FromBt(pose.getBasis() * out));
+}
+
 struct ClosestSweep : Filtered<btCollisionWorld::ClosestConvexResultCallback> {
     ClosestSweep(const btVector3& a, const btVector3& b) : Filtered(a, b) {}
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
@@ -93,8 +114,12 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     if (!cb.hasHit()) return false;
     hit.collider = impl->ColliderOf(cb.m_hitCollisionObject);
     hit.point = FromBt(cb.m_hitPointWorld);
-    hit.normal = Vec3::Normalize(FromBt(cb.m_hitNormalWorld));
     hit.distance = cb.m_closestHitFraction * len;
+    // The cast's normal is only roughly right (a few degrees off on a flat face, enough for a walker
+    // to think it stands on a slope); on a box, where the contact lies gives it exactly.
+    const btVector3 centre = from.getOrigin().lerp(to.getOrigin(), cb.m_closestHitFraction);
+    const Vector3 rough = Vec3::Normalize(FromBt(cb.m_hitNormalWorld));
+    hit.normal = AgainstSweep(BoxContactNormal(cb.m_hitCollisionObject, centre, rough), d);
     return true;
 }
 

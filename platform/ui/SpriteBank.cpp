@@ -235,11 +235,98 @@ std::vector<Layer> Design(std::string_view name) {
     if (name == "ring") {
         return {{[](Vector2 p) { return std::fabs(Circle(p, {0, 0}, 0.8f)) - 0.15f; }, {1, 1, 1, 1}}};
     }
+    if (name == "crosshair") {
+        // White strokes with a dark rim: readable over sky, walls and dark clothes alike. The
+        // middle of the ring stays open so the target under it shows, with a dot at the aim.
+        const Color white{1, 1, 1, 1};
+        const Color rim{0.1f, 0.1f, 0.12f, 1};
+        std::vector<Layer> out;
+        out.push_back({[](Vector2 p) { return std::fabs(Circle(p, {0, 0}, 0.55f)) - 0.07f; }, white, 0.05f, rim});
+        const Vector2 dirs[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const Vector2 d : dirs) {
+            out.push_back({[d](Vector2 p) { return Segment(p, d * 0.68f, d * 0.95f, 0.07f); }, white, 0.05f, rim});
+        }
+        out.push_back({[](Vector2 p) { return Circle(p, {0, 0}, 0.12f); }, {1, 0.25f, 0.2f, 1}, 0.05f, rim});
+        return out;
+    }
+    if (name == "bullet") {
+        // A cartridge standing up: a round-nosed tip over a case with a rim at its foot.
+        return {{[](Vector2 p) {
+                     return Box(p, {0, -0.28f}, {0.3f, 0.62f}, 0.05f);
+                 },
+                 {0.95f, 0.72f, 0.25f, 1},
+                 kRim,
+                 kInk},
+                {[](Vector2 p) {
+                     return std::min(Circle(p, {0, 0.42f}, 0.26f), Box(p, {0, 0.32f}, {0.26f, 0.12f}, 0.0f));
+                 },
+                 {0.78f, 0.5f, 0.35f, 1},
+                 kRim,
+                 kInk},
+                {[](Vector2 p) {
+                     return Box(p, {0, -0.86f}, {0.36f, 0.08f}, 0.03f);
+                 },
+                 {0.8f, 0.58f, 0.2f, 1},
+                 0.04f,
+                 kInk}};
+    }
+    if (name == "speaker" || name == "speaker off") {
+        const bool off = name == "speaker off";
+        std::vector<Layer> out = {
+            {[](Vector2 p) {
+                 return Polygon(p, {{-0.8f, -0.28f}, {-0.4f, -0.28f}, {0.05f, -0.7f}, {0.05f, 0.7f},
+                                    {-0.4f, 0.28f}, {-0.8f, 0.28f}});
+             },
+             {1, 1, 1, 1},
+             kRim,
+             kInk}};
+        if (off) {
+            for (const float s : {1.0f, -1.0f}) {
+                out.push_back({[s](Vector2 p) { return Segment(p, {0.3f, -0.35f * s}, {0.85f, 0.35f * s}, 0.08f); },
+                               {1, 0.35f, 0.35f, 1},
+                               0.04f,
+                               kInk});
+            }
+        } else {
+            for (const float r : {0.45f, 0.75f}) {
+                out.push_back({[r](Vector2 p) {
+                                   return std::max(std::fabs(Circle(p, {0.05f, 0}, r)) - 0.07f,
+                                                   std::fabs(p.y) - 0.55f * (p.x - 0.05f));
+                               },
+                               {1, 1, 1, 1},
+                               0.04f,
+                               kInk});
+            }
+        }
+        return out;
+    }
+    if (name == "note" || name == "note off") {
+        const bool off = name == "note off";
+        std::vector<Layer> out = {
+            {[](Vector2 p) {
+                 return std::min({Circle(p, {-0.42f, -0.5f}, 0.24f), Circle(p, {0.42f, -0.35f}, 0.24f),
+                                  Box(p, {-0.23f, 0.08f}, {0.06f, 0.58f}, 0.0f),
+                                  Box(p, {0.61f, 0.23f}, {0.06f, 0.58f}, 0.0f),
+                                  Polygon(p, {{-0.29f, 0.52f}, {0.67f, 0.72f}, {0.67f, 0.9f}, {-0.29f, 0.7f}})});
+             },
+             {1, 1, 1, 1},
+             kRim,
+             kInk}};
+        if (off) {
+            out.push_back({[](Vector2 p) { return Segment(p, {-0.85f, -0.85f}, {0.85f, 0.85f}, 0.08f); },
+                           {1, 0.35f, 0.35f, 1},
+                           0.04f,
+                           kInk});
+        }
+        return out;
+    }
     return {};
 }
 
-constexpr std::string_view kNames[] = {"coin", "soap",  "syringe", "pill",    "lock", "heart", "arrow",
-                                       "star", "stars", "circle",  "rounded", "ring", "white", "pointer"};
+constexpr std::string_view kNames[] = {"coin",    "soap",        "syringe", "pill",      "lock",   "heart",
+                                       "arrow",   "star",        "stars",   "circle",    "rounded", "ring",
+                                       "white",   "pointer",     "crosshair", "bullet",  "speaker", "speaker off",
+                                       "note",    "note off"};
 
 std::unique_ptr<engine::Image> Paint(std::string_view name) {
     auto img = std::make_unique<engine::Image>();

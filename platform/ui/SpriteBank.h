@@ -1,8 +1,9 @@
 #pragma once
 // Icons and shapes drawn on the CPU, by name: "coin", "soap", "syringe", "pill", "lock", "heart",
-// "arrow", "star", "stars" (three in a row), "circle", "rounded" (a rounded panel), "ring", "white"
-// and "pointer" (a white arrowhead to tint). Each has its own outline, so that it reads without its
-// colour. Made once, on first use.
+// "arrow", "star", "stars" (three in a row), "circle", "rounded" (a rounded panel), "ring", "white",
+// "pointer" (a white arrowhead to tint), a gun sight "crosshair", a cartridge "bullet", "speaker" and
+// "note" with their crossed-out forms "speaker off" and "note off". Each has its own outline, so
+// that it reads without its colour. Made once, on first use.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/ProceduralRig.h"
@@ -187,6 +188,26 @@ TEST_F(RigTest, CatLiesCurledOnATable) {
     EXPECT_LT(cat->Part(J::Hips)->Position().y, standing - 0.1f);
     // Paws tucked under the body: hind paws forward of the hips.
     EXPECT_GT(Local(cat, J::LeftFoot, {0, 0, 0}), Local(cat, J::Hips, {0, 0, 0}));
+}
+
+TEST_F(RigTest, AnOwnersPoseIsLaidOnTopOfEveryFrame) {
+    ProceduralRig* rig = Make(RigKind::Person);
+    std::vector<float> times;
+    // Kneeling, say: the owner lowers the hips and bends the knees after the stock pose.
+    rig->onPosed = [rig, &times](float dt) {
+        times.push_back(dt);
+        rig->Part(J::Hips)->SetLocalPosition(rig->RestPosition(J::Hips) - Vector3(0, 0.4f, 0));
+        rig->Part(J::LeftLowerLeg)->SetLocalRotation(Quat::Euler(90, 0, 0));
+    };
+    Frames(3);
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_NEAR(times.back(), 1.0f / 50.0f, 1e-6f);
+    EXPECT_NEAR(rig->Part(J::Hips)->LocalPosition().y, rig->RestPosition(J::Hips).y - 0.4f, 1e-5f);
+    EXPECT_NEAR(Quat::Angle(rig->Part(J::LeftLowerLeg)->LocalRotation(), Quat::Euler(90, 0, 0)), 0.0f, 0.01f);
+    // Without the hook the next frame stands up again.
+    rig->onPosed = nullptr;
+    Frames(1);
+    EXPECT_GT(rig->Part(J::Hips)->LocalPosition().y, rig->RestPosition(J::Hips).y - 0.1f);
 }
 
 }  // namespace

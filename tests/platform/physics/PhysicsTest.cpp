@@ -88,6 +88,35 @@ TEST_F(PhysicsTest, CastsHonourMasksAndSkipTriggersUnlessAsked) {
     EXPECT_EQ(NameOf(all[3].collider), "default");
 }
 
+// A ground check casts a small sphere down onto a long floor from just above it, frame after frame
+// at every x along the way: the floor's normal must be the floor's, up, every time, or a walker
+// following "the slope" it reports runs backwards or into the floor.
+TEST_F(PhysicsTest, SweepNormalsAreTheFacesNormals) {
+    Box("floor", {50, -0.1f, 0}, {200, 0.2f, 3.2f});
+    int flipped = 0, hits = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const float x = 10.0f + 0.0125f * static_cast<float>(i);
+        const float y = 0.0005f + 0.000001f * static_cast<float>(i % 7);
+        RaycastHit hit;
+        if (Physics::SphereCast({x, y + 1.0f, 0.0001f * static_cast<float>(i % 5)}, 0.315f, {0, -1, 0}, hit, 1.0f)) {
+            ++hits;
+            flipped += hit.normal.y < 0.99999f;
+            EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+        }
+    }
+    EXPECT_EQ(hits, 2000);
+    EXPECT_EQ(flipped, 0);
+    // Sideways into a wall, likewise; onto its top edge, the normal points back at the sphere.
+    Box("wall", {5, 1, 0}, {1, 2, 4});
+    RaycastHit side;
+    ASSERT_TRUE(Physics::SphereCast({2, 1, 0}, 0.3f, {1, 0, 0}, side, 5.0f));
+    EXPECT_GT(-side.normal.x, 0.99999f);
+    RaycastHit edge;
+    ASSERT_TRUE(Physics::SphereCast({2, 2.0f + 0.3f * 0.7071f, 0}, 0.3f, {1, 0, 0}, edge, 5.0f));
+    EXPECT_LT(edge.normal.x, -0.6f);  // halfway between the two faces, as near as the cast stops
+    EXPECT_GT(edge.normal.y, 0.6f);
+}
+
 TEST_F(PhysicsTest, OverlapSphereFindsTouchingCollidersByMask) {
     Box("trigger", {0, 0, 0}, {1, 1, 1}, true);
     Box("near", {1.2f, 0, 0}, {1, 1, 1})->SetLayer(8);

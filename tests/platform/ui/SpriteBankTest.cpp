@@ -19,8 +19,9 @@ std::vector<bool> Mask(const engine::Image& img) {
 }
 
 TEST(SpriteBankTest, IconsAreMadeOnceAndDifferInOutlineNotOnlyColour) {
-    const std::vector<std::string> icons = {"coin",  "soap",  "syringe", "pill", "lock",
-                                            "heart", "arrow", "star",    "stars", "pointer"};
+    const std::vector<std::string> icons = {"coin",   "soap",    "syringe",     "pill",   "lock",    "heart",
+                                            "arrow",  "star",    "stars",       "pointer", "bullet", "speaker",
+                                            "speaker off", "note", "note off",  "crosshair"};
     std::vector<std::vector<bool>> masks;
     for (const auto& name : icons) {
         const engine::Image* img = SpriteBank::Get(name);
@@ -64,6 +65,12 @@ TEST(SpriteBankTest, ShapesHaveTheirGeometryAndUnknownNamesAreRefused) {
     EXPECT_EQ(alpha(ring, c, c), 0);         // a ring's middle is open
     EXPECT_EQ(alpha(circle, c, c), 255);     // a circle's is not
     EXPECT_EQ(alpha(ring, c + 51, c), 255);  // on the band
+    // The sight: an opaque dot at the aim, an open gap round it so the target shows, then the ring.
+    const engine::Image* sight = SpriteBank::Get("crosshair");
+    ASSERT_NE(sight, nullptr);
+    EXPECT_EQ(alpha(sight, c, c), 255);
+    EXPECT_EQ(alpha(sight, c + 20, c + 2), 0);
+    EXPECT_EQ(alpha(sight, c + 35, c), 255);
     EXPECT_EQ(SpriteBank::Get("unicorn"), nullptr);
     const engine::Image* white = SpriteBank::White();
     ASSERT_NE(white, nullptr);

@@ -1,0 +1,3 @@
+list(APPEND SHOOTER_BENCH_SOURCES
+  shooter/ShooterBench.cpp
+)

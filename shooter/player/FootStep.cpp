@@ -1,0 +1,7 @@
+#include "shooter/player/FootStep.h"
+
+#include "shooter/flow/SoundManager.h"
+
+void FootStep::Sound() {
+    SoundManager::PlaySfx(soundFootStep, soundFootStepVolume);
+}
