@@ -5,6 +5,6 @@ list(APPEND PLATFORM_SOURCES
   kits/VirtualCamera.cpp
 )
 # The kits with a room each.
-foreach(kit orbit flight helicopter aircraft markers typewriter)
+foreach(kit orbit flight helicopter aircraft markers typewriter vehicles)
   include(${CMAKE_CURRENT_LIST_DIR}/${kit}/sources.cmake)
 endforeach()

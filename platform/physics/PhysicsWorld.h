@@ -62,6 +62,8 @@ public:
     std::uint64_t StateHash() const;
 
     struct Impl;
+    // What platform/physics/BulletAccess.h hands to the room's own feature files.
+    struct BulletAccess;
 
 private:
     std::unique_ptr<Impl> impl;

@@ -5,6 +5,7 @@ list(APPEND PLATFORM_SOURCES
   physics/LayerMask.cpp
   physics/Physics.cpp
   physics/PhysicsWorld.cpp
+  physics/PhysicsWorldAccess.cpp
   physics/PhysicsWorldBodies.cpp
   physics/PhysicsWorldContacts.cpp
   physics/PhysicsWorldEvents.cpp
@@ -14,5 +15,6 @@ list(APPEND PLATFORM_SOURCES
   physics/PhysicsWorldShapes.cpp
   physics/PhysicsWorldStep.cpp
   physics/PhysicsWorldSync.cpp
+  physics/RaycastVehicle.cpp
   physics/Rigidbody.cpp
 )

@@ -5,4 +5,6 @@ list(APPEND PLATFORM_TEST_SOURCES
   platform/kits/OrbitCameraTest.cpp
   platform/kits/TypewriterTextTest.cpp
   platform/kits/WaypointMarkerHudTest.cpp
+  platform/kits/CarControllerTest.cpp
+  platform/kits/TrafficTest.cpp
 )
