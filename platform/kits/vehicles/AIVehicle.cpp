@@ -79,11 +79,6 @@ void AIVehicle::OnDisable() {
     waited = 0.0f;
 }
 
-void AIVehicle::OnDestroy() {
-    if (driver.Get() && gameObject()->IsDestroyPending())
-        Log::Warning("[Vehicle] \"" + Name() + "\" was destroyed with its driver inside; use DestroyVehicle to put them out first");
-}
-
 RoadNetwork* AIVehicle::Network() const { return network ? network : RoadNetwork::Current(); }
 
 void AIVehicle::SetStatus(VehicleStatus status) {

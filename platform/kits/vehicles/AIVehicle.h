@@ -57,7 +57,8 @@ public:
     float ObstacleDistance() const { return obstacleDistance; }
 
     VehicleEntry* Driver() const;
-    // Destroys the car, putting its driver out beside it first rather than taking them along.
+    // Destroys the car, putting its driver out beside it first. (Destroy on the car's object takes
+    // a driver with it: they ride as its child, which damage code relies on to tell who drives.)
     void DestroyVehicle(float delay = 0.0f);
     void DestroyVehicleNow();
 
@@ -70,7 +71,6 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void FixedUpdate() override;
 
 private:

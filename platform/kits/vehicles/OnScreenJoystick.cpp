@@ -9,6 +9,7 @@ namespace engine {
 void OnScreenJoystick::OnPointerDown(ui::PointerEventData& e) {
     if (held && e.pointerId != pointer) return;
     held = true;
+    published = false;  // the input may have been reset since: say it again
     pointer = e.pointerId;
     Follow(e.position);
 }
@@ -29,10 +30,8 @@ void OnScreenJoystick::OnPointerUp(ui::PointerEventData& e) {
 
 void OnScreenJoystick::OnEnable() {
     held = false;
+    published = false;  // the axes exist from the start, even before the first touch
     Publish({0.0f, 0.0f});
-    // The axes exist from the start, even before the first touch.
-    Input::SetVirtualAxis(GameControl::kJoystickX, 0.0f);
-    Input::SetVirtualAxis(GameControl::kJoystickY, 0.0f);
 }
 
 void OnScreenJoystick::OnDisable() {
@@ -56,9 +55,12 @@ void OnScreenJoystick::Follow(Vector2 screen) {
 }
 
 void OnScreenJoystick::Publish(Vector2 v) {
-    // Only changes go to the input: setting an axis costs a lookup by name (and a string).
-    if (v.x != value.x) Input::SetVirtualAxis(GameControl::kJoystickX, v.x);
-    if (v.y != value.y) Input::SetVirtualAxis(GameControl::kJoystickY, v.y);
+    // Only changes go to the input (setting an axis costs a lookup by name), both axes together.
+    if (v != value || !published) {
+        Input::SetVirtualAxis(GameControl::kJoystickX, v.x);
+        Input::SetVirtualAxis(GameControl::kJoystickY, v.y);
+        published = true;
+    }
     value = v;
     if (knob) {
         const Vector2 half = ui::RectOf(gameObject())->rect().size() * 0.5f;

@@ -38,6 +38,7 @@ private:
 
     Vector2 value{0.0f, 0.0f};
     bool held = false;
+    bool published = false;
     int pointer = 0;
 };
 
