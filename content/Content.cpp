@@ -1,6 +1,9 @@
 #include "content/Content.h"
 
 #include "content/ConsentScene.h"
+#include "content/city/vehicles/StreetPeople.h"
+#include "content/city/vehicles/VehicleLab.h"
+#include "content/city/vehicles/VehicleModels.h"
 #include "content/DepiStartPlaceholder.h"
 #include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
@@ -32,12 +35,16 @@ void RegisterAll() {
     city::RegisterFairgroundScene();
     RegisterServicesScene();
     RegisterShooterContent();
+    vehicles::RegisterVehicleModels();
+    vehicles::RegisterStreetPeople();
+    vehicles::RegisterVehicleLab();
     // The build order: a scene's build index is its place here.
     // The hospital's main scene follows the city scene that holds its entrance: the loading
     // facility enters it as the next scene in this list.
     std::vector<std::string> order = {"Consent",   "DepiStart", kCityScene,    kHospitalScene, kHospitalLevelScene,
                                       "Sandbox",   "Look Book", kKitsLabScene, "Fairground",   kServicesScene};
     for (auto& name : ShooterBuildOrder()) order.push_back(std::move(name));
+    order.emplace_back(vehicles::kVehicleLabScene);
     engine::SceneRegistry::SetBuildOrder(std::move(order));
 }
 

@@ -5,4 +5,6 @@ list(APPEND GAME_TEST_SOURCES
   city/utilities/BreakablesTest.cpp
   city/utilities/InspectionCamerasTest.cpp
   city/utilities/SceneUtilitiesTest.cpp
+  city/vehicles/VehicleContentTest.cpp
+  city/vehicles/VehicleLabTest.cpp
 )

@@ -299,6 +299,10 @@ void AIVehicle::FixedUpdate() {
     if (vehicleStatus != appliedStatus) SetStatus(vehicleStatus);  // set as a field by other code
     switch (vehicleStatus) {
         case VehicleStatus::Player: {
+            if (const VehicleEntry* d = driver.Get(); d && d->IsStoppingToGetOut()) {
+                c->SetInput(0.0f, 0.0f, 1.0f, false);  // braking so the driver can get out
+                break;
+            }
             const Vector2 move = GameControl::MoveInput();
             c->SetInput(move.y, move.x, 0.0f, GameControl::HandbrakeHeld());
             break;

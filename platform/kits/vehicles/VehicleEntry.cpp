@@ -101,6 +101,7 @@ bool VehicleEntry::EnterVehicle(AIVehicle* car) {
     transform()->SetLocalPosition(Vec3::zero);
     transform()->SetLocalRotation(Quat::identity);
     vehicle = car;
+    stoppingToGetOut = false;
     car->driver = this;
     car->SetStatus(VehicleStatus::Player);
     GameControl::driving = true;
@@ -139,9 +140,14 @@ bool VehicleEntry::FreeSpot(const AIVehicle& car, Vector3& spot) const {
 bool VehicleEntry::ExitVehicle(bool force) {
     AIVehicle* car = vehicle.Get();
     if (!car) return false;
+    if (const CarController* c = car->Car(); !force && c && std::fabs(c->ForwardSpeed()) > maxExitSpeed) {
+        stoppingToGetOut = true;
+        return false;
+    }
     Vector3 spot;
     if (!FreeSpot(*car, spot)) {
         if (!force) {
+            stoppingToGetOut = false;
             Log::Info("[Vehicle] no free ground beside \"" + car->Name() + "\": staying in");
             return false;
         }
@@ -160,6 +166,7 @@ bool VehicleEntry::ExitVehicle(bool force) {
     }
     car->driver = nullptr;
     vehicle = nullptr;
+    stoppingToGetOut = false;
     if (car->vehicleStatus == VehicleStatus::Player) car->SetStatus(VehicleStatus::EmptyOn);
     GameControl::driving = false;
     OnExitedVehicle().Invoke(this, car);
@@ -167,9 +174,13 @@ bool VehicleEntry::ExitVehicle(bool force) {
 }
 
 void VehicleEntry::Update() {
+    if (stoppingToGetOut && IsDriving()) {
+        if (const CarController* c = Vehicle()->Car(); !c || std::fabs(c->ForwardSpeed()) <= maxExitSpeed) ExitVehicle();
+    }
     if (!GameControl::TakeEnterExit()) return;
     if (IsDriving()) {
-        ExitVehicle();
+        if (stoppingToGetOut) stoppingToGetOut = false;  // asked again: changed their mind
+        else ExitVehicle();
     } else if (AIVehicle* car = NearestVehicle()) {
         EnterVehicle(car);
     }

@@ -158,6 +158,32 @@ TEST_F(VehicleEntryTest, GetsOutWhereThereIsRoom) {
     }
 }
 
+// Asked to get out at speed, the car brakes hard and lets the player out once nearly stopped;
+// asking again before then keeps them driving.
+TEST_F(VehicleEntryTest, GettingOutOfAMovingCarWaitsForItToStop) {
+    AIVehicle* car = Car("Car", {0, 0.05f, 0});
+    Run(0.5f);
+    ASSERT_TRUE(entry->EnterVehicle(car));
+    car->Car()->Body()->SetVelocity({0, 0, 15});
+    world.Frame(kFrame);
+    EXPECT_FALSE(entry->ExitVehicle());
+    EXPECT_TRUE(entry->IsDriving());
+    EXPECT_TRUE(entry->IsStoppingToGetOut());
+    Key(KeyCode::F);  // changed their mind
+    EXPECT_FALSE(entry->IsStoppingToGetOut());
+    EXPECT_TRUE(entry->IsDriving());
+    EXPECT_FALSE(entry->ExitVehicle());
+    float slowest = 100.0f;
+    for (int i = 0; i < 200 && entry->IsDriving(); ++i) {
+        world.Frame(kFrame);
+        slowest = std::min(slowest, std::fabs(car->Car()->ForwardSpeed()));
+    }
+    EXPECT_FALSE(entry->IsDriving());
+    EXPECT_LE(slowest, entry->maxExitSpeed);
+    EXPECT_LT(std::fabs(car->Car()->ForwardSpeed()), entry->maxExitSpeed + 0.5f);
+    EXPECT_EQ(exitedCars.size(), 1u);
+}
+
 // A car destroyed through the kit puts its driver out first: the player lives on beside it.
 TEST_F(VehicleEntryTest, DestroyingTheCarPutsTheDriverOutFirst) {
     AIVehicle* car = Car("Car", {0, 0.05f, 0});
