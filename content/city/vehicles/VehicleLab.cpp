@@ -26,7 +26,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
@@ -388,24 +387,20 @@ public:
 // ---- the scene ----------------------------------------------------------------------------------
 
 void Lighting() {
-    RenderSettings::Reset();
-    auto sky = Material::Create("Sky Gradient");
-    sky->SetColor("_SkyTint", Hex(0x7EC8F2));
-    sky->SetColor("_HorizonColor", Hex(0xEAF6FF));
-    sky->SetColor("_GroundColor", Hex(0xDCEBD0));
-    RenderSettings::skybox = sky;
-    RenderSettings::ambientLight = Hex(0x8A92A8);
+    OutdoorLook look;
+    look.horizon = 0xEAF6FF;
+    look.ground = 0xDCEBD0;
+    look.ambient = 0x8A92A8;
+    look.sunEuler = {50, 35, 0};
+    look.sunColor = 0xFFF4E0;
+    look.sunIntensity = 0.8f;
+    LightOutdoors(look);
+    // Haze over the far streets, so cars coming into being out there do not pop.
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
     RenderSettings::fogColor = Hex(0xEAF6FF);
     RenderSettings::fogStartDistance = 120.0f;
     RenderSettings::fogEndDistance = 320.0f;
-    QualitySettings::shadows = ShadowQuality::All;
-    GameObject* sun = GameObject::Create("Sun");
-    auto* light = sun->AddComponent<Light>();
-    light->intensity = 0.8f;
-    light->color = Hex(0xFFF4E0);
-    sun->transform()->SetEulerAngles({50, 35, 0});
 }
 
 // A name board on a tall post, high enough to read over the bus, facing south.

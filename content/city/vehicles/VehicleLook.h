@@ -3,15 +3,13 @@
 // parts on one renderer, each part with the renderer's material slot it is drawn with.
 #include <string>
 
+#include "content/Outdoors.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace content::vehicles {
 
-inline engine::Color Hex(unsigned rgb, float a = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, a};
-}
+inline engine::Color Hex(unsigned rgb, float a = 1.0f) { return RgbColor(rgb, a); }
 
 // A material lit by the sun, or glowing (lamps, light bars).
 inline engine::MaterialPtr Mat(const std::string& name, unsigned rgb, bool lit = true) {
