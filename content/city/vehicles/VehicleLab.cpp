@@ -344,6 +344,7 @@ public:
     GameObject* dial = nullptr;  // the speed's backing, shown while driving
     VehicleEntry* entry = nullptr;
     PopulationController* population = nullptr;
+    Ref<GameObject> labCar;
 
     void OnEnable() override { DebugCommands::SetStateProvider([this] { return State(); }); }
     void OnDisable() override { DebugCommands::SetStateProvider({}); }
@@ -377,6 +378,10 @@ public:
         if (entry) {
             const Vector3 p = entry->transform()->Position();
             s["player"] = {{"position", {p.x, p.y, p.z}}};
+        }
+        if (const GameObject* lab = labCar.Get()) {
+            const Vector3 p = lab->transform()->Position();
+            s["labCar"] = {{"position", {p.x, p.y, p.z}}};
         }
         s["vehicles"] = population ? population->LiveVehicles() : 0;
         s["pedestrians"] = population ? population->LivePedestrians() : 0;
@@ -491,6 +496,7 @@ void BuildPlayer(Transform* town, PopulationController* population, const Vector
     auto* hud = canvas->gameObject()->AddComponent<LabHud>();
     hud->entry = entry;
     hud->population = population;
+    hud->labCar = car;
     auto* title = ui::UIBuilder::CreateText(canvas->gameObject(), "Title", "VEHICLE LAB", 34, Hex(0xFFFFFF), UITextAlign::UpperLeft);
     title->bold = true;
     ui::UIBuilder::Place(title->gameObject(), {0, 1}, {24, -18}, {420, 50});
