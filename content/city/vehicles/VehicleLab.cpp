@@ -356,7 +356,9 @@ public:
         }
         if (dial && dial->ActiveSelf() != (car != nullptr)) dial->SetActive(car != nullptr);
         if (hint) {
-            hint->text = car                      ? "F: get out   Space: handbrake"
+            // Short texts: the UI copies each text into its draw data every frame, and these
+            // fit a string's own room, so a steady frame takes nothing from the heap for them.
+            hint->text = car                                ? "F: get out"
                          : entry && entry->NearestVehicle() ? "F: get in"
                                                             : "Walk to a car";
         }

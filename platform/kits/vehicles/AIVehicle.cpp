@@ -73,13 +73,17 @@ void AIVehicle::OnEnable() {
 
 void AIVehicle::OnDisable() {
     std::erase(Registry(), this);
-    if (heldNode >= 0)
-        if (RoadNetwork* net = Network()) net->ReleaseJunction(heldNode);
-    heldNode = -1;
+    ReleaseJunction();
     waited = 0.0f;
 }
 
 RoadNetwork* AIVehicle::Network() const { return network ? network : RoadNetwork::Current(); }
+
+void AIVehicle::ReleaseJunction() {
+    if (heldIn >= 0)
+        if (RoadNetwork* net = Network()) net->ReleaseJunction(heldIn, heldOut);
+    heldIn = heldOut = -1;
+}
 
 void AIVehicle::SetStatus(VehicleStatus status) {
     if (status == vehicleStatus && status == appliedStatus) return;
@@ -95,9 +99,7 @@ void AIVehicle::SetStatus(VehicleStatus status) {
 }
 
 void AIVehicle::LeaveRoute() {
-    if (heldNode >= 0)
-        if (RoadNetwork* net = Network()) net->ReleaseJunction(heldNode);
-    heldNode = -1;
+    ReleaseJunction();
     lane = nextLane = -1;
     inConnector = false;
     waited = 0.0f;
@@ -165,9 +167,7 @@ void AIVehicle::UpdateProgress(const RoadGraph& graph, const Vector3& position) 
     }
     const RoadGraph::Lane& next = *graph.GetLane(nextLane);
     if (connectorT >= 0.98f || (connectorT > 0.7f && Vec3::Dot(position - next.start, next.direction) > 0.0f)) {
-        if (heldNode >= 0)
-            if (RoadNetwork* net = Network()) net->ReleaseJunction(heldNode);
-        heldNode = -1;
+        ReleaseJunction();
         waited = 0.0f;
         inConnector = false;
         lane = nextLane;
@@ -264,11 +264,11 @@ void AIVehicle::DriveTraffic(RoadNetwork& net) {
         const float toEnd = std::max(0.0f, l->length - along);
         const float corner = onward ? SpeedFor(connector.turnDegrees, cruise) : 0.0f;
         target = std::min(target, std::sqrt(corner * corner + 2.0f * deceleration * std::max(0.0f, toEnd - 1.0f)));
-        const int node = l->toNode;
         const float approach = speed * speed / (2.0f * deceleration) + 6.0f;
-        if (onward && heldNode != node && toEnd < approach) {
-            if (net.RequestJunction(node, l->road, waited)) {
-                heldNode = node;
+        if (onward && heldIn != lane && toEnd < approach) {
+            if (net.RequestJunction(lane, nextLane, waited)) {
+                heldIn = lane;
+                heldOut = nextLane;
                 waited = 0.0f;
             } else {
                 waited += dt;

@@ -82,6 +82,7 @@ private:
     Vector3 RouteAhead(const RoadGraph& graph, float distance) const;
     float SenseAhead(const Vector3& direction, float range);
     void LeaveRoute();
+    void ReleaseJunction();
     float SpeedFor(float turnDegrees, float cruise) const;
 
     Ref<CarController> car;
@@ -94,7 +95,7 @@ private:
     bool inConnector = false;
     RoadGraph::Connector connector;
     float connectorT = 0.0f;
-    int heldNode = -1;
+    int heldIn = -1, heldOut = -1;  // the way through a junction it has been given
     float waited = 0.0f;
     bool blocked = false;
     float targetSpeed = 0.0f;

@@ -180,6 +180,44 @@ TEST_F(TrafficTest, CrossingCarsTakeTurnsAtAJunction) {
     EXPECT_EQ(net->JunctionUsers(4), 0);
 }
 
+// Right of way at the centre junction: who may cross together with a car already crossing, and
+// that a car that has waited long enough goes anyway.
+TEST_F(TrafficTest, JunctionsLetThroughOnlyWaysThatDoNotCross) {
+    RoadNetwork* net = Grid();
+    const RoadGraph& g = net->graph;
+    auto lane = [&](int from, int to) { return LaneBetween(g, from, to); };
+    // Into the centre (4) from the west (3), east (5), south (1); out to the east, west, north (7), south.
+    struct Case {
+        const char* name;
+        std::pair<int, int> first, second;  // each (lane in, lane out)
+        float waited;
+        bool together;
+    };
+    const Case cases[] = {
+        {"behind on the same road", {lane(3, 4), lane(4, 5)}, {lane(3, 4), lane(4, 7)}, 0, true},
+        {"opposite, both straight on", {lane(3, 4), lane(4, 5)}, {lane(5, 4), lane(4, 3)}, 0, true},
+        {"opposite, both turning right", {lane(3, 4), lane(4, 1)}, {lane(5, 4), lane(4, 7)}, 0, true},
+        {"opposite, one turning left", {lane(3, 4), lane(4, 5)}, {lane(5, 4), lane(4, 1)}, 0, false},
+        {"from crossing roads", {lane(3, 4), lane(4, 5)}, {lane(1, 4), lane(4, 7)}, 0, false},
+        {"from a crossing road, after a long wait", {lane(3, 4), lane(4, 5)}, {lane(1, 4), lane(4, 7)}, 11, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(net->RequestJunction(c.first.first, c.first.second, 0));
+        EXPECT_EQ(net->RequestJunction(c.second.first, c.second.second, c.waited), c.together);
+        if (c.together) net->ReleaseJunction(c.second.first, c.second.second);
+        net->ReleaseJunction(c.first.first, c.first.second);
+        EXPECT_EQ(net->JunctionUsers(4), 0);
+        // Once the first is through, the second may go.
+        EXPECT_TRUE(net->RequestJunction(c.second.first, c.second.second, 0));
+        net->ReleaseJunction(c.second.first, c.second.second);
+    }
+    // A corner of the grid (two roads) is never held.
+    EXPECT_TRUE(net->RequestJunction(lane(1, 0), lane(0, 3), 0));
+    EXPECT_TRUE(net->RequestJunction(lane(3, 0), lane(0, 1), 0));
+    EXPECT_EQ(net->JunctionUsers(0), 0);
+}
+
 // The turns come from the game's seeded source: the same seed, the same route.
 TEST_F(TrafficTest, TurnsFollowTheSeededRandomSource) {
     RoadNetwork* net = Grid();
