@@ -69,7 +69,7 @@ TEST_F(VehicleLabRun, WalkToTheCarDriveItAndGetOutBesideIt) {
     for (const auto* s : {&start, &in, &driving, &end}) ASSERT_FALSE(s->is_discarded()) << out;
     EXPECT_EQ(start["scene"], "Vehicle Lab");
     EXPECT_EQ(start["driving"], false);
-    EXPECT_EQ(start["vehicles"], 4);  // the highest tier's traffic is out at once
+    EXPECT_GE(start["vehicles"], 4);  // traffic is out at once
 
     EXPECT_EQ(in["driving"], true);
     EXPECT_EQ(in["car"]["name"], "Lab Car");

@@ -373,7 +373,10 @@ public:
         const AIVehicle* car = entry ? entry->Vehicle() : nullptr;
         if (car && car->Car()) {
             const Vector3 p = car->transform()->Position();
-            s["car"] = {{"name", car->Name()}, {"speed", car->Car()->SpeedKmh()}, {"position", {p.x, p.y, p.z}}};
+            s["car"] = {{"name", car->Name()},
+                        {"speed", car->Car()->SpeedKmh()},
+                        {"position", {p.x, p.y, p.z}},
+                        {"yaw", car->transform()->EulerAngles().y}};
         } else {
             s["car"] = nullptr;
         }
@@ -386,6 +389,21 @@ public:
             s["labCar"] = {{"position", {p.x, p.y, p.z}}};
         }
         s["vehicles"] = population ? population->LiveVehicles() : 0;
+        // Each traffic car's doings, to see why a queue stands.
+        nlohmann::json traffic = nlohmann::json::array();
+        for (const AIVehicle* v : AIVehicle::All()) {
+            if (v->vehicleStatus != VehicleStatus::AI || !v->Car()) continue;
+            const Vector3 p = v->transform()->Position();
+            traffic.push_back({{"name", v->Name()},
+                               {"position", {p.x, p.y, p.z}},
+                               {"lane", v->CurrentLane()},
+                               {"inJunction", v->InJunction()},
+                               {"speed", v->Car()->ForwardSpeed()},
+                               {"targetSpeed", v->TargetSpeed()},
+                               {"blocked", v->Blocked()},
+                               {"obstacle", v->ObstacleDistance()}});
+        }
+        s["traffic"] = traffic;
         s["pedestrians"] = population ? population->LivePedestrians() : 0;
         return s.dump();
     }
@@ -530,7 +548,8 @@ void BuildLab() {
     GameControl::driving = false;
     const Palette p;
     Transform* town = GameObject::Create("Town")->transform();
-    Slab(town, "Ground", -220, -220, 220, 260, 0.0f, 1.0f, p.grass, true);
+    // Grass well past the fog, so a car driven out of town still has ground under it.
+    Slab(town, "Ground", -800, -800, 800, 800, 0.0f, 1.0f, p.grass, true);
     auto* net = GameObject::Create("Road Network", town)->AddComponent<RoadNetwork>();
     BuildGraph(net->graph);
     BuildRoads(town, net->graph, p);
@@ -548,9 +567,10 @@ void BuildLab() {
     GameObject* ai = GameObject::Create("AI Controller");
     ai->SetTag(PopulationController::kTag);
     auto* population = ai->AddComponent<PopulationController>();
-    // The highest device tier's numbers: five people and four cars.
-    population->maxPedestrians = 5;
-    population->maxVehicles = 4;
+    // A busier street than the city's highest device tier (five people, four cars), to try the
+    // traffic with; the benchmark sets the tiers' numbers itself.
+    population->maxPedestrians = kLabPedestrians;
+    population->maxVehicles = kLabVehicles;
     for (const std::string& t : TrafficTemplates()) population->vehicleTemplates.emplace_back(t);
     for (const std::string& t : PedestrianTemplates()) population->pedestrianTemplates.emplace_back(t);
     BuildPlayer(town, population, eye, target);

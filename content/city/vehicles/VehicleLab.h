@@ -8,6 +8,9 @@ namespace content::vehicles {
 inline constexpr const char* kVehicleLabScene = "Vehicle Lab";
 // The car waiting for the player beside the car park.
 inline constexpr const char* kLabCar = "Lab Car";
+// The lab's street population.
+inline constexpr int kLabVehicles = 10;
+inline constexpr int kLabPedestrians = 14;
 
 void RegisterVehicleLab();
 

@@ -1,5 +1,5 @@
 // The "Vehicle Lab" scene as a person gets it: the line-up stands still, the streets fill with
-// traffic and people to the highest tier's numbers, and people keep to pavements and crossings.
+// traffic and people to the lab's numbers, and people keep to pavements and crossings.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,8 +57,8 @@ TEST_F(VehicleLabTest, TheLineUpStandsAndTheStreetsFill) {
         EXPECT_LT(Vec3::Angle(t->Up(), Vec3::up), 2.0f);
     }
     auto* population = GameObject::FindWithTag(PopulationController::kTag)->GetComponent<PopulationController>();
-    EXPECT_EQ(population->LiveVehicles(), 4);
-    EXPECT_EQ(population->LivePedestrians(), 5);
+    EXPECT_EQ(population->LiveVehicles(), v::kLabVehicles);
+    EXPECT_EQ(population->LivePedestrians(), v::kLabPedestrians);
     EXPECT_TRUE(NavMeshWorld::Instance().HasNavMesh());
     // People on the pavements (raised above the road) or crossing at a zebra, never walking the lanes.
     const RoadGraph& roads = RoadNetwork::Current()->graph;
