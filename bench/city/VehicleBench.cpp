@@ -11,17 +11,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <cstdio>
-#include <new>
 #include <vector>
 
-#include <execinfo.h>
 
+#include "bench/AllocationCounter.h"
 #include "content/city/vehicles/StreetPeople.h"
 #include "content/city/vehicles/VehicleLab.h"
 #include "content/city/vehicles/VehicleModels.h"
@@ -43,30 +40,6 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-// With VEHICLE_BENCH_ALLOC_TRACE set, the measured frames' allocations print their call stacks
-// (their times then mean nothing).
-bool gTrace = false;
-thread_local bool gInTrace = false;
-}  // namespace
-
-// Counts every heap allocation of the process, to show what a steady frame allocates.
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (gTrace && !gInTrace) {
-        gInTrace = true;
-        void* frames[24];
-        ::backtrace_symbols_fd(frames, ::backtrace(frames, 24), 2);
-        std::fputs("--\n", stderr);
-        gInTrace = false;
-    }
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -223,23 +196,18 @@ void BM_VehicleFrame(benchmark::State& state) {
     cpu.reserve(1 << 16);
     long allocations = 0, allocating = 0;
     double vehicles = 0, pedestrians = 0, trafficSpeed = 0, trafficSamples = 0;
-    if (std::getenv("VEHICLE_BENCH_ALLOC_TRACE")) {
-        void* warm[1];
-        ::backtrace(warm, 1);  // loads the unwinder before tracing
-        gTrace = true;
-    }
+    const bool trace = std::getenv("VEHICLE_BENCH_ALLOC_TRACE") != nullptr;
     for (auto _ : state) {
-        const bool tracing = gTrace;
-        gTrace = false;
         driver.Steer();  // outside the timing: it stands for the player's hands
-        gTrace = tracing;
-        const long before = gAllocations.load(std::memory_order_relaxed);
+        bench::TraceAllocations(trace);
+        const long before = bench::AllocationCount();
         const double c0 = CpuMs();
         const auto t0 = Clock::now();
         world.Frame(kFrame);
         const auto t1 = Clock::now();
         const double c1 = CpuMs();
-        const long made = gAllocations.load(std::memory_order_relaxed) - before;
+        const long made = bench::AllocationCount() - before;
+        bench::TraceAllocations(false);
         allocations += made;
         allocating += made > 0 ? 1 : 0;
         if (ms.size() < ms.capacity()) {
@@ -254,7 +222,6 @@ void BM_VehicleFrame(benchmark::State& state) {
                 ++trafficSamples;
             }
     }
-    gTrace = false;
     const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     Figures(state, ms, "");
     Figures(state, cpu, "cpu_");

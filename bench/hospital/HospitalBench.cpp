@@ -11,22 +11,20 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
-#include <execinfo.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/AllocationCounter.h"
 #include "content/Content.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/IZoneTable.h"
@@ -43,31 +41,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-// With HOSPITAL_BENCH_ALLOC_TRACE set, the allocations of the steady frames print their call stacks
-// (their times then mean nothing).
-bool gTraceAllocations = false;
-thread_local bool gInTrace = false;
-}  // namespace
-
-// Counts every heap allocation of the process, to show what a steady frame allocates.
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (gTraceAllocations && !gInTrace) {
-        gInTrace = true;
-        void* frames[24];
-        const int depth = ::backtrace(frames, 24);
-        std::fprintf(stderr, "-- allocation of %zu bytes\n", n);
-        ::backtrace_symbols_fd(frames, depth, 2);
-        gInTrace = false;
-    }
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -210,19 +183,16 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
         return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
     };
     long allocations = 0, allocatingFrames = 0;
-    if (std::getenv("HOSPITAL_BENCH_ALLOC_TRACE")) {
-        void* warm[1];
-        ::backtrace(warm, 1);  // loads the unwinder before tracing
-        gTraceAllocations = true;
-    }
+    // With HOSPITAL_BENCH_ALLOC_TRACE set, the allocations of the steady frames print their call stacks.
+    if (std::getenv("HOSPITAL_BENCH_ALLOC_TRACE")) bench::TraceAllocations(true);
     for (auto _ : state) {
-        const long before = gAllocations.load(std::memory_order_relaxed);
+        const long before = bench::AllocationCount();
         const double c0 = cpuNow();
         const auto t0 = Clock::now();
         world.Frame(kFrame);
         const auto t1 = Clock::now();
         const double c1 = cpuNow();
-        const long made = gAllocations.load(std::memory_order_relaxed) - before;
+        const long made = bench::AllocationCount() - before;
         allocations += made;
         allocatingFrames += made > 0 ? 1 : 0;
         if (ms.size() < ms.capacity()) {
@@ -230,7 +200,7 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
             cpuMs.push_back(c1 - c0);
         }
     }
-    gTraceAllocations = false;
+    bench::TraceAllocations(false);
     auto figures = [&state](std::vector<double> v, const std::string& prefix) {
         if (v.empty()) return;
         double sum = 0;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "bench/platform/AllocationCounter.h"
+#include "bench/AllocationCounter.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ProceduralRig.h"
 #include "platform/scene/World.h"

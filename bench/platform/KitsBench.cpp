@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "bench/platform/AllocationCounter.h"
+#include "bench/AllocationCounter.h"
 #include "platform/app/Screen.h"
 #include "platform/kits/markers/WaypointMarkerHud.h"
 #include "platform/kits/typewriter/TypewriterText.h"

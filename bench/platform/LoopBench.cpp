@@ -1,29 +1,10 @@
 // Cost of the frame loop itself: frame hooks, resuming routines, and heap traffic per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/scene/Component.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
-#include "bench/platform/AllocationCounter.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-long bench::AllocationCount() { return gAllocations.load(); }
-
-// Counts every heap allocation of the process, to show that a steady frame makes none.
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/AllocationCounter.h"
 
 namespace {
 using namespace engine;
@@ -57,9 +38,9 @@ void Populate(World& world, int count) {
 void RunFrames(benchmark::State& state, World& world) {
     long allocations = 0, frames = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load();
+        const long before = bench::AllocationCount();
         world.Frame(1.0f / 60.0f);
-        allocations += gAllocations.load() - before;
+        allocations += bench::AllocationCount() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bench/platform/AllocationCounter.h"
+#include "bench/AllocationCounter.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tween.h"
 

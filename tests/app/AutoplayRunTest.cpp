@@ -13,34 +13,15 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/app/GameRunFixture.h"
+
 namespace {
 
-class AutoplayRun : public ::testing::Test {
+class AutoplayRun : public apptest::GameRunFixture {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("sorvik-autoplay-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     int Run(const std::string& script, const std::string& args, std::string& out) {
-        std::ofstream(dir / "scenario.txt") << script;
-        const std::string cmd = "cd " + dir.string() + " && " + std::string(SORVIK_BINARY) +
-                                " --headless --data-dir data --scene Hospital --script scenario.txt " + args + " 2>&1";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf{};
-        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
-        const int status = ::pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunGame("--scene Hospital --script " + WriteScript(script) + " " + args, out);
     }
-    nlohmann::json Json(const char* name) {
-        std::ifstream in(dir / name);
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    std::filesystem::path dir;
 };
 
 TEST_F(AutoplayRun, TheBotBuysWardsWithGivenMoneyAndTheReportChartAndSoakLogTellIt) {
@@ -51,7 +32,7 @@ TEST_F(AutoplayRun, TheBotBuysWardsWithGivenMoneyAndTheReportChartAndSoakLogTell
                   out),
               0)
         << out;
-    const nlohmann::json report = Json("report.json");
+    const nlohmann::json report = State("report.json");
     ASSERT_FALSE(report.is_discarded()) << out;
     EXPECT_NEAR(report["duration"].get<double>(), 45.0, 0.1);
     EXPECT_GE(report["moneyEarned"].get<int>(), 300);
@@ -73,7 +54,7 @@ TEST_F(AutoplayRun, TheBotBuysWardsWithGivenMoneyAndTheReportChartAndSoakLogTell
     EXPECT_EQ(report["moneyAtEnd"].get<int>(),
               report["moneyAtStart"].get<int>() + report["moneyEarned"].get<int>() - report["moneySpent"].get<int>());
     // The state agrees: the bought zones are open.
-    const nlohmann::json end = Json("end.json");
+    const nlohmann::json end = State("end.json");
     ASSERT_FALSE(end.is_discarded());
     int open = 0;
     for (const auto& z : end["zones"]) open += z["isOpened"].get<bool>() && z["price"].get<int>() > 0;
@@ -119,7 +100,7 @@ TEST_F(AutoplayRun, TwoRunsOfTheBotEndInTheSameState) {
         const auto at = out.rfind("state-hash ");
         ASSERT_NE(at, std::string::npos) << out;
         hash = out.substr(at, 27);
-        const nlohmann::json report = Json("report.json");
+        const nlohmann::json report = State("report.json");
         ASSERT_FALSE(report.is_discarded()) << out;
         ASSERT_GE(report["purchases"].size(), 1u) << "nothing bought, so nothing rebuilt";
     }
@@ -129,7 +110,7 @@ TEST_F(AutoplayRun, TwoRunsOfTheBotEndInTheSameState) {
 TEST_F(AutoplayRun, WithoutTheBotNothingIsBought) {
     std::string out;
     ASSERT_EQ(Run("wait 1\ngive Money 300\n", "--seconds 20 --report report.json", out), 0) << out;
-    const nlohmann::json report = Json("report.json");
+    const nlohmann::json report = State("report.json");
     ASSERT_FALSE(report.is_discarded()) << out;
     EXPECT_TRUE(report["purchases"].empty());
     EXPECT_EQ(report["moneySpent"], 0);

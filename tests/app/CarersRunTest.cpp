@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/app/GameRunFixture.h"
+
 namespace {
 
 struct Cure {
@@ -30,34 +32,14 @@ struct Collection {
     int amount;
 };
 
-class CarersRun : public ::testing::Test {
+class CarersRun : public apptest::GameRunFixture {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("sorvik-carers-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // Plays a scenario file of tests/app/scenarios with the trace on; the exit code.
     int Play(const std::string& scenario, float seconds) {
         const std::string script = std::string(SORVIK_SOURCE_DIR) + "/tests/app/scenarios/" + scenario;
-        const std::string cmd = "cd " + dir.string() + " && " + std::string(SORVIK_BINARY) +
-                                " --headless --data-dir data --scene Hospital --seed 11 --time-step 0.05"
-                                " --seconds " +
-                                std::to_string(seconds) + " --script " + script + " --trace trace.jsonl 2>&1";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf{};
-        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
-        const int status = ::pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    nlohmann::json State(const char* name) {
-        std::ifstream in(dir / name);
-        return nlohmann::json::parse(in, nullptr, false);
+        return RunGame("--scene Hospital --seed 11 --time-step 0.05 --seconds " + std::to_string(seconds) +
+                           " --script " + script + " --trace trace.jsonl",
+                       out);
     }
     void ReadTrace() {
         std::ifstream trace(dir / "trace.jsonl");
@@ -75,7 +57,6 @@ protected:
         return state["zoneWork"][0].value("receivesPatients", false);
     }
 
-    std::filesystem::path dir;
     std::string out;
     std::vector<Cure> cures;
     std::vector<Collection> collections;

@@ -12,35 +12,16 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/app/GameRunFixture.h"
+
 namespace {
 
-class HospitalRun : public ::testing::Test {
+class HospitalRun : public apptest::GameRunFixture {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("sorvik-hospital-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     int Play(const std::string& script, const std::string& scene, std::string& out,
              const std::string& extra = "") {
-        const auto file = dir / "scenario.txt";
-        std::ofstream(file) << script;
-        const std::string cmd = "cd " + dir.string() + " && " + std::string(SORVIK_BINARY) +
-                                " --headless --data-dir data --scene \"" + scene +
-                                "\" --seconds 60 --script " + file.string() + " " + extra + " 2>&1";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf{};
-        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
-        const int status = ::pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunGame("--scene \"" + scene + "\" --seconds 60 --script " + WriteScript(script) + " " + extra, out);
     }
-    nlohmann::json State(const char* name) {
-        std::ifstream in(dir / name);
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    std::filesystem::path dir;
 };
 
 TEST_F(HospitalRun, EnteringFromTheCityBuyingAWardAndRestartingKeepsItOpen) {

@@ -3,48 +3,23 @@
 // (the car brakes for it) and beside it on the ground.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
+
+#include "tests/app/GameRunFixture.h"
 
 namespace {
 
-class VehicleLabRun : public ::testing::Test {
+class VehicleLabRun : public apptest::GameRunFixture {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("sorvik-vehicles-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     int Play(const std::string& script, std::string& out) {
-        const auto file = dir / "scenario.txt";
-        std::ofstream(file) << script;
-        const std::string cmd = "cd " + dir.string() + " && " + std::string(SORVIK_BINARY) +
-                                " --headless --data-dir data --scene \"Vehicle Lab\" --seconds 60 --script " +
-                                file.string() + " 2>&1";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf{};
-        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
-        const int status = ::pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    nlohmann::json State(const char* name) {
-        std::ifstream in(dir / name);
-        return nlohmann::json::parse(in, nullptr, false);
+        return RunGame("--scene \"Vehicle Lab\" --seconds 60 --script " + WriteScript(script), out);
     }
     static float Flat(const nlohmann::json& a, const nlohmann::json& b) {
         return std::hypot(a[0].get<float>() - b[0].get<float>(), a[2].get<float>() - b[2].get<float>());
     }
-    std::filesystem::path dir;
 };
 
 TEST_F(VehicleLabRun, WalkToTheCarDriveItAndGetOutBesideIt) {

@@ -2,6 +2,7 @@
 add_executable(app_tests app/AutoplayRunTest.cpp app/CarersRunTest.cpp app/HeadlessRunTest.cpp app/HospitalRunTest.cpp app/PlayerRunTest.cpp app/ScriptRunTest.cpp app/SettingsWatchRunTest.cpp app/ShooterRunTest.cpp app/TraceRunTest.cpp app/VehicleLabRunTest.cpp)
 sorvik_test_target(app_tests)
 target_link_libraries(app_tests PRIVATE GTest::gtest GTest::gtest_main nlohmann_json::nlohmann_json)
+target_include_directories(app_tests PRIVATE ${PROJECT_SOURCE_DIR})  # tests/app/GameRunFixture.h
 target_compile_definitions(app_tests PRIVATE SORVIK_BINARY="$<TARGET_FILE:sorvik>" SORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_dependencies(app_tests sorvik)
 gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
