@@ -18,7 +18,7 @@
 #include <vector>
 
 
-#include "bench/AllocationCounter.h"
+#include "bench/FrameMeter.h"
 #include "content/city/vehicles/StreetPeople.h"
 #include "content/city/vehicles/VehicleLab.h"
 #include "content/city/vehicles/VehicleModels.h"
@@ -44,7 +44,6 @@
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The city's police chase in miniature: the height held, turned towards the target, driven at a
@@ -167,22 +166,6 @@ struct Lab {
     }
 };
 
-double CpuMs() {
-    timespec ts{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
-}
-
-void Figures(benchmark::State& state, std::vector<double> v, const std::string& prefix) {
-    if (v.empty()) return;
-    double sum = 0;
-    for (double x : v) sum += x;
-    std::sort(v.begin(), v.end());
-    state.counters[prefix + "mean_ms"] = sum / static_cast<double>(v.size());
-    state.counters[prefix + "p99_ms"] = v[std::min(v.size() - 1, v.size() * 99 / 100)];
-    state.counters[prefix + "max_ms"] = v.back();
-}
-
 void BM_VehicleFrame(benchmark::State& state) {
     World world;
     Lab lab(world, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -191,29 +174,12 @@ void BM_VehicleFrame(benchmark::State& state) {
         return;
     }
     RingDriver driver(lab.playerCar);
-    std::vector<double> ms, cpu;
-    ms.reserve(1 << 16);
-    cpu.reserve(1 << 16);
-    long allocations = 0, allocating = 0;
+    bench::FrameMeter meter;
+    meter.traceAllocations = std::getenv("VEHICLE_BENCH_ALLOC_TRACE") != nullptr;
     double vehicles = 0, pedestrians = 0, trafficSpeed = 0, trafficSamples = 0;
-    const bool trace = std::getenv("VEHICLE_BENCH_ALLOC_TRACE") != nullptr;
     for (auto _ : state) {
-        driver.Steer();  // outside the timing: it stands for the player's hands
-        bench::TraceAllocations(trace);
-        const long before = bench::AllocationCount();
-        const double c0 = CpuMs();
-        const auto t0 = Clock::now();
-        world.Frame(kFrame);
-        const auto t1 = Clock::now();
-        const double c1 = CpuMs();
-        const long made = bench::AllocationCount() - before;
-        bench::TraceAllocations(false);
-        allocations += made;
-        allocating += made > 0 ? 1 : 0;
-        if (ms.size() < ms.capacity()) {
-            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-            cpu.push_back(c1 - c0);
-        }
+        driver.Steer();  // outside the measure: it stands for the player's hands
+        meter.Measure([&] { world.Frame(kFrame); });
         vehicles += lab.population->LiveVehicles();
         pedestrians += lab.population->LivePedestrians();
         for (const AIVehicle* car : AIVehicle::All())
@@ -222,11 +188,8 @@ void BM_VehicleFrame(benchmark::State& state) {
                 ++trafficSamples;
             }
     }
+    meter.Report(state);
     const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
-    Figures(state, ms, "");
-    Figures(state, cpu, "cpu_");
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
-    state.counters["allocating_frames_pct"] = 100.0 * static_cast<double>(allocating) / n;
     state.counters["vehicles"] = vehicles / n;
     state.counters["pedestrians"] = pedestrians / n;
     // How fast the traffic really moves (m/s), so a jam cannot pass for a cheap frame.

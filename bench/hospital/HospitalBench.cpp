@@ -24,7 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "bench/AllocationCounter.h"
+#include "bench/FrameMeter.h"
 #include "content/Content.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/IZoneTable.h"
@@ -172,53 +172,11 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
         state.SkipWithError("the hospital level did not load");
         return;
     }
-    // Wall time per frame, and the thread's CPU time per frame: on a shared machine the wall clock
-    // also counts the time the scheduler gave to other processes.
-    std::vector<double> ms, cpuMs;
-    ms.reserve(1 << 16);
-    cpuMs.reserve(1 << 16);
-    auto cpuNow = [] {
-        timespec ts{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-        return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
-    };
-    long allocations = 0, allocatingFrames = 0;
+    bench::FrameMeter meter;
     // With HOSPITAL_BENCH_ALLOC_TRACE set, the allocations of the steady frames print their call stacks.
-    if (std::getenv("HOSPITAL_BENCH_ALLOC_TRACE")) bench::TraceAllocations(true);
-    for (auto _ : state) {
-        const long before = bench::AllocationCount();
-        const double c0 = cpuNow();
-        const auto t0 = Clock::now();
-        world.Frame(kFrame);
-        const auto t1 = Clock::now();
-        const double c1 = cpuNow();
-        const long made = bench::AllocationCount() - before;
-        allocations += made;
-        allocatingFrames += made > 0 ? 1 : 0;
-        if (ms.size() < ms.capacity()) {
-            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-            cpuMs.push_back(c1 - c0);
-        }
-    }
-    bench::TraceAllocations(false);
-    auto figures = [&state](std::vector<double> v, const std::string& prefix) {
-        if (v.empty()) return;
-        double sum = 0;
-        for (double x : v) sum += x;
-        std::sort(v.begin(), v.end());
-        state.counters[prefix + "mean_ms"] = sum / static_cast<double>(v.size());
-        state.counters[prefix + "p99_ms"] = v[std::min(v.size() - 1, v.size() * 99 / 100)];
-        state.counters[prefix + "max_ms"] = v.back();
-    };
-    figures(ms, "");
-    figures(cpuMs, "cpu_");
-    // Frames that allocated at all: the rest are the steady ones.
-    state.counters["allocating_frames_pct"] =
-        100.0 * static_cast<double>(allocatingFrames) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
-    state.counters["allocating_frames"] =
-        static_cast<double>(allocatingFrames) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    meter.traceAllocations = std::getenv("HOSPITAL_BENCH_ALLOC_TRACE") != nullptr;
+    for (auto _ : state) meter.Measure([&] { world.Frame(kFrame); });
+    meter.Report(state);
     hospital.Describe(state);
 }
 BENCHMARK(BM_BusiestHospitalFrame)->Iterations(20000)->Unit(benchmark::kMillisecond);
