@@ -13,6 +13,7 @@
 #include "platform/anim/ProceduralRig.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/Input.h"
+#include "platform/input/ScriptSteered.h"
 #include "platform/kits/vehicles/AIVehicle.h"
 #include "platform/kits/vehicles/CarController.h"
 #include "platform/kits/vehicles/GameControl.h"
@@ -492,6 +493,7 @@ void BuildPlayer(Transform* town, PopulationController* population, const Vector
     rig->hairColor = Hex(0x2B1B12);
     rig->Build(RigKind::Person);
     auto* legs = walker->AddComponent<LabWalker>();
+    walker->AddComponent<ScriptSteered>();  // what a script's `goto` walks
     auto* entry = walker->AddComponent<VehicleEntry>();
     entry->disableWhileDriving = {legs};
     population->player = walker->transform();
