@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FrameTimes.h"
 
 namespace bench {
 
@@ -45,8 +46,8 @@ public:
     }
 
     void Report(benchmark::State& state) const {
-        Figures(state, wall, "");
-        Figures(state, cpu, "cpu_");
+        ReportTimes(state, wall, "");
+        ReportTimes(state, cpu, "cpu_");
         const double n = static_cast<double>(std::max(1L, frames));
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
         state.counters["allocating_frames"] = static_cast<double>(allocating) / n;
@@ -58,15 +59,6 @@ private:
         timespec ts{};
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
         return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
-    }
-    static void Figures(benchmark::State& state, std::vector<double> v, const std::string& prefix) {
-        if (v.empty()) return;
-        double sum = 0;
-        for (double x : v) sum += x;
-        std::sort(v.begin(), v.end());
-        state.counters[prefix + "mean_ms"] = sum / static_cast<double>(v.size());
-        state.counters[prefix + "p99_ms"] = v[std::min(v.size() - 1, v.size() * 99 / 100)];
-        state.counters[prefix + "max_ms"] = v.back();
     }
 
     std::vector<double> wall, cpu;

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "content/Content.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/Application.h"
@@ -104,16 +105,6 @@ int LiveTargets() {
     return n;
 }
 
-void Percentiles(benchmark::State& state, std::vector<double> v, const std::string& prefix) {
-    if (v.empty()) return;
-    double sum = 0;
-    for (double x : v) sum += x;
-    std::sort(v.begin(), v.end());
-    state.counters[prefix + "mean_ms"] = sum / static_cast<double>(v.size());
-    state.counters[prefix + "p99_ms"] = v[std::min(v.size() - 1, v.size() * 99 / 100)];
-    state.counters[prefix + "max_ms"] = v.back();
-}
-
 void BM_ShooterSegmentFrame(benchmark::State& state) {
     const char* scene = kLevels[state.range(0)];
     std::vector<double> all, busiest;
@@ -159,8 +150,8 @@ void BM_ShooterSegmentFrame(benchmark::State& state) {
         world.RemoveSystem(&backend);
         backend.Close();
     }
-    Percentiles(state, all, "segment_cpu_");
-    Percentiles(state, busiest, "busiest_cpu_");
+    bench::ReportTimes(state, all, "segment_cpu_");
+    bench::ReportTimes(state, busiest, "busiest_cpu_");
     state.counters["segments"] = segments;
     state.counters["segment_frames"] = static_cast<double>(all.size());
     state.counters["won"] = won ? 1 : 0;

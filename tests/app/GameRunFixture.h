@@ -15,6 +15,25 @@
 
 namespace apptest {
 
+// "sorvik --headless --data-dir data ARGS" in `dir`; what it prints is added to `out`. The exit
+// code, or -1 when it did not exit normally.
+inline int RunGameIn(const std::filesystem::path& dir, const std::string& args, std::string& out) {
+    const std::string cmd = "cd " + dir.string() + " && " + std::string(SORVIK_BINARY) +
+                            " --headless --data-dir data " + args + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
+    const int status = ::pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A JSON file a run wrote; discarded when it is missing or broken.
+inline nlohmann::json ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
 class GameRunFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,29 +45,14 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    // "sorvik --headless --data-dir data ARGS" in the folder; what it prints is added to `out`.
-    // The exit code, or -1 when it did not exit normally.
-    int RunGame(const std::string& args, std::string& out) const {
-        const std::string cmd = "cd " + dir.string() + " && " + std::string(SORVIK_BINARY) +
-                                " --headless --data-dir data " + args + " 2>&1";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf{};
-        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
-        const int status = ::pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int RunGame(const std::string& args, std::string& out) const { return RunGameIn(dir, args, out); }
     // The script written into the folder; its path, for --script.
     std::string WriteScript(const std::string& text) const {
         const auto file = dir / "scenario.txt";
         std::ofstream(file) << text;
         return file.string();
     }
-    // A JSON file the run wrote; discarded when it is missing or broken.
-    nlohmann::json State(const char* name) const {
-        std::ifstream in(dir / name);
-        return nlohmann::json::parse(in, nullptr, false);
-    }
+    nlohmann::json State(const char* name) const { return ReadJsonFile(dir / name); }
 
     std::filesystem::path dir;
 };

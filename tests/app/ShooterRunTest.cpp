@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/app/GameRunFixture.h"
+
 namespace {
 
 class ShooterRun : public ::testing::TestWithParam<const char*> {
@@ -27,20 +29,8 @@ protected:
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    int Run(const std::string& args, std::string& out) {
-        const std::string cmd = "cd " + dir.string() + " && " + std::string(SORVIK_BINARY) +
-                                " --headless --data-dir data " + args + " 2>&1";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf{};
-        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
-        const int status = ::pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    nlohmann::json Json(const char* name) {
-        std::ifstream in(dir / name);
-        return nlohmann::json::parse(in, nullptr, false);
-    }
+    int Run(const std::string& args, std::string& out) { return apptest::RunGameIn(dir, args, out); }
+    nlohmann::json Json(const char* name) { return apptest::ReadJsonFile(dir / name); }
     // The trace's events by kind.
     std::multiset<std::string> Events() {
         std::multiset<std::string> kinds;
