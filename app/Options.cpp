@@ -26,6 +26,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::Range(1.0, 3600.0));
     cli.add_flag("--quit-when-interactive", o.quitWhenInteractive,
                  "Print the time to the hospital's first playable frame, then stop (start-up measurements)");
+    cli.add_option("--device-memory", o.deviceMemory,
+                   "Megabytes of memory to take the device for (picks its quality tier); default: the real memory")
+        ->check(CLI::Range(1, 1 << 20));
     cli.add_flag("--print-state-hash", o.printStateHash, "Print a hash of every transform when the run ends");
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384));

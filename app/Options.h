@@ -28,6 +28,7 @@ struct Options {
     std::string reportChart;       // the same as a PNG chart
     std::string soakLog;           // one JSON line per sampled minute: memory, objects, save checks
     double soakInterval = 60.0;    // seconds of game time between two soak samples
+    int deviceMemory = 0;          // MB standing in for the machine's memory (device tiers); 0: the real one
     bool quitWhenInteractive = false;  // print "interactive ..." after the hospital's first playable frame, then stop
     std::string settingsDir;       // empty: the settings shipped with the game
     bool watchSettings = false;    // reload a settings file when it changes

@@ -27,6 +27,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/app/Screen.h"
+#include "platform/app/SystemInfo.h"
 #include "platform/time/Time.h"
 
 namespace app {
@@ -82,6 +83,7 @@ int Run(const Options& o) {
     engine::AppSettings::Reload();
     engine::PlayerPrefs::Open(dataDir);
     engine::Random::InitState(o.seed);
+    if (o.deviceMemory > 0) engine::SystemInfo::systemMemorySizeOverride = o.deviceMemory;
 
     engine::World world;
     if (!o.settingsDir.empty()) content::HospitalSettings::SetSharedFolder(o.settingsDir);

@@ -15,6 +15,7 @@
 #include "hospital/start/Level.h"
 #include "hospital/start/LevelController.h"
 #include "platform/input/DebugCommands.h"
+#include "platform/input/StateRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -29,10 +30,8 @@ namespace {
 std::map<int, int> curedAnimals;
 engine::Event<Tarvel::Zone*, int>::Token cureToken = 0;
 
-std::string HospitalState() {
-    nlohmann::json state;
-    state["scene"] = engine::SceneManager::ActiveSceneName();
-    state["time"] = engine::Time::time;
+// The hospital's keys; "scene", "time" and "timeScale" come with every state.
+void HospitalState(nlohmann::json& state) {
     state["money"] = Tarvel::CurrenciesController::Get(Tarvel::Currency::Type::Money);
     nlohmann::json zones = nlohmann::json::array();
     nlohmann::json tables = nlohmann::json::array();
@@ -127,7 +126,6 @@ std::string HospitalState() {
                            {"maxItems", player->MaxItemsAmount()},
                            {"maxAnimals", player->MaxAnimalsAmount()}};
     }
-    return state.dump();
 }
 
 }  // namespace
@@ -173,14 +171,14 @@ void HospitalDebug::OnEnable() {
             player->transform()->SetPosition(target->transform()->Position());
             return true;
         });
-    engine::DebugCommands::SetStateProvider(HospitalState);
+    state = engine::StateContribution("hospital", HospitalState);
 }
 
 void HospitalDebug::OnDisable() {
     Tarvel::Zone::OnAnimalPaid().Remove(cureToken);
     engine::DebugCommands::Unregister("give");
     engine::DebugCommands::Unregister("teleport");
-    engine::DebugCommands::SetStateProvider({});
+    state.Reset();
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <memory>
 
 #include "platform/save/NrbfReader.h"
@@ -12,13 +13,32 @@ namespace nrbf = engine::nrbf;
 
 namespace {
 
+// The members in the order they are written; `saved` first, as the first files had it alone.
+constexpr const char* kPoint[] = {"posX", "posY", "posZ"};
+constexpr const char* kRotation[] = {"rotX", "rotY", "rotZ"};
+
 std::shared_ptr<const nrbf::ClassLayout> Layout() {
     auto layout = std::make_shared<nrbf::ClassLayout>();
     layout->name = "PlayerData";
     layout->libraryName = std::string(nrbf::kDefaultLibraryName);
-    layout->memberNames = {"saved"};
-    layout->memberTypes = {nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean)};
+    layout->memberNames = {"saved", kPoint[0], kPoint[1], kPoint[2], kRotation[0], kRotation[1], kRotation[2], "city", "level"};
+    const auto single = nrbf::MemberType::Primitive(nrbf::PrimitiveType::Single);
+    layout->memberTypes = {nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean),
+                           single, single, single, single, single, single,
+                           nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32), nrbf::MemberType::String()};
     return layout;
+}
+
+// Reads three Single members; false when one is missing, of another type or not finite.
+bool ReadVector(const nrbf::Node& root, const char* const (&names)[3], engine::Vector3& out) {
+    float v[3];
+    for (int i = 0; i < 3; ++i) {
+        const nrbf::Value* m = root.Member(names[i]);
+        if (!m || !m->Is(nrbf::PrimitiveType::Single) || !std::isfinite(m->AsSingle())) return false;
+        v[i] = m->AsSingle();
+    }
+    out = {v[0], v[1], v[2]};
+    return true;
 }
 
 }  // namespace
@@ -28,7 +48,11 @@ bool PlayerData::Encode(std::vector<std::uint8_t>& out, std::string& error) cons
     nrbf::Node node;
     node.kind = nrbf::Node::Kind::Class;
     node.layout = Layout();
-    node.values = {nrbf::Value::Boolean(saved)};
+    const std::uint32_t levelText = graph.AddString(level);
+    node.values = {nrbf::Value::Boolean(saved),
+                   nrbf::Value::Single(pos.x), nrbf::Value::Single(pos.y), nrbf::Value::Single(pos.z),
+                   nrbf::Value::Single(rot.x), nrbf::Value::Single(rot.y), nrbf::Value::Single(rot.z),
+                   nrbf::Value::Int32(city), nrbf::Value::NodeRef(levelText)};
     graph.root = graph.Add(std::move(node));
     return nrbf::WriteGraph(graph, out, error);
 }
@@ -40,7 +64,7 @@ bool PlayerData::Decode(std::span<const std::uint8_t> bytes, PlayerData& out, st
     options.limits.maxObjects = 16;
     options.limits.maxItems = 16;
     options.limits.maxDepth = 4;
-    options.limits.maxMembers = 4;
+    options.limits.maxMembers = 32;
     nrbf::Graph graph;
     if (!nrbf::ReadGraph(bytes, graph, error, options)) {
         return false;
@@ -54,16 +78,28 @@ bool PlayerData::Decode(std::span<const std::uint8_t> bytes, PlayerData& out, st
         error = "the root record is not a PlayerData";
         return false;
     }
-    if (root.layout->memberNames.size() != 1 || root.layout->memberNames[0] != "saved" ||
-        root.values.size() != 1) {
-        error = "a PlayerData must have the one member 'saved'";
+    const nrbf::Value* saved = root.Member("saved");
+    if (root.layout->memberNames.empty() || root.layout->memberNames[0] != "saved" || !saved) {
+        error = "a PlayerData must begin with the member 'saved'";
         return false;
     }
-    if (!root.values[0].Is(nrbf::PrimitiveType::Boolean)) {
+    if (!saved->Is(nrbf::PrimitiveType::Boolean)) {
         error = "PlayerData.saved is not a boolean";
         return false;
     }
-    out.saved = root.values[0].AsBoolean();
+    PlayerData data;
+    data.saved = saved->AsBoolean();
+    // The point is all or nothing: a file with part of it, or with a value that is not a finite
+    // number, has no point, and the player starts at the city's spawn.
+    data.hasPoint = ReadVector(root, kPoint, data.pos);
+    if (!data.hasPoint) data.pos = engine::Vector3(0.0f);
+    if (!ReadVector(root, kRotation, data.rot)) data.rot = engine::Vector3(0.0f);
+    if (const nrbf::Value* c = root.Member("city"); c && c->Is(nrbf::PrimitiveType::Int32)) data.city = c->AsInt32();
+    if (const nrbf::Value* l = root.Member("level")) {
+        const nrbf::Node* text = graph.Target(*l, nrbf::Node::Kind::String);
+        if (text && text->text.size() <= kMaxLevelBytes) data.level = text->text;
+    }
+    out = std::move(data);
     return true;
 }
 

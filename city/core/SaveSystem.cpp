@@ -3,6 +3,7 @@
 #include "city/core/PlayerData.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
+#include "platform/save/SaveWriter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
@@ -54,8 +55,15 @@ std::string SaveSystem::FilePath() {
 
 bool SaveSystem::Save() {
     engine::Log::Info("SAVE");
+    PlayerData data;
+    data.saved = saved;
+    data.hasPoint = saved;
+    data.pos = pos;
+    data.rot = rot;
+    data.city = city;
+    data.level = level;
     std::string error;
-    if (!PlayerData{true}.WriteFile(FilePath(), error)) {
+    if (!data.WriteFile(FilePath(), error)) {
         engine::Log::Error("[Save System]: " + FilePath() + " could not be written: " + error);
         return false;
     }
@@ -70,12 +78,26 @@ bool SaveSystem::Load() {
         case PlayerData::ReadResult::Missing:
             break;
         case PlayerData::ReadResult::Read:
-            saved = data.saved;
+            // A flag without a point is no return point: the player starts at the city's spawn
+            // rather than at the city's origin.
+            saved = data.saved && data.hasPoint;
+            if (saved) {
+                pos = data.pos;
+                rot = data.rot;
+                city = data.city;
+                level = data.level;
+            }
             break;
-        case PlayerData::ReadResult::Refused:
-            engine::Log::Error("[Save System]: " + FilePath() + " could not be read: " + error);
+        case PlayerData::ReadResult::Refused: {
+            // Set aside, as the hospital's save is, so the next write cannot destroy what it holds.
+            const std::string kept = engine::SaveWriter::KeepAside(FilePath());
+            engine::Log::Error("[Save System]: " + FilePath() + " could not be read (" + error + ")" +
+                               (kept.empty() ? std::string("; it could not be moved aside")
+                                             : "; it is kept as " + kept) +
+                               ", and the city starts from its spawn");
             ok = false;
             break;
+        }
     }
     engine::Log::Info("LOAD : " + VectorText(pos));
     return ok;

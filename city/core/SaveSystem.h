@@ -1,7 +1,8 @@
 #pragma once
 // The city's return point: where the player left the city, for which destination, and the
-// scenes to unload on the next frame. One live instance, kept across scene loads; Save and
-// Load keep only the saved flag, in "/playerInfo.dat" under the persistent data folder.
+// scenes to unload on the next frame. One live instance, kept across scene loads; Save and Load
+// keep the return point in "/playerInfo.dat" under the persistent data folder, so that it
+// survives a restart of the game.
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
     bool isSaved() const { return saved; }
     void addSceneToUnload(std::string name) { scenesToUnload.push_back(std::move(name)); }
 
-    // Write or read the progress file; false, with a log line, when that could not be done.
+    // Write or read the progress file; false, with a log line, when that could not be done. A
+    // file that cannot be read is moved aside and leaves the return point as it was.
     bool Save();
     bool Load();
     static std::string FilePath();

@@ -181,7 +181,23 @@ void SdlBackend::UpdateSize() {
 
 void SdlBackend::SetFullScreen(bool on) {
     if (!window || options.offscreen) return;
-    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    auto* w = static_cast<SDL_Window*>(window);
+    const FullScreenMode& tier = QualitySettings::fullScreenMode;
+    Uint32 flag = on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    // Full screen takes the quality settings' mode (the device tier's) when the display has one
+    // near it; otherwise the desktop's own.
+    if (on && tier.width > 0 && tier.height > 0) {
+        SDL_DisplayMode want{};
+        want.w = tier.width;
+        want.h = tier.height;
+        want.refresh_rate = tier.refreshRate;
+        SDL_DisplayMode got{};
+        if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(w), &want, &got) && SDL_SetWindowDisplayMode(w, &got) == 0) {
+            flag = SDL_WINDOW_FULLSCREEN;
+            if (got.refresh_rate > 0) Screen::refreshRate = got.refresh_rate;
+        }
+    }
+    SDL_SetWindowFullscreen(w, flag);
     Screen::fullScreen = on;
     UpdateSize();
 }
@@ -193,9 +209,12 @@ void SdlBackend::OnFrameBegin() {
         auto* w = static_cast<SDL_Window*>(window);
         SDL_SetWindowFullscreen(w, 0);
         SDL_SetWindowSize(w, r->resolution.width, r->resolution.height);
-        if (r->fullScreen && !options.offscreen) SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        Screen::fullScreen = r->fullScreen && !options.offscreen;
+        Screen::fullScreen = false;
         UpdateSize();
+        if (r->fullScreen && !options.offscreen) {
+            QualitySettings::fullScreenMode = {r->resolution.width, r->resolution.height, r->resolution.refreshRate, true};
+            SetFullScreen(true);
+        }
     }
     PumpEvents();
 }

@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/input/StateRegistry.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -122,22 +126,32 @@ bool DebugCommands::Run(std::string_view name, const std::vector<std::string>& a
 
 void DebugCommands::SetStateProvider(StateProvider provider) {
     Provider() = std::move(provider);
+    static StateRegistry::Token token = 0;
+    StateRegistry::Remove(token);
+    token = 0;
+    if (!Provider()) return;
+    // A scene's whole-state provider is one more contribution: its keys join everyone else's.
+    token = StateRegistry::Add("scene provider", [](nlohmann::json& state) {
+        if (!Provider()) return;
+        nlohmann::json own = nlohmann::json::parse(Provider()(), nullptr, false);
+        if (!own.is_object()) {
+            Log::Warning("[State] the scene's state provider gave no JSON object; its keys are left out");
+            return;
+        }
+        state.update(own);
+    });
 }
 bool DebugCommands::HasStateProvider() {
     return static_cast<bool>(Provider());
 }
 
 bool DebugCommands::WriteState(const std::string& path, std::string& error) {
-    if (!Provider()) {
-        error = "no state to write: the running scene has not registered a state provider";
-        return false;
-    }
-    return WriteFileAtomically(path, Provider()(), error);
+    return WriteFileAtomically(path, StateRegistry::Build(), error);
 }
 
 void DebugCommands::Reset() {
     std::erase_if(Table(), [](const auto& kv) { return !kv.second.builtIn; });
-    Provider() = nullptr;
+    SetStateProvider(nullptr);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error) {

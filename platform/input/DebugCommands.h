@@ -26,9 +26,11 @@ public:
     static bool Run(std::string_view line, std::string& error);
     static bool Run(std::string_view name, const std::vector<std::string>& args, std::string& error);
 
+    // A whole-scene provider: its JSON object's keys are merged into the state that
+    // StateRegistry builds. New code adds a StateContribution per system instead.
     static void SetStateProvider(StateProvider provider);
     static bool HasStateProvider();
-    // Writes the state to `path` crash-safely (a temporary file, synced, renamed over).
+    // Writes StateRegistry's state to `path` crash-safely (a temporary file, synced, renamed over).
     static bool WriteState(const std::string& path, std::string& error);
 
     // Forgets everything the game registered (tests, a fresh run); the built-ins stay.

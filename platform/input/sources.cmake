@@ -6,4 +6,5 @@ list(APPEND PLATFORM_SOURCES
   input/KeyNames.cpp
   input/ScenarioPlayer.cpp
   input/ScriptSteered.cpp
+  input/StateRegistry.cpp
 )

@@ -29,6 +29,8 @@ bool GameLoading::LoadGameScene() {
     g.message = "Loading..";
     g.screenShown = true;
     g.readyToHide = false;
+    g.destinationLoad = false;
+    g.minimumTime = kMinimumTime;
     g.requestTime = Time::realtimeSinceStartup;
     for (const auto& task : g.tasks) {
         if (task) task();
@@ -38,6 +40,59 @@ bool GameLoading::LoadGameScene() {
     // Activation waits for 0.9, which the scene manager reports before it builds the scene.
     g.operation->allowSceneActivation = true;
     return true;
+}
+
+void GameLoading::SetDestinations(std::vector<std::string> names) {
+    Current().destinations = std::move(names);
+}
+
+void GameLoading::AddDestination(std::string name) {
+    if (!IsDestination(name)) Current().destinations.push_back(std::move(name));
+}
+
+bool GameLoading::IsDestination(std::string_view name) {
+    for (const std::string& d : Current().destinations)
+        if (d == name) return true;
+    return false;
+}
+
+void GameLoading::SetDestinationMinimumTime(float seconds) {
+    Current().destinationMinimumTime = Mathf::Max(0.0f, seconds);
+}
+
+bool GameLoading::LoadScene(std::string_view name) {
+    GameLoading& g = Current();
+    if (name.empty() || !IsDestination(name)) {
+        Log::Warning("[Game Loading]: \"" + std::string(name) +
+                     "\" is not a destination of the loading screen; the request is ignored.");
+        return false;
+    }
+    if (!SceneRegistry::Exists(name)) {
+        Log::Error("[Game Loading]: the destination \"" + std::string(name) + "\" has no scene; the request is ignored.");
+        return false;
+    }
+    if (g.operation || g.screenShown) {
+        g.queued.emplace_back(name);
+        return true;
+    }
+    g.StartDestination(std::string(name));
+    return true;
+}
+
+void GameLoading::StartDestination(const std::string& name) {
+    message = "Loading..";
+    screenShown = true;
+    // A destination needs nobody's word to hide the screen: it goes once the scene is in.
+    readyToHide = true;
+    destinationLoad = true;
+    minimumTime = destinationMinimumTime;
+    requestTime = Time::realtimeSinceStartup;
+    for (const auto& task : tasks) {
+        if (task) task();
+    }
+    loadingScreen.Show(name);
+    operation = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
+    operation->allowSceneActivation = true;
 }
 
 void GameLoading::AddTask(std::function<void()> task) {
@@ -80,17 +135,23 @@ float GameLoading::CurrentProgress() const {
         return operation ? operation->progress : 1.0f;
     }
     const float load = operation ? operation->progress : 1.0f;
-    const float time = Mathf::Clamp01((Time::realtimeSinceStartup - requestTime) / kMinimumTime);
+    const float time =
+        minimumTime <= 0.0f ? 1.0f : Mathf::Clamp01((Time::realtimeSinceStartup - requestTime) / minimumTime);
     return Mathf::Min(load, time);
 }
 
 void GameLoading::OnUpdate() {
-    if (operation && operation->isDone && Time::realtimeSinceStartup - requestTime >= kMinimumTime) {
+    if (operation && operation->isDone && Time::realtimeSinceStartup - requestTime >= minimumTime) {
         message = "Done";
         if (readyToHide) {
             screenShown = false;
         }
         operation.reset();
+    }
+    if (!operation && !screenShown && !queued.empty()) {
+        const std::string next = queued.front();
+        queued.pop_front();
+        StartDestination(next);
     }
     if (screenShown) {
         loadingScreen.Update(message, CurrentProgress());

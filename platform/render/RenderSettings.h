@@ -28,7 +28,17 @@ struct RenderSettings {
 
 enum class ShadowQuality : unsigned char { Disable, HardOnly, All };
 
+// The display mode full screen uses: the device tier's resolution and refresh rate. Zero sizes
+// keep the desktop's own mode. A window is never resized by it: it keeps the size it opened with.
+struct FullScreenMode {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;
+    bool fullScreen = false;  // what the tier asked for; a desktop window stays a window
+};
+
 struct QualitySettings {
+    static inline FullScreenMode fullScreenMode;
     static inline ShadowQuality shadows = ShadowQuality::All;
     static inline float shadowDistance = 60.0f;
     static inline int vSyncCount = 1;

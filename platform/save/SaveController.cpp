@@ -45,19 +45,6 @@ nrbf::DateTime LocalNow() {
     return t;
 }
 
-// Moves an unreadable file out of the way so that the next write cannot destroy it.
-std::string KeepAside(const std::string& path) {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    std::string target = path + ".unreadable-" + stamp;
-    for (int i = 2; std::filesystem::exists(target); ++i) target = path + ".unreadable-" + stamp + "-" + std::to_string(i);
-    std::error_code ec;
-    std::filesystem::rename(path, target, ec);
-    return ec ? std::string() : target;
-}
 
 bool ReadFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out, std::string& error) {
     std::error_code ec;
@@ -164,7 +151,7 @@ void SaveController::Load(float time) {
             GlobalSave::Decode(bytes, read, error, s.settings.format, s.settings.limits)) {
             s.store = std::move(read);
         } else {
-            const std::string kept = KeepAside(path);
+            const std::string kept = SaveWriter::KeepAside(path);
             Log::Error(std::string(kTag) + "The save file " + path + " could not be read: " + error +
                        (kept.empty() ? std::string(". It could not be moved aside.") : ". It is kept as " + kept + ".") +
                        " The game starts with an empty store.");

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
@@ -109,6 +110,19 @@ bool SaveWriter::WriteAtomically(const std::string& path, std::span<const std::u
     if (!synced) error = Reason("cannot sync folder", folder);
     ::close(dir);
     return synced;
+}
+
+std::string SaveWriter::KeepAside(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::string target = path + ".unreadable-" + stamp;
+    for (int i = 2; std::filesystem::exists(target); ++i) target = path + ".unreadable-" + stamp + "-" + std::to_string(i);
+    std::error_code ec;
+    std::filesystem::rename(path, target, ec);
+    return ec ? std::string() : target;
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ public:
     // Blocks until nothing is queued or running.
     void Wait();
 
+    // Moves an unreadable file to PATH.unreadable-<local time> so that the next write cannot
+    // destroy it; the new name, or empty when it could not be moved.
+    static std::string KeepAside(const std::string& path);
     // The crash-safe write itself, usable from any thread.
     static bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
 

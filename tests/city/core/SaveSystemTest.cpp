@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "city/core/PlayerData.h"
 #include "city/core/SaveSystem.h"
+#include "platform/save/Nrbf.h"
+#include "platform/save/NrbfWriter.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -129,22 +132,78 @@ TEST_F(SaveSystemTest, OneInstanceLivesAcrossScenesAndUnloadsWhatIsQueued) {
     engine::SceneRegistry::Clear();
 }
 
-TEST_F(SaveSystemTest, FileIsWhatDotNetWritesAndReadsBack) {
+TEST_F(SaveSystemTest, TheReturnPointSurvivesARestartAndAFlagAloneIsNoPoint) {
     SaveSystem* s = Make();
-    s->pos = {1.5f, 0.0f, -2.25f};
+    s->setLevel("Depi Gymn");
+    s->setCity(1);
+    s->setPos({10.0f, 21.0f, 20.0f});  // the gym's entrance keeps x - 3, z - 6
+    s->setRot({0.0f, 45.0f, 0.0f});
     ASSERT_TRUE(s->Save());
-    EXPECT_EQ(ReadFile(), DotNetPlayerData());
     EXPECT_EQ(lines.front(), "SAVE");
 
+    // The next run of the game starts with an empty return point and reads the file.
     s->saved = false;
+    s->pos = s->rot = engine::Vector3(0.0f);
+    s->city = 0;
+    s->level.clear();
     ASSERT_TRUE(s->Load());
     EXPECT_TRUE(s->saved);
-    EXPECT_EQ(lines.back(), "LOAD : (1.50, 0.00, -2.25)");
+    EXPECT_EQ(s->pos, engine::Vector3(7.0f, 21.0f, 14.0f));
+    EXPECT_EQ(s->rot, engine::Vector3(0.0f, 45.0f, 0.0f));
+    EXPECT_EQ(s->city, 1);
+    EXPECT_EQ(s->level, "Depi Gymn");
+    EXPECT_EQ(lines.back(), "LOAD : (7.00, 21.00, 14.00)");
 
-    WriteFile(DotNetPlayerData("PlayerData", "saved", "00 01 02000000 00"));  // saved = false
-    ASSERT_TRUE(s->Load());
-    EXPECT_FALSE(s->saved);
+    // The first form of the file held the flag alone: it is read, but without a point the
+    // player would stand at the city's origin, so it counts as no return point.
+    for (const char* flag : {"00 01 02000000 01", "00 01 02000000 00"}) {
+        WriteFile(DotNetPlayerData("PlayerData", "saved", flag));
+        s->saved = true;
+        ASSERT_TRUE(s->Load()) << flag;
+        EXPECT_FALSE(s->saved) << flag;
+    }
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SaveSystemTest, APointThatIsPartlyMissingOrNotANumberIsNoPoint) {
+    namespace nrbf = engine::nrbf;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<std::string> members;
+        std::vector<float> values;
+        bool point;
+    };
+    for (const Case& c : {Case{"whole", {"posX", "posY", "posZ"}, {1, 2, 3}, true},
+                          Case{"no z", {"posX", "posY"}, {1, 2}, false},
+                          Case{"not a number", {"posX", "posY", "posZ"}, {1, nan, 3}, false},
+                          Case{"in another order, with a member of a later version", {"posZ", "future", "posX", "posY"}, {3, 9, 1, 2}, true}}) {
+        auto layout = std::make_shared<nrbf::ClassLayout>();
+        layout->name = "PlayerData";
+        layout->libraryName = kLib;
+        layout->memberNames = {"saved"};
+        layout->memberTypes = {nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean)};
+        nrbf::Node node;
+        node.layout = layout;
+        node.values = {nrbf::Value::Boolean(true)};
+        for (std::size_t i = 0; i < c.members.size(); ++i) {
+            layout->memberNames.push_back(c.members[i]);
+            layout->memberTypes.push_back(nrbf::MemberType::Primitive(nrbf::PrimitiveType::Single));
+            node.values.push_back(nrbf::Value::Single(c.values[i]));
+        }
+        nrbf::Graph g;
+        g.root = g.Add(node);
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        ASSERT_TRUE(nrbf::WriteGraph(g, bytes, error)) << error;
+        PlayerData read;
+        ASSERT_TRUE(PlayerData::Decode(bytes, read, error)) << c.name << ": " << error;
+        EXPECT_TRUE(read.saved) << c.name;
+        EXPECT_EQ(read.hasPoint, c.point) << c.name;
+        if (c.point) {
+            EXPECT_EQ(read.pos, engine::Vector3(1, 2, 3)) << c.name;
+        }
+    }
 }
 
 TEST_F(SaveSystemTest, MissingOrForeignFilesLeaveTheFlagAlone) {
@@ -176,6 +235,17 @@ TEST_F(SaveSystemTest, MissingOrForeignFilesLeaveTheFlagAlone) {
         EXPECT_TRUE(s->saved) << c.name;
         ASSERT_EQ(errors.size(), 1u) << c.name;
         EXPECT_NE(errors[0].find("playerInfo.dat"), std::string::npos) << errors[0];
+        // Set aside whole, so that nothing it held is lost to the next write.
+        EXPECT_FALSE(std::filesystem::exists(SaveSystem::FilePath())) << c.name;
+        bool kept = false;
+        for (const auto& e : std::filesystem::directory_iterator(data.path)) {
+            if (e.path().filename().string().starts_with("playerInfo.dat.unreadable-") &&
+                std::filesystem::file_size(e.path()) == c.bytes.size()) {
+                kept = true;
+                std::filesystem::remove(e.path());
+            }
+        }
+        EXPECT_TRUE(kept) << c.name;
     }
 }
 

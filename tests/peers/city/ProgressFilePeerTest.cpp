@@ -1,5 +1,6 @@
 // The city's progress file against .NET's own BinaryFormatter under Mono: the file our
-// SaveSystem writes is read by .NET, and the file .NET writes is read by our SaveSystem.
+// SaveSystem writes is read by .NET, and the files .NET writes (the whole return point, and the
+// first form with the flag alone) are read by our SaveSystem.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -61,12 +62,35 @@ protected:
 
 TEST_F(ProgressFilePeerTest, DotNetReadsOurFileAndWeReadItsFile) {
     auto* save = engine::GameObject::Create("SaveSystem")->AddComponent<SaveSystem>();
+    save->setLevel("Depi Pub");
+    save->setCity(2);
+    save->setPos({1000.5f, 21.0f, 980.25f});  // the pub's entrance keeps z + 5
+    save->setRot({0.0f, 270.5f, 0.0f});
     ASSERT_TRUE(save->Save());
-    EXPECT_EQ(Peer("check-player '" + SaveSystem::FilePath() + "' true"), 0);
+    EXPECT_EQ(Peer("check-player '" + SaveSystem::FilePath() + "' true 1000.5 21 985.25 0 270.5 0 2 'Depi Pub'"), 0);
 
     fs::remove(SaveSystem::FilePath());
-    ASSERT_EQ(Peer("write-player '" + SaveSystem::FilePath() + "'"), 0);
+    ASSERT_EQ(Peer("write-player '" + SaveSystem::FilePath() + "' 750 21 1311 0 90 0 2 DepiMetro"), 0);
     save->saved = false;
+    save->pos = {};
     ASSERT_TRUE(save->Load());
     EXPECT_TRUE(save->saved);
+    EXPECT_EQ(save->pos, engine::Vector3(750, 21, 1311));
+    EXPECT_EQ(save->rot, engine::Vector3(0, 90, 0));
+    EXPECT_EQ(save->city, 2);
+    EXPECT_EQ(save->level, "DepiMetro");
+}
+
+// The first files held the flag alone: they are still read, and a flag without a point is no
+// return point, so the player starts at the city's spawn instead of the city's origin. .NET's
+// own reader takes such a file into the grown class too.
+TEST_F(ProgressFilePeerTest, AFileWithTheFlagAloneIsReadAsNoReturnPoint) {
+    auto* save = engine::GameObject::Create("SaveSystem")->AddComponent<SaveSystem>();
+    ASSERT_EQ(Peer("write-first-player '" + SaveSystem::FilePath() + "'"), 0);
+    EXPECT_EQ(Peer("check-player '" + SaveSystem::FilePath() + "' true"), 0);
+    save->saved = true;
+    ASSERT_TRUE(save->Load());
+    EXPECT_FALSE(save->saved);
+    EXPECT_EQ(save->pos, engine::Vector3(0.0f));
+    EXPECT_TRUE(fs::exists(SaveSystem::FilePath())) << "a readable file is never set aside";
 }

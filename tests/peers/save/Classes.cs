@@ -2,6 +2,7 @@
 // library named Assembly-CSharp so that .NET's reader resolves the names recorded in the files.
 using System;
 using System.Collections.Generic;
+using System.Runtime.Serialization;
 
 namespace Tarvel {
     [Serializable]
@@ -24,7 +25,30 @@ namespace Tarvel {
     }
 }
 
+// The return point came after the flag; a file that has the flag alone leaves them at their
+// defaults, which .NET allows for members marked optional.
 [Serializable]
 public class PlayerData {
     public bool saved;
+    [OptionalField] public float posX;
+    [OptionalField] public float posY;
+    [OptionalField] public float posZ;
+    [OptionalField] public float rotX;
+    [OptionalField] public float rotY;
+    [OptionalField] public float rotZ;
+    [OptionalField] public int city;
+    [OptionalField] public string level;
+}
+
+// The first form of the file: a PlayerData record with the one member `saved`, as the first
+// versions of the class wrote it.
+[Serializable]
+public class FirstPlayerData : ISerializable {
+    public bool saved;
+    public FirstPlayerData() {}
+    protected FirstPlayerData(SerializationInfo info, StreamingContext context) { saved = info.GetBoolean("saved"); }
+    public void GetObjectData(SerializationInfo info, StreamingContext context) {
+        info.SetType(typeof(PlayerData));
+        info.AddValue("saved", saved);
+    }
 }

@@ -41,6 +41,8 @@ static class Peer {
         return g;
     }
 
+    static float F(string s) { return float.Parse(s, System.Globalization.CultureInfo.InvariantCulture); }
+
     static int failures = 0;
     static void Expect(bool ok, string what) {
         if (!ok) { Console.Error.WriteLine("mismatch: " + what); failures++; }
@@ -59,15 +61,32 @@ static class Peer {
             using (var s = File.Create(path)) f.Serialize(s, Case(int.Parse(args[2])));
             return 0;
         }
+        // write-player PATH X Y Z RX RY RZ CITY LEVEL: a whole record as the game writes it now.
         if (mode == "write-player") {
             var p = new PlayerData(); p.saved = true;
+            p.posX = F(args[2]); p.posY = F(args[3]); p.posZ = F(args[4]);
+            p.rotX = F(args[5]); p.rotY = F(args[6]); p.rotZ = F(args[7]);
+            p.city = int.Parse(args[8]); p.level = args[9];
             using (var s = File.Create(path)) f.Serialize(s, p);
             return 0;
         }
+        // write-first-player PATH: the flag alone, as the first versions wrote the file.
+        if (mode == "write-first-player") {
+            var p = new FirstPlayerData(); p.saved = true;
+            using (var s = File.Create(path)) f.Serialize(s, p);
+            return 0;
+        }
+        // check-player PATH SAVED [X Y Z RX RY RZ CITY LEVEL]
         if (mode == "check-player") {
             using (var s = File.OpenRead(path)) {
                 var p = (PlayerData)f.Deserialize(s);
                 Expect(p.saved == (args[2] == "true"), "saved");
+                if (args.Length > 3) {
+                    Expect(p.posX == F(args[3]) && p.posY == F(args[4]) && p.posZ == F(args[5]), "position " + p.posX + " " + p.posY + " " + p.posZ);
+                    Expect(p.rotX == F(args[6]) && p.rotY == F(args[7]) && p.rotZ == F(args[8]), "rotation");
+                    Expect(p.city == int.Parse(args[9]), "city " + p.city);
+                    Expect(p.level == args[10], "level " + p.level);
+                }
             }
             return failures;
         }

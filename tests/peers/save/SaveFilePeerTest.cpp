@@ -132,7 +132,7 @@ TEST_F(SaveFilePeerTest, StoreFilesWeWriteReadBackInDotNet) {
 
 TEST_F(SaveFilePeerTest, PlayerDataGoesBothWaysAndMatchesDotNetsBytes) {
     const fs::path theirs = dir / "playerInfo-dotnet.dat";
-    ASSERT_EQ(Peer("write-player '" + theirs.string() + "'"), 0);
+    ASSERT_EQ(Peer("write-first-player '" + theirs.string() + "'"), 0);
     nrbf::ReadOptions options;
     options.allowedClasses = {"PlayerData"};
     nrbf::Graph g;

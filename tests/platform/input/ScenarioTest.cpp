@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -277,7 +279,10 @@ TEST_F(ScenarioTest, DebugCommandsAndStateFailUntilTheGameRegistersThem) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "{\"money\":500}");
+    // The scene's provider adds its keys to the ones every state has.
+    const auto state = nlohmann::json::parse(text.str());
+    EXPECT_EQ(state["money"], 500);
+    EXPECT_TRUE(state.contains("scene") && state.contains("time") && state.contains("timeScale")) << text.str();
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
     EXPECT_TRUE(q.Failed());
     EXPECT_NE(q.Error().find("test.txt:3: give Gems 1: no currency Gems"), std::string::npos) << q.Error();

@@ -1,0 +1,4 @@
+# Sources of platform/resources, relative to platform/.
+list(APPEND PLATFORM_SOURCES
+  resources/Resources.cpp
+)
