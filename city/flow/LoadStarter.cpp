@@ -1,0 +1,5 @@
+#include "city/flow/LoadStarter.h"
+
+void LoadStarter::Start() {
+    Request(active ? "Gymn" : "Home");
+}

@@ -1,0 +1,11 @@
+#include "city/flow/StartVideo.h"
+
+#include "city/core/GlobalEvent.h"
+
+void StartVideo::OnEnable() {
+    GlobalEvent::startVideo.Invoke();
+}
+
+void StartVideo::OnDisable() {
+    GlobalEvent::endVideo.Invoke();
+}
