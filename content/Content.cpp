@@ -4,11 +4,12 @@
 #include "content/city/vehicles/StreetPeople.h"
 #include "content/city/vehicles/VehicleLab.h"
 #include "content/city/vehicles/VehicleModels.h"
-#include "content/DepiStartPlaceholder.h"
 #include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
 #include "content/city/FairgroundScene.h"
 #include "content/LookBook.h"
+#include "content/city/flow/FlowScenes.h"
+#include "city/flow/FlowState.h"
 #include "content/kits/KitsLab.h"
 #include "content/Sandbox.h"
 #include "content/ServicesContent.h"
@@ -27,8 +28,9 @@ void RegisterAll() {
     HospitalSettings::LoadShared();
     RegisterSaveNames();
     RegisterConsentScene();
-    RegisterDepiStartPlaceholder();
     RegisterHospitalScenes();
+    flow::RegisterFlowScenes();
+    city::RegisterFlowState();
     RegisterSandbox();
     RegisterLookBook();
     RegisterKitsLab();
@@ -38,11 +40,16 @@ void RegisterAll() {
     vehicles::RegisterVehicleModels();
     vehicles::RegisterStreetPeople();
     vehicles::RegisterVehicleLab();
-    // The build order: a scene's build index is its place here.
-    // The hospital's main scene follows the city scene that holds its entrance: the loading
-    // facility enters it as the next scene in this list.
-    std::vector<std::string> order = {"Consent",   "DepiStart", kCityScene,    kHospitalScene, kHospitalLevelScene,
-                                      "Sandbox",   "Look Book", kKitsLabScene, "Fairground",   kServicesScene};
+    // The build order: a scene's build index is its place here (README lists it).
+    // The consent screen opens the game. Index 1 and 3 are where the pause menu's start and
+    // pilot buttons go by index: the first hub and the city's hub. The hospital's main scene
+    // follows the city scene that holds its entrance: the loading facility enters it as the
+    // next scene in this list.
+    std::vector<std::string> order = {"Consent", "DepiStart", "Startgame", "Depi City", kCityScene, kHospitalScene,
+                                      kHospitalLevelScene, "City Night", "Menu", "Depi Tun", "Home", "Depi Gymn",
+                                      "Gymn", "DepiMetro", "Metro", "Init", "Depi Pub", "Pub", "DepiClub2", "Club2",
+                                      "Depi Parfume Shop", "Parfume Shop", "HomeScene", "Sandbox", "Look Book",
+                                      kKitsLabScene, "Fairground", kServicesScene};
     for (auto& name : ShooterBuildOrder()) order.push_back(std::move(name));
     order.emplace_back(vehicles::kVehicleLabScene);
     engine::SceneRegistry::SetBuildOrder(std::move(order));

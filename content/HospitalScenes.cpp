@@ -43,6 +43,11 @@
 #include "platform/ui/SpriteBank.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIBuilder.h"
+#include "platform/scene/World.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
+#include "content/city/flow/CityFlowParts.h"
+#include "content/hospital/HospitalStreet.h"
 
 namespace content {
 namespace {
@@ -214,6 +219,7 @@ constexpr ZoneLook kZones[] = {
 
 void BuildLevel() {
     const ZonesDatabase& prices = HospitalSettings::Shared().zonesDatabase;
+    BuildHospitalStreet();
     GameObject* root = GameObject::Create("Level");
     auto* level = root->AddComponent<Tarvel::LevelSystem::Level>();
     root->AddComponent<NavMeshSurface>();
@@ -385,6 +391,7 @@ void BuildCity() {
         ui::UIBuilder::CreateButton(canvas->gameObject(), "HospitalButton", "ENTER HOSPITAL", Hex(0xFF8FB1));
     ui::UIBuilder::Place(enter->gameObject(), {0.5f, 0}, {0, 40}, {360, 90});
     enter->onClick.AddListener([] { GameLoading::LoadGameScene(); });
+    flow::BuildCityFlowParts({{0, 0, 3.6f}, flow::EntranceDoors({-13, 0, 0.5f}, {-10.2f, 0, 0.5f}, {10.2f, 0, 0.5f}, {13, 0, 0.5f})});
 }
 
 }  // namespace
@@ -424,6 +431,16 @@ void RegisterHospitalScenes() {
     RegisterTablesTemplates();
     RegisterPlayerTemplates();
     SceneRegistry::Register(kCityScene, [](Scene&) { BuildCity(); });
+    // Until the city exists, its night is the same street under a night sky.
+    SceneRegistry::Register("City Night", [](Scene&) {
+        BuildCity();
+        RenderSettings::ambientLight = Hex(0x2E3A66);
+        if (auto sky = RenderSettings::skybox) {
+            sky->SetColor("_SkyTint", Hex(0x0E1640));
+            sky->SetColor("_HorizonColor", Hex(0x5A4A8C));
+        }
+        for (Light* l : FindObjectsOfType<Light>()) l->intensity *= 0.25f;
+    });
     SceneRegistry::Register(kHospitalScene, [](Scene&) { BuildMain(); });
     SceneRegistry::Register(kHospitalLevelScene, [](Scene&) { BuildLevel(); });
 }

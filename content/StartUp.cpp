@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "city/core/SaveSystem.h"
+#include "city/flow/FirstTime.h"
+#include "city/flow/Instance.h"
 #include "hospital/core/effects/HospitalSounds.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Math.h"
@@ -11,7 +14,6 @@
 #include "platform/scene/GameObject.h"
 
 namespace content {
-namespace {
 
 // A calm looping tune: a pentatonic arpeggio over a slow bass, soft sine voices that fade per note.
 // Each bar's pattern is seeded by its number, so the tune is the same on every run.
@@ -57,9 +59,17 @@ engine::AudioClipPtr Tune(const char* name, float bpm, const std::vector<int>& r
     return clip;
 }
 
-}  // namespace
-
 engine::GameObject* CreateStartUp(const std::string& firstScene) {
+    // The version gate first of all, before the consent screen reads its answer, so that what a
+    // fresh install writes afterwards is kept. Then the return point, read from its file.
+    engine::GameObject* persistent = engine::GameObject::Create("Persistent");
+    persistent->SetActive(false);
+    persistent->AddComponent<FirstTime>();
+    persistent->AddComponent<Instance>();
+    persistent->AddComponent<SaveSystem>();
+    persistent->SetActive(true);
+    if (SaveSystem* save = SaveSystem::instance.Get()) save->Load();
+
     engine::GameObject* go = engine::GameObject::Create("Initialiser");
     go->SetActive(false);
     auto* initialiser = go->AddComponent<engine::Initialiser>();

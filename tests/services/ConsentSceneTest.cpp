@@ -64,11 +64,11 @@ TEST(ConsentScene, FreshInstallAsksAndOnlyAnAcceptLetsThePlayerOn) {
             "wait 0.5\ntap DeclineButton\nwait 0.2\ntap ReturnButton\nwait 0.2\ntap AcceptButton\nwait "
             "0.3\n");
         game.Play();
-        EXPECT_EQ(SceneManager::ActiveSceneName(), "DepiStart");
+        // Through the first hub, which leads a new player on to the story intro.
+        EXPECT_EQ(SceneManager::ActiveSceneName(), "Startgame");
         EXPECT_EQ(PlayerPrefs::GetInt("GDRP", 0), 1);
         EXPECT_EQ(game.world.Get<AdSdk>().UserConsent(), AdConsent::Granted);
         EXPECT_TRUE(Ads::instance);  // the service came along
-        EXPECT_NE(GameObject::Find("Where"), nullptr);
     }
     {
         GameStart game("");
