@@ -30,7 +30,7 @@ void RegisterAll() {
     RegisterConsentScene();
     RegisterHospitalScenes();
     flow::RegisterFlowScenes();
-    city::RegisterFlowState();
+    ::city::RegisterFlowState();
     RegisterSandbox();
     RegisterLookBook();
     RegisterKitsLab();

@@ -66,7 +66,6 @@ TEST_F(ScriptRun, BadScriptsAndStepsThatCannotBeDoneEndTheRunNamingTheLine) {
         {"wait 0.2\ntap StartButton\n", 3,
          "scenario.txt:2: tap StartButton: no active UI element named \"StartButton\""},
         {"give Money 100\n", 3, "scenario.txt:1: give Money 100: no debug command \"give\""},
-        {"state out.json\n", 3, "scenario.txt:1: state out.json: no state to write"},
         {"screenshot shot.png\n", 3,
          "scenario.txt:1: screenshot shot.png: the headless backend draws nothing"},
     };
@@ -77,6 +76,18 @@ TEST_F(ScriptRun, BadScriptsAndStepsThatCannotBeDoneEndTheRunNamingTheLine) {
     }
     const Result missing = Play("", "--scene Sandbox --frames 1 --script /nonexistent/file.txt");
     EXPECT_NE(missing.code, 0);
+}
+
+// Every scene has a state: a scene that adds no keys of its own still has the ones all share.
+TEST_F(ScriptRun, EveryScenesStateHasTheSharedKeys) {
+    const auto file = dir / "state.json";
+    const Result r = Play("wait 0.5\nstate " + file.string() + "\nquit\n");
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    for (const char* key : {"\"scene\":\"Sandbox\"", "\"time\":", "\"timeScale\":", "\"targetFrameRate\":",
+                            "\"resolution\":", "\"returnPoint\":", "\"wallet\":0"})
+        EXPECT_NE(text.find(key), std::string::npos) << key << " in " << text;
 }
 
 }  // namespace

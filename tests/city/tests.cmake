@@ -1,6 +1,11 @@
 list(APPEND GAME_TEST_SOURCES
   city/FairgroundContentTest.cpp
   city/WardrobeTest.cpp
+  city/flow/DeviceTierTest.cpp
+  city/flow/EntranceTest.cpp
+  city/flow/HubsTest.cpp
+  city/flow/MenuTest.cpp
+  city/flow/VersionGateTest.cpp
   city/rides/RidesTest.cpp
   city/utilities/BreakablesTest.cpp
   city/utilities/InspectionCamerasTest.cpp

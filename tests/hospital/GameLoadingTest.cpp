@@ -307,3 +307,58 @@ TEST(HospitalSoundsTest, TheRunningSetNamesEachClipAndTheGeneratedOneStandsIn) {
 }
 
 }  // namespace
+
+// The hubs' way on: named destinations, only those it is configured with, each behind the screen
+// with its name for at least its minimum time; a second request waits for the first.
+TEST(GameLoadingTest, NamedDestinationsLoadBehindTheScreenAndUnknownNamesAreRefused) {
+    engine::Time::Reset();
+    engine::SceneRegistry::Clear();
+    engine::World world;
+    std::vector<std::string> warnings;
+    engine::Log::MessageReceived().Add(
+        [&](const std::string& text, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Warning || type == engine::LogType::Error) warnings.push_back(text);
+        },
+        &warnings);
+    for (const char* name : {"Hub", "Room", "Loft", "Attic"})
+        engine::SceneRegistry::Register(name, [name](engine::Scene&) { engine::GameObject::Create(std::string(name) + " Floor"); });
+    engine::GameLoading::SetDestinations({"Room", "Loft", "Ghost"});
+    engine::SceneManager::LoadScene("Hub");
+    world.Frame(0.05f);
+
+    for (const char* refused : {"Attic", "", "Ghost"}) {  // not configured, empty, configured but no scene
+        warnings.clear();
+        EXPECT_FALSE(engine::GameLoading::LoadScene(refused)) << refused;
+        ASSERT_EQ(warnings.size(), 1u) << refused;
+        EXPECT_NE(warnings[0].find(std::string("\"") + refused + "\""), std::string::npos) << warnings[0];
+    }
+    world.Frame(0.05f);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Hub");
+    EXPECT_FALSE(engine::GameLoading::IsScreenShown());
+
+    ASSERT_TRUE(engine::GameLoading::LoadScene("Room"));
+    ASSERT_TRUE(engine::GameLoading::LoadScene("Loft"));  // waits for the room
+    auto title = [] {
+        return engine::GameLoading::Screen().Root()->transform()->Find("Title")->gameObject()->GetComponent<engine::ui::Text>()->text;
+    };
+    EXPECT_EQ(title(), "Room");
+    // The room is in at once, but its screen stays for the minimum time; then the loft's request
+    // takes over without the screen going down in between.
+    float shownFor = 0.0f;
+    while (title() == "Room" && shownFor < 5.0f) {
+        world.Frame(0.05f);
+        shownFor += 0.05f;
+        EXPECT_TRUE(engine::GameLoading::IsScreenShown());
+        EXPECT_LE(engine::GameLoading::Progress(), 1.0f);
+    }
+    EXPECT_NEAR(shownFor, engine::GameLoading::kDestinationMinimumTime, 0.051f);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Room");
+    while (engine::GameLoading::IsScreenShown() && shownFor < 5.0f) {
+        world.Frame(0.05f);
+        shownFor += 0.05f;
+    }
+    EXPECT_NEAR(shownFor, 2 * engine::GameLoading::kDestinationMinimumTime, 0.101f);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Loft");
+    engine::Log::MessageReceived().RemoveOwner(&warnings);
+    engine::SceneRegistry::Clear();
+}

@@ -1,0 +1,103 @@
+// The scene flow played through the headless executable as a person would: a fresh install from
+// the consent screen through the first hub to the story intro and on to the menu, a later start
+// straight to the menu, and the device tier picked by --device-memory.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class FlowRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("sorvik-flow-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    // Plays `script` from the first scene; returns the exit code, the output in `out`.
+    int Play(const std::string& script, const std::string& args, std::string& out) {
+        const auto file = dir / "scenario.txt";
+        std::ofstream(file) << script;
+        const std::string cmd = std::string(SORVIK_BINARY) + " --headless --data-dir " + (dir / "data").string() +
+                                " --script " + file.string() + " --trace " + (dir / "trace.jsonl").string() + " " +
+                                args + " 2>&1";
+        FILE* p = ::popen(cmd.c_str(), "r");
+        if (!p) return -1;
+        std::array<char, 4096> buf{};
+        out.clear();
+        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
+        const int status = ::pclose(p);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    nlohmann::json State(const char* name) {
+        std::ifstream in(dir / name);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    // The whole scenes loaded, in order.
+    std::vector<std::string> ScenesLoaded() {
+        std::vector<std::string> scenes;
+        std::ifstream in(dir / "trace.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const auto e = nlohmann::json::parse(line, nullptr, false);
+            if (e.is_object() && e.value("event", "") == "sceneLoaded" && e.value("mode", "") == "single")
+                scenes.push_back(e.value("scene", ""));
+        }
+        return scenes;
+    }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+    std::filesystem::path dir;
+};
+
+TEST_F(FlowRun, AFreshInstallGoesToTheIntroAndALaterStartToTheMenu) {
+    std::string out;
+    ASSERT_EQ(Play("wait 1\ntap AcceptButton\nwait 2\nstate " + Path("intro.json") +
+                       "\ntap ContinueButton\nwait 2\nstate " + Path("menu.json") + "\nquit\n",
+                   "--seconds 30", out),
+              0)
+        << out;
+    EXPECT_EQ(State("intro.json")["scene"], "Startgame");
+    EXPECT_EQ(State("menu.json")["scene"], "Menu");
+    EXPECT_EQ(ScenesLoaded(), (std::vector<std::string>{"Consent", "DepiStart", "Startgame", "DepiStart", "Menu"}));
+
+    ASSERT_EQ(Play("wait 2\nstate " + Path("again.json") + "\nquit\n", "--seconds 30", out), 0) << out;
+    EXPECT_EQ(State("again.json")["scene"], "Menu");
+    EXPECT_EQ(ScenesLoaded(), (std::vector<std::string>{"Consent", "DepiStart", "Menu"}));
+}
+
+TEST_F(FlowRun, TheDeviceMemoryOptionPicksTheTierAndTheWindowKeepsItsSize) {
+    struct Case {
+        int memory;
+        int width, height, refresh;
+        float farClip;
+        int frameRate;
+    };
+    for (const Case& c : {Case{3100, 800, 480, 30, 600.0f, 60}, Case{7501, 1920, 1080, 120, 1500.0f, 120}}) {
+        std::string out;
+        ASSERT_EQ(Play("wait 0.5\nstate " + Path("tier.json") + "\nquit\n",
+                       "--scene City --seconds 10 --device-memory " + std::to_string(c.memory), out),
+                  0)
+            << out;
+        const auto s = State("tier.json");
+        EXPECT_EQ(s["resolution"]["width"], c.width) << c.memory;
+        EXPECT_EQ(s["resolution"]["height"], c.height) << c.memory;
+        EXPECT_EQ(s["resolution"]["refreshRate"], c.refresh) << c.memory;
+        EXPECT_FLOAT_EQ(s["farClip"].get<float>(), c.farClip) << c.memory;
+        EXPECT_EQ(s["targetFrameRate"], c.frameRate) << c.memory;
+        EXPECT_EQ(s["window"]["width"], 1280) << c.memory;
+        EXPECT_EQ(s["window"]["height"], 720) << c.memory;
+    }
+}
+
+}  // namespace
