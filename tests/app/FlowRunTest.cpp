@@ -76,6 +76,24 @@ TEST_F(FlowRun, AFreshInstallGoesToTheIntroAndALaterStartToTheMenu) {
     EXPECT_EQ(ScenesLoaded(), (std::vector<std::string>{"Consent", "DepiStart", "Menu"}));
 }
 
+// Walking out of the hospital's front door over the lawn to the street fades out and comes back,
+// through the city's hub, to the city's hospital door, which the progress file keeps.
+TEST_F(FlowRun, LeavingTheHospitalByTheFrontDoorReturnsToTheCity) {
+    std::string out;
+    ASSERT_EQ(Play("wait 6\nmove 0 -1 for 2.5\nwait 4\nstate " + Path("back.json") + "\nquit\n",
+                   "--scene Hospital --seconds 30", out),
+              0)
+        << out;
+    const auto s = State("back.json");
+    EXPECT_EQ(s["scene"], "City");
+    EXPECT_EQ(s["returnPoint"]["saved"], true);
+    EXPECT_EQ(s["returnPoint"]["position"], nlohmann::json::array({1111.0, 21.0, 985.0}));
+    const auto scenes = ScenesLoaded();
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ(scenes[scenes.size() - 2], "Depi City");
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "playerInfo.dat"));
+}
+
 TEST_F(FlowRun, TheDeviceMemoryOptionPicksTheTierAndTheWindowKeepsItsSize) {
     struct Case {
         int memory;
