@@ -239,12 +239,12 @@ TEST_F(LevelFlow, EnteringLevelOneFromTheCityCountsAsLevelOne) {
     Game()->PlayGame();
     Game()->FinishGame();
     EXPECT_EQ(GlobalValue::LevelHighest(), 2);
-    // Home: the city's hub does not exist yet, so the level choice stands in for it.
-    ASSERT_FALSE(engine::SceneRegistry::Exists(ShooterScenes::kCity));
+    // Home: through the city's hub.
+    ASSERT_TRUE(engine::SceneRegistry::Exists(ShooterScenes::kCity));
     Menu()->Home();
     Menu()->Home();  // a second press while leaving does nothing
     Frames(3);
-    EXPECT_EQ(ActiveScene(), ShooterScenes::kMenu);
+    EXPECT_TRUE(ActiveScene() == ShooterScenes::kCity || ActiveScene() == "City") << ActiveScene();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(GlobalValue::levelPlaying, GlobalValue::kFeatureTestLevel);
 }
