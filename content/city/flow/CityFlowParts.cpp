@@ -1,11 +1,14 @@
 #include "content/city/flow/CityFlowParts.h"
 
 #include "city/WalletView.h"
+#include "city/flow/AsyncLoad.h"
 #include "city/flow/CityStart.h"
 #include "city/flow/Disable.h"
 #include "city/flow/PopulationLimits.h"
 #include "city/flow/ReturnPlacement.h"
 #include "city/flow/StartGame.h"
+#include "city/flow/StartVideo.h"
+#include "platform/resources/Resources.h"
 #include "city/flow/lvl2.h"
 #include "content/city/flow/FlowKit.h"
 #include "platform/anim/PlayableDirector.h"
@@ -106,6 +109,8 @@ GameObject* CityIntro(GameObject* canvas) {
         if (GameObject* go = self.Get()) go->SetActive(false);
     });
     intro->AddComponent<PlayableDirector>()->playableAsset = timeline;
+    // While it plays the game panel steps aside.
+    intro->AddComponent<StartVideo>();
     intro->SetActive(false);
     return intro;
 }
@@ -126,6 +131,8 @@ void BuildCityFlowParts(const CityFlowAnchors& anchors) {
     Hud(canvas);
     flow->AddComponent<CityStart>()->CityStartTimeLine = CityIntro(canvas);
     CrossPromotion(anchors.hospitalDoor, canvas);
+    // The trees and rocks come in after the start, where the city has them as resources.
+    if (Resources::Exists("TreeGroup") && Resources::Exists("RockGroup")) flow->AddComponent<AsyncLoad>();
     for (const CityDoor& d : anchors.doors) Entrance(d);
 }
 

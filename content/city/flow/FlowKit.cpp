@@ -3,6 +3,7 @@
 #include <map>
 
 #include "city/flow/Disable.h"
+#include "city/flow/Enabler.h"
 #include "city/flow/lvl2.h"
 #include "content/Outdoors.h"
 #include "platform/anim/Animator.h"
@@ -228,9 +229,13 @@ void ExitToCity(Transform* room, const Vector3& door, GameObject* canvas, float 
     auto* entrance = trigger->AddComponent<lvl2>();
     entrance->level = "Depi City";
     Ref<lvl2> ref(entrance);
-    RoundButton(canvas, "Back To City", "BACK TO THE CITY", {1, 0}, {-190, 60}, {330, 80}, 0x37B36B, [ref] {
+    ui::Button* back = RoundButton(canvas, "Back To City", "BACK TO THE CITY", {1, 0}, {-190, 60}, {330, 80}, 0x37B36B, [ref] {
         if (lvl2* e = ref.Get()) e->CityBut();
     });
+    // Held back for a moment, so that a press carried over from the way in does not go straight out.
+    auto* hold = canvas->AddComponent<Enabler>();
+    hold->seconds = 1.0f;
+    hold->enable = {Ref<GameObject>(back->gameObject())};
 }
 
 }  // namespace content::flow
