@@ -50,6 +50,16 @@ void GameLoading::AddDestination(std::string name) {
     if (!IsDestination(name)) Current().destinations.push_back(std::move(name));
 }
 
+void GameLoading::SetDestinationTitle(std::string name, std::string title) {
+    for (auto& [scene, shown] : Current().titles) {
+        if (scene == name) {
+            shown = std::move(title);
+            return;
+        }
+    }
+    Current().titles.emplace_back(std::move(name), std::move(title));
+}
+
 bool GameLoading::IsDestination(std::string_view name) {
     for (const std::string& d : Current().destinations)
         if (d == name) return true;
@@ -90,7 +100,10 @@ void GameLoading::StartDestination(const std::string& name) {
     for (const auto& task : tasks) {
         if (task) task();
     }
-    loadingScreen.Show(name);
+    std::string title = name;
+    for (const auto& [scene, shown] : titles)
+        if (scene == name) title = shown;
+    loadingScreen.Show(title);
     operation = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
     operation->allowSceneActivation = true;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/loading/LoadingScreen.h"
@@ -33,6 +34,8 @@ public:
     // The names LoadScene accepts; a name missing here (or not registered as a scene) is refused.
     static void SetDestinations(std::vector<std::string> names);
     static void AddDestination(std::string name);
+    // What the screen calls a destination (its scene name when none is given).
+    static void SetDestinationTitle(std::string name, std::string title);
     static bool IsDestination(std::string_view name);
     // Loads a named destination as a whole scene behind the loading screen. False, with a log
     // line, for a name the facility is not configured with. A request made while a load runs
@@ -64,6 +67,7 @@ private:
     void StartDestination(const std::string& name);
 
     std::vector<std::string> destinations;
+    std::vector<std::pair<std::string, std::string>> titles;
     std::deque<std::string> queued;
     float minimumTime = kMinimumTime;  // of the load now running
     float destinationMinimumTime = kDestinationMinimumTime;

@@ -135,10 +135,10 @@ void TitleBoard(GameObject* canvas, const std::string& title, const std::string&
     board->cornerRadius = 28.0f;
     board->raycastTarget = false;
     // Top left, clear of the signs on the scene's back wall.
-    ui::UIBuilder::Place(board->gameObject(), {0.0f, 1.0f}, {250, -58}, {460, subtitle.empty() ? 76.0f : 100.0f});
-    Label(board->gameObject(), "Title", title, 46, {0.5f, 0.5f}, {0, subtitle.empty() ? 0.0f : 14.0f}, {440, 58}, accent,
+    ui::UIBuilder::Place(board->gameObject(), {0.0f, 1.0f}, {24, -16}, {420, subtitle.empty() ? 76.0f : 100.0f});
+    Label(board->gameObject(), "Title", title, 46, {0.5f, 0.5f}, {0, subtitle.empty() ? 0.0f : 14.0f}, {400, 58}, accent,
           true);
-    if (!subtitle.empty()) Label(board->gameObject(), "Subtitle", subtitle, 22, {0.5f, 0.5f}, {0, -28}, {440, 32});
+    if (!subtitle.empty()) Label(board->gameObject(), "Subtitle", subtitle, 22, {0.5f, 0.5f}, {0, -28}, {400, 32});
 }
 
 Transform* BuildRoom(const std::string& name, const RoomLook& l) {

@@ -105,6 +105,9 @@ const std::vector<std::string>& LoadingDestinations() {
 
 void RegisterFlowScenes() {
     GameLoading::SetDestinations(LoadingDestinations());
+    for (const auto& [scene, title] : {std::pair{"Startgame", "The Story"}, {"Gymn", "Gym"}, {"City", "The City"},
+                                       {"City Night", "The City by Night"}, {"Club2", "Club"}, {"Init", "Metro Train"}})
+        GameLoading::SetDestinationTitle(scene, title);
     SceneRegistry::Register("DepiStart", [](Scene&) { BuildHub<LoadStarter2>("Sorvik", 0xFF7F50); });
     SceneRegistry::Register("Depi Tun", [](Scene&) { BuildHub<LoadStarter>("Home", 0xE29B4A)->active = false; });
     SceneRegistry::Register("Depi Gymn", [](Scene&) { BuildHub<LoadStarter>("Gym", 0xE2504A)->active = true; });

@@ -26,8 +26,13 @@ namespace {
 using PT = PrimitiveType;
 
 // The camera looks into the open side of the room from above, as the genre's interiors do.
-GameObject* Frame(const std::string& title, const std::string& subtitle, unsigned accent, const RoomLook& look) {
-    ViewCamera({0, look.height * 2.1f, -look.depth * 0.55f}, {0, 0.8f, look.depth * 0.55f}, 52.0f);
+GameObject* Frame(const std::string& title, const std::string& subtitle, unsigned accent, const RoomLook& look,
+                  bool narrow = false) {
+    // A narrow room (the train) is seen from further back and lower, along its length.
+    if (narrow)
+        ViewCamera({0, look.height * 1.1f, -look.depth * 1.3f}, {0, 1.2f, look.depth * 0.7f}, 60.0f);
+    else
+        ViewCamera({0, look.height * 2.1f, -look.depth * 0.55f}, {0, 0.8f, look.depth * 0.55f}, 52.0f);
     BuildFade();
     GameObject* canvas = ScreenCanvas("Interior Canvas", 10);
     TitleBoard(canvas, title, subtitle, accent);
@@ -49,7 +54,7 @@ void BuildWardrobe(GameObject* canvas) {
                                        {"Shoes", "Boots", "Flips", "Clogs"}};
     ui::Image* card = ui::UIBuilder::CreateImage(canvas, "Wardrobe Panel", Hex(0xFFFFFF, 0.9f));
     card->cornerRadius = 24.0f;
-    ui::UIBuilder::Place(card->gameObject(), {0, 0.5f}, {225, -20}, {430, 330});
+    ui::UIBuilder::Place(card->gameObject(), {0, 0.5f}, {24, -30}, {430, 330});
     GameObject* wardrobe = card->gameObject();
     Label(wardrobe, "Wardrobe Title", "WARDROBE", 30, {0.5f, 1.0f}, {0, -30}, {300, 40}, 0xE29B4A, true);
     auto* saver = wardrobe->AddComponent<Saver>();
@@ -62,7 +67,7 @@ void BuildWardrobe(GameObject* canvas) {
             const int n = g * 4 + i;
             ui::Toggle* t = ui::UIBuilder::CreateToggle(wardrobe, "shlv" + std::to_string(n + 1), kNames[g][i]);
             ui::UIBuilder::Place(t->gameObject(), {0.5f, 0.5f},
-                                 {-155.0f + static_cast<float>(i) * 103.0f, 95.0f - static_cast<float>(g) * 62.0f}, {100, 40});
+                                 {-155.0f + static_cast<float>(i) * 103.0f, 78.0f - static_cast<float>(g) * 58.0f}, {100, 40});
             if (auto* label = t->GetComponentInChildren<ui::Text>()) label->fontSize = 20;
             t->SetIsOnWithoutNotify(false);
             t->SetGroup(group);
@@ -212,7 +217,7 @@ void BuildMetro() {
     for (int i = 0; i < 4; ++i) Box(room, "Bench", {-8.0f + static_cast<float>(i) * 5.0f, 0.45f, 2.0f}, {2.2f, 0.15f, 0.7f}, 0x5E87C9, true);
     WallSign(room, "METRO", {7.5f, 3.8f, 9.95f}, 3.4f, 0x5E87C9);
     Person(room, {3, 0, 3.2f}, 0, 0xFFB347);
-    Person(room, {-6, 0, 2.2f}, 0, 0x81C784, 0x3D4B6B, true);
+    Person(room, {-8.0f, 0.15f, 1.8f}, 180, 0x81C784, 0x3D4B6B, true);
     LightIndoors(0x8A94A0, {{-6, 4.5f, 4}, {6, 4.5f, 4}}, 0xFFFFFF);
     // Boarding goes on into the carriage.
     RoundButton(canvas, "BoardTrain", "BOARD THE TRAIN", {0, 0}, {200, 60}, {330, 80}, 0x5E87C9, [] { GameLoading::LoadScene("Init"); });
@@ -221,7 +226,7 @@ void BuildMetro() {
 
 void BuildCarriage() {
     RoomLook look{16, 5, 3.2f, 0x6D7A86, 0xF2F4F5, 0x5E87C9};
-    GameObject* canvas = Frame("Metro Train", "next stop: the city", 0x5E87C9, look);
+    GameObject* canvas = Frame("Metro Train", "next stop: the city", 0x5E87C9, look, true);
     Transform* room = BuildRoom("Init", look);
     // Seats along both sides, poles, grab rails, windows with the dark tunnel, the route line.
     for (int i = 0; i < 4; ++i) {

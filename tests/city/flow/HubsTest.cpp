@@ -20,12 +20,14 @@ TEST_F(FlowFixture, EveryHubLeadsToItsDestinationBehindTheLoadingScreen) {
         const char* hub;
         const char* firstScene;  // "FIRSTSCENE", or null for none
         const char* destination;
+        const char* title;  // what the loading screen calls it
     };
     const Case cases[] = {
-        {"DepiStart", nullptr, "Startgame"}, {"DepiStart", "Menu", "Menu"}, {"Depi Tun", nullptr, "Home"},
-        {"Depi Gymn", nullptr, "Gymn"},      {"Depi City", nullptr, "City"}, {"DepiMetro", nullptr, "Metro"},
-        {"Depi Pub", nullptr, "Pub"},        {"DepiClub2", nullptr, "Club2"},
-        {"Depi Parfume Shop", nullptr, "Parfume Shop"},
+        {"DepiStart", nullptr, "Startgame", "The Story"}, {"DepiStart", "Menu", "Menu", "Menu"},
+        {"Depi Tun", nullptr, "Home", "Home"},            {"Depi Gymn", nullptr, "Gymn", "Gym"},
+        {"Depi City", nullptr, "City", "The City"},       {"DepiMetro", nullptr, "Metro", "Metro"},
+        {"Depi Pub", nullptr, "Pub", "Pub"},              {"DepiClub2", nullptr, "Club2", "Club"},
+        {"Depi Parfume Shop", nullptr, "Parfume Shop", "Parfume Shop"},
     };
     for (const Case& c : cases) {
         PlayerPrefs::DeleteKey(CityPrefs::FirstSceneName.name);
@@ -34,7 +36,7 @@ TEST_F(FlowFixture, EveryHubLeadsToItsDestinationBehindTheLoadingScreen) {
         // The screen names where it goes.
         ASSERT_TRUE(GameLoading::IsScreenShown()) << c.hub;
         const auto* title = GameObject::Find("Title")->GetComponent<ui::Text>();
-        EXPECT_EQ(title->text, c.destination) << c.hub;
+        EXPECT_EQ(title->text, c.title) << c.hub;
         Run(0.8f);
         EXPECT_EQ(Active(), c.destination) << c.hub;
         EXPECT_FALSE(GameLoading::IsScreenShown()) << c.hub;
