@@ -29,9 +29,11 @@ using PT = PrimitiveType;
 GameObject* Frame(const std::string& title, const std::string& subtitle, unsigned accent, const RoomLook& look,
                   bool narrow = false) {
     // A narrow room (the train) is seen from further back and lower, along its length.
-    if (narrow)
-        ViewCamera({0, look.height * 1.1f, -look.depth * 1.3f}, {0, 1.2f, look.depth * 0.7f}, 60.0f);
-    else
+    if (narrow) {
+        Camera* cam = ViewCamera({0, look.height * 1.1f, -look.depth * 1.3f}, {0, 1.2f, look.depth * 0.7f}, 60.0f);
+        cam->clearFlags = CameraClearFlags::SolidColor;  // the dark of the tunnel round the carriage
+        cam->backgroundColor = Hex(0x161E29);
+    } else
         ViewCamera({0, look.height * 2.1f, -look.depth * 0.55f}, {0, 0.8f, look.depth * 0.55f}, 52.0f);
     BuildFade();
     GameObject* canvas = ScreenCanvas("Interior Canvas", 10);
