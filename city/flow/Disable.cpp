@@ -1,10 +1,10 @@
 #include "city/flow/Disable.h"
 
-#include "city/flow/PopulationLimits.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/app/SystemInfo.h"
 #include "platform/core/Log.h"
+#include "platform/kits/vehicles/PopulationController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/ImageEffects.h"
@@ -32,7 +32,7 @@ void Disable::Start() {
 }
 
 void Disable::Apply(int memoryMB, std::string_view scene) {
-    if (engine::GameObject* ai = engine::GameObject::FindWithTag(PopulationLimits::kTag)) Ai = ai;
+    if (engine::GameObject* ai = engine::GameObject::FindWithTag(engine::PopulationController::kTag)) Ai = ai;
     const bool high = memoryMB >= kHighMemory;
     if (high && scene == "City") {
         engine::Application::targetFrameRate = 120;
@@ -67,7 +67,7 @@ void Disable::Apply(int memoryMB, std::string_view scene) {
 void Disable::SetPopulation(int pedestrians, int vehicles) {
     // Without a population controller only the limits are skipped.
     engine::GameObject* ai = Ai.Get();
-    PopulationLimits* limits = ai ? ai->GetComponent<PopulationLimits>() : nullptr;
+    auto* limits = ai ? ai->GetComponent<engine::PopulationController>() : nullptr;
     if (!limits) return;
     limits->maxPedestrians = pedestrians;
     limits->maxVehicles = vehicles;

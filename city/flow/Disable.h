@@ -6,8 +6,6 @@
 
 #include "platform/scene/Component.h"
 
-class PopulationLimits;
-
 class Disable : public engine::Component {
 public:
     struct Tier {
@@ -22,7 +20,7 @@ public:
     static Tier TierFor(int memoryMB);
     static constexpr int kHighMemory = 3501;  // from here on the scenes get their extras
 
-    engine::Ref<engine::GameObject> Ai;  // the object tagged "AIContoller"
+    engine::Ref<engine::GameObject> Ai;  // the object tagged "AIContoller": the population controller
 
     void Start() override;
     // Everything Start does, for a given memory size and scene.

@@ -4,10 +4,10 @@
 
 #include "city/core/SaveSystem.h"
 #include "city/core/Wallet.h"
-#include "city/flow/PopulationLimits.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/input/StateRegistry.h"
+#include "platform/kits/vehicles/PopulationController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
@@ -38,8 +38,8 @@ void FlowKeys(nlohmann::json& s) {
     s["farClip"] = cam ? nlohmann::json(cam->farClipPlane) : nlohmann::json();
     s["fog"] = engine::RenderSettings::fog;
     s["shadows"] = ShadowName(QualitySettings::shadows);
-    const engine::GameObject* ai = engine::GameObject::FindWithTag(PopulationLimits::kTag);
-    const PopulationLimits* limits = ai ? ai->GetComponent<PopulationLimits>() : nullptr;
+    const engine::GameObject* ai = engine::GameObject::FindWithTag(engine::PopulationController::kTag);
+    const auto* limits = ai ? ai->GetComponent<engine::PopulationController>() : nullptr;
     s["population"] = limits ? nlohmann::json{{"maxVehicles", limits->maxVehicles}, {"maxPedestrians", limits->maxPedestrians}}
                              : nlohmann::json();
     if (const SaveSystem* save = SaveSystem::instance.Get()) {

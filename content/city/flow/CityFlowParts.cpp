@@ -4,7 +4,6 @@
 #include "city/flow/AsyncLoad.h"
 #include "city/flow/CityStart.h"
 #include "city/flow/Disable.h"
-#include "city/flow/PopulationLimits.h"
 #include "city/flow/ReturnPlacement.h"
 #include "city/flow/StartGame.h"
 #include "city/flow/StartVideo.h"
@@ -123,9 +122,6 @@ void BuildCityFlowParts(const CityFlowAnchors& anchors) {
     flow->AddComponent<StartGame>();
     flow->AddComponent<AdsTimer>();
     flow->AddComponent<ReturnPlacement>();
-    GameObject* ai = GameObject::Create("Population");
-    ai->SetTag(PopulationLimits::kTag);
-    ai->AddComponent<PopulationLimits>();
     BuildFade();
     GameObject* canvas = ScreenCanvas("City Flow Canvas", 5);
     Hud(canvas);

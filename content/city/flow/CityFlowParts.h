@@ -1,5 +1,6 @@
 #pragma once
-// What the flow puts into "City" and "City Night": the device tier and the population limits,
+// What the flow puts into "City" and "City Night": the device tier (which sets the limits of the
+// population controller the city's traffic brings),
 // the return placement, the city intro (once), the periodic interstitial, the HUD's wallet and
 // money button, the banner's start, the cross-promotion by the hospital, the fade, and the
 // building entrances with their triggers.

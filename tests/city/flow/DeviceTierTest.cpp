@@ -6,7 +6,7 @@
 
 #include "city/flow/Disable.h"
 #include "city/flow/FlowState.h"
-#include "city/flow/PopulationLimits.h"
+#include "platform/kits/vehicles/PopulationController.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/render/Camera.h"
@@ -43,9 +43,10 @@ protected:
             cam->AddComponent<ColorFilter>()->SetEnabled(false);
             cam->AddComponent<Disable>()->SetEnabled(false);  // applied by the test, memory in hand
             if (withPopulation) {
+                // The driving kit's controller, idle: only its limits are looked at here.
                 GameObject* ai = GameObject::Create("Population");
-                ai->SetTag(PopulationLimits::kTag);
-                ai->AddComponent<PopulationLimits>();
+                ai->SetTag(PopulationController::kTag);
+                ai->AddComponent<PopulationController>()->SetEnabled(false);
             }
             RenderSettings::fog = true;
         });
