@@ -75,11 +75,7 @@ void BuildHospitalStreet() {
 
     // The way out: the fade the entrance plays, and the volume along the lawn's front edge.
     flow::BuildFade();
-    GameObject* gate = GameObject::Create("Hospital Exit");
-    gate->transform()->SetPosition({0, 1.0f, -11.2f});
-    auto* box = gate->AddComponent<BoxCollider>();
-    box->size = {48.0f, 2.0f, 1.2f};
-    box->isTrigger = true;
+    GameObject* gate = flow::TriggerVolume(nullptr, "Hospital Exit", {0, 1.0f, -11.2f}, {48.0f, 2.0f, 1.2f});
     auto* exit = gate->AddComponent<lvl2>();
     exit->level = "Depi City";
     gate->AddComponent<HospitalExit>()->exit = exit;

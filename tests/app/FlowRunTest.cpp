@@ -3,8 +3,6 @@
 // straight to the menu, and the device tier picked by --device-memory.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,41 +10,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/app/GameRunFixture.h"
 
 namespace {
 
-class FlowRun : public ::testing::Test {
+class FlowRun : public apptest::GameRunFixture {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("sorvik-flow-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    // Plays `script` from the first scene; returns the exit code, the output in `out`.
+    // Plays `script` with a trace; returns the exit code, the output in `out`.
     int Play(const std::string& script, const std::string& args, std::string& out) {
-        const auto file = dir / "scenario.txt";
-        std::ofstream(file) << script;
-        const std::string cmd = std::string(SORVIK_BINARY) + " --headless --data-dir " + (dir / "data").string() +
-                                " --script " + file.string() + " --trace " + (dir / "trace.jsonl").string() + " " +
-                                args + " 2>&1";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf{};
         out.clear();
-        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
-        const int status = ::pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    nlohmann::json State(const char* name) {
-        std::ifstream in(dir / name);
-        return nlohmann::json::parse(in, nullptr, false);
+        return RunGame("--script " + WriteScript(script) + " --trace trace.jsonl " + args, out);
     }
     // The whole scenes loaded, in order.
-    std::vector<std::string> ScenesLoaded() {
+    std::vector<std::string> ScenesLoaded() const {
         std::vector<std::string> scenes;
         std::ifstream in(dir / "trace.jsonl");
         for (std::string line; std::getline(in, line);) {
@@ -57,7 +33,6 @@ protected:
         return scenes;
     }
     std::string Path(const char* name) const { return (dir / name).string(); }
-    std::filesystem::path dir;
 };
 
 TEST_F(FlowRun, AFreshInstallGoesToTheIntroAndALaterStartToTheMenu) {

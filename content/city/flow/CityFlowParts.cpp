@@ -46,12 +46,7 @@ void Entrance(const CityDoor& d) {
     Box(t, "Mat", {0, 0.02f, -0.9f}, {2.0f, 0.04f, 1.4f}, d.color);
     WallSign(t, d.sign, {0, 3.2f, 0.0f}, 2.6f, d.color);
     // The volume on the mat: walking onto it goes in.
-    GameObject* trigger = GameObject::Create("Entrance Trigger", t);
-    trigger->transform()->SetLocalPosition({0, 1.0f, -0.9f});
-    auto* box = trigger->AddComponent<BoxCollider>();
-    box->size = {2.0f, 2.0f, 1.4f};
-    box->isTrigger = true;
-    auto* entrance = trigger->AddComponent<lvl2>();
+    auto* entrance = TriggerVolume(t, "Entrance Trigger", {0, 1.0f, -0.9f}, {2.0f, 2.0f, 1.4f})->AddComponent<lvl2>();
     entrance->level = d.level;
     entrance->city = d.city;
 }
@@ -63,12 +58,7 @@ void CrossPromotion(const Vector3& at, GameObject* canvas) {
     card->cornerRadius = 30.0f;
     ui::RectOf(card->gameObject())->Stretch();
     Label(prompt, "Prompt Text", "Love cats? Play our cat hospital!", 26, {0.5f, 0.5f}, {0, 22}, {540, 40}, 0x2E3A4C, true);
-    GameObject* volume = GameObject::Create("Cat Hospital Promotion");
-    volume->transform()->SetPosition(at + Vector3(0, 1.0f, -3.0f));
-    auto* box = volume->AddComponent<BoxCollider>();
-    box->size = {6.0f, 2.0f, 3.0f};
-    box->isTrigger = true;
-    auto* ad = volume->AddComponent<Cat_AD>();
+    auto* ad = TriggerVolume(nullptr, "Cat Hospital Promotion", at + Vector3(0, 1.0f, -3.0f), {6.0f, 2.0f, 3.0f})->AddComponent<Cat_AD>();
     ad->ad = prompt;
     Ref<Cat_AD> ref(ad);
     RoundButton(prompt, "CatHospitalButton", "GET IT", {0.5f, 0.5f}, {0, -28}, {200, 50}, 0xFF8FB1, [ref] {
@@ -78,14 +68,7 @@ void CrossPromotion(const Vector3& at, GameObject* canvas) {
 }
 
 void Hud(GameObject* canvas) {
-    ui::Image* coinBox = ui::UIBuilder::CreateImage(canvas, "Wallet", Hex(0xFFFFFF, 0.9f));
-    coinBox->cornerRadius = 30.0f;
-    ui::UIBuilder::Place(coinBox->gameObject(), {0, 1}, {150, -50}, {240, 64});
-    ui::Image* coin = ui::UIBuilder::CreateImage(coinBox->gameObject(), "Coin", Hex(0xFFC93C), ui::SpriteBank::Get("coin"));
-    coin->raycastTarget = false;
-    ui::UIBuilder::Place(coin->gameObject(), {0, 0.5f}, {36, 0}, {48, 48});
-    ui::Text* amount = Label(coinBox->gameObject(), "WalletText", "0", 34, {0.5f, 0.5f}, {24, 0}, {160, 50}, 0x2E3A4C, true);
-    coinBox->gameObject()->AddComponent<WalletView>()->cointText = amount;
+    WalletLabel(canvas);
     auto* reward = canvas->AddComponent<AdsReward>();
     Ref<AdsReward> ref(reward);
     RoundButton(canvas, "MoneyButton", "+300", {0, 1}, {90, -125}, {120, 56}, 0xFFB347, [ref] {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "city/WalletView.h"
 #include "city/flow/Disable.h"
 #include "city/flow/Enabler.h"
 #include "city/flow/lvl2.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteBank.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIBuilder.h"
 
@@ -130,6 +132,27 @@ ui::Button* RoundButton(GameObject* parent, const std::string& name, const std::
     return b;
 }
 
+void WalletLabel(GameObject* canvas) {
+    ui::Image* coinBox = ui::UIBuilder::CreateImage(canvas, "Wallet", Hex(0xFFFFFF, 0.9f));
+    coinBox->cornerRadius = 30.0f;
+    ui::UIBuilder::Place(coinBox->gameObject(), {0, 1}, {150, -50}, {240, 64});
+    ui::Image* coin = ui::UIBuilder::CreateImage(coinBox->gameObject(), "Coin", Hex(0xFFC93C), ui::SpriteBank::Get("coin"));
+    coin->raycastTarget = false;
+    ui::UIBuilder::Place(coin->gameObject(), {0, 0.5f}, {36, 0}, {48, 48});
+    ui::Text* amount = Label(coinBox->gameObject(), "WalletText", "0", 34, {0.5f, 0.5f}, {24, 0}, {160, 50}, 0x2E3A4C, true);
+    coinBox->gameObject()->AddComponent<WalletView>()->cointText = amount;
+}
+
+GameObject* TriggerVolume(Transform* parent, const std::string& name, const Vector3& at, const Vector3& size) {
+    GameObject* go = GameObject::Create(name, parent);
+    if (parent) go->transform()->SetLocalPosition(at);
+    else go->transform()->SetPosition(at);
+    auto* box = go->AddComponent<BoxCollider>();
+    box->size = size;
+    box->isTrigger = true;
+    return go;
+}
+
 void TitleBoard(GameObject* canvas, const std::string& title, const std::string& subtitle, unsigned accent) {
     ui::Image* board = ui::UIBuilder::CreateImage(canvas, "Title Board", Hex(0xFFFFFF, 0.88f));
     board->cornerRadius = 28.0f;
@@ -221,12 +244,7 @@ void ExitToCity(Transform* room, const Vector3& door, GameObject* canvas, float 
     Part(t, PrimitiveType::Sphere, {0.5f, 1.1f, -0.08f}, Vector3(0.12f), 0xD4AF37);
     WallSign(t, "EXIT", {0, 2.55f, 0}, 1.2f, 0x37B36B);
     // The volume in front of the door takes the walker back to the city's hub.
-    GameObject* trigger = GameObject::Create("Exit To City", t);
-    trigger->transform()->SetLocalPosition({0, 1.0f, -0.8f});
-    auto* box = trigger->AddComponent<BoxCollider>();
-    box->size = {1.6f, 2.0f, 1.0f};
-    box->isTrigger = true;
-    auto* entrance = trigger->AddComponent<lvl2>();
+    auto* entrance = TriggerVolume(t, "Exit To City", {0, 1.0f, -0.8f}, {1.6f, 2.0f, 1.0f})->AddComponent<lvl2>();
     entrance->level = "Depi City";
     Ref<lvl2> ref(entrance);
     ui::Button* back = RoundButton(canvas, "Back To City", "BACK TO THE CITY", {1, 0}, {-190, 60}, {330, 80}, 0x37B36B, [ref] {

@@ -48,6 +48,11 @@ engine::ui::Text* Label(engine::GameObject* parent, const std::string& name, con
 engine::ui::Button* RoundButton(engine::GameObject* parent, const std::string& name, const std::string& caption,
                                 engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, unsigned rgb,
                                 std::function<void()> onClick);
+// The wallet's label at the top left: a coin and the balance (`WalletView`).
+void WalletLabel(engine::GameObject* canvas);
+// A trigger volume of `size` under `parent` at `at`; the caller adds what it does.
+engine::GameObject* TriggerVolume(engine::Transform* parent, const std::string& name, const engine::Vector3& at,
+                                  const engine::Vector3& size);
 // The scene's name board at the top of the screen.
 void TitleBoard(engine::GameObject* canvas, const std::string& title, const std::string& subtitle, unsigned accent);
 

@@ -185,15 +185,7 @@ void BuildPanel(GameObject* canvas, MenuStartSave& menu, StartNewGame& newGame) 
         if (PlayButton* p = playRef.Get()) p->Click();
     });
     // The wallet, top left.
-    ui::Image* coinBox = ui::UIBuilder::CreateImage(panel, "Wallet", Hex(0xFFFFFF, 0.9f));
-    coinBox->cornerRadius = 30.0f;
-    ui::UIBuilder::Place(coinBox->gameObject(), {0, 1}, {150, -50}, {240, 64});
-    ui::Image* coin = ui::UIBuilder::CreateImage(coinBox->gameObject(), "Coin", Hex(0xFFC93C), ui::SpriteBank::Get("coin"));
-    coin->raycastTarget = false;
-    ui::UIBuilder::Place(coin->gameObject(), {0, 0.5f}, {36, 0}, {48, 48});
-    ui::Text* amount = Label(coinBox->gameObject(), "WalletText", "0", 34, {0.5f, 0.5f}, {24, 0}, {160, 50}, 0x2E3A4C, true);
-    auto* wallet = coinBox->gameObject()->AddComponent<WalletView>();
-    wallet->cointText = amount;
+    WalletLabel(panel);
     // Coins for a watched video.
     auto* reward = panel->AddComponent<AdsReward>();
     Ref<AdsReward> rewardRef(reward);
