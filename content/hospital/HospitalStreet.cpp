@@ -1,5 +1,6 @@
 #include "content/hospital/HospitalStreet.h"
 
+#include "city/flow/Disable.h"
 #include "city/flow/lvl2.h"
 #include "content/city/flow/FlowKit.h"
 #include "platform/physics/BoxCollider.h"
@@ -73,7 +74,9 @@ void BuildHospitalStreet() {
         }
     }
 
-    // The way out: the fade the entrance plays, and the volume along the lawn's front edge.
+    // The device tier, as in every main scene, and the way out: the fade the entrance plays, and
+    // the volume along the lawn's front edge.
+    GameObject::Create("Device Tier")->AddComponent<Disable>();
     flow::BuildFade();
     GameObject* gate = flow::TriggerVolume(nullptr, "Hospital Exit", {0, 1.0f, -11.2f}, {48.0f, 2.0f, 1.2f});
     auto* exit = gate->AddComponent<lvl2>();
