@@ -3,6 +3,7 @@ list(APPEND GAME_TEST_SOURCES
   city/WardrobeTest.cpp
   city/flow/DeviceTierTest.cpp
   city/flow/EntranceTest.cpp
+  city/flow/FlowContractTest.cpp
   city/flow/FlowPiecesTest.cpp
   city/flow/HubsTest.cpp
   city/flow/MenuTest.cpp
