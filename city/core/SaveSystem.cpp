@@ -2,6 +2,7 @@
 
 #include "city/core/PlayerData.h"
 #include "platform/app/Application.h"
+#include "platform/app/Trace.h"
 #include "platform/core/Log.h"
 #include "platform/save/SaveWriter.h"
 #include "platform/scene/GameObject.h"
@@ -67,6 +68,8 @@ bool SaveSystem::Save() {
         engine::Log::Error("[Save System]: " + FilePath() + " could not be written: " + error);
         return false;
     }
+    engine::Trace::Event("returnPointSaved", {{"saved", saved}, {"level", level}, {"city", city},
+                                               {"x", pos.x}, {"y", pos.y}, {"z", pos.z}});
     return true;
 }
 

@@ -67,6 +67,10 @@ TEST_F(FlowRun, LeavingTheHospitalByTheFrontDoorReturnsToTheCity) {
     ASSERT_GE(scenes.size(), 3u);
     EXPECT_EQ(scenes[scenes.size() - 2], "Depi City");
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "playerInfo.dat"));
+    std::ifstream trace(dir / "trace.jsonl");
+    bool traced = false;
+    for (std::string line; std::getline(trace, line);) traced = traced || line.find("\"returnPointSaved\"") != std::string::npos;
+    EXPECT_TRUE(traced) << "the kept return point is in the trace";
 }
 
 TEST_F(FlowRun, TheDeviceMemoryOptionPicksTheTierAndTheWindowKeepsItsSize) {
