@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ConsentScene.h"
+#include "content/city/driving/DrivingLab.h"
 #include "content/city/vehicles/StreetPeople.h"
 #include "content/city/vehicles/VehicleLab.h"
 #include "content/city/vehicles/VehicleModels.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
     vehicles::RegisterVehicleModels();
     vehicles::RegisterStreetPeople();
     vehicles::RegisterVehicleLab();
+    driving::RegisterDrivingLab();
     // The build order: a scene's build index is its place here (README lists it).
     // The consent screen opens the game. Index 1 and 3 are where the pause menu's start and
     // pilot buttons go by index: the first hub and the city's hub. The hospital's main scene
@@ -52,6 +54,7 @@ void RegisterAll() {
                                       kKitsLabScene, "Fairground", kServicesScene};
     for (auto& name : ShooterBuildOrder()) order.push_back(std::move(name));
     order.emplace_back(vehicles::kVehicleLabScene);
+    order.emplace_back(driving::kDrivingLabScene);
     engine::SceneRegistry::SetBuildOrder(std::move(order));
 }
 

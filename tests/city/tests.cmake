@@ -12,6 +12,8 @@ list(APPEND GAME_TEST_SOURCES
   city/utilities/BreakablesTest.cpp
   city/utilities/InspectionCamerasTest.cpp
   city/utilities/SceneUtilitiesTest.cpp
+  city/vehicles/DrivingTest.cpp
+  city/vehicles/StreetReactionsTest.cpp
   city/vehicles/VehicleContentTest.cpp
   city/vehicles/VehicleLabTest.cpp
 )

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/city/driving/DrivingContent.h"
 #include "content/city/vehicles/VehicleLook.h"
 #include "platform/core/Log.h"
 #include "platform/kits/vehicles/AIVehicle.h"
@@ -235,6 +236,7 @@ void BuildCar(GameObject& root, const Design& d, bool playersCar, unsigned paint
     d.shape(Body(root, paint, playersCar));
     AddWheels(root, d.rig, d.wheelWidth);
     root.AddComponent<SelfDestruct>()->lifetime = 60.0f;
+    if (playersCar) driving::AddCrashParts(root);
 }
 
 // The police car: the saloon in white with dark doors, a light bar whose red and blue lamps take
@@ -266,6 +268,7 @@ void BuildPolice(GameObject& root) {
     sphere->isTrigger = true;
     sphere->radius = 8.0f;
     sphere->center = {0, 1.0f, 0};
+    driving::AddPoliceChase(root);
 }
 
 // A camera drone big enough to ride: a body, four arms with motors and rotors, skids and a camera
@@ -371,7 +374,10 @@ void RegisterVehicleModels() {
     // Traffic: the same models but the bus, not the player's (their bodies are not "Car1").
     for (int i = 0; i < kCarCount - 1; ++i) {
         const Design& d = kDesigns[i];
-        Templates::Register(TrafficName(i), [&d](GameObject& root) { BuildCar(root, d, false, d.paint); });
+        Templates::Register(TrafficName(i), [&d](GameObject& root) {
+            BuildCar(root, d, false, d.paint);
+            driving::AddTrafficPaint(root);
+        });
     }
     Templates::Register(kPoliceCar, BuildPolice);
     Templates::Register(kDrone, BuildDrone);
