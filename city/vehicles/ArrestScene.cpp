@@ -34,6 +34,8 @@ void ArrestScene::Update() {
 
 void ArrestScene::Show(bool wrecked) {
     showing = true;
+    // The moment plays in slow motion, whoever made the arrest (a wreck has slowed it already).
+    if (Time::timeScale > kSlowMotion) Time::timeScale = kSlowMotion;
     if (panel) panel->SetActive(true);
     if (message)
         message->text = wrecked ? "Your car is a wreck, and the police took you in." : "The police caught you.";

@@ -22,6 +22,7 @@ class CarKyanq;
 class ArrestScene : public engine::Component {
 public:
     static constexpr const char* kTag = "Arrested";
+    static constexpr float kSlowMotion = 0.5f;
 
     // Editor.
     engine::GameObject* panel = nullptr;  // the dialog with its GO ON button

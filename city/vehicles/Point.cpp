@@ -2,13 +2,23 @@
 
 #include "city/core/Wallet.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/kits/vehicles/AIVehicle.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 
 using namespace engine;
 
 namespace {
-bool Counts(const Collider* other) { return other && (other->CompareTag("Vehicle") || other->CompareTag("dambul")); }
+// The player on foot or the player's car: traffic running over a coin pays nobody and takes
+// nothing, and shows no route button.
+bool Counts(const Collider* other) {
+    if (!other) return false;
+    if (other->CompareTag("dambul")) return true;
+    if (!other->CompareTag("Vehicle")) return false;
+    const auto* vehicle = other->gameObject()->GetComponent<AIVehicle>();
+    if (!vehicle) vehicle = other->GetComponentInParent<AIVehicle>();
+    return !vehicle || vehicle->vehicleStatus == VehicleStatus::Player;
+}
 void Show(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }

@@ -170,13 +170,13 @@ struct PropLook {
 void LampStanding(const Model& m) {
     m.Part(P::Cylinder, {0, 2.6f, 0}, {0.18f, 2.6f, 0.18f}, 0);
     m.Box({0, 5.15f, 0.45f}, {0.12f, 0.1f, 1.0f}, 0);
-    m.Part(P::Sphere, {0, 5.05f, 0.9f}, {0.55f, 0.3f, 0.55f}, 1);
+    m.Part(P::Sphere, {0, 5.05f, 0.9f}, {0.55f, 0.3f, 0.55f}, 4);
     m.Part(P::Cylinder, {0, 0.15f, 0}, {0.4f, 0.15f, 0.4f}, 0);
 }
 // Lying along -z, its head on the road, the base torn up.
 void LampFallen(const Model& m) {
     m.Part(P::Cylinder, {0, 0.2f, -2.6f}, {0.18f, 2.6f, 0.18f}, 0, {90, 0, 0});
-    m.Part(P::Sphere, {0.4f, 0.25f, -5.1f}, {0.55f, 0.3f, 0.55f}, 1);
+    m.Part(P::Sphere, {0.4f, 0.25f, -5.1f}, {0.55f, 0.3f, 0.55f}, 4);
     m.Part(P::Cylinder, {0, 0.15f, 0}, {0.4f, 0.15f, 0.4f}, 0, {20, 0, 0});
 }
 void BinStanding(const Model& m) {
@@ -217,7 +217,7 @@ Model PropModel(Transform* parent, const char* name) {
     GameObject* go = GameObject::Create(name, parent);
     auto* r = go->AddComponent<MeshRenderer>();
     r->SetSharedMaterials({Mat("Lamp Post", 0x4A5160), Mat("Red Paint", 0xE04848), Mat("Bin Green", 0x3E8E5E),
-                           Mat("White Paint", 0xF4F4F0)});
+                           Mat("White Paint", 0xF4F4F0), Mat("Lamp", 0xFFF1B8, false)});
     return Model{r};
 }
 

@@ -74,6 +74,12 @@ void BuildLapMarks(Transform* world) {
         GameObject* m = GameObject::Create("Lap " + std::to_string(i + 1), world);
         m->transform()->SetPosition(marks[i]);
     }
+    // West along the north road, then south down the west road past the parked police car.
+    const Vector3 west[] = {{-40, kRoad, 71.75f}, {-71.75f, kRoad, 68.25f}, {-71.75f, kRoad, 20}, {-71.75f, kRoad, -40}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* m = GameObject::Create("West " + std::to_string(i + 1), world);
+        m->transform()->SetPosition(west[i]);
+    }
 }
 
 void BuildDrivingLab(Scene& scene) {
@@ -134,7 +140,8 @@ void BuildDrivingLab(Scene& scene) {
     PlaceCoins({{-20, kRoad, 71.75f}, {-35, kRoad, 71.75f}, {68.25f, kRoad, 52}, {68.25f, kRoad, 22}, {20, kRoad, 5.25f}}, world);
     PlaceRoutePoint(driving, {68.25f, kRoad, 40}, {{35, kRoad, -1.75f}, {-35, kRoad, -1.75f}, {-68.25f, kRoad, 35}}, world);
     PlaceOnlookers({{-7, kKerb, 77}, {77, kKerb, 77}, {-77, kKerb, -77}}, world);
-    PlacePolice({-68.25f, kRoad, -20}, 0.0f);
+    // A police car parked at the west road's kerb: driving by it starts a chase.
+    PlacePolice({-78.0f, kKerb + 0.05f, 40}, 180.0f, false);
     BuildLapMarks(world);
     if (GameObject* walkways = GameObject::Find("Walkways")) BuildMeadow(walkways->transform(), world);
     BuildBeach(world);

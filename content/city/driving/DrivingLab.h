@@ -6,7 +6,8 @@
 namespace content::driving {
 
 inline constexpr const char* kDrivingLabScene = "Driving Lab";
-// Waypoints round the block north-east of the centre, clockwise from the north road: "Lap 1" ...
+// Waypoints round the block north-east of the centre, clockwise from the north road ("Lap 1" ...),
+// and west then south past the parked police car ("West 1" ... "West 4").
 inline constexpr int kLapMarks = 9;
 // The lab's population: the city's highest device tier.
 inline constexpr int kLabVehicles = 4;

@@ -319,12 +319,12 @@ ArrestScene* BuildArrestScene(const DrivingPoints& points, CarSpawner* spawner, 
     ui::Image* card = ui::UIBuilder::CreateImage(panel, "Card", Hex(0x1F2A44, 0.95f), ui::SpriteBank::Get("rounded"));
     ui::UIBuilder::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {640, 330});
     ui::Image* stripe = ui::UIBuilder::CreateImage(card->gameObject(), "Police Stripe", Hex(0x2A6BFF));
-    ui::UIBuilder::Place(stripe->gameObject(), {0.5f, 1.0f}, {0, -18}, {640, 12});
+    ui::UIBuilder::Place(stripe->gameObject(), {0.5f, 1.0f}, {0, -34}, {520, 10});
     ui::Text* title = ui::UIBuilder::CreateText(card->gameObject(), "Title", "ARRESTED", 64, Hex(0xFFFFFF));
     title->bold = true;
-    ui::UIBuilder::Place(title->gameObject(), {0.5f, 1.0f}, {0, -80}, {600, 80});
+    ui::UIBuilder::Place(title->gameObject(), {0.5f, 1.0f}, {0, -92}, {600, 80});
     ui::Text* message = ui::UIBuilder::CreateText(card->gameObject(), "Message", "", 26, Hex(0xD8E2F2));
-    ui::UIBuilder::Place(message->gameObject(), {0.5f, 0.5f}, {0, 10}, {600, 60});
+    ui::UIBuilder::Place(message->gameObject(), {0.5f, 0.5f}, {0, -8}, {600, 50});
     ui::Button* goOn = ui::UIBuilder::CreateButton(card->gameObject(), "GoOnButton", "GO ON", Hex(0x39D98A));
     ui::UIBuilder::Place(goOn->gameObject(), {0.5f, 0.0f}, {0, 40}, {260, 70});
 
@@ -480,11 +480,12 @@ void PlaceRoutePoint(const DrivingScene& scene, const Vector3& at, const std::ve
     point->Buttongo1 = button->gameObject();
 }
 
-GameObject* PlacePolice(const Vector3& at, float yaw) {
+GameObject* PlacePolice(const Vector3& at, float yaw, bool inTraffic) {
     GameObject* police = Instantiate(Template(vehicles::kPoliceCar), at, Quat::Euler(0, yaw, 0));
     if (!police) return nullptr;
-    // Traffic from its start: the car finds its lane when it starts.
-    if (auto* vehicle = police->GetComponent<AIVehicle>()) vehicle->vehicleStatus = VehicleStatus::AI;
+    // Traffic from its start (the car finds its lane when it starts), or parked where it stands.
+    if (auto* vehicle = police->GetComponent<AIVehicle>())
+        vehicle->vehicleStatus = inTraffic ? VehicleStatus::AI : VehicleStatus::EmptyOff;
     return police;
 }
 

@@ -50,8 +50,8 @@ void PlaceCoins(const std::vector<engine::Vector3>& at, engine::Transform* paren
 // A route point at `at` whose go button shows the markers at `route`.
 void PlaceRoutePoint(const DrivingScene& scene, const engine::Vector3& at, const std::vector<engine::Vector3>& route,
                      engine::Transform* parent);
-// A police car of the traffic, on the lane nearest `at`, heading `yaw`.
-engine::GameObject* PlacePolice(const engine::Vector3& at, float yaw);
+// A police car heading `yaw`: in the traffic on the lane nearest `at`, or parked at `at`.
+engine::GameObject* PlacePolice(const engine::Vector3& at, float yaw, bool inTraffic);
 
 // The script step "autodrive NAME, NAME... | off": the stick steers the player's car towards each named
 // object in turn (as a person's hands would), slowing for the turns, until the last is reached.

@@ -499,6 +499,7 @@ TEST_F(PoliceTest, TheArrestSceneLetsThePlayerGoOnFootAtTheSafePoint) {
     Run(0.1f);
     ASSERT_TRUE(scene->Showing());
     EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale, ArrestScene::kSlowMotion);
 
     scene->GoOn();
     EXPECT_FALSE(panel->ActiveSelf());

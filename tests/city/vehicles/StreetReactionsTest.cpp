@@ -21,6 +21,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/kits/vehicles/AIVehicle.h"
 #include "platform/kits/vehicles/SelfDestruct.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
@@ -300,7 +301,10 @@ TEST_F(StreetReactionsTest, ACoinPaysFiveOnceAndRoutePointsOfferTheirRoutes) {
     world.Frame(0.02f);
     auto* point = coin->GetComponent<Point>();
     point->OnTriggerEnter(Toucher("Untagged", {0, 0, 0}));
-    EXPECT_EQ(Wallet::GetCoint(), 0);
+    GameObject* traffic = Instantiate(Template("Traffic Car 0"), {0, 0.05f, 30}, Quat::identity);
+    traffic->GetComponent<AIVehicle>()->vehicleStatus = VehicleStatus::AI;
+    point->OnTriggerEnter(traffic->GetComponent<BoxCollider>());
+    EXPECT_EQ(Wallet::GetCoint(), 0);  // traffic does not pick up the player's coins
     point->OnTriggerEnter(Toucher("Vehicle", {0, 0, 0}));
     point->OnTriggerEnter(Toucher("dambul", {0, 0, 0}));  // the same step: the coin is gone already
     EXPECT_EQ(Wallet::GetCoint(), 5);
