@@ -12,6 +12,7 @@ list(APPEND GAME_TEST_SOURCES
   city/utilities/BreakablesTest.cpp
   city/utilities/InspectionCamerasTest.cpp
   city/utilities/SceneUtilitiesTest.cpp
+  city/vehicles/DrivingContentTest.cpp
   city/vehicles/DrivingTest.cpp
   city/vehicles/StreetReactionsTest.cpp
   city/vehicles/VehicleContentTest.cpp

@@ -72,7 +72,15 @@ TEST_F(VehicleContentTest, CarsKeepTheNamesAndThePaintContract) {
     for (const std::string& t : v::TrafficTemplates()) {
         GameObject* car = Instantiate(Template(t), {0, 0.05f, 60.0f}, Quat::identity);
         ASSERT_NE(car, nullptr) << t;
-        EXPECT_EQ(BodyOf(car)->SlotMaterial(1)->name, v::kBodyPaint) << t;
+        // Traffic wears a random paint in the paint slot from its first enable; the police its own.
+        const std::string& paint = BodyOf(car)->SlotMaterial(1)->name;
+        if (t == v::kPoliceCar) {
+            EXPECT_EQ(paint, v::kBodyPaint);
+        } else {
+            bool known = false;
+            for (const std::string& name : v::PaintNames()) known = known || paint == name + " (Instance)";
+            EXPECT_TRUE(known) << t << ": " << paint;
+        }
         EXPECT_NE(BodyOf(car)->gameObject()->Tag(), "Car1") << t;  // the garage repaints only the player's
         Destroy(car);
     }
