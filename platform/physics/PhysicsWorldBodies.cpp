@@ -82,6 +82,12 @@ void SetVelocityOf(BodyProxy* p, void (btRigidBody::*set)(const btVector3&), Vec
     if (p && p->body) (p->body.get()->*set)(ToBt(v));
 }
 
+// The part of a velocity a body's constraints let it have: a frozen axis takes none, as a set
+// velocity would otherwise move the body along it (Bullet's factors hold only forces and impulses).
+Vector3 Unfrozen(const Vector3& v, int constraints, int freezeX, int freezeY, int freezeZ) {
+    return {(constraints & freezeX) ? 0.0f : v.x, (constraints & freezeY) ? 0.0f : v.y, (constraints & freezeZ) ? 0.0f : v.z};
+}
+
 }  // namespace
 
 Vector3 PhysicsWorld::Velocity(const Rigidbody* b) const {
@@ -89,7 +95,9 @@ Vector3 PhysicsWorld::Velocity(const Rigidbody* b) const {
 }
 
 void PhysicsWorld::SetVelocity(Rigidbody* b, const Vector3& v) {
-    SetVelocityOf(b->proxy, &btRigidBody::setLinearVelocity, b->pendingVelocity, v);
+    using namespace RigidbodyConstraints;
+    SetVelocityOf(b->proxy, &btRigidBody::setLinearVelocity, b->pendingVelocity,
+                  Unfrozen(v, b->constraints, FreezePositionX, FreezePositionY, FreezePositionZ));
 }
 
 Vector3 PhysicsWorld::AngularVelocity(const Rigidbody* b) const {
@@ -97,7 +105,9 @@ Vector3 PhysicsWorld::AngularVelocity(const Rigidbody* b) const {
 }
 
 void PhysicsWorld::SetAngularVelocity(Rigidbody* b, const Vector3& w) {
-    SetVelocityOf(b->proxy, &btRigidBody::setAngularVelocity, b->pendingAngular, w);
+    using namespace RigidbodyConstraints;
+    SetVelocityOf(b->proxy, &btRigidBody::setAngularVelocity, b->pendingAngular,
+                  Unfrozen(w, b->constraints, FreezeRotationX, FreezeRotationY, FreezeRotationZ));
 }
 
 void PhysicsWorld::ApplyForce(Rigidbody* b, const Vector3& f, const Vector3* at, bool torque, int mode) {

@@ -214,6 +214,20 @@ TEST_F(PhysicsTest, BodiesFollowTheirOwnersAndObeyTheirFlags) {
     EXPECT_NEAR(rb->Velocity().x, 2.0f, 1e-4f);
     rb->AddForce({1, 0, 0}, ForceMode::VelocityChange);
     EXPECT_NEAR(rb->Velocity().x, 3.0f, 1e-4f);
+
+    // A velocity set on a frozen axis is dropped: the body keeps its height (and its frozen
+    // rotation) however it is driven, as a chasing car steered by velocity must.
+    auto* held = frozen->GetComponent<Rigidbody>();
+    held->constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX;
+    Step();
+    held->SetVelocity({1, -4, 0});
+    held->SetAngularVelocity({2, 3, 0});
+    EXPECT_NEAR(held->Velocity().x, 1.0f, 1e-4f);
+    EXPECT_EQ(held->Velocity().y, 0.0f);
+    EXPECT_EQ(held->AngularVelocity().x, 0.0f);
+    EXPECT_NEAR(held->AngularVelocity().y, 3.0f, 1e-4f);
+    Step(10);
+    EXPECT_NEAR(frozen->transform()->Position().y, 3.0f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, CharacterControllerSlidesAlongWallsAndLands) {
