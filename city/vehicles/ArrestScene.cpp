@@ -64,7 +64,7 @@ void ArrestScene::GoOn() {
         if (safePoint) player->transform()->SetPositionAndRotation(safePoint->Position(), safePoint->Rotation());
     }
     if (spawner) {
-        spawner->car = nullptr;  // the old car stays (a wreck burns out), a fresh one waits
+        spawner->ReleaseCar();  // the old car stays (a wreck burns out), a fresh one waits
         spawner->SpawnCar();
     }
     if (damageBar) damageBar->SetFill(1.0f);

@@ -6,6 +6,7 @@
 #include "city/core/GlobalEvent.h"
 #include "platform/core/Log.h"
 #include "platform/kits/vehicles/AIVehicle.h"
+#include "platform/kits/vehicles/SelfDestruct.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Template.h"
@@ -42,6 +43,13 @@ int CarSpawner::ValidCarId(int saved) const {
     return 0;
 }
 
+void CarSpawner::ReleaseCar() {
+    // No longer the player's: left in the street, it goes in time as any car left standing does.
+    if (GameObject* current = car.Get(); current && choseCar != kDroneId && choseCar != kUfoId)
+        if (auto* selfDestruct = current->GetComponent<SelfDestruct>()) selfDestruct->SetEnabled(true);
+    car = nullptr;
+}
+
 void CarSpawner::RemoveCurrent() {
     GameObject* current = car.Get();
     if (!current) return;
@@ -71,6 +79,9 @@ void CarSpawner::SpawnCar() {
         car = ufo->gameObject();
     } else {
         car = Instantiate(Template(CarResource(choseCar)), at, facing);
+        // The player's own car stays where it was left, however long nobody looks at it.
+        if (GameObject* made = car.Get())
+            if (auto* selfDestruct = made->GetComponent<SelfDestruct>()) selfDestruct->SetEnabled(false);
     }
     OnCarSpawned().Invoke(car.Get());
 }

@@ -26,6 +26,8 @@ public:
     int choseCar = 0;
 
     void SpawnCar();
+    // Lets go of the current vehicle without removing it (the next SpawnCar makes a new one).
+    void ReleaseCar();
     // The id a saved value stands for: itself when the game has that vehicle, else car 0
     // (logged), so a stale or edited save never asks for a resource that does not exist.
     int ValidCarId(int saved) const;

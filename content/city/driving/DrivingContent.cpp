@@ -68,6 +68,7 @@ ParticleSystem* Rising(GameObject& root, const std::string& name) {
 void BuildSmoke(GameObject& root) {
     root.SetTag("Smoke");
     ParticleSystem* ps = Rising(root, "Smoke Plume");
+    ps->transform()->SetLocalPosition({0, 1.1f, 1.2f});  // out of the bonnet of the car it rides on
     ps->rateOverTime = 14;
     ps->startLifetime = 3.0f;
     ps->startSpeed = 2.2f;

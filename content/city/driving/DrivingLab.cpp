@@ -151,7 +151,7 @@ void BuildDrivingLab(Scene& scene) {
 
 void RegisterDrivingLab() {
     RegisterDrivingContent();
-    RegisterAutodrive();
+    RegisterDrivingCommands();
     SceneRegistry::Register(kDrivingLabScene, BuildDrivingLab);
 }
 

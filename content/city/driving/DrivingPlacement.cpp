@@ -489,7 +489,31 @@ GameObject* PlacePolice(const Vector3& at, float yaw, bool inTraffic) {
     return police;
 }
 
-void RegisterAutodrive() {
+void RegisterDrivingCommands() {
+    DebugCommands::Register("damage", "damage AMOUNT: the player's car takes that much off its bar (1 is all of it)",
+                            [](const std::vector<std::string>& args, std::string& error) {
+                                float amount = 0.0f;
+                                try {
+                                    amount = args.size() == 1 ? std::stof(args[0]) : 0.0f;
+                                } catch (...) {
+                                    amount = 0.0f;
+                                }
+                                if (!(amount > 0.0f && amount <= 1.0f)) {
+                                    error = "damage takes one amount above 0, at most 1";
+                                    return false;
+                                }
+                                GameObject* player = GameObject::FindWithTag("dambul");
+                                const auto* entry = player ? player->GetComponent<VehicleEntry>() : nullptr;
+                                AIVehicle* car = entry ? entry->Vehicle() : nullptr;
+                                GameObject* barObject = GameObject::FindWithTag(CarKyanq::kTag);
+                                auto* bar = barObject ? barObject->GetComponent<CarKyanq>() : nullptr;
+                                if (!car || !bar) {
+                                    error = "the player drives no car, or the scene has no damage bar";
+                                    return false;
+                                }
+                                bar->Dameg(amount, car->transform());
+                                return true;
+                            });
     DebugCommands::Register("autodrive", "autodrive NAME, NAME... | off: steer the player's car through the named objects",
                             [](const std::vector<std::string>& args, std::string& error) {
                                 AutoDriver* driver = nullptr;

@@ -53,8 +53,9 @@ void PlaceRoutePoint(const DrivingScene& scene, const engine::Vector3& at, const
 // A police car heading `yaw`: in the traffic on the lane nearest `at`, or parked at `at`.
 engine::GameObject* PlacePolice(const engine::Vector3& at, float yaw, bool inTraffic);
 
-// The script step "autodrive NAME, NAME... | off": the stick steers the player's car towards each named
-// object in turn (as a person's hands would), slowing for the turns, until the last is reached.
-void RegisterAutodrive();
+// Script and console steps: "autodrive NAME, NAME... | off" (the stick steers the player's car
+// towards each named object in turn, as a person's hands would, slowing for the turns, and stops at
+// the last) and "damage AMOUNT" (the player's car takes that off its damage bar).
+void RegisterDrivingCommands();
 
 }  // namespace content::driving

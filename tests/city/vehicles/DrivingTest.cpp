@@ -143,6 +143,8 @@ TEST_F(DrivingTest, FirstStartWithoutASavedChoiceMakesCarZeroAtTheStartPoint) {
     // Made at the garage's point, then moved to where the scene starts it.
     EXPECT_LT(Vec3::Distance(car->transform()->Position(), spawner->carTrans->Position()), 0.05f);
     EXPECT_EQ(Live("Car_0"), 1);
+    // The player's own car is kept, however long nobody looks at it.
+    EXPECT_FALSE(car->GetComponent<SelfDestruct>()->Enabled());
 }
 
 TEST_F(DrivingTest, TheDroneGoesBackWhenAnOrdinaryCarIsChosen) {
@@ -514,6 +516,7 @@ TEST_F(PoliceTest, TheArrestSceneLetsThePlayerGoOnFootAtTheSafePoint) {
     EXPECT_NE(spawner->car.Get(), first);
     Run(0.1f);
     EXPECT_EQ(Live("Car_0"), 2);
+    EXPECT_TRUE(first->GetComponent<SelfDestruct>()->Enabled());  // left behind, it goes in time
 }
 
 }  // namespace
