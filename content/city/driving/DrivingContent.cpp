@@ -58,51 +58,49 @@ std::shared_ptr<AudioClip> NewClip(const char* name, float seconds) {
 
 // ---- effects ------------------------------------------------------------------------------------
 
+// What an effect's particles do: emission, motion, size and colour over their life.
+struct Emission {
+    float rate;
+    int burst;  // at the start, 0 for none
+    float lifetime, speed, size, endSize;
+    unsigned from, to;
+    float fromAlpha, toAlpha;
+    float gravity, cone, radius;
+    int most;
+};
+
+ParticleSystem* Emit(ParticleSystem* ps, const Emission& e) {
+    ps->rateOverTime = e.rate;
+    if (e.burst > 0) ps->bursts.push_back({0.0f, e.burst});
+    ps->startLifetime = e.lifetime;
+    ps->startSpeed = e.speed;
+    ps->startSize = e.size;
+    ps->endSize = e.endSize;
+    ps->startColor = Hex(e.from, e.fromAlpha);
+    ps->endColor = Hex(e.to, e.toAlpha);
+    ps->gravityModifier = e.gravity;
+    ps->coneAngle = e.cone;
+    ps->shapeRadius = e.radius;
+    ps->maxParticles = e.most;
+    return ps;
+}
+
 // Particles rising from the object (the system emits along its +z, so it is turned up).
-ParticleSystem* Rising(GameObject& root, const std::string& name) {
+ParticleSystem* Rising(GameObject& root, const std::string& name, const Emission& e) {
     GameObject* go = GameObject::Create(name, root.transform());
     go->transform()->SetLocalRotation(Quat::Euler(-90, 0, 0));
-    return go->AddComponent<ParticleSystem>();
+    return Emit(go->AddComponent<ParticleSystem>(), e);
 }
 
 void BuildSmoke(GameObject& root) {
     root.SetTag("Smoke");
-    ParticleSystem* ps = Rising(root, "Smoke Plume");
+    ParticleSystem* ps = Rising(root, "Smoke Plume", {14, 0, 3.0f, 2.2f, 0.9f, 3.2f, 0x5A5A5E, 0x9A9AA0, 0.8f, 0.0f, 0, 15, 0.4f, 60});
     ps->transform()->SetLocalPosition({0, 1.1f, 1.2f});  // out of the bonnet of the car it rides on
-    ps->rateOverTime = 14;
-    ps->startLifetime = 3.0f;
-    ps->startSpeed = 2.2f;
-    ps->startSize = 0.9f;
-    ps->endSize = 3.2f;
-    ps->startColor = Hex(0x5A5A5E, 0.8f);
-    ps->endColor = Hex(0x9A9AA0, 0.0f);
-    ps->coneAngle = 15;
-    ps->shapeRadius = 0.4f;
-    ps->maxParticles = 60;
 }
 
 void BuildFire(GameObject& root) {
-    ParticleSystem* flames = Rising(root, "Flames");
-    flames->rateOverTime = 40;
-    flames->startLifetime = 0.8f;
-    flames->startSpeed = 2.5f;
-    flames->startSize = 1.1f;
-    flames->endSize = 0.2f;
-    flames->startColor = Hex(0xFFC21A, 1.0f);
-    flames->endColor = Hex(0xE8361A, 0.0f);
-    flames->coneAngle = 12;
-    flames->shapeRadius = 0.6f;
-    flames->maxParticles = 60;
-    ParticleSystem* soot = Rising(root, "Soot");
-    soot->rateOverTime = 10;
-    soot->startLifetime = 3.5f;
-    soot->startSpeed = 3.0f;
-    soot->startSize = 1.2f;
-    soot->endSize = 4.0f;
-    soot->startColor = Hex(0x2B2B2E, 0.75f);
-    soot->endColor = Hex(0x4A4A4E, 0.0f);
-    soot->coneAngle = 10;
-    soot->maxParticles = 50;
+    Rising(root, "Flames", {40, 0, 0.8f, 2.5f, 1.1f, 0.2f, 0xFFC21A, 0xE8361A, 1.0f, 0.0f, 0, 12, 0.6f, 60});
+    Rising(root, "Soot", {10, 0, 3.5f, 3.0f, 1.2f, 4.0f, 0x2B2B2E, 0x4A4A4E, 0.75f, 0.0f, 0, 10, 0, 50});
     GameObject* glow = GameObject::Create("Fire Light", root.transform());
     glow->transform()->SetLocalPosition({0, 1.0f, 0});
     auto* light = glow->AddComponent<Light>();
@@ -114,36 +112,14 @@ void BuildFire(GameObject& root) {
 
 // Burning bits thrown up and falling back, again and again.
 void BuildPajar(GameObject& root) {
-    ParticleSystem* ps = Rising(root, "Burning Pieces");
-    ps->rateOverTime = 8;
-    ps->bursts.push_back({0.0f, 24});
-    ps->startLifetime = 1.6f;
-    ps->startSpeed = 6.0f;
-    ps->startSize = 0.25f;
-    ps->endSize = 0.08f;
-    ps->startColor = Hex(0xFFE08A, 1.0f);
-    ps->endColor = Hex(0xFF5A1F, 0.2f);
-    ps->gravityModifier = 0.8f;
-    ps->coneAngle = 45;
-    ps->maxParticles = 60;
+    Rising(root, "Burning Pieces", {8, 24, 1.6f, 6.0f, 0.25f, 0.08f, 0xFFE08A, 0xFF5A1F, 1.0f, 0.2f, 0.8f, 45, 0, 60});
 }
 
 // A one-off burst: sparks from a broken lamp, glass from a sign.
 void BuildBurst(GameObject& root, unsigned from, unsigned to, float size, float gravity, int count) {
-    ParticleSystem* ps = Rising(root, "Burst");
-    ps->rateOverTime = 0;
+    ParticleSystem* ps = Rising(root, "Burst", {0, count, 1.2f, 5.0f, size, size * 0.3f, from, to, 1.0f, 0.0f, gravity, 70, 0, count});
     ps->loop = false;
     ps->duration = 1.0f;
-    ps->bursts.push_back({0.0f, count});
-    ps->startLifetime = 1.2f;
-    ps->startSpeed = 5.0f;
-    ps->startSize = size;
-    ps->endSize = size * 0.3f;
-    ps->startColor = Hex(from, 1.0f);
-    ps->endColor = Hex(to, 0.0f);
-    ps->gravityModifier = gravity;
-    ps->coneAngle = 70;
-    ps->maxParticles = count;
 }
 
 // A warm light hanging under a lamp's head, for the city at night.
@@ -576,18 +552,7 @@ void AddCrashParts(GameObject& car) {
     GameObject* flare = GameObject::Create("Flare", car.transform());
     flare->transform()->SetLocalPosition({0, 0.7f, front + 0.1f});
     Primitives::AddPart(flare->transform(), P::Sphere, {0, 0, 0}, Vector3(0.7f), Mat("Flare Glow", 0xFFF3B0, false));
-    auto* sparks = flare->AddComponent<ParticleSystem>();
-    sparks->rateOverTime = 30;
-    sparks->bursts.push_back({0.0f, 20});
-    sparks->startLifetime = 0.5f;
-    sparks->startSpeed = 6.0f;
-    sparks->startSize = 0.18f;
-    sparks->endSize = 0.04f;
-    sparks->startColor = Hex(0xFFF1A8, 1.0f);
-    sparks->endColor = Hex(0xFF8A2A, 0.0f);
-    sparks->gravityModifier = 0.6f;
-    sparks->coneAngle = 60;
-    sparks->maxParticles = 40;
+    Emit(flare->AddComponent<ParticleSystem>(), {30, 20, 0.5f, 6.0f, 0.18f, 0.04f, 0xFFF1A8, 0xFF8A2A, 1.0f, 0.0f, 0.6f, 60, 0, 40});
     auto* bang = flare->AddComponent<AudioSource>();
     bang->clip = Crash();
     bang->playOnAwake = true;  // each time the flash shows

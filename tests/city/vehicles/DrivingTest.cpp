@@ -35,17 +35,14 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "tests/city/core/TempDataDir.h"
+#include "tests/city/vehicles/LiveObjects.h"
 #include "tests/platform/app/TestDir.h"
 
 using namespace engine;
 
 namespace {
 
-int Live(const std::string& name) {
-    int n = 0;
-    for (const auto& go : World::Current().Objects()) n += !go->IsDestroyPending() && go->Name() == name;
-    return n;
-}
+using driving_test::Live;
 
 class DrivingTest : public ::testing::Test {
 protected:

@@ -35,24 +35,15 @@
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "tests/city/core/TempDataDir.h"
+#include "tests/city/vehicles/LiveObjects.h"
 
 using namespace engine;
 
 namespace {
 
-int Live(const std::string& name) {
-    int n = 0;
-    for (const auto& go : World::Current().Objects()) n += !go->IsDestroyPending() && go->Name() == name;
-    return n;
-}
+using driving_test::Live;
 
-// The last made of the live objects of that name.
-GameObject* Newest(const std::string& name) {
-    GameObject* found = nullptr;
-    for (const auto& go : World::Current().Objects())
-        if (!go->IsDestroyPending() && go->Name() == name) found = go.get();
-    return found;
-}
+using driving_test::Newest;
 
 class StreetReactionsTest : public ::testing::Test {
 protected:
