@@ -3,6 +3,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
@@ -13,8 +14,9 @@ float SignOrZero(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); 
 }  // namespace
 
 void AutoUdar::Start() {
-    const Template light(kLightResource);
-    if (!activeLight || !Miacox || !Templates::Exists(light.name) || SceneManager::ActiveSceneName() != "City Night") return;
+    if (!activeLight || !Miacox || SceneManager::ActiveSceneName() != "City Night") return;
+    const Template light = Resources::Load(kLightResource);
+    if (!light) return;
     Light = Instantiate(light, transform()->Position() + Vector3(0, 5.9f, 0), transform()->Rotation(), Miacox->transform());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/kits/vehicles/SelfDestruct.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Template.h"
 
 using namespace engine;
@@ -36,7 +37,7 @@ void CarSpawner::Start() {
 }
 
 int CarSpawner::ValidCarId(int saved) const {
-    if (saved >= 0 && saved < kOrdinaryCars && Templates::Exists(CarResource(saved))) return saved;
+    if (saved >= 0 && saved < kOrdinaryCars && Resources::Exists(CarResource(saved))) return saved;
     if (saved == kDroneId && drone) return saved;
     if (saved == kUfoId && ufo) return saved;
     Log::Warning("[Cars]: saved car " + std::to_string(saved) + " is not in the car database; car 0 instead");
@@ -78,7 +79,7 @@ void CarSpawner::SpawnCar() {
         ufo->SetPosition(at + Vector3(0, 0, 12));
         car = ufo->gameObject();
     } else {
-        car = Instantiate(Template(CarResource(choseCar)), at, facing);
+        car = Instantiate(Resources::Load(CarResource(choseCar)), at, facing);
         // The player's own car stays where it was left, however long nobody looks at it.
         if (GameObject* made = car.Get())
             if (auto* selfDestruct = made->GetComponent<SelfDestruct>()) selfDestruct->SetEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "platform/kits/vehicles/SelfDestruct.h"
 #include "platform/scene/GameObject.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 
@@ -11,7 +12,7 @@ using namespace engine;
 
 void CarTemplateCull::SpawnCar(int id) {
     if (GameObject* previous = car.Get()) Destroy(previous);
-    car = Instantiate(Template("Car_" + std::to_string(id)), transform()->Position(), transform()->Rotation(), transform());
+    car = Instantiate(Resources::Load("Car_" + std::to_string(id)), transform()->Position(), transform()->Rotation(), transform());
     if (GameObject* made = car.Get())
         if (auto* selfDestruct = made->GetComponent<SelfDestruct>()) selfDestruct->SetEnabled(false);
 }

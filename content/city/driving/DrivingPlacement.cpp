@@ -22,6 +22,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/InputFeed.h"
+#include "platform/input/StateRegistry.h"
 #include "platform/kits/vehicles/AIVehicle.h"
 #include "platform/kits/vehicles/CarController.h"
 #include "platform/kits/vehicles/GameControl.h"
@@ -122,15 +123,12 @@ public:
     CarKyanq* bar = nullptr;
     Transform* player = nullptr;
 
-    void OnEnable() override { Provide(); }
-    void Start() override { Provide(); }  // after the scene's other providers
-    void OnDisable() override { DebugCommands::SetStateProvider({}); }
+    void OnEnable() override {
+        contribution = StateContribution("driving", [this](nlohmann::json& s) { Write(s); });
+    }
+    void OnDisable() override { contribution.Reset(); }
 
-    std::string State() const {
-        nlohmann::json s;
-        s["scene"] = SceneManager::ActiveSceneName();
-        s["time"] = Time::time;
-        s["timeScale"] = Time::timeScale;
+    void Write(nlohmann::json& s) const {
         s["driving"] = GameControl::driving;
         s["carId"] = spawner ? spawner->choseCar : 0;
         const VehicleEntry* entry = player ? player->gameObject()->GetComponent<VehicleEntry>() : nullptr;
@@ -164,13 +162,10 @@ public:
         for (const GameObject* prop : GameObject::FindGameObjectsWithTag("udar"))
             if (const auto* p = prop->GetComponent<AutoUdar>(); p && p->KnockedOver()) ++fallen;
         s["propsDown"] = fallen;
-        return s.dump();
     }
 
 private:
-    void Provide() {
-        DebugCommands::SetStateProvider([this] { return State(); });
-    }
+    StateContribution contribution;
     static const PopulationController* Population() {
         const GameObject* ai = GameObject::FindWithTag(PopulationController::kTag);
         return ai ? ai->GetComponent<PopulationController>() : nullptr;
