@@ -30,6 +30,8 @@ void CopVsCar::OnTriggerEnter(Collider* other) {
     const auto* vehicle = other->gameObject()->GetComponent<AIVehicle>();
     if (!vehicle) vehicle = other->GetComponentInParent<AIVehicle>();
     if (!vehicle || vehicle->vehicleStatus != VehicleStatus::Player) return;
+    // A scene with nothing to chase (no "MardPolice") keeps its police car in the traffic.
+    if (!GameObject::FindWithTag("MardPolice")) return;
     if (auto* selfDestruct = GetComponent<SelfDestruct>()) selfDestruct->SetEnabled(false);
     if (migalkeq) migalkeq->SetActive(true);
     if (PoliceSound) PoliceSound->Play();
@@ -50,7 +52,6 @@ void CopVsCar::Start() {
     if (GameObject* effect = GameObject::FindWithTag("PoliceArest")) PoliceArest = effect->GetComponent<Animator>();
     ArrestedDialog = GameObject::FindWithTag("Arrested");
     target = GameObject::FindWithTag("MardPolice");
-    if (!target.Get()) Log::Warning("[Police]: nothing tagged \"MardPolice\" to chase");
     activ2 = false;
     // The chase drives the body itself: traffic driving would pull against it.
     if (auto* vehicle = GetComponent<AIVehicle>()) vehicle->SetStatus(VehicleStatus::EmptyOn);
@@ -60,6 +61,11 @@ void CopVsCar::Start() {
     }
     state = State::Chasing;
     Trace::Event("chaseStarted", {{"police", Name()}});
+    if (!target.Get()) {
+        // What it was set on has gone in the two seconds since: it gives up at once.
+        Log::Warning("[Police]: nothing tagged \"MardPolice\" to chase");
+        stopscript();
+    }
 }
 
 void CopVsCar::PlayEffect(std::string_view stateName) {

@@ -401,8 +401,13 @@ TEST_F(PoliceTest, OnlyThePlayersCarStartsTheChase) {
     EXPECT_FALSE(bar->ActiveSelf());
     EXPECT_FALSE(cop->Enabled());
 
-    // The player's car: lights and siren at once, the chase two seconds later.
+    // The player's car in a scene with nothing to chase: the police car stays in the traffic.
     traffic->GetComponent<AIVehicle>()->SetStatus(VehicleStatus::Player);
+    target->SetTag("Untagged");
+    cop->OnTriggerEnter(traffic->GetComponent<BoxCollider>());
+    EXPECT_EQ(cop->GetState(), CopVsCar::State::Waiting);
+    target->SetTag("MardPolice");
+    // The player's car: lights and siren at once, the chase two seconds later.
     cop->OnTriggerEnter(traffic->GetComponent<BoxCollider>());
     EXPECT_EQ(cop->GetState(), CopVsCar::State::Triggered);
     EXPECT_TRUE(bar->ActiveSelf());
