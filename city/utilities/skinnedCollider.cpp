@@ -15,13 +15,14 @@ void skinnedCollider::Start() {
         Log::Warning("[skinnedCollider]: \"" + gameObject()->Name() + "\" has no skinned mesh to bake");
         return;
     }
-    // The pose in this object's space: each part's pose on the renderer's object, and that
-    // object's place under this one.
-    const Matrix4x4 toHere = transform()->WorldToLocalMatrix() * smr->transform()->LocalToWorldMatrix();
+    // The pose in this object's space: each part where it is drawn now (on its bone, or on the
+    // renderer's object), brought under this one.
+    const Matrix4x4 worldToHere = transform()->WorldToLocalMatrix();
+    const Matrix4x4 model = smr->transform()->LocalToWorldMatrix();
     bakedMesh = std::make_shared<Mesh>();
     for (const MeshRenderer::Part& part : smr->Parts()) {
         if (!part.mesh) continue;
-        const Matrix4x4 m = toHere * part.local;
+        const Matrix4x4 m = worldToHere * smr->PartToWorld(part, model);
         const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
         const auto first = static_cast<std::uint32_t>(bakedMesh->vertices.size());
         for (const Vertex& v : part.mesh->vertices)

@@ -174,6 +174,10 @@ void ProceduralRig::Build(RigKind k) {
     }
     parts = {};
     rest = {};
+    if (SkinnedMeshRenderer* old = skin.Get()) {
+        Destroy(old->gameObject());
+    }
+    skin.Reset();
     const RigPartShape* shapes = k == RigKind::Person ? kPerson : kCat;
     const std::size_t count = k == RigKind::Person ? std::size(kPerson) : std::size(kCat);
     for (std::size_t i = 0; i < count; ++i) {
@@ -218,6 +222,16 @@ void ProceduralRig::AddShapes() {
                                                            Material::Create("Nose", nose)};
     const ShapeSpec* shapes = kind == RigKind::Person ? kPersonShapes : kCatShapes;
     const std::size_t count = kind == RigKind::Person ? std::size(kPersonShapes) : std::size(kCatShapes);
+    SkinnedMeshRenderer* body = nullptr;
+    if (skinnedBody) {
+        GameObject* holder = GameObject::Create("Body", transform());
+        holder->SetLayer(gameObject()->Layer());
+        body = holder->AddComponent<SkinnedMeshRenderer>();
+        body->SetSharedMaterials(palette);
+        body->bones.assign(parts.begin(), parts.end());
+        body->rootBone = parts[I(J::Hips)];
+        skin = body;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const ShapeSpec& s = shapes[i];
         if (kind == RigKind::Cat && ((!catEars && s.joint == J::Head && s.type == PrimitiveType::Cube) ||
@@ -228,14 +242,22 @@ void ProceduralRig::AddShapes() {
         if (!part) {
             continue;
         }
+        const Matrix4x4 local = TRS(s.position * size, Quat::Euler(s.euler), s.scale * size);
+        if (body) {
+            body->AddBonePart(&Mesh::Primitive(s.type), local, s.colour, static_cast<int>(I(s.joint)));
+            continue;
+        }
         auto* r = part->gameObject()->GetComponent<MeshRenderer>();
         if (!r) {
             r = part->gameObject()->AddComponent<MeshRenderer>();
             r->SetSharedMaterials(palette);
         }
-        r->AddPart(&Mesh::Primitive(s.type), TRS(s.position * size, Quat::Euler(s.euler), s.scale * size),
-                   s.colour);
+        r->AddPart(&Mesh::Primitive(s.type), local, s.colour);
     }
+}
+
+SkinnedMeshRenderer* ProceduralRig::Skin() const {
+    return skin.Get();
 }
 
 void ProceduralRig::SetAnimator(Animator* a) {

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Animator;
+class SkinnedMeshRenderer;
 
 enum class RigKind : std::uint8_t { Person, Cat };
 
@@ -71,6 +72,10 @@ public:
     // Runs at the end of every pose, after the parts are written, with the frame time: an owner's
     // poses beyond the stock ones (a crouch, a stance with a gun) are laid on top of them there.
     std::function<void(float deltaTime)> onPosed;
+    // True: the visible shapes are the parts of one skinned renderer on the child "Body" whose
+    // bones are the rig's parts in Joint order (root bone: Hips), so that meshes made for the
+    // skeleton, such as clothes, can take its bones. False: a mesh renderer on every part.
+    bool skinnedBody = false;
 
     // Makes the parts under this object and hands the animator (on this object or a parent) its bones.
     void Build(RigKind kind);
@@ -80,6 +85,8 @@ public:
     // Where a part sits in its parent when nothing moves it.
     Vector3 RestPosition(Joint joint) const;
     Animator* GetAnimator() const { return animator; }
+    // The skinned body (null unless built with skinnedBody and visible).
+    SkinnedMeshRenderer* Skin() const;
     void SetAnimator(Animator* a);
 
     // One pose from the animator; LateUpdate calls it with the frame time.
@@ -101,6 +108,7 @@ private:
     Animator* animator = nullptr;
     Ref<Component> animatorRef;
     std::array<Ref<GameObject>, kJoints> parts{};
+    Ref<SkinnedMeshRenderer> skin;
     std::array<Vector3, kJoints> rest{};
     float phase = 0.0f;  // of the gait, radians
     float clock = 0.0f;  // for breathing and idle sway

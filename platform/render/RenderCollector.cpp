@@ -155,7 +155,8 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
         if (r->RendererKind() == Renderer::Kind::Mesh) {
             mr = static_cast<const MeshRenderer*>(r);
             if (mr->Parts().empty()) continue;
-            wb = TransformBounds(mr->LocalBounds(), model);
+            const SkinnedMeshRenderer* skin = mr->AsSkinned();
+            wb = skin && !skin->bones.empty() ? skin->WorldBounds() : TransformBounds(mr->LocalBounds(), model);
         } else {
             sr = static_cast<const SpriteRenderer*>(r);
             wb = sr->WorldBounds();
@@ -194,7 +195,7 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
                                : low    ? &Mesh::LowDetail(*part0.mesh)
                                : medium ? &Mesh::MediumDetail(*part0.mesh)
                                         : part0.mesh;
-            const MeshRenderer::Part part{mesh, part0.local, part0.slot};
+            const MeshRenderer::Part part{mesh, part0.local, part0.slot, part0.bone};
             const Material& m = *r->SlotMaterial(part.slot);
             const Color c = m.color();
             const Image* tex = m.mainTexture();
@@ -215,7 +216,8 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
             // Pointers are refreshed every frame: a batch kept from the last frame may outlive them.
             batch.mesh = part.mesh;
             batch.texture = tex;
-            batch.instances.push_back({model * part.local, c});
+            const SkinnedMeshRenderer* skin = mr->AsSkinned();
+            batch.instances.push_back({skin ? skin->PartToWorld(part0, model) : model * part.local, c});
             ++f.stats.instances;
         }
     }

@@ -211,3 +211,46 @@ TEST_F(RigTest, AnOwnersPoseIsLaidOnTopOfEveryFrame) {
 }
 
 }  // namespace
+
+// With a skinned body, every shape is a part of one renderer on "Body" that follows its joint,
+// so a pose moves the shapes as it moves the parts, and a rebuild leaves one body, not two.
+TEST_F(RigTest, SkinnedBodyDrawsEveryShapeOnItsJoint) {
+    GameObject* go = GameObject::Create("skinned");
+    auto* a = go->AddComponent<Animator>();
+    a->SetController(PersonController());
+    auto* rig = go->AddComponent<ProceduralRig>();
+    rig->skinnedBody = true;
+    rig->Build(RigKind::Person);
+    SkinnedMeshRenderer* skin = rig->Skin();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->gameObject()->Name(), "Body");
+    EXPECT_EQ(skin->rootBone.Get(), rig->Part(J::Hips)->gameObject());
+    ASSERT_EQ(skin->bones.size(), ProceduralRig::kJoints);
+    for (std::size_t i = 0; i < ProceduralRig::kJoints; ++i) {
+        Transform* part = rig->Part(static_cast<J>(i));
+        EXPECT_EQ(skin->bones[i].Get(), part ? part->gameObject() : nullptr) << ProceduralRig::JointName(static_cast<J>(i));
+        if (part) {
+            EXPECT_EQ(part->gameObject()->GetComponent<MeshRenderer>(), nullptr);
+        }
+    }
+    EXPECT_GE(skin->Parts().size(), 18u);
+    for (const auto& p : skin->Parts()) EXPECT_NE(skin->bones[static_cast<std::size_t>(p.bone)].Get(), nullptr);
+
+    // The hand shape is where the hand is, before and after the arm is raised.
+    const MeshRenderer::Part* handShape = nullptr;
+    for (const auto& p : skin->Parts())
+        if (p.bone == static_cast<int>(J::LeftHand)) handShape = &p;
+    ASSERT_NE(handShape, nullptr);
+    const Matrix4x4 model = skin->transform()->LocalToWorldMatrix();
+    for (float raise : {0.0f, 1.0f}) {
+        a->SetLayerWeight(1, raise);
+        a->Play("Hold", 1);
+        Frames(10);
+        const Vector3 drawn(skin->PartToWorld(*handShape, model)[3]);
+        const Vector3 hand = rig->Part(J::LeftHand)->TransformPoint(Vector3(handShape->local[3]));
+        EXPECT_LT(Vec3::Distance(drawn, hand), 1e-4f) << "raise " << raise;
+    }
+    rig->Build(RigKind::Person);
+    Frames(1);
+    EXPECT_EQ(go->GetComponentsInChildren<SkinnedMeshRenderer>().size(), 1u);
+}

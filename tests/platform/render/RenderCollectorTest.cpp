@@ -281,3 +281,49 @@ TEST_F(RenderCollectorTest, RoundShapesSmallOnScreenUseTheirLowDetailMesh) {
     }
     for (int level = 0; level < 5; ++level) EXPECT_EQ(counts[level], 1) << "level " << level;
 }
+
+// A skinned renderer's parts follow their bones, wherever the renderer's own object is: a part
+// bound to a bone is drawn at the bone's pose times its own, one without a bone (or with a bone
+// that is gone) on the renderer's object, and the renderer is kept while only its bones are in view.
+TEST_F(RenderCollectorTest, SkinnedPartsAreDrawnOnTheirBones) {
+    GameObject* body = GameObject::Create("Body");
+    body->transform()->SetPosition({0, 0, 10});
+    GameObject* arm = GameObject::Create("Arm", body->transform());
+    GameObject* hand = GameObject::Create("Hand", arm->transform());
+    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMaterial(Material::Create("Cloth"));
+    skin->bones = {arm, hand};
+    skin->rootBone = arm;
+    skin->AddBonePart(&Mesh::Primitive(PrimitiveType::Cube), TRS({0, 0.5f, 0}, Quat::identity, Vector3(0.2f)), 0, 1);
+    skin->AddBonePart(&Mesh::Primitive(PrimitiveType::Sphere), TRS({0, 0, 0}, Quat::identity, Vector3(0.3f)), 0, -1);
+    skin->AddBonePart(&Mesh::Primitive(PrimitiveType::Cylinder), Matrix4x4(1.0f), 0, 7);  // no such bone
+
+    arm->transform()->SetLocalPosition({2, 0, 0});
+    hand->transform()->SetLocalPosition({0, 1, 0});
+    arm->transform()->SetLocalEulerAngles({0, 0, 90});
+    collector.Collect(frame);
+    EXPECT_EQ(frame.stats.instances, 3);
+    auto placeOf = [&](PrimitiveType type) {
+        for (const auto& b : frame.batches)
+            if (b.mesh == &Mesh::Primitive(type) && !b.instances.empty()) return Vector3(b.instances[0].model[3]);
+        return Vector3(Mathf::Infinity);
+    };
+    const Vector3 expected = hand->transform()->TransformPoint({0, 0.5f, 0});
+    EXPECT_LT(Vec3::Distance(placeOf(PrimitiveType::Cube), expected), 1e-4f);
+    EXPECT_LT(Vec3::Distance(placeOf(PrimitiveType::Sphere), Vector3(0, 0, 10)), 1e-4f);
+    EXPECT_LT(Vec3::Distance(placeOf(PrimitiveType::Cylinder), Vector3(0, 0, 10)), 1e-4f);
+
+    // The body's own object behind the camera: the hand is still in view, so the cube is drawn.
+    body->transform()->SetPosition({0, 0, -30});
+    hand->transform()->SetParent(nullptr);
+    hand->transform()->SetPosition({0, 0, 12});
+    collector.Collect(frame);
+    EXPECT_LT(Vec3::Distance(placeOf(PrimitiveType::Cube), hand->transform()->TransformPoint({0, 0.5f, 0})), 1e-4f);
+
+    // A bone that is destroyed leaves its parts on the renderer's object.
+    Destroy(hand);
+    world.Frame(0.02f);
+    body->transform()->SetPosition({0, 0, 10});
+    collector.Collect(frame);
+    EXPECT_LT(Vec3::Distance(placeOf(PrimitiveType::Cube), Vector3(0, 0.5f, 10)), 1e-4f);
+}

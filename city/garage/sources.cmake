@@ -1,0 +1,8 @@
+# Sources of city/garage, relative to city/.
+list(APPEND CITY_SOURCES
+  garage/AracElementner.cpp
+  garage/CarDataBase.cpp
+  garage/CarView.cpp
+  garage/GamePanel.cpp
+  garage/LockDialog.cpp
+)
