@@ -8,6 +8,7 @@ list(APPEND GAME_TEST_SOURCES
   city/flow/HubsTest.cpp
   city/flow/MenuTest.cpp
   city/flow/VersionGateTest.cpp
+  city/clothes/ClothesTest.cpp
   city/rides/RidesTest.cpp
   city/utilities/BreakablesTest.cpp
   city/utilities/InspectionCamerasTest.cpp
