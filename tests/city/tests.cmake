@@ -9,6 +9,7 @@ list(APPEND GAME_TEST_SOURCES
   city/flow/MenuTest.cpp
   city/flow/VersionGateTest.cpp
   city/clothes/ClothesTest.cpp
+  city/garage/CityPanelsTest.cpp
   city/rides/RidesTest.cpp
   city/utilities/BreakablesTest.cpp
   city/utilities/InspectionCamerasTest.cpp
