@@ -8,6 +8,7 @@
 #include "content/HospitalScenes.h"
 #include "content/HospitalSettings.h"
 #include "content/city/FairgroundScene.h"
+#include "content/city/shops/ShopsScenes.h"
 #include "content/LookBook.h"
 #include "content/city/flow/FlowScenes.h"
 #include "city/flow/FlowState.h"
@@ -42,6 +43,7 @@ void RegisterAll() {
     vehicles::RegisterStreetPeople();
     vehicles::RegisterVehicleLab();
     driving::RegisterDrivingLab();
+    city::RegisterShops();
     // The build order: a scene's build index is its place here (README lists it).
     // The consent screen opens the game. Index 1 and 3 are where the pause menu's start and
     // pilot buttons go by index: the first hub and the city's hub. The hospital's main scene
@@ -55,6 +57,7 @@ void RegisterAll() {
     for (auto& name : ShooterBuildOrder()) order.push_back(std::move(name));
     order.emplace_back(vehicles::kVehicleLabScene);
     order.emplace_back(driving::kDrivingLabScene);
+    order.emplace_back(city::kWardrobeScene);
     engine::SceneRegistry::SetBuildOrder(std::move(order));
 }
 

@@ -39,6 +39,13 @@ ShapeKit::ShapeKit(GameObject* holder) {
 
 ShapeKit::ShapeKit(Transform* holder) : ShapeKit(holder->gameObject()) {}
 
+ShapeKit::ShapeKit(SkinnedMeshRenderer* skinned) : renderer(skinned), skin(skinned) {}
+
+ShapeKit& ShapeKit::Bone(int index) {
+    bone = index;
+    return *this;
+}
+
 int ShapeKit::Slot(unsigned rgb) {
     const MaterialPtr m = Paint(rgb);
     std::vector<MaterialPtr> slots = renderer->sharedMaterials();
@@ -57,7 +64,10 @@ int ShapeKit::Slot(unsigned rgb) {
 ShapeKit& ShapeKit::Add(PrimitiveType type, const Vector3& at, const Vector3& scale,
                         const Quaternion& rotation, unsigned rgb) {
     const int slot = Slot(rgb);
-    renderer->AddPart(&Mesh::Primitive(type), TRS(at, rotation, scale), slot);
+    if (skin)
+        skin->AddBonePart(&Mesh::Primitive(type), TRS(at, rotation, scale), slot, bone);
+    else
+        renderer->AddPart(&Mesh::Primitive(type), TRS(at, rotation, scale), slot);
     return *this;
 }
 

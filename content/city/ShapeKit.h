@@ -12,6 +12,7 @@
 namespace engine {
 class GameObject;
 class MeshRenderer;
+class SkinnedMeshRenderer;
 class Transform;
 }  // namespace engine
 
@@ -34,6 +35,9 @@ class ShapeKit {
 public:
     explicit ShapeKit(engine::GameObject* holder);
     explicit ShapeKit(engine::Transform* holder);
+    // Shapes of a skinned renderer: after Bone(i) they follow bone i of its list.
+    explicit ShapeKit(engine::SkinnedMeshRenderer* skin);
+    ShapeKit& Bone(int bone);
 
     // Sizes are the shape's full extents: a box's sides, a cylinder's diameter (x, z) and height (y),
     // a ball's diameters, a capsule's diameter and height.
@@ -63,6 +67,8 @@ private:
                   const engine::Quaternion& rotation, unsigned rgb);
     int Slot(unsigned rgb);
     engine::MeshRenderer* renderer;
+    engine::SkinnedMeshRenderer* skin = nullptr;
+    int bone = -1;
 };
 
 }  // namespace content::city

@@ -1,0 +1,16 @@
+#pragma once
+// The garage and the wardrobe, each shown in a scene of its own ("Garage", "Wardrobe"), with their
+// settings and templates; and the state they add for `state FILE` (clothes, ownedCars, chosenCar).
+#include <string>
+
+namespace content::city {
+
+inline constexpr const char* kWardrobeScene = "Wardrobe";
+
+// Reads and checks cars.json and clothes.json, registers the items and both scenes.
+void RegisterShops();
+// The shops' keys of the state: "clothes" (per slot its saved value and what the figure wears),
+// "wallet", "ownedCars" and "chosenCar", as one JSON object's members.
+std::string ShopsStateMembers();
+
+}  // namespace content::city
