@@ -19,6 +19,9 @@ CarInfo CarDataBase::GetCarInfo(int id) const {
 int CarDataBase::ChosenCar() const {
     const int id = PlayerPrefs::GetInt(CityPrefs::Cars.name, 0);
     if (Has(id)) return id;
+    // Every tile asks: one line per bad value is enough.
+    if (id == warnedId) return 0;
+    warnedId = id;
     engine::Log::Warning("[Cars]: saved \"Cars\" = " + std::to_string(id) + " names no car of the " +
                          std::to_string(cars.size()) + " in the car database; car 0 is used");
     return 0;

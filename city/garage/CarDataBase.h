@@ -2,6 +2,7 @@
 // The cars of the garage, indexed by id (which is also the place of each car's tile), from the
 // cars settings asset. Reachable through `instance`; ownership and the choice are saved
 // preferences: a car is owned once the key of its name exists, and "Cars" is the chosen id.
+#include <climits>
 #include <vector>
 
 #include "city/core/Singleton.h"
@@ -22,4 +23,7 @@ public:
 
     static bool IsOwned(const CarInfo& car);
     static void SetOwned(const CarInfo& car);
+
+private:
+    mutable int warnedId = INT_MIN;  // the bad "Cars" value last logged
 };

@@ -10,6 +10,7 @@ list(APPEND GAME_TEST_SOURCES
   city/flow/VersionGateTest.cpp
   city/clothes/ClothesTest.cpp
   city/garage/CityPanelsTest.cpp
+  city/garage/GarageTest.cpp
   city/rides/RidesTest.cpp
   city/utilities/BreakablesTest.cpp
   city/utilities/InspectionCamerasTest.cpp
