@@ -57,6 +57,7 @@ void RegisterAll() {
     for (auto& name : ShooterBuildOrder()) order.push_back(std::move(name));
     order.emplace_back(vehicles::kVehicleLabScene);
     order.emplace_back(driving::kDrivingLabScene);
+    order.emplace_back(city::kGarageScene);
     order.emplace_back(city::kWardrobeScene);
     engine::SceneRegistry::SetBuildOrder(std::move(order));
 }

@@ -2,12 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "city/clothes/ClothesDataBase.h"
 #include "city/clothes/PlayerClothes.h"
 #include "city/clothes/PlayerClothesPanel.h"
 #include "city/core/Wallet.h"
+#include "city/garage/CarDataBase.h"
+#include "city/garage/GaragePanel.h"
 #include "content/HospitalSettings.h"
 #include "content/Outdoors.h"
+#include "content/city/shops/GarageScreen.h"
 #include "content/city/shops/ShopSettings.h"
 #include "content/city/shops/WardrobeScreen.h"
 #include "platform/input/DebugCommands.h"
@@ -49,13 +56,41 @@ Json ShopsJson() {
     Json j;
     j["clothes"] = ClothesState();
     j["wallet"] = Wallet::GetCoint();
+    // The scene's car database when there is one, else the cars of the settings.
+    const CarDataBase* db = CarDataBase::instance.Get();
+    const std::vector<CarInfo>& cars = db ? db->cars : ShopSettings::Shared().cars;
+    Json owned = Json::array();
+    for (const CarInfo& car : cars)
+        if (CarDataBase::IsOwned(car)) owned.push_back(car.id);
+    j["ownedCars"] = owned;
+    const int saved = PlayerPrefs::GetInt("Cars", 0);
+    j["chosenCar"] = db ? db->ChosenCar() : (saved >= 0 && static_cast<std::size_t>(saved) < cars.size() ? saved : 0);
     return j;
+}
+
+bool Give(const std::vector<std::string>& args, std::string& error) {
+    int amount = 0;
+    try {
+        std::size_t used = 0;
+        amount = args.size() == 2 ? std::stoi(args[1], &used) : 0;
+        if (args.size() != 2 || used != args[1].size()) throw std::invalid_argument("amount");
+    } catch (...) {
+        error = "expected: give Money N";
+        return false;
+    }
+    if (amount < 0) {
+        error = "the city wallet only takes money in";
+        return false;
+    }
+    Wallet::AddCoint(amount);
+    return true;
 }
 
 // Publishes the shops' scene state while the scene is up.
 class ShopsDebug final : public Component {
 public:
     void OnEnable() override {
+        DebugCommands::Register("give", "give Money N: adds N to the city wallet", Give);
         DebugCommands::SetStateProvider([] {
             Json state = ShopsJson();
             state["scene"] = SceneManager::ActiveSceneName();
@@ -64,7 +99,10 @@ public:
             return state.dump();
         });
     }
-    void OnDisable() override { DebugCommands::SetStateProvider({}); }
+    void OnDisable() override {
+        DebugCommands::Unregister("give");
+        DebugCommands::SetStateProvider({});
+    }
 };
 
 void ShopLight() {
@@ -77,6 +115,21 @@ void ShopLight() {
     look.sunColor = 0xFFF1E0;
     look.sunIntensity = 0.7f;
     LightOutdoors(look);
+}
+
+void BuildGarageScene() {
+    OutdoorLook look;
+    look.skyTint = 0xDDE3EA;
+    look.horizon = 0xF4F6F8;
+    look.ground = 0xD9DEE6;
+    look.ambient = 0x8A93A3;
+    look.sunEuler = {55, 160, 0};
+    look.sunColor = 0xFFF6E8;
+    look.sunIntensity = 0.75f;
+    LightOutdoors(look);
+    GarageScreen g = PlaceGarage(Vec3::zero, 0.0f, true);
+    g.panel->Open(true);
+    GameObject::Create("Shops Debug")->AddComponent<ShopsDebug>();
 }
 
 void BuildWardrobeScene() {
@@ -93,6 +146,10 @@ std::string ShopsStateMembers() { return ShopsJson().dump(); }
 void RegisterShops() {
     ShopSettings::LoadShared(HospitalSettings::DefaultFolder());
     RegisterWardrobeTemplates();
+    RegisterGarageTemplates();
+    // The lists may only name models that exist: checked once every template is registered.
+    ShopSettings::CheckSharedTemplates(ShowcaseModel);
+    SceneRegistry::Register(kGarageScene, [](Scene&) { BuildGarageScene(); });
     SceneRegistry::Register(kWardrobeScene, [](Scene&) { BuildWardrobeScene(); });
 }
 

@@ -5,9 +5,11 @@
 
 namespace content::city {
 
+inline constexpr const char* kGarageScene = "Garage";
 inline constexpr const char* kWardrobeScene = "Wardrobe";
 
-// Reads and checks cars.json and clothes.json, registers the items and both scenes.
+// Reads and checks cars.json and clothes.json, registers the items and both scenes; run after the
+// vehicles are registered, since the cars' models are checked.
 void RegisterShops();
 // The shops' keys of the state: "clothes" (per slot its saved value and what the figure wears),
 // "wallet", "ownedCars" and "chosenCar", as one JSON object's members.

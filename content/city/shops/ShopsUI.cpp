@@ -67,10 +67,10 @@ ui::Button* IconTile(GameObject* parent, const std::string& name, const engine::
     return button;
 }
 
-GameObject* SelectionFrame(GameObject* parent, const std::string& name) {
+GameObject* SelectionFrame(GameObject* parent, const std::string& name, unsigned rgb, bool ticked) {
     GameObject* frame = UIBuilder::CreateObject(parent, name);
     ui::RectOf(frame)->Stretch();
-    const Color pick = RgbColor(kPick);
+    const Color pick = RgbColor(rgb);
     // Four bars round the edge, drawn over the tile.
     const struct {
         Vector2 anchorMin, anchorMax, size;
@@ -88,9 +88,11 @@ GameObject* SelectionFrame(GameObject* parent, const std::string& name) {
                                                            .Ellipse({0, 0}, {1.9f, 1.9f}, kPick)
                                                            .Polygon(Tick({0, 0}, 1.0f), 0xFFFFFF)
                                                            .Take("Tick Badge");
-    ui::Image* badge = UIBuilder::CreateImage(frame, name + " Tick", RgbColor(0xFFFFFF), tick.get());
-    badge->raycastTarget = false;
-    UIBuilder::Place(badge->gameObject(), {1, 1}, {-4, -4}, {38, 38});
+    if (ticked) {
+        ui::Image* badge = UIBuilder::CreateImage(frame, name + " Tick", RgbColor(0xFFFFFF), tick.get());
+        badge->raycastTarget = false;
+        UIBuilder::Place(badge->gameObject(), {1, 1}, {-4, -4}, {38, 38});
+    }
     frame->SetActive(false);
     return frame;
 }

@@ -32,9 +32,10 @@ engine::ui::Button* Button(engine::GameObject* parent, const std::string& name, 
 // A white tile that is a button: an icon over a caption.
 engine::ui::Button* IconTile(engine::GameObject* parent, const std::string& name, const engine::Image* icon,
                              const std::string& caption, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
-// A frame round its parent with a tick badge in the corner, shown while the parent is the chosen
-// one; starts hidden.
-engine::GameObject* SelectionFrame(engine::GameObject* parent, const std::string& name);
+// A frame round its parent, with a tick badge in the corner when `ticked`, shown while the parent
+// is the chosen one; starts hidden.
+engine::GameObject* SelectionFrame(engine::GameObject* parent, const std::string& name, unsigned rgb = kPick,
+                                   bool ticked = true);
 
 // The plain and the chosen background of a tile: the chosen one is framed and ticked, so it
 // reads without its colour.

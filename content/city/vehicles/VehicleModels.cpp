@@ -1,7 +1,9 @@
 #include "content/city/vehicles/VehicleModels.h"
 
+#include <algorithm>
 #include <map>
 
+#include "city/garage/Garage.h"
 #include "content/city/driving/DrivingContent.h"
 #include "content/city/vehicles/VehicleLook.h"
 #include "platform/core/Log.h"
@@ -49,6 +51,11 @@ Model Body(GameObject& root, unsigned paint, bool playersCar) {
     std::vector<MaterialPtr> slots = SharedParts();
     slots[kPaint] = Mat(kBodyPaint, paint);
     r->SetSharedMaterials(slots);
+    // The player's cars wear the paint chosen in the garage.
+    if (playersCar) {
+        auto* paintShop = body->AddComponent<Garage>();
+        for (const std::string& name : PaintNames()) paintShop->paints.push_back(Paint(name));
+    }
     return Model{r};
 }
 
@@ -324,6 +331,11 @@ std::string TrafficName(int i) { return "Traffic Car " + std::to_string(i); }
 }  // namespace
 
 std::string CarTemplate(int id) { return "Car_" + std::to_string(id); }
+
+void BuildCarModel(GameObject& root, int model, bool playersCar, unsigned paint) {
+    const Design& d = kDesigns[static_cast<std::size_t>(std::clamp(model, 0, kCarCount - 1))];
+    BuildCar(root, d, playersCar, paint);
+}
 
 const std::vector<std::string>& CarModelNames() {
     static const std::vector<std::string> names = [] {

@@ -14,6 +14,10 @@
 
 #include "platform/render/Material.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace content::vehicles {
 
 inline constexpr int kCarCount = 8;
@@ -26,6 +30,8 @@ inline constexpr const char* kLightBar = "migalkeq";
 
 // "Car_0" ... "Car_7".
 std::string CarTemplate(int id);
+// One of the eight models (0 ... 7) on `root`, in a paint of its own: for editions of the cars.
+void BuildCarModel(engine::GameObject& root, int model, bool playersCar, unsigned paint);
 // The models of the player's cars, in id order, for labels and line-ups.
 const std::vector<std::string>& CarModelNames();
 // Traffic: every ordinary model but the bus, then the police car.
