@@ -1,5 +1,6 @@
 list(APPEND GAME_TEST_SOURCES
   city/FairgroundContentTest.cpp
+  city/ShopsContentTest.cpp
   city/WardrobeTest.cpp
   city/flow/DeviceTierTest.cpp
   city/flow/EntranceTest.cpp
