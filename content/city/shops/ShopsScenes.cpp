@@ -65,6 +65,8 @@ Json ShopsJson() {
     j["ownedCars"] = owned;
     const int saved = PlayerPrefs::GetInt("Cars", 0);
     j["chosenCar"] = db ? db->ChosenCar() : (saved >= 0 && static_cast<std::size_t>(saved) < cars.size() ? saved : 0);
+    const std::string paint = PlayerPrefs::GetString("Color", "");
+    j["carPaint"] = paint.empty() ? Json(nullptr) : Json(paint);
     return j;
 }
 

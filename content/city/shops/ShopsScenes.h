@@ -12,7 +12,8 @@ inline constexpr const char* kWardrobeScene = "Wardrobe";
 // vehicles are registered, since the cars' models are checked.
 void RegisterShops();
 // The shops' keys of the state: "clothes" (per slot its saved value and what the figure wears),
-// "wallet", "ownedCars" and "chosenCar", as one JSON object's members.
+// "wallet", "ownedCars", "chosenCar" and "carPaint" (the saved paint, null for none), as one JSON
+// object's members.
 std::string ShopsStateMembers();
 
 }  // namespace content::city
