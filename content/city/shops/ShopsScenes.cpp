@@ -18,12 +18,12 @@
 #include "content/city/shops/ShopSettings.h"
 #include "content/city/shops/WardrobeScreen.h"
 #include "platform/input/DebugCommands.h"
+#include "platform/input/StateRegistry.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
-#include "platform/time/Time.h"
 
 namespace content::city {
 namespace {
@@ -52,10 +52,8 @@ Json ClothesState() {
     return slots;
 }
 
-Json ShopsJson() {
-    Json j;
+void ShopsKeys(Json& j) {
     j["clothes"] = ClothesState();
-    j["wallet"] = Wallet::GetCoint();
     // The scene's car database when there is one, else the cars of the settings.
     const CarDataBase* db = CarDataBase::instance.Get();
     const std::vector<CarInfo>& cars = db ? db->cars : ShopSettings::Shared().cars;
@@ -67,7 +65,6 @@ Json ShopsJson() {
     j["chosenCar"] = db ? db->ChosenCar() : (saved >= 0 && static_cast<std::size_t>(saved) < cars.size() ? saved : 0);
     const std::string paint = PlayerPrefs::GetString("Color", "");
     j["carPaint"] = paint.empty() ? Json(nullptr) : Json(paint);
-    return j;
 }
 
 bool Give(const std::vector<std::string>& args, std::string& error) {
@@ -88,23 +85,11 @@ bool Give(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
-// Publishes the shops' scene state while the scene is up.
+// The city wallet's debug step while a shop's own scene is up (the hospital has its own).
 class ShopsDebug final : public Component {
 public:
-    void OnEnable() override {
-        DebugCommands::Register("give", "give Money N: adds N to the city wallet", Give);
-        DebugCommands::SetStateProvider([] {
-            Json state = ShopsJson();
-            state["scene"] = SceneManager::ActiveSceneName();
-            state["time"] = Time::time;
-            state["timeScale"] = Time::timeScale;
-            return state.dump();
-        });
-    }
-    void OnDisable() override {
-        DebugCommands::Unregister("give");
-        DebugCommands::SetStateProvider({});
-    }
+    void OnEnable() override { DebugCommands::Register("give", "give Money N: adds N to the city wallet", Give); }
+    void OnDisable() override { DebugCommands::Unregister("give"); }
 };
 
 void ShopLight() {
@@ -143,9 +128,9 @@ void BuildWardrobeScene() {
 
 }  // namespace
 
-std::string ShopsStateMembers() { return ShopsJson().dump(); }
-
 void RegisterShops() {
+    // The cars and clothes are the city's wherever the player is, as the wallet is.
+    if (!StateRegistry::Has("shops")) StateRegistry::Add("shops", ShopsKeys);
     ShopSettings::LoadShared(HospitalSettings::DefaultFolder());
     RegisterWardrobeTemplates();
     RegisterGarageTemplates();
