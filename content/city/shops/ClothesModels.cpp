@@ -23,26 +23,16 @@ int B(J joint) { return static_cast<int>(joint); }
 struct Sides {
     ShapeKit& kit;
     J left, right;
-    Sides& Box(V at, V size, unsigned rgb, V e = {}) {
-        kit.Bone(B(left)).Box(at, size, rgb, e);
-        kit.Bone(B(right)).Box({-at.x, at.y, at.z}, size, rgb, {e.x, -e.y, -e.z});
+    using Shape = ShapeKit& (ShapeKit::*)(const V&, const V&, unsigned, const V&);
+    Sides& Mirror(Shape shape, V at, V size, unsigned rgb, V e) {
+        (kit.Bone(B(left)).*shape)(at, size, rgb, e);
+        (kit.Bone(B(right)).*shape)({-at.x, at.y, at.z}, size, rgb, {e.x, -e.y, -e.z});
         return *this;
     }
-    Sides& Capsule(V at, V size, unsigned rgb, V e = {}) {
-        kit.Bone(B(left)).Capsule(at, size, rgb, e);
-        kit.Bone(B(right)).Capsule({-at.x, at.y, at.z}, size, rgb, {e.x, -e.y, -e.z});
-        return *this;
-    }
-    Sides& Cylinder(V at, V size, unsigned rgb, V e = {}) {
-        kit.Bone(B(left)).Cylinder(at, size, rgb, e);
-        kit.Bone(B(right)).Cylinder({-at.x, at.y, at.z}, size, rgb, {e.x, -e.y, -e.z});
-        return *this;
-    }
-    Sides& Ball(V at, V size, unsigned rgb, V e = {}) {
-        kit.Bone(B(left)).Ball(at, size, rgb, e);
-        kit.Bone(B(right)).Ball({-at.x, at.y, at.z}, size, rgb, e);
-        return *this;
-    }
+    Sides& Box(V at, V size, unsigned rgb, V e = {}) { return Mirror(&ShapeKit::Box, at, size, rgb, e); }
+    Sides& Capsule(V at, V size, unsigned rgb, V e = {}) { return Mirror(&ShapeKit::Capsule, at, size, rgb, e); }
+    Sides& Cylinder(V at, V size, unsigned rgb, V e = {}) { return Mirror(&ShapeKit::Cylinder, at, size, rgb, e); }
+    Sides& Ball(V at, V size, unsigned rgb, V e = {}) { return Mirror(&ShapeKit::Ball, at, size, rgb, e); }
 };
 Sides Arms(ShapeKit& k, bool lower) {
     return lower ? Sides{k, J::LeftLowerArm, J::RightLowerArm} : Sides{k, J::LeftUpperArm, J::RightUpperArm};

@@ -180,16 +180,8 @@ CarView* CarTile(GameObject* row, const CarInfo& info, GaragePanel* panel, float
 
 void Panel(GarageScreen& g, bool ownCamera) {
     GaragePanel* panel = g.panel;
-    ui::Canvas* canvas = UIBuilder::CreateCanvas("Garage UI", 200);
-    GameObject* ui = canvas->gameObject();
-    GameObject* screen = UIBuilder::CreateObject(ui, "Garage Screen");
-    ui::RectOf(screen)->Stretch();
-
-    ui::Image* title = Card(screen, "Garage Title", {0, 1}, {24, -20}, {380, 96}, kPaper, 0.94f);
-    Label(title->gameObject(), "Garage Title Text", "Garage", 38, kInk, {0, 1}, {22, -10}, {340, 48}, true)->alignment =
-        UITextAlign::MiddleLeft;
-    Label(title->gameObject(), "Garage Hint", "Buy a car, then choose it to drive it.", 17, 0x6C6F7F, {0, 0}, {22, 12}, {350, 28})
-        ->alignment = UITextAlign::MiddleLeft;
+    GameObject* screen = ShopScreen("Garage", "Buy a car, then choose it to drive it.");
+    GameObject* ui = screen->transform()->Parent()->gameObject();
 
     // The wallet.
     ui::Image* wallet = Card(screen, "Garage Wallet", {1, 1}, {-24, -20}, {230, 70}, kPaper, 0.94f);

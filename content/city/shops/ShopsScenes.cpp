@@ -92,35 +92,28 @@ public:
     void OnDisable() override { DebugCommands::Unregister("give"); }
 };
 
-void ShopLight() {
+// Indoor light: the sky colour stands for the walls, seen where the room has none.
+void ShopLight(unsigned walls, unsigned floor, unsigned ambient, float sunYaw) {
     OutdoorLook look;
-    look.skyTint = 0xF6D5DF;
-    look.horizon = 0xFFF4F0;
-    look.ground = 0xE9D8C4;
-    look.ambient = 0x9A8F9E;
-    look.sunEuler = {50, 150, 0};
-    look.sunColor = 0xFFF1E0;
-    look.sunIntensity = 0.7f;
+    look.skyTint = walls;
+    look.horizon = 0xFFF6F2;
+    look.ground = floor;
+    look.ambient = ambient;
+    look.sunEuler = {52, sunYaw, 0};
+    look.sunColor = 0xFFF3E4;
+    look.sunIntensity = 0.72f;
     LightOutdoors(look);
 }
 
 void BuildGarageScene() {
-    OutdoorLook look;
-    look.skyTint = 0xDDE3EA;
-    look.horizon = 0xF4F6F8;
-    look.ground = 0xD9DEE6;
-    look.ambient = 0x8A93A3;
-    look.sunEuler = {55, 160, 0};
-    look.sunColor = 0xFFF6E8;
-    look.sunIntensity = 0.75f;
-    LightOutdoors(look);
+    ShopLight(0xDDE3EA, 0xD9DEE6, 0x8A93A3, 160);
     GarageScreen g = PlaceGarage(Vec3::zero, 0.0f, true);
     g.panel->Open(true);
     GameObject::Create("Shops Debug")->AddComponent<ShopsDebug>();
 }
 
 void BuildWardrobeScene() {
-    ShopLight();
+    ShopLight(0xF6D5DF, 0xE9D8C4, 0x9A8F9E, 150);
     Wardrobe w = PlaceWardrobe(Vec3::zero, 0.0f, true);
     w.panel->Open(true);
     GameObject::Create("Shops Debug")->AddComponent<ShopsDebug>();

@@ -6,6 +6,7 @@
 #include "content/city/shops/IconPainter.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIBuilder.h"
@@ -95,6 +96,17 @@ GameObject* SelectionFrame(GameObject* parent, const std::string& name, unsigned
     }
     frame->SetActive(false);
     return frame;
+}
+
+GameObject* ShopScreen(const std::string& shop, const std::string& hint) {
+    ui::Canvas* canvas = UIBuilder::CreateCanvas(shop + " UI", 200);
+    GameObject* screen = UIBuilder::CreateObject(canvas->gameObject(), shop + " Screen");
+    ui::RectOf(screen)->Stretch();
+    ui::Image* title = Card(screen, shop + " Title", {0, 1}, {24, -20}, {380, 96}, kPaper, 0.94f);
+    Label(title->gameObject(), shop + " Title Text", shop, 38, kInk, {0, 1}, {22, -10}, {340, 48}, true)->alignment =
+        UITextAlign::MiddleLeft;
+    Label(title->gameObject(), shop + " Hint", hint, 17, 0x6C6F7F, {0, 0}, {22, 12}, {350, 28})->alignment = UITextAlign::MiddleLeft;
+    return screen;
 }
 
 const engine::Image* TileSprite(bool chosen) {

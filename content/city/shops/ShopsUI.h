@@ -37,6 +37,10 @@ engine::ui::Button* IconTile(engine::GameObject* parent, const std::string& name
 engine::GameObject* SelectionFrame(engine::GameObject* parent, const std::string& name, unsigned rgb = kPick,
                                    bool ticked = true);
 
+// A shop's screen on its own canvas: the whole-screen object its panel opens, with the title card
+// (the shop's name and a line on how it works) at the top left.
+engine::GameObject* ShopScreen(const std::string& shop, const std::string& hint);
+
 // The plain and the chosen background of a tile: the chosen one is framed and ticked, so it
 // reads without its colour.
 const engine::Image* TileSprite(bool chosen);

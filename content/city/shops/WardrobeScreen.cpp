@@ -183,17 +183,8 @@ PlayerClothesPanel::Clothes ItemList(GameObject* lists, int slot, const std::vec
 }
 
 void Panel(PlayerClothesPanel* panel, Wardrobe& w, bool ownCamera) {
-    ui::Canvas* canvas = UIBuilder::CreateCanvas("Wardrobe UI", 200);
-    GameObject* ui = canvas->gameObject();
-    GameObject* screen = UIBuilder::CreateObject(ui, "Wardrobe Screen");
-    ui::RectOf(screen)->Stretch();
-
-    ui::Image* title = Card(screen, "Wardrobe Title", {0, 1}, {24, -20}, {380, 96}, kPaper, 0.94f);
-    Label(title->gameObject(), "Wardrobe Title Text", "Wardrobe", 38, kInk, {0, 1}, {22, -10}, {340, 48}, true)->alignment =
-        UITextAlign::MiddleLeft;
-    Label(title->gameObject(), "Wardrobe Hint", "Pick a slot, then an item. Again takes it off.", 17, 0x6C6F7F, {0, 0},
-          {22, 12}, {350, 28})
-        ->alignment = UITextAlign::MiddleLeft;
+    GameObject* screen = ShopScreen("Wardrobe", "Pick a slot, then an item. Again takes it off.");
+    GameObject* ui = screen->transform()->Parent()->gameObject();
 
     // The four slot buttons.
     GameObject* slots = UIBuilder::CreateObject(screen, "Slot Buttons");
