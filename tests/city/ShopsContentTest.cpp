@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <string>
@@ -259,4 +260,39 @@ TEST_F(ShopsContentTest, TheGarageHasATilePerCarAndItsPaints) {
     // The older spawner's editions are there to be made.
     for (const char* edition : {"Exlusive (1)", "Exlusive (6)", "Exlusive (7)", "Exlusive (8)", "Exlusive (9)", "NewCar"})
         EXPECT_TRUE(Templates::Exists(edition)) << edition;
+}
+
+// Placed in the city, a screen's room and camera are off until it opens, so the city pays nothing
+// for them and its own camera keeps the view; the way in is on the HUD meanwhile.
+TEST_F(ShopsContentTest, InTheCityTheScreensShowOnlyWhileOpen) {
+    content::city::GarageScreen g = content::city::PlaceGarage({0, -300, 0}, 0, false);
+    content::city::Wardrobe w = content::city::PlaceWardrobe({60, -300, 0}, 90, false);
+    Frames(2);
+    const struct {
+        const char* shop;
+        GameObject* stage;
+        GameObject* camera;
+        GameObject* openButton;
+        std::function<void(bool)> open;
+    } screens[] = {{"garage", g.stage, g.camera->gameObject(), g.openButton, [&](bool on) { g.panel->Open(on); }},
+                   {"wardrobe", w.stage, w.camera->gameObject(), w.openButton, [&](bool on) { w.panel->Open(on); }}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.shop);
+        EXPECT_FALSE(s.stage->ActiveSelf());
+        EXPECT_FALSE(s.camera->ActiveSelf());
+        EXPECT_TRUE(s.openButton->ActiveSelf());
+        s.open(true);
+        Frames(2);
+        EXPECT_TRUE(s.stage->ActiveSelf());
+        EXPECT_EQ(Camera::main(), s.camera->GetComponent<Camera>());
+        EXPECT_FALSE(s.openButton->ActiveSelf());
+        s.open(false);
+        EXPECT_FALSE(s.stage->ActiveSelf());
+        EXPECT_EQ(Camera::main(), nullptr);
+    }
+    // Opened, the garage shows the chosen car; the wardrobe's figure is dressed.
+    g.panel->Open(true);
+    Frames(2);
+    ASSERT_NE(g.panel->car.Get(), nullptr);
+    EXPECT_TRUE(g.panel->car->ActiveInHierarchy());
 }

@@ -235,7 +235,11 @@ void Panel(GarageScreen& g, bool ownCamera) {
     panel->priceText = price;
     panel->select = select->gameObject();
     panel->openObjects = {screen};
-    if (!ownCamera) panel->openObjects.emplace_back(g.camera->gameObject());
+    if (!ownCamera) {
+        panel->openObjects.emplace_back(g.camera->gameObject());
+        panel->openObjects.emplace_back(g.stage);
+        g.stage->SetActive(false);
+    }
     panel->closeObjects = {open->gameObject()};
     screen->SetActive(false);
     g.openButton = open->gameObject();
@@ -268,7 +272,9 @@ GarageScreen PlaceGarage(const Vector3& anchor, float yaw, bool ownCamera) {
     g.root = GameObject::Create("Garage");
     g.root->transform()->SetPositionAndRotation(anchor, Quat::Euler(0, yaw, 0));
     Transform* root = g.root->transform();
-    Transform* stand = Showroom(root);
+    // What is seen only through the screen's camera: off while the screen is closed in the city.
+    g.stage = Pivot(root, "Garage Stage", {0, 0, 0});
+    Transform* stand = Showroom(g.stage->transform());
 
     auto* db = g.root->AddComponent<CarDataBase>();
     db->cars = ShopSettings::Shared().cars;

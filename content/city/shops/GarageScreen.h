@@ -22,6 +22,7 @@ inline constexpr const char* kTurntable = "Turntable";
 
 struct GarageScreen {
     engine::GameObject* root = nullptr;
+    engine::GameObject* stage = nullptr;  // the showroom; off while closed unless `ownCamera`
     GaragePanel* panel = nullptr;
     Garage* paintShop = nullptr;  // the paint buttons' changer
     CarDataBase* database = nullptr;

@@ -218,7 +218,11 @@ void Panel(PlayerClothesPanel* panel, Wardrobe& w, bool ownCamera) {
     panel->buttonPanel = slots;
     panel->nameClothesText = slotTitle;
     panel->openObjects = {screen};
-    if (!ownCamera) panel->openObjects.emplace_back(w.camera->gameObject());
+    if (!ownCamera) {
+        panel->openObjects.emplace_back(w.camera->gameObject());
+        panel->openObjects.emplace_back(w.stage);
+        w.stage->SetActive(false);
+    }
     panel->closeObjects = {open->gameObject()};
     screen->SetActive(false);
     w.openButton = open->gameObject();
@@ -233,7 +237,9 @@ Wardrobe PlaceWardrobe(const Vector3& anchor, float yaw, bool ownCamera) {
     w.root = GameObject::Create("Wardrobe");
     w.root->transform()->SetPositionAndRotation(anchor, Quat::Euler(0, yaw, 0));
     Transform* root = w.root->transform();
-    Room(root);
+    // What is seen only through the screen's camera: off while the screen is closed in the city.
+    w.stage = Pivot(root, "Wardrobe Stage", {0, 0, 0});
+    Room(w.stage->transform());
 
     auto* db = w.root->AddComponent<ClothesDataBase>();
     const auto& catalogue = ShopSettings::Shared().clothes;
@@ -241,7 +247,7 @@ Wardrobe PlaceWardrobe(const Vector3& anchor, float yaw, bool ownCamera) {
         for (const std::string& item : catalogue[n]) db->clothes[n].clothesPref.emplace_back(item);
     w.database = db;
 
-    w.figure = Figure(root);
+    w.figure = Figure(w.stage->transform());
     w.camera = WardrobeCamera(root, ownCamera);
     w.panel = w.root->AddComponent<PlayerClothesPanel>();
     w.panel->mainCamera = w.camera->GetComponent<Animator>();

@@ -19,6 +19,7 @@ inline constexpr const char* kWardrobeFigure = "Wardrobe Figure";
 
 struct Wardrobe {
     engine::GameObject* root = nullptr;
+    engine::GameObject* stage = nullptr;  // the boutique and the figure; off while closed unless `ownCamera`
     PlayerClothesPanel* panel = nullptr;
     PlayerClothes* figure = nullptr;
     ClothesDataBase* database = nullptr;
