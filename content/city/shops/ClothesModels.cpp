@@ -164,7 +164,7 @@ void SportsJersey(ShapeKit& k) {
     // A big white "7" on the front.
     k.Bone(B(J::Chest))
         .Box({0, 0.21f, 0.132f}, {0.13f, 0.035f, 0.01f}, 0xFFFFFF)
-        .Box({0.02f, 0.11f, 0.132f}, {0.035f, 0.17f, 0.01f}, 0xFFFFFF, {0, 0, -20})
+        .Box({-0.02f, 0.11f, 0.132f}, {0.035f, 0.17f, 0.01f}, 0xFFFFFF, {0, 0, 20})  // the wearer's left is the viewer's right
         .Box({0, 0.27f, 0.1f}, {0.16f, 0.02f, 0.06f}, 0xFFFFFF);  // the collar
 }
 

@@ -245,8 +245,9 @@ void Panel(GarageScreen& g, bool ownCamera) {
     g.openButton = open->gameObject();
 }
 
+// An exclusive edition keeps its own paint: it is not one of the bodies the garage repaints.
 void Edition(const char* name, int model, unsigned paint) {
-    Templates::Register(name, [model, paint](GameObject& root) { vehicles::BuildCarModel(root, model, true, paint); });
+    Templates::Register(name, [model, paint](GameObject& root) { vehicles::BuildCarModel(root, model, false, paint); });
 }
 
 }  // namespace
