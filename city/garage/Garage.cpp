@@ -33,8 +33,16 @@ void Garage::Start() {
     rend = GetComponent<Renderer>();
     if (Renderer* r = rend.Get()) mats = r->sharedMaterials();
     keyName = PlayerPrefs::GetString(CityPrefs::Color.name, "");
-    // Anything but a paint's name (nothing chosen yet, a damaged value) leaves the body as it is.
-    if (!IsPaintName(keyName)) return;
+    // Anything but a paint's name (nothing chosen yet, a damaged value) leaves the body as it is;
+    // a damaged value is said once, not by every car that starts.
+    if (!IsPaintName(keyName)) {
+        static std::string told;
+        if (!keyName.empty() && keyName != told) {
+            told = keyName;
+            Log::Warning("[Garage]: saved \"Color\" = \"" + keyName + "\" is no paint; the cars keep their own");
+        }
+        return;
+    }
     if (MaterialPtr paint = PaintOf(keyName)) Paint(rend.Get(), paint);
 }
 

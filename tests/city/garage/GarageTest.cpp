@@ -331,9 +331,11 @@ TEST_F(GarageTest, PaintGoesOnSlotOneAndIsSaved) {
             PlayerPrefs::SetString("Color", s.saved);
         else
             PlayerPrefs::DeleteKey("Color");
+        testing_support::LogCapture startLog;
         GameObject* car = paintedCar();
         Frames(1);
         EXPECT_EQ(paintOf(car), s.expected);
+        EXPECT_EQ(startLog.Problems("is no paint"), s.saved && std::string(s.saved) == "Hot Pink" ? 1 : 0);
         Destroy(car);
         Frames(1);
     }
