@@ -228,7 +228,8 @@ void Panel(GarageScreen& g, bool ownCamera) {
     for (std::size_t i = 0; i < cars.size(); ++i)
         panel->cars.emplace_back(CarTile(strip->gameObject(), cars[i], panel, 10.0f + 124.0f * static_cast<float>(i)));
 
-    ui::Button* open = Button(ui, "Open Garage", "Garage", {0, 0}, {24, 200}, {170, 64}, kAccent);
+    // The way in, on the HUD's right side, below the settings and clear of the driving buttons.
+    ui::Button* open = IconTile(ui, "Open Garage", CarIcon(3), "Garage", {1, 0.5f}, {-24, 80}, {130, 140});
     open->onClick.AddListener(On(panel, [](GaragePanel& p) { p.Open(true); }));
 
     panel->buyButton = buy->gameObject();

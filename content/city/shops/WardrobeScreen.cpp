@@ -210,8 +210,8 @@ void Panel(PlayerClothesPanel* panel, Wardrobe& w, bool ownCamera) {
     ui::Button* close = Button(screen, "Close Wardrobe", "Done", {1, 0}, {-24, 20}, {160, 62}, kAccent);
     close->onClick.AddListener(On(panel, [](PlayerClothesPanel& p) { p.Open(false); }));
 
-    // The way in, on the HUD: a hanger-and-shirt tile at the bottom left.
-    ui::Button* open = IconTile(ui, "Open Wardrobe", ClothesIcon("Torso"), "Wardrobe", {0, 0}, {24, 24}, {150, 160});
+    // The way in, on the HUD's right side under the garage's.
+    ui::Button* open = IconTile(ui, "Open Wardrobe", ClothesIcon("Torso"), "Wardrobe", {1, 0.5f}, {-24, -80}, {130, 140});
     open->onClick.AddListener(On(panel, [](PlayerClothesPanel& p) { p.Open(true); }));
 
     panel->clothesPanel = lists;
