@@ -18,6 +18,7 @@
 #include "content/city/shops/ClothesModels.h"
 #include "content/city/shops/GarageScreen.h"
 #include "content/city/shops/ShopSettings.h"
+#include "content/city/shops/ShopsInCity.h"
 #include "content/city/shops/ShopsScenes.h"
 #include "content/city/shops/WardrobeScreen.h"
 #include "content/city/vehicles/VehicleModels.h"
@@ -295,4 +296,49 @@ TEST_F(ShopsContentTest, InTheCityTheScreensShowOnlyWhileOpen) {
     Frames(2);
     ASSERT_NE(g.panel->car.Get(), nullptr);
     EXPECT_TRUE(g.panel->car->ActiveInHierarchy());
+}
+
+// In a city scene: the screens out of sight below it, their ways in on the HUD hidden while a
+// mini-game runs, the player dressed from the saved choice (its body rebuilt as a skinned one) and
+// dressed anew when the wardrobe changes something.
+TEST_F(ShopsContentTest, ACityGetsBothShopsAndItsPlayerIsDressed) {
+    PlayerPrefs::SetInt(ClothesDataBase::SlotKey(0), 4);  // the cowboy hat
+    GameObject* player = GameObject::Create("City Player");
+    player->SetTag("dambul");
+    player->transform()->SetPosition({987, 20, 960});
+    player->AddComponent<ProceduralRig>()->Build(RigKind::Person);
+    GameObject* cityCamera = GameObject::Create("City Camera");
+    cityCamera->SetTag("MainCamera");
+    cityCamera->AddComponent<Camera>();
+    content::city::CityShops shops = content::city::PlaceShopsInCity({987, 20, 960}, 90);
+    Frames(2);
+
+    ASSERT_NE(shops.playerClothes, nullptr);
+    EXPECT_EQ(shops.playerClothes->WornName(0), "Cowboy Hat");
+    EXPECT_LT(shops.garage.root->transform()->Position().y, -200.0f);
+    EXPECT_LT(shops.wardrobe.root->transform()->Position().y, -200.0f);
+    EXPECT_EQ(Camera::main(), cityCamera->GetComponent<Camera>());
+
+    GlobalEvent::startMiniGame();
+    EXPECT_FALSE(shops.garage.openButton->ActiveSelf());
+    EXPECT_FALSE(shops.wardrobe.openButton->ActiveSelf());
+    GlobalEvent::endMiniGame();
+    EXPECT_TRUE(shops.garage.openButton->ActiveSelf());
+
+    shops.wardrobe.panel->Open(true);
+    Frames(1);
+    EXPECT_EQ(Camera::main(), shops.wardrobe.camera);
+    shops.wardrobe.panel->OpenClothes(1);
+    shops.wardrobe.panel->WearingTorso(0);
+    EXPECT_EQ(shops.playerClothes->WornName(1), ShopSettings::Shared().clothes[1][0]);
+    EXPECT_EQ(shops.wardrobe.figure->WornName(1), ShopSettings::Shared().clothes[1][0]);
+    shops.wardrobe.panel->Open(false);
+    Frames(1);
+    EXPECT_EQ(Camera::main(), cityCamera->GetComponent<Camera>());
+
+    // A player without a person's rig is left alone, and it is said.
+    testing_support::LogCapture log;
+    GameObject* box = GameObject::Create("Box Player");
+    EXPECT_EQ(content::city::DressFigure(*box), nullptr);
+    EXPECT_EQ(log.Problems("no person's rig"), 1);
 }
