@@ -8,6 +8,8 @@
 
 void WalletView::OnEnable() {
     GlobalEvent::updateWallet.Add([this] { Refresh(); }, this);
+    // Whatever changed while it was off (hidden behind a shop's screen) shows at once.
+    Refresh();
 }
 
 void WalletView::OnDisable() {

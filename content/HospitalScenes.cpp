@@ -5,6 +5,7 @@
 #include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
 #include "content/Outdoors.h"
+#include "content/city/shops/ShopsInCity.h"
 #include "content/hospital/CarersContent.h"
 #include "content/hospital/MoneyContent.h"
 #include "content/hospital/PatientsContent.h"
@@ -392,6 +393,7 @@ void BuildCity() {
     ui::UIBuilder::Place(enter->gameObject(), {0.5f, 0}, {0, 40}, {360, 90});
     enter->onClick.AddListener([] { GameLoading::LoadGameScene(); });
     flow::BuildCityFlowParts({{0, 0, 3.6f}, flow::EntranceDoors({-13, 0, 0.5f}, {-10.2f, 0, 0.5f}, {10.2f, 0, 0.5f}, {13, 0, 0.5f})});
+    city::PlaceShopsInCity({24, 0, 2}, 0);
 }
 
 }  // namespace

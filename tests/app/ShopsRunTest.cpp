@@ -123,4 +123,42 @@ TEST_F(ShopsRun, ClothesPutOnAndTakenOffAreWornAgainAfterARestart) {
     EXPECT_EQ(later["clothes"][1]["saved"], 1);
 }
 
+// In the city: the shops open from the HUD once the welcome banner has gone, and what is bought
+// and worn there is the city's.
+TEST_F(ShopsRun, InTheCityBothShopsOpenFromTheHud) {
+    std::string out;
+    ASSERT_EQ(Play("City",
+                   "wait 9\n"
+                   "give Money 900\n"
+                   "tap Open Garage\n"
+                   "wait 0.2\n"
+                   "tap Car Pickup\n"
+                   "wait 0.1\n"
+                   "tap Buy Car\n"
+                   "wait 0.1\n"
+                   "tap Select Car\n"
+                   "tap Close Garage\n"
+                   "wait 0.2\n"
+                   "tap Open Wardrobe\n"
+                   "wait 0.2\n"
+                   "tap Slot Head\n"
+                   "wait 0.7\n"
+                   "tap Wear Top Hat\n"
+                   "tap Close Wardrobe\n"
+                   "wait 0.2\n"
+                   "state city.json\n"
+                   "quit\n",
+                   out),
+              0)
+        << out;
+    const nlohmann::json city = State("city.json");
+    ASSERT_FALSE(city.is_discarded()) << out;
+    EXPECT_EQ(city["scene"], "City");
+    EXPECT_EQ(city["ownedCars"], nlohmann::json::array({0, 2}));
+    EXPECT_EQ(city["chosenCar"], 2);
+    EXPECT_EQ(city["wallet"], 300);
+    EXPECT_EQ(city["clothes"][0]["saved"], 2);
+    EXPECT_EQ(Trace("carChosen").size(), 1u);
+}
+
 }  // namespace

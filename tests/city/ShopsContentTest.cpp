@@ -30,6 +30,7 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "tests/city/core/TempDataDir.h"
 #include "tests/platform/app/TestDir.h"
 
@@ -310,6 +311,8 @@ TEST_F(ShopsContentTest, ACityGetsBothShopsAndItsPlayerIsDressed) {
     GameObject* cityCamera = GameObject::Create("City Camera");
     cityCamera->SetTag("MainCamera");
     cityCamera->AddComponent<Camera>();
+    GameObject* hud = GameObject::Create("City HUD");
+    hud->AddComponent<ui::Canvas>();
     content::city::CityShops shops = content::city::PlaceShopsInCity({987, 20, 960}, 90);
     Frames(2);
 
@@ -328,6 +331,9 @@ TEST_F(ShopsContentTest, ACityGetsBothShopsAndItsPlayerIsDressed) {
     shops.wardrobe.panel->Open(true);
     Frames(1);
     EXPECT_EQ(Camera::main(), shops.wardrobe.camera);
+    // Only the wardrobe's screen shows: the city's HUD and the garage's way in are away meanwhile.
+    EXPECT_FALSE(hud->ActiveSelf());
+    EXPECT_FALSE(shops.garage.openButton->ActiveInHierarchy());
     shops.wardrobe.panel->OpenClothes(1);
     shops.wardrobe.panel->WearingTorso(0);
     EXPECT_EQ(shops.playerClothes->WornName(1), ShopSettings::Shared().clothes[1][0]);
@@ -335,6 +341,8 @@ TEST_F(ShopsContentTest, ACityGetsBothShopsAndItsPlayerIsDressed) {
     shops.wardrobe.panel->Open(false);
     Frames(1);
     EXPECT_EQ(Camera::main(), cityCamera->GetComponent<Camera>());
+    EXPECT_TRUE(hud->ActiveSelf());
+    EXPECT_TRUE(shops.garage.openButton->ActiveInHierarchy());
 
     // A player without a person's rig is left alone, and it is said.
     testing_support::LogCapture log;

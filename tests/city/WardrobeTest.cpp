@@ -116,7 +116,8 @@ TEST_F(WardrobeTest, WalletViewShowsTheBalanceWhileEnabled) {
     view->SetEnabled(false);
     Wallet::SpendCoint(1000);
     EXPECT_EQ(text->text, "1255");
-    view->SetEnabled(true);
-    Wallet::AddCoint(0);
+    view->SetEnabled(true);  // what changed while it was off shows as soon as it is on again
     EXPECT_EQ(text->text, "255");
+    Wallet::AddCoint(5);
+    EXPECT_EQ(text->text, "260");
 }

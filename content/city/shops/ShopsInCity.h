@@ -17,10 +17,15 @@ struct CityShops {
     PlayerClothes* playerClothes = nullptr;  // null when the scene has no player with a rig
 };
 
-// Into the scene being built, once per build. `garageDoor` is where the garage stands in the
-// city; the screens go this far beneath it.
+// Into the scene being built, once per build, after the HUD: the screen canvases there by then
+// are hidden while a shop is open. `garageDoor` is where the garage stands in the city; the
+// screens go this far beneath it.
 inline constexpr float kShopsDepth = 250.0f;
 CityShops PlaceShopsInCity(const engine::Vector3& garageDoor, float yaw);
+
+// The debug step "give Money N" for the city wallet while the scene is up (scripts buy with it),
+// unless the scene already has a "give" of its own.
+void AddCityWalletStep();
 
 // Puts PlayerClothes on a figure with a procedural person rig, rebuilding its body as one skinned
 // renderer if it was built otherwise. Null, logged, when the figure has no rig.

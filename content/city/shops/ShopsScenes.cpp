@@ -16,6 +16,7 @@
 #include "content/Outdoors.h"
 #include "content/city/shops/GarageScreen.h"
 #include "content/city/shops/ShopSettings.h"
+#include "content/city/shops/ShopsInCity.h"
 #include "content/city/shops/WardrobeScreen.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/StateRegistry.h"
@@ -67,31 +68,6 @@ void ShopsKeys(Json& j) {
     j["carPaint"] = paint.empty() ? Json(nullptr) : Json(paint);
 }
 
-bool Give(const std::vector<std::string>& args, std::string& error) {
-    int amount = 0;
-    try {
-        std::size_t used = 0;
-        amount = args.size() == 2 ? std::stoi(args[1], &used) : 0;
-        if (args.size() != 2 || used != args[1].size()) throw std::invalid_argument("amount");
-    } catch (...) {
-        error = "expected: give Money N";
-        return false;
-    }
-    if (amount < 0) {
-        error = "the city wallet only takes money in";
-        return false;
-    }
-    Wallet::AddCoint(amount);
-    return true;
-}
-
-// The city wallet's debug step while a shop's own scene is up (the hospital has its own).
-class ShopsDebug final : public Component {
-public:
-    void OnEnable() override { DebugCommands::Register("give", "give Money N: adds N to the city wallet", Give); }
-    void OnDisable() override { DebugCommands::Unregister("give"); }
-};
-
 // Indoor light: the sky colour stands for the walls, seen where the room has none.
 void ShopLight(unsigned walls, unsigned floor, unsigned ambient, float sunYaw) {
     OutdoorLook look;
@@ -109,14 +85,14 @@ void BuildGarageScene() {
     ShopLight(0xDDE3EA, 0xD9DEE6, 0x8A93A3, 160);
     GarageScreen g = PlaceGarage(Vec3::zero, 0.0f, true);
     g.panel->Open(true);
-    GameObject::Create("Shops Debug")->AddComponent<ShopsDebug>();
+    AddCityWalletStep();
 }
 
 void BuildWardrobeScene() {
     ShopLight(0xF6D5DF, 0xE9D8C4, 0x9A8F9E, 150);
     Wardrobe w = PlaceWardrobe(Vec3::zero, 0.0f, true);
     w.panel->Open(true);
-    GameObject::Create("Shops Debug")->AddComponent<ShopsDebug>();
+    AddCityWalletStep();
 }
 
 }  // namespace
