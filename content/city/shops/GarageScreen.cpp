@@ -235,14 +235,7 @@ void Panel(GarageScreen& g, bool ownCamera) {
     panel->buyButton = buy->gameObject();
     panel->priceText = price;
     panel->select = select->gameObject();
-    panel->openObjects = {screen};
-    if (!ownCamera) {
-        panel->openObjects.emplace_back(g.camera->gameObject());
-        panel->openObjects.emplace_back(g.stage);
-        g.stage->SetActive(false);
-    }
-    panel->closeObjects = {open->gameObject()};
-    screen->SetActive(false);
+    WireOpenClose(*panel, screen, open->gameObject(), g.camera->gameObject(), g.stage, ownCamera);
     g.openButton = open->gameObject();
 }
 

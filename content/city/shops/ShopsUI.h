@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/core/Handle.h"
+#include "platform/scene/GameObject.h"
 #include "platform/core/Math.h"
 
 namespace engine {
-class GameObject;
 struct Image;
 namespace ui {
 class Button;
@@ -44,6 +44,21 @@ engine::GameObject* ShopScreen(const std::string& shop, const std::string& hint)
 // The plain and the chosen background of a tile: the chosen one is framed and ticked, so it
 // reads without its colour.
 const engine::Image* TileSprite(bool chosen);
+
+// What a shop's panel opens and closes: its screen and, placed in a city, its camera and stage
+// (off until it opens); the way in shows while it is closed. Everything starts closed.
+template <class Panel>
+void WireOpenClose(Panel& panel, engine::GameObject* screen, engine::GameObject* wayIn, engine::GameObject* camera,
+                   engine::GameObject* stage, bool ownCamera) {
+    panel.openObjects = {screen};
+    if (!ownCamera) {
+        panel.openObjects.emplace_back(camera);
+        panel.openObjects.emplace_back(stage);
+        stage->SetActive(false);
+    }
+    panel.closeObjects = {wayIn};
+    screen->SetActive(false);
+}
 
 // A callable that runs `method` on the component while it lives.
 template <class T, class F>

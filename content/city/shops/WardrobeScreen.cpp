@@ -217,14 +217,7 @@ void Panel(PlayerClothesPanel* panel, Wardrobe& w, bool ownCamera) {
     panel->clothesPanel = lists;
     panel->buttonPanel = slots;
     panel->nameClothesText = slotTitle;
-    panel->openObjects = {screen};
-    if (!ownCamera) {
-        panel->openObjects.emplace_back(w.camera->gameObject());
-        panel->openObjects.emplace_back(w.stage);
-        w.stage->SetActive(false);
-    }
-    panel->closeObjects = {open->gameObject()};
-    screen->SetActive(false);
+    WireOpenClose(*panel, screen, open->gameObject(), w.camera->gameObject(), w.stage, ownCamera);
     w.openButton = open->gameObject();
 }
 
