@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "app/AutoplaySession.h"
+#include "app/ExitCodes.h"
+#include "app/StopSignals.h"
 #include "app/TraceSession.h"
 #include "content/Content.h"
 #include "content/HospitalSettings.h"
@@ -16,6 +18,7 @@
 #include "content/StartUp.h"
 #include "platform/nav/NavMeshWorld.h"
 #include "platform/app/AppSettings.h"
+#include "platform/app/DataFolderLock.h"
 #include "platform/app/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/backends/NullBackend.h"
@@ -24,6 +27,7 @@
 #include "platform/core/Random.h"
 #include "platform/input/ScenarioPlayer.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/save/SaveController.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/app/Screen.h"
@@ -72,13 +76,29 @@ int Run(const Options& o) {
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         engine::Log::Error("Cannot create the data folder " + dataDir + ": " + ec.message());
-        return 1;
+        return kExitStartFailure;
+    }
+    // Before anything in the folder is read: two copies on one folder would tear each other's saves.
+    engine::DataFolderLock folderLock;
+    long holder = 0;
+    std::string lockWhy;
+    switch (folderLock.Acquire(dataDir, holder, lockWhy)) {
+        case engine::DataFolderLock::Result::Held: break;
+        case engine::DataFolderLock::Result::Busy:
+            engine::Log::Error("The data folder " + dataDir + " is in use by another copy of the game (" +
+                               (holder > 0 ? "process " + std::to_string(holder) : std::string("process unknown")) +
+                               "). Close that one, or start this one with --data-dir and another folder.");
+            return kExitStartFailure;
+        case engine::DataFolderLock::Result::Unavailable:
+            engine::Log::Warning("The data folder " + dataDir + " cannot be locked (" + lockWhy +
+                                 "); another copy of the game could use it at the same time");
+            break;
     }
     engine::Application::SetPersistentDataPath(dataDir);
     // The trace opens first so that problems with the settings or preferences are in it.
     TraceSession trace;
     if (!o.trace.empty() && !trace.Open(o.trace)) {
-        return 1;
+        return kExitStartFailure;
     }
     engine::AppSettings::Reload();
     engine::PlayerPrefs::Open(dataDir);
@@ -113,7 +133,7 @@ int Run(const Options& o) {
                      "No display could be opened (%s): run with --headless, or --autoplay to watch a scripted "
                      "playthrough without a window.\n",
                      sdl ? sdl->LastError().c_str() : "no window");
-        return 5;
+        return kExitNoDisplay;
     }
     world.AddSystem(backend.get());
 
@@ -123,13 +143,13 @@ int Run(const Options& o) {
         std::string error;
         if (!scenario->Load(o.script, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
+            return kExitBadCommandLine;
         }
         scenario->SetBackend(backend.get());
     }
 
     AutoplaySession autoplay;
-    if (!autoplay.Begin(o)) return 2;
+    if (!autoplay.Begin(o)) return kExitBadCommandLine;
 
     // The bot plays the hospital: without --scene it starts in the hospital's main scene.
     const std::string first = !o.scene.empty() ? o.scene : o.autoplay ? "Hospital" : engine::SceneRegistry::NameOf(0);
@@ -137,7 +157,7 @@ int Run(const Options& o) {
         std::fprintf(stderr, "No scene named '%s'. Scenes:", first.c_str());
         for (const auto& n : engine::SceneRegistry::BuildOrder()) std::fprintf(stderr, " \"%s\"", n.c_str());
         std::fprintf(stderr, "\n");
-        return 2;
+        return kExitBadCommandLine;
     }
     // The start-up object runs its modules (frame rate, audio, tween, scene loader, ads); its scene
     // loader opens the first scene.
@@ -150,8 +170,13 @@ int Run(const Options& o) {
     auto last = Clock::now();
     const float fixedDt = static_cast<float>(o.timeStep);
     long frame = 0;
-    int exitCode = 0;
+    int exitCode = kExitDone;
+    StopSignals::Install();
     while (!engine::Application::QuitRequested() && !backend->QuitRequested()) {
+        if (const int sig = StopSignals::Received()) {
+            engine::Log::Info(std::string("Stopping on SIG") + sigabbrev_np(sig) + " as on a quit: the game saves first");
+            break;
+        }
         float dt = fixedDt;
         if (realTime) {
             if (engine::Application::targetFrameRate > 0) {
@@ -167,22 +192,30 @@ int Run(const Options& o) {
         ++frame;
         autoplay.AfterFrame(frame);
         if (!o.screenshot.empty() && frame == o.screenshotFrame) {
-            if (!backend->WriteScreenshot(o.screenshot)) exitCode = 4;
+            if (!backend->WriteScreenshot(o.screenshot)) exitCode = kExitScreenshot;
             if (!o.frames && !o.seconds) break;
         }
         if (o.frames && frame >= *o.frames) break;
         if (o.seconds && engine::Time::unscaledTime >= *o.seconds - 1e-6) break;
     }
-    world.Quit();
-    if (!autoplay.End() && exitCode == 0) exitCode = 6;
+    world.Quit();  // writes a pending save and waits for it
+    if (!autoplay.End() && exitCode == kExitDone) exitCode = kExitOutputFile;
+    bool saved = true;
+    if (engine::SaveController::HasUnsavedChanges()) {
+        engine::Log::Error("[Save Controller]: The game's last changes could not be saved (see above); the file " +
+                           engine::SaveController::FilePath() + " holds the last save that was written.");
+        saved = false;
+    }
     if (o.printStateHash) std::printf("state-hash %016llx\n", static_cast<unsigned long long>(StateHash()));
     world.RemoveSystem(backend.get());
     backend->Close();
-    engine::PlayerPrefs::Close();
+    saved = engine::PlayerPrefs::Close() && saved;
+    engine::Log::DispatchQueued();
     if (scenario && scenario->Failed()) {
         std::fprintf(stderr, "%s\n", scenario->Error().c_str());
-        return 3;
+        return kExitStepFailed;
     }
+    if (!saved && exitCode == kExitDone) exitCode = kExitNotSaved;
     return exitCode;
 }
 

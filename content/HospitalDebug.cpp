@@ -1,5 +1,7 @@
 #include "content/HospitalDebug.h"
 
+#include <charconv>
+#include <limits>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +16,7 @@
 #include "hospital/core/zones/Zone.h"
 #include "hospital/start/Level.h"
 #include "hospital/start/LevelController.h"
+#include "platform/core/Excerpt.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/StateRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -144,15 +147,19 @@ void HospitalDebug::OnEnable() {
                                             error = "expected: give Money N";
                                             return false;
                                         }
+                                        // Whole digits only: "1e9" or "5.5" is refused, not read as 1 or 5.
                                         int amount = 0;
-                                        try {
-                                            amount = std::stoi(args[1]);
-                                        } catch (...) {
-                                            error = "not a number: " + args[1];
+                                        const std::string& text = args[1];
+                                        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
+                                        if (ec != std::errc() || end != text.data() + text.size() || text.empty() ||
+                                            text.front() == '-' || text.front() == '+') {
+                                            error = "give: the amount must be a whole number from 0 to " +
+                                                    std::to_string(std::numeric_limits<int>::max()) + ", not \"" +
+                                                    engine::Excerpt(text, 24) + "\"";
                                             return false;
                                         }
                                         if (!Tarvel::CurrenciesController::Add(type, amount)) {
-                                            error = "the wallet refused " + args[1];
+                                            error = "the wallet refused " + text;
                                             return false;
                                         }
                                         return true;

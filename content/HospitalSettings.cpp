@@ -216,6 +216,10 @@ std::optional<Json> ParseText(Reader& r, std::string_view text) {
     } catch (const Json::parse_error& e) {
         r.Fail("", std::string("is not valid JSON: ") + e.what());
         return std::nullopt;
+    } catch (const Json::exception&) {
+        // The parser's other refusal: a number too large for a double (1e999).
+        r.Fail("", "is not valid JSON: it holds a number too large to read");
+        return std::nullopt;
     }
 }
 
@@ -638,6 +642,16 @@ std::optional<SettingsError> HospitalSettings::ParseCurrencies(
 }
 
 std::optional<SettingsError> HospitalSettings::Parse(std::string_view file, std::string_view text) {
+    try {
+        return ParseKnown(file, text);
+    } catch (const Json::exception& e) {
+        // The readers check every type before they read it; should one slip through, the file is
+        // refused, never the start.
+        return SettingsError{std::string(file), "", std::string("could not be read (") + e.what() + ")"};
+    }
+}
+
+std::optional<SettingsError> HospitalSettings::ParseKnown(std::string_view file, std::string_view text) {
     if (file == kLevelsFile) return ParseLevels(file, text, levelsDatabase);
     if (file == kItemsFile) return ParseItems(file, text, itemsDatabase);
     if (file == kSicknessesFile) return ParseSicknesses(file, text, sicknessDatabase);

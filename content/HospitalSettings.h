@@ -94,6 +94,7 @@ public:
 private:
     // The file's text into its database (replaced only when valid).
     std::optional<SettingsError> Parse(std::string_view file, std::string_view text);
+    std::optional<SettingsError> ParseKnown(std::string_view file, std::string_view text);
     void Clear(std::string_view file);
     // A sickness whose remedy has no item record could never be cured.
     std::optional<SettingsError> CheckRemedies() const;

@@ -32,6 +32,7 @@ void ZoneSave::Fields(engine::SaveFields& f) {
         std::int32_t opened = nurseSettings->openedNurses;
         f.Record("nurseSettings", [&](engine::SaveFields& n) { n.Field("openedNurses", opened); });
     }
+    f.Field("collectedMoney", collectedMoney);
 }
 
 void LevelSave::LinkZones(const std::vector<engine::Ref<Zone>>& zones) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/app/Application.h"
+#include "platform/core/Excerpt.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ bool HasControlOrSpace(std::string_view s) {
     }
     return false;
 }
+
+constexpr std::size_t kKeyExcerpt = 24;
 
 // Checks return an empty reason when the value is fine.
 using Check = std::string (*)(const std::string&);
@@ -185,12 +188,9 @@ void Apply(const Json& root, const std::string& path, AppSettings& out) {
             }
         }
         if (!field) {
-            std::string line(kTag);
-            line += path;
-            line += ": unknown field \"";
-            line += key;
-            line += "\" is ignored";
-            Log::Warning(line);
+            // Only a short, escaped excerpt of the key, never its value: the key may be anything a
+            // person typed, a password pasted into the wrong place or text that forges log lines.
+            Log::Warning(std::string(kTag) + path + ": unknown field \"" + Excerpt(key, kKeyExcerpt) + "\" is ignored");
             continue;
         }
         if (!value.is_string()) {
@@ -252,27 +252,45 @@ std::string AppSettings::StorePageFor(std::string_view identifier) const {
     return url;
 }
 
+AppSettings AppSettings::Parse(std::string_view text, const std::string& path) {
+    AppSettings out;
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        std::size_t line = 0, column = 0;
+        LineAndColumn(std::string(text), e.byte, line, column);
+        Log::Warning(std::string(kTag) + path + ": not valid JSON at line " + std::to_string(line) + ", column " +
+                     std::to_string(column) + " (" + ParseReason(e) + "); using the defaults for every field");
+        return out;
+    } catch (const Json::exception&) {
+        // The parser's other refusals (a number too large for a double, 1e999) carry the text.
+        Log::Warning(std::string(kTag) + path +
+                     ": holds a number too large to read; using the defaults for every field");
+        return out;
+    }
+    if (!root.is_object()) {
+        Log::Warning(std::string(kTag) + path + ": expected a JSON object; using the defaults for every field");
+        return out;
+    }
+    try {
+        Apply(root, path, out);
+    } catch (const Json::exception&) {
+        // Apply checks every type before it reads; should one slip through, the file as a whole is
+        // refused rather than the start.
+        Log::Warning(std::string(kTag) + path + ": could not be read; using the defaults for every field");
+        return AppSettings{};
+    }
+    return out;
+}
+
 AppSettings AppSettings::Load(std::string_view dir) {
     AppSettings out;
     if (!dir.empty()) {
         const std::string path = (std::filesystem::path(std::string(dir)) / kFileName).string();
         if (auto text = ReadFile(path)) {
-            try {
-                const Json root = Json::parse(*text);
-                if (root.is_object()) {
-                    Apply(root, path, out);
-                    WarnIfSecretIsExposed(path, out);
-                } else {
-                    Log::Warning(std::string(kTag) + path +
-                                 ": expected a JSON object; using the defaults for every field");
-                }
-            } catch (const Json::parse_error& e) {
-                std::size_t line = 0, column = 0;
-                LineAndColumn(*text, e.byte, line, column);
-                Log::Warning(std::string(kTag) + path + ": not valid JSON at line " + std::to_string(line) +
-                             ", column " + std::to_string(column) + " (" + ParseReason(e) +
-                             "); using the defaults for every field");
-            }
+            out = Parse(*text, path);
+            WarnIfSecretIsExposed(path, out);
         }
     }
     if (const char* env = std::getenv(std::string(kPasswordVariable).c_str()); env && *env) {

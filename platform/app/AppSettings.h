@@ -1,7 +1,8 @@
 #pragma once
 // The game's settings file, "settings.json" in the data folder: where error reports go, the mail
 // server, the connectivity probes and the web pages the game opens. Missing file or fields give
-// the defaults below; broken fields are logged (file, field, reason) and fall back to them.
+// the defaults below; a broken field is logged (file, field, reason) and falls back to its
+// default; a file that does not read as a JSON object gives the defaults for every field.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ struct AppSettings {
 
     // Reads dir/settings.json; never fails. The password variable, when set, wins over the file.
     static AppSettings Load(std::string_view dir);
+    // The settings a file's text gives, every problem logged under `path`: a text that is not a
+    // JSON object gives the defaults for every field, a broken field its own default.
+    static AppSettings Parse(std::string_view text, const std::string& path);
     // The settings of this run: loaded from the data folder on first use (defaults when no data
     // folder is set, as in unit tests).
     static const AppSettings& Current();

@@ -2,6 +2,7 @@
 list(APPEND PLATFORM_SOURCES
   app/Application.cpp
   app/AppSettings.cpp
+  app/DataFolderLock.cpp
   app/SystemInfo.cpp
   app/SystemLanguage.cpp
   app/Trace.cpp

@@ -2,12 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
 #include "platform/app/Screen.h"
+#include "platform/core/Excerpt.h"
 #include "platform/core/Log.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/KeyNames.h"
@@ -79,14 +80,36 @@ std::string ObjectName(std::string_view text, std::string& why) {
 }  // namespace
 
 bool ScenarioPlayer::Load(const std::string& path, std::string& err) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err = "the scenario " + path + " is a folder, not a file of steps";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err = "cannot read the scenario " + path;
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), err, path);
+    // Read no more than the cap allows (a device such as /dev/zero never ends).
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        err = "cannot read the scenario " + path;
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        err = "the scenario " + path + " is larger than " + std::to_string(kMaxScriptBytes / 1024) + " KB";
+        return false;
+    }
+    if (!Parse(text, err, path)) {
+        return false;
+    }
+    if (steps.empty()) {
+        err = "the scenario " + path + " has no steps" + (text.empty() ? " (the file is empty)" : "");
+        return false;
+    }
+    return true;
 }
 
 bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string src) {
@@ -106,6 +129,12 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
         std::string_view line = text.substr(pos, nl - pos);
         pos = nl + 1;
         ++lineNo;
+        if (line.size() > kMaxLineLength) {
+            err = source + ":" + std::to_string(lineNo) + ": the line is longer than " +
+                  std::to_string(kMaxLineLength) + " characters: \"" + Excerpt(line) + "\"";
+            steps.clear();
+            return false;
+        }
         if (auto hash = line.find('#'); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
@@ -123,7 +152,7 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
             s.text.pop_back();
         }
         auto bad = [&](const std::string& why) {
-            err = source + ":" + std::to_string(lineNo) + ": " + why + " in \"" + s.text + "\"";
+            err = source + ":" + std::to_string(lineNo) + ": " + why + " in \"" + Excerpt(s.text) + "\"";
             steps.clear();
             return false;
         };
@@ -185,7 +214,7 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
             }
             s.key = KeyFromName(w[1]);
             if (s.key == KeyCode::None) {
-                return bad("no key named \"" + w[1] + "\"");
+                return bad("no key named \"" + Excerpt(w[1]) + "\"");
             }
         } else if (verb == "drag") {
             s.verb = ScenarioStep::Verb::Drag;
@@ -251,7 +280,7 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
             s.name = verb;
             s.words = w;
         } else {
-            return bad("unknown step \"" + verb + "\"");
+            return bad("unknown step \"" + Excerpt(verb) + "\"");
         }
         steps.push_back(std::move(s));
         if (nl == text.size()) {
@@ -263,7 +292,7 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
 
 void ScenarioPlayer::Fail(const ScenarioStep& s, const std::string& why) {
     failed = true;
-    error = source + ":" + std::to_string(s.line) + ": " + s.text + ": " + why;
+    error = source + ":" + std::to_string(s.line) + ": " + Excerpt(s.text) + ": " + why;
     Log::Error("[Scenario] " + error);
     index = steps.size();
     SetStick(0, 0);
@@ -332,7 +361,7 @@ bool ScenarioPlayer::Step(ScenarioStep& s, bool first) {
         case V::Goto: {
             GameObject* target = GameObject::Find(s.name);
             if (!target) {
-                Fail(s, "no active object named \"" + s.name + "\"");
+                Fail(s, "no active object named \"" + Excerpt(s.name) + "\"");
                 return true;
             }
             GameObject* player = Player();
@@ -390,9 +419,9 @@ bool ScenarioPlayer::Step(ScenarioStep& s, bool first) {
                     }
                 }
                 if (!shown) {
-                    Fail(s, named                      ? "\"" + s.name + "\" is not on the screen"
-                            : GameObject::Find(s.name) ? "\"" + s.name + "\" is not a UI element"
-                                                       : "no active UI element named \"" + s.name + "\"");
+                    Fail(s, named                      ? "\"" + Excerpt(s.name) + "\" is not on the screen"
+                            : GameObject::Find(s.name) ? "\"" + Excerpt(s.name) + "\" is not a UI element"
+                                                       : "no active UI element named \"" + Excerpt(s.name) + "\"");
                     return true;
                 }
                 const Vector2 c = r.center();

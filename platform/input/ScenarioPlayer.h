@@ -38,9 +38,15 @@ struct ScenarioStep {
 class ScenarioPlayer final : public System {
 public:
     static constexpr int kOrder = -200;  // before InputSystem, after the backend's polling
+    // A scenario is a person's list of steps: more than this is a file given by mistake.
+    static constexpr std::size_t kMaxScriptBytes = 1u << 20;
+    static constexpr std::size_t kMaxLineLength = 1000;
     ScenarioPlayer() { order = kOrder; }
 
+    // Reads and parses a file: a folder, a file larger than kMaxScriptBytes and one without a
+    // step are refused. Messages quote a short excerpt of a line, never the whole of it.
     bool Load(const std::string& path, std::string& error);
+    // A line longer than kMaxLineLength is an error naming the line.
     bool Parse(std::string_view text, std::string& error, std::string source = "script");
 
     void OnFrameBegin() override;

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <variant>
 
 #include "platform/app/Application.h"
@@ -24,7 +27,22 @@ using Value = std::variant<int, float, std::string>;
 
 enum class OpenResult { Ok, Damaged, Unavailable };
 
+// How long the start may wait for another process's write to end, and how long the last write at
+// the end of a run may wait for it. A write during play never waits: see Persist.
+constexpr int kOpenBusyMs = 2000;
+constexpr int kCloseBusyMs = 5000;
+
 struct Store {
+    ~Store() {
+        {
+            std::lock_guard<std::recursive_mutex> lock(mutex);
+            retryStop = true;
+        }
+        retryWake.notify_all();
+        if (retry.joinable()) {
+            retry.join();
+        }
+    }
     std::recursive_mutex mutex;  // a log listener may read preferences while we report
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
@@ -37,6 +55,13 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     // A write to the file failed: the file is behind the memory and is rewritten whole later.
     bool behind = false;
+    // Rewrites a file that is behind as soon as it can be written (a lock released, space freed).
+    std::thread retry;
+    std::condition_variable_any retryWake;
+    bool retryRunning = false;
+    bool retryStop = false;
+    // A change made while a data folder was set but no file could be written: lost at the end.
+    bool unsaved = false;
 };
 
 Store& S() {
@@ -129,8 +154,39 @@ bool LoadRow(sqlite3_stmt* st, Store& s) {
     return false;
 }
 
-OpenResult TryOpen(Store& s, std::string& why) {
-    int rc = sqlite3_open_v2(s.path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+// A file name as an SQLite URI, for the read-only fallbacks.
+std::string FileUri(const std::string& path, std::string_view query) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    uri += '?';
+    uri += query;
+    return uri;
+}
+
+// Read-write, or only read: a read-only data folder cannot hold the journal files, so the values
+// are read without them ("immutable" when not even the shared-memory file can be made).
+enum class OpenMode { ReadWrite, ReadOnly, Immutable };
+
+void LoadValues(Store& s, sqlite3_stmt* all) {
+    while (sqlite3_step(all) == SQLITE_ROW) {
+        LoadRow(all, s);
+    }
+}
+
+OpenResult TryOpen(Store& s, std::string& why, OpenMode mode = OpenMode::ReadWrite) {
+    int rc = mode == OpenMode::ReadWrite
+                 ? sqlite3_open_v2(s.path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                 : sqlite3_open_v2(FileUri(s.path, mode == OpenMode::ReadOnly ? "mode=ro" : "mode=ro&immutable=1").c_str(),
+                                   &s.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     auto fail = [&](int code) {
         why = Describe(s.db, code);
         CloseDb(s);
@@ -140,7 +196,23 @@ OpenResult TryOpen(Store& s, std::string& why) {
         return fail(rc);
     }
     sqlite3_extended_result_codes(s.db, 1);
-    sqlite3_busy_timeout(s.db, 2000);  // another copy of the game may be writing for a moment
+    sqlite3_busy_timeout(s.db, kOpenBusyMs);  // another copy of the game may be writing for a moment
+    if (mode != OpenMode::ReadWrite) {
+        sqlite3_stmt* all = nullptr;
+        if ((rc = sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs", -1, &all, nullptr)) != SQLITE_OK) {
+            return fail(rc);
+        }
+        s.values.clear();
+        LoadValues(s, all);
+        rc = sqlite3_errcode(s.db);
+        sqlite3_finalize(all);
+        if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            s.values.clear();
+            return fail(rc);
+        }
+        CloseDb(s);  // nothing can be written here: the values live in memory for the run
+        return OpenResult::Ok;
+    }
 
     // Durability: write-ahead log with synchronous=FULL. Every setter is its own transaction, and
     // SQLite syncs the log before the commit returns, so a value that has been set survives the
@@ -201,6 +273,9 @@ OpenResult TryOpen(Store& s, std::string& why) {
         s.values.clear();
         return fail(rc);
     }
+    // From here on a write never waits for another process's lock: a frame must not stall on it.
+    // A refused write is kept in memory and rewritten as soon as the file is free (RetryLoop).
+    sqlite3_busy_timeout(s.db, 0);
     return OpenResult::Ok;
 }
 
@@ -284,7 +359,14 @@ int Rewrite(Store& s) {
 
 // A write failed. Damage found while running is handled as at start, except that the values
 // in memory are what the game has seen, so they are written into the fresh file.
+void StartRetry(Store& s);
+
+bool IsLocked(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
 void WriteFailed(Store& s, std::string_view verb, std::string_view key, int rc) {
+    StartRetry(s);
     std::string what(verb);
     if (!key.empty()) {
         what += " \"" + std::string(key) + "\"";
@@ -307,8 +389,13 @@ void WriteFailed(Store& s, std::string_view verb, std::string_view key, int rc) 
         return;
     }
     s.behind = true;
+    if (IsLocked(rc)) {
+        Log::Warning(std::string(kTag) + s.path + " is locked by another process (" + why + ") while " + what +
+                     "; the change is kept and written as soon as the file is free");
+        return;
+    }
     Log::Error(std::string(kTag) + "Could not write to " + s.path + " while " + what + ": " + why +
-               "; the values are kept for this run and writing is retried at every change and Save()");
+               "; the values are kept for this run and writing is retried until it works");
 }
 
 void CaughtUp(Store& s) {
@@ -318,9 +405,33 @@ void CaughtUp(Store& s) {
 
 using Writer = int (*)(Store&, std::string_view, const Value*);
 
+// The file (or its whole folder) was deleted under the running game: SQLite would go on writing
+// into the deleted file and every value would be gone at the next start. Make it again.
+void RemakeIfDeleted(Store& s) {
+    std::error_code ec;
+    if (std::filesystem::exists(s.path, ec) || ec) {
+        return;
+    }
+    auto keep = std::move(s.values);
+    const std::string path = s.path;
+    Log::Warning(std::string(kTag) + "The preferences file " + path +
+                 " was deleted while the game ran; it is made again with every value");
+    OpenLocked(s, s.lastDir);
+    s.values = std::move(keep);
+    if (s.db && Rewrite(s) != SQLITE_OK) {
+        s.behind = true;
+        StartRetry(s);
+    }
+}
+
 void Persist(Store& s, std::string_view verb, std::string_view key, Writer write, const Value* v) {
     if (!s.db) {
+        s.unsaved = s.unsaved || !s.lastDir.empty();
         return;  // memory-only store, already reported
+    }
+    RemakeIfDeleted(s);
+    if (!s.db) {
+        return;
     }
     int rc;
     if (s.behind) {
@@ -362,6 +473,17 @@ bool OpenLocked(Store& s, std::string_view dir) {
                      "); it was kept as " + aside + " and the game starts from default preferences");
         r = TryOpen(s, why);
     }
+    if (r == OpenResult::Unavailable && fs::is_regular_file(s.path, ec)) {
+        // A read-only folder or file: what was saved is still the player's, so read it.
+        std::string readWhy;
+        if (TryOpen(s, readWhy, OpenMode::ReadOnly) == OpenResult::Ok ||
+            TryOpen(s, readWhy, OpenMode::Immutable) == OpenResult::Ok) {
+            Log::Warning(std::string(kTag) + "Cannot write to the preferences file " + s.path + " (" + why +
+                         "); its values were read, and changes are kept in memory for this run");
+            s.path.clear();
+            return false;
+        }
+    }
     if (r != OpenResult::Ok) {
         Log::Error(std::string(kTag) + "Cannot open the preferences file " + s.path + " (" + why +
                    "); preferences are kept in memory for this run");
@@ -369,6 +491,52 @@ bool OpenLocked(Store& s, std::string_view dir) {
         return false;
     }
     return true;
+}
+
+// Waits a little, longer after every failure, and rewrites the file from memory until it works.
+void RetryLoop(Store& s) {
+    std::unique_lock<std::recursive_mutex> lock(s.mutex);
+    auto delay = std::chrono::milliseconds(50);
+    while (!s.retryStop && s.behind && s.db) {
+        s.retryWake.wait_for(lock, delay, [&] { return s.retryStop; });
+        if (s.retryStop || !s.behind || !s.db) {
+            break;
+        }
+        if (Rewrite(s) == SQLITE_OK) {
+            CaughtUp(s);
+            break;
+        }
+        delay = std::min(delay * 2, std::chrono::milliseconds(1000));
+    }
+    s.retryRunning = false;
+}
+
+void StartRetry(Store& s) {
+    if (s.retryRunning || s.retryStop) {
+        return;
+    }
+    if (s.retry.joinable()) {
+        s.retry.join();  // an earlier spell ended: the thread has left its loop
+    }
+    s.retryRunning = true;
+    s.retry = std::thread([&s] { RetryLoop(s); });
+}
+
+// Ends the retries before the file is closed or another is opened; must not hold the mutex.
+void StopRetry(Store& s) {
+    std::thread t;
+    {
+        std::lock_guard<std::recursive_mutex> lock(s.mutex);
+        s.retryStop = true;
+        t = std::move(s.retry);
+    }
+    s.retryWake.notify_all();
+    if (t.joinable()) {
+        t.join();
+    }
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    s.retryStop = false;
+    s.retryRunning = false;
 }
 
 Store& Ready() {
@@ -415,28 +583,43 @@ void Set(std::string_view key, Value v) {
     Persist(s, "saving", key, WriteOne, &it->second);
 }
 
+// The last chance to write what is pending: worth waiting a moment for another process's lock.
+void FinalRewrite(Store& s) {
+    if (!s.behind || !s.db) {
+        return;
+    }
+    sqlite3_busy_timeout(s.db, kCloseBusyMs);
+    if (const int rc = Rewrite(s); rc == SQLITE_OK) {
+        CaughtUp(s);
+    } else {
+        Log::Error(std::string(kTag) + "Closing " + s.path + " with changes that could not be saved (" +
+                   Describe(s.db, rc) + ")");
+    }
+}
+
 }  // namespace
 
 bool PlayerPrefs::Open(std::string_view dir) {
+    StopRetry(S());
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     Store& s = S();
-    if (s.behind && s.db) {
-        Rewrite(s);
-    }
+    FinalRewrite(s);
     return OpenLocked(s, dir);
 }
 
-void PlayerPrefs::Close() {
+bool PlayerPrefs::Close() {
+    StopRetry(S());
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     Store& s = S();
-    if (s.behind && s.db && Rewrite(s) != SQLITE_OK) {
-        Log::Error(std::string(kTag) + "Closing " + s.path + " with changes that could not be saved");
-    }
+    FinalRewrite(s);
+    const bool saved = !s.unsaved && !(s.behind && s.db);
+    s.unsaved = false;
     CloseDb(s);
     s.values.clear();
     s.behind = false;
     s.attempted = false;
     s.path.clear();
+    return saved;
 }
 
 bool PlayerPrefs::IsOpen() {

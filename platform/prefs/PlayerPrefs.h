@@ -1,6 +1,8 @@
 #pragma once
 // Saved preferences: a persistent key-value store of ints, floats and strings, kept in an SQLite
-// database in the data folder. Every write is durable when it returns.
+// database in the data folder. While the file is free, every write is durable when it returns.
+// A write never waits for another process's lock: the value is kept in memory, a warning logged,
+// and the file rewritten from memory as soon as it is free. Reads never touch the disk.
 #include <string>
 #include <string_view>
 
@@ -16,8 +18,10 @@ public:
     // lives in memory for this run, with an error logged. Without an explicit call the first
     // use opens the store in Application::persistentDataPath().
     static bool Open(std::string_view dir);
-    // Writes what is pending and closes the file; the next use opens it again.
-    static void Close();
+    // Writes what is pending (waiting a moment for another process's lock) and closes the file;
+    // the next use opens it again. False when changes of this run could not be written: the file
+    // stayed locked or failing, or the data folder gave no writable file (read-only).
+    static bool Close();
     static bool IsOpen();
     // Full path of the database file, empty when none is open.
     static std::string Path();

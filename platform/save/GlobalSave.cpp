@@ -123,7 +123,8 @@ bool GlobalSave::Decode(std::span<const std::uint8_t> bytes, GlobalSave& out, st
     return false;
 }
 
-bool GlobalSave::Encode(std::vector<std::uint8_t>& out, std::string& error, const SaveFormat& format) const {
+bool GlobalSave::Encode(std::vector<std::uint8_t>& out, std::string& error, const SaveFormat& format,
+                        const nrbf::ReadLimits& limits) const {
     const std::string& lib = format.libraryName;
     const std::string arrayClass = format.containerClass + "[]";
     const std::string listClass = nrbf::ListClassName(format.containerClass, lib);
@@ -184,7 +185,7 @@ bool GlobalSave::Encode(std::vector<std::uint8_t>& out, std::string& error, cons
                                  Value::NodeRef(objectsIndex), Value::NodeRef(listIndex), Value::Single(gameTime),
                                  Value::Time(lastExitTime), Value::Single(lastFlushTime)};
     g.root = rootIndex;
-    return nrbf::WriteGraph(g, out, error);
+    return nrbf::WriteGraph(g, out, error, limits);
 }
 
 std::shared_ptr<SavedDataContainer> GlobalSave::Find(std::int32_t hash) const {

@@ -36,8 +36,10 @@ public:
     // stay null.
     static bool Decode(std::span<const std::uint8_t> bytes, GlobalSave& out, std::string& error,
                        const SaveFormat& format = {}, const nrbf::ReadLimits& limits = {});
-    // Writes `saveObjects` and `saveObjectsList` the way .NET's writer would.
-    bool Encode(std::vector<std::uint8_t>& out, std::string& error, const SaveFormat& format = {}) const;
+    // Writes `saveObjects` and `saveObjectsList` the way .NET's writer would; false with a reason
+    // for a store beyond `limits`, which Decode would refuse.
+    bool Encode(std::vector<std::uint8_t>& out, std::string& error, const SaveFormat& format = {},
+                const nrbf::ReadLimits& limits = {}) const;
 
     std::shared_ptr<SavedDataContainer> Find(std::int32_t hash) const;
 };

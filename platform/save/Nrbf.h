@@ -111,6 +111,16 @@ struct Graph {
     const Node* Target(const Value& v, Node::Kind kind) const;
 };
 
+// What one stream may hold. The reader refuses a stream beyond any of these and the writer writes
+// none, so that nothing is ever saved that the next start would set aside.
+struct ReadLimits {
+    std::size_t maxBytes = 64u << 20;     // whole stream
+    std::size_t maxObjects = 1u << 20;    // records with an id, libraries included
+    std::size_t maxItems = 1u << 22;      // array items and members, all arrays together
+    int maxDepth = 32;                    // records nested inline (structs and arrays); a top-level record is 1
+    std::size_t maxMembers = 4096;        // members of one class
+};
+
 // The library the game's own classes live in, recorded in every file.
 inline constexpr std::string_view kDefaultLibraryName = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 

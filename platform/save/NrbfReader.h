@@ -12,14 +12,6 @@
 
 namespace engine::nrbf {
 
-struct ReadLimits {
-    std::size_t maxBytes = 64u << 20;     // whole stream
-    std::size_t maxObjects = 1u << 20;    // records with an id, libraries included
-    std::size_t maxItems = 1u << 22;      // array items and members, all arrays together
-    int maxDepth = 32;                    // records nested inline (structs, inline strings and arrays)
-    std::size_t maxMembers = 4096;        // members of one class
-};
-
 struct ReadOptions {
     ReadLimits limits;
     // Class names (System classes included) that may appear; empty accepts any name, for tools.

@@ -8,17 +8,24 @@ namespace {
 
 class Emitter {
 public:
-    Emitter(const Graph& graph, std::vector<std::uint8_t>& bytes) : g(graph), out(bytes), ids(graph.nodes.size(), 0) {}
+    Emitter(const Graph& graph, std::vector<std::uint8_t>& bytes, const ReadLimits& limits)
+        : g(graph), out(bytes), start(bytes.size()), lim(limits), ids(graph.nodes.size(), 0) {}
 
     bool Run(std::string& error) {
-        const bool ok = Write();
-        if (!ok) error = err;
+        const bool ok = Write() && WithinLimits();
+        if (!ok) {
+            error = err;
+            out.resize(start);
+        }
         return ok;
     }
 
 private:
     const Graph& g;
     std::vector<std::uint8_t>& out;
+    const std::size_t start;
+    const ReadLimits& lim;
+    std::size_t items = 0;  // members and array items, counted as the reader counts them
     std::string err;
     std::vector<std::int32_t> ids;  // per node, 0 until first met
     std::int32_t nextId = 1;
@@ -30,6 +37,23 @@ private:
     bool Fail(std::string why) {
         if (err.empty()) err = std::move(why);
         return false;
+    }
+    // Every record with an id (libraries and strings too) took one from nextId.
+    bool WithinLimits() {
+        const std::size_t objects = static_cast<std::size_t>(nextId - 1);
+        const std::size_t bytes = out.size() - start;
+        if (bytes > lim.maxBytes)
+            return Fail("the stream would take " + std::to_string(bytes) + " bytes, more than the " + std::to_string(lim.maxBytes) + " a file may hold");
+        if (objects > lim.maxObjects)
+            return Fail("the stream would hold " + std::to_string(objects) + " objects, more than the " + std::to_string(lim.maxObjects) + " a file may hold");
+        if (items > lim.maxItems)
+            return Fail("the stream would hold " + std::to_string(items) + " items, more than the " + std::to_string(lim.maxItems) + " a file may hold");
+        return true;
+    }
+    // `depth` counts from 0 for a top-level record; the reader counts that record as 1.
+    bool Nested(int depth, const std::string& what) {
+        if (depth + 1 > lim.maxDepth) return Fail(what + ": objects nested deeper than the " + std::to_string(lim.maxDepth) + " a file may hold");
+        return true;
     }
     void U8(std::uint8_t v) { out.push_back(v); }
     void Le(std::uint64_t v, int n) {
@@ -112,6 +136,11 @@ private:
         const ClassLayout& l = *n.layout;
         if (!l.typed || l.memberTypes.size() != l.memberNames.size()) return Fail("class " + l.name + " needs a member type per member");
         if (n.values.size() != l.memberNames.size()) return Fail("class " + l.name + " has the wrong number of values");
+        if (l.memberNames.size() > lim.maxMembers)
+            return Fail("class " + l.name + " has " + std::to_string(l.memberNames.size()) + " members, more than the " +
+                        std::to_string(lim.maxMembers) + " a file may hold");
+        if (!Nested(depth, "class " + l.name)) return false;
+        items += l.memberNames.size();
         Libraries(l);
         const std::int32_t id = ids[index];
         const std::string key = l.name + '\n' + l.libraryName;
@@ -186,7 +215,6 @@ private:
             return WriteObject(v.node, depth);
         }
         if (target.valueType && target.kind == Node::Kind::Class) {
-            if (depth >= 64) return Fail(where + ": structs nested too deep");
             if (ids[v.node] != 0) return Fail(where + ": a struct is written once, in place");
             ids[v.node] = -(nextId++);
             return WriteClass(v.node, depth + 1);
@@ -215,6 +243,10 @@ private:
     bool WriteArray(std::uint32_t index, int depth) {
         const Node& n = g.nodes[index];
         const MemberType& t = n.itemType;
+        if (n.values.size() > lim.maxItems)
+            return Fail("an array of " + std::to_string(n.values.size()) + " items, more than the " + std::to_string(lim.maxItems) + " a file may hold");
+        if (!Nested(depth, "array")) return false;
+        items += n.values.size();
         const std::int32_t length = static_cast<std::int32_t>(n.values.size());
         switch (t.binaryType) {
             case BinaryType::Primitive:
@@ -254,9 +286,9 @@ private:
 
 }  // namespace
 
-bool WriteGraph(const Graph& graph, std::vector<std::uint8_t>& out, std::string& error) {
+bool WriteGraph(const Graph& graph, std::vector<std::uint8_t>& out, std::string& error, const ReadLimits& limits) {
     error.clear();
-    Emitter e(graph, out);
+    Emitter e(graph, out, limits);
     return e.Run(error);
 }
 

@@ -11,7 +11,9 @@
 namespace engine::nrbf {
 
 // Appends the stream of `graph` (from graph.root) to `out`; false with a reason for a graph
-// that cannot be written (a dangling node index, a member value that contradicts its type).
-bool WriteGraph(const Graph& graph, std::vector<std::uint8_t>& out, std::string& error);
+// that cannot be written (a dangling node index, a member value that contradicts its type) or
+// whose stream would break `limits`, the same limits the reader holds a stream to. On failure
+// `out` is left as it was.
+bool WriteGraph(const Graph& graph, std::vector<std::uint8_t>& out, std::string& error, const ReadLimits& limits = {});
 
 }  // namespace engine::nrbf

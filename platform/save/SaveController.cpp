@@ -27,6 +27,8 @@ struct State {
     std::atomic<bool> required{false};
     Event<> onLoaded;
     SaveWriter writer;
+    std::string keptAside;     // the copy of a file with a damaged save object, made once per load
+    bool refusedLogged = false;  // a store too large to write is reported once, not at every tick
 };
 
 State& S() {
@@ -123,6 +125,8 @@ void SaveController::Initialise(float time, bool useAutoSave, bool clearSave) {
     State& s = S();
     s.writer.Wait();  // a write of an earlier visit finishes before the file is read again
     s.required = false;
+    s.keptAside.clear();
+    s.refusedLogged = false;
     if (clearSave) {
         s.store = GlobalSave{};
         s.store.Time = s.store.lastFlushTime = time;
@@ -178,9 +182,10 @@ ISaveObject* SaveController::Resolve(std::string_view uniqueName, std::unique_pt
     std::unique_ptr<ISaveObject> object = make();
     if (c) {
         std::string error;
-        if (c->json && !SaveJson::Read(*c->json, *object, error))
-            Log::Warning(std::string(kTag) + "The text of save object \"" + std::string(uniqueName) + "\" could not be read (" + error +
-                         "); it starts from its defaults");
+        if (c->json && !SaveJson::Read(*c->json, *object, error)) {
+            object = make();  // never half-read: a record whose fields disagree starts whole from its defaults
+            Damaged(uniqueName, error);
+        }
     } else {
         c = std::make_shared<SavedDataContainer>();
         c->hash = hash;
@@ -191,12 +196,27 @@ ISaveObject* SaveController::Resolve(std::string_view uniqueName, std::unique_pt
     return c->saveObject.get();
 }
 
+// A save object's text that does not read is kept, with the whole file, before anything can
+// write over it; the other save objects go on from what they hold.
+void SaveController::Damaged(std::string_view uniqueName, const std::string& why) {
+    State& s = S();
+    const std::string path = FilePath();
+    if (s.keptAside.empty()) s.keptAside = SaveWriter::KeepCopyAside(path);
+    const std::string name(uniqueName);
+    Log::Error(std::string(kTag) + "The save object \"" + name + "\" in " + path + " is damaged: " + why + ". " +
+               (s.keptAside.empty() ? std::string("The file could not be copied aside. ")
+                                    : "The file is kept as " + s.keptAside + ". ") +
+               "\"" + name + "\" starts from its defaults; the other save objects are kept.");
+    s.required = true;  // the next write replaces the damaged text, now that a copy is safe
+}
+
 void SaveController::TypeClash(std::string_view uniqueName) {
     Log::Error(std::string(kTag) + "Save object \"" + std::string(uniqueName) + "\" has another type than the one requested");
 }
 
 void SaveController::MarkAsSaveIsRequired() { S().required = true; }
 bool SaveController::IsSaveRequired() { return S().required; }
+bool SaveController::HasUnsavedChanges() { return S().loaded && S().required; }
 bool SaveController::IsSaveLoaded() { return S().loaded; }
 Event<>& SaveController::OnSaveLoaded() { return S().onLoaded; }
 
@@ -220,18 +240,16 @@ void SaveController::Save() {
     Flush();
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!s.store.Encode(bytes, error, s.settings.format)) {
-        Log::Error(std::string(kTag) + "The save could not be encoded: " + error);
-        return;  // stays marked
+    // The same limits as the reader's: a store the next start would refuse is never written.
+    if (!s.store.Encode(bytes, error, s.settings.format, s.settings.limits)) {
+        if (!s.refusedLogged)
+            Log::Error(std::string(kTag) + "The save is not written: " + error + ". The file " + FilePath() +
+                       " keeps the last save.");
+        s.refusedLogged = true;
+        return;  // stays marked: a smaller store is written at the next tick
     }
-    const std::string path = FilePath();
-    static std::string madeFolder;  // the folder is made once, not at every save
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder != madeFolder) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        madeFolder = folder;
-    }
+    s.refusedLogged = false;
+    const std::string path = FilePath();  // its folder is made again by the writer if it has gone
     s.required = false;
     s.writer.Submit(path, std::move(bytes), [](bool ok, const std::string& why) {
         if (ok) {

@@ -30,7 +30,9 @@ public:
     static void Initialise(float time, bool useAutoSave, bool clearSave);
 
     // The save object registered under `uniqueName`, rebuilt from its text on first use in a
-    // run, or created with defaults in a new container. Null (with a log line) for a type clash
+    // run, or created with defaults in a new container. A text that does not read (not JSON, a
+    // member of the wrong type or out of range) is logged with the object and the member, the file
+    // is copied aside as save.unreadable-<time>, and that object alone starts from its defaults. Null (with a log line) for a type clash
     // or before the store is loaded.
     template <class T>
     static T* GetSaveObject(std::string_view uniqueName) {
@@ -43,6 +45,8 @@ public:
 
     static void MarkAsSaveIsRequired();
     static bool IsSaveRequired();
+    // After WaitForWrites: changes that no write has taken to the file (a failed or refused write).
+    static bool HasUnsavedChanges();
     // When marked: flushes on this thread, hands the bytes to the writer, clears the mark.
     static void Save();
     static bool IsSaveLoaded();
@@ -59,6 +63,7 @@ public:
 private:
     static ISaveObject* Resolve(std::string_view uniqueName, std::unique_ptr<ISaveObject> (*make)());
     static void TypeClash(std::string_view uniqueName);
+    static void Damaged(std::string_view uniqueName, const std::string& why);
     static void Load(float time);
     static void Flush();
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The serialization hook of save objects: one visitor walks an object's stored fields both to
 // write its JSON text and to read it back, so save objects never see the JSON library.
-// On reading, a missing or mistyped member leaves the field at its default.
+// On reading, a missing member leaves the field at its default; a mistyped one is reported.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -13,6 +13,20 @@
 
 namespace engine {
 
+// The system calls a crash-safe write makes, in the order they must come: open the temporary file,
+// write, fsync it, close, rename it over the old file, then open, fsync and close the folder.
+// Tests put their own in to see that order; the game always uses System().
+struct FileCalls {
+    int (*open)(const char* path, int flags, unsigned mode);
+    long (*write)(int fd, const void* data, std::size_t size);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+    int (*rename)(const char* from, const char* to);
+    int (*unlink)(const char* path);
+
+    static const FileCalls& System();
+};
+
 class SaveWriter {
 public:
     using Done = std::function<void(bool ok, const std::string& error)>;
@@ -31,8 +45,13 @@ public:
     // Moves an unreadable file to PATH.unreadable-<local time> so that the next write cannot
     // destroy it; the new name, or empty when it could not be moved.
     static std::string KeepAside(const std::string& path);
-    // The crash-safe write itself, usable from any thread.
-    static bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+    // Copies a file to such a name and leaves it in place (its other contents are still in use);
+    // the copy's name, or empty when it could not be made.
+    static std::string KeepCopyAside(const std::string& path);
+    // The crash-safe write itself, usable from any thread. A missing folder (deleted while the
+    // game runs) is made again, with a warning, at every write that finds it gone.
+    static bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error,
+                                const FileCalls& calls = FileCalls::System());
 
 private:
     struct Job {

@@ -147,6 +147,7 @@ public:
     int money = 0;
     void Initialise(Zone*) override {}
     void AddMoney(int amount) override { money += amount; }
+    int CollectedMoney() const override { return money; }
 };
 
 class AnimalFixture : public LevelFixture {

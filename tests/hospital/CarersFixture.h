@@ -50,6 +50,7 @@ public:
         money += amount;
         ++added;
     }
+    int CollectedMoney() const override { return money; }
 };
 
 class CarersFixture : public items_test::ItemsFixture {

@@ -11,6 +11,7 @@
 #include "hospital/core/effects/ParticlesController.h"
 #include "hospital/core/items/DispenserBuilding.h"
 #include "hospital/core/items/WaitingIndicatorBehaviour.h"
+#include "hospital/core/zones/MoneyStackBehaviour.h"
 #include "platform/particles/ParticleSystem.h"
 #include "tests/hospital/LevelFixture.h"
 
@@ -712,4 +713,37 @@ TEST_F(LevelTest, PurchaseAreasGrowAndShrinkWithTheirAnimations) {
     Seconds(0.35f);
     EXPECT_FALSE(area->gameObject()->ActiveSelf());
     EXPECT_FALSE(trigger->gameObject()->ActiveSelf());
+}
+
+// Money a cured cat paid onto a stack belongs to the player before it is picked up: it is saved
+// with its zone and lies on the stack again after a quit and a restart.
+TEST_F(LevelTest, MoneyLeftOnAStackComesBackAfterARestart) {
+    engine::Templates::Register("Note", [](GameObject&) {});
+    editLevel = [](LevelSystem::Level& level) {
+        Zone* zone = level.Zones()[0].Get();
+        GameObject* pile = GameObject::Create("Money Stack", zone->transform());
+        auto* stack = pile->AddComponent<MoneyStackBehaviour>();
+        stack->moneyTemplate = "Note";
+        for (int i = 0; i < 20; ++i) {
+            stack->stackElementsHolders.push_back(GameObject::Create("Slot", pile->transform())->transform());
+        }
+        zone->moneyStackBehaviour = stack;
+    };
+    auto stackOf = [](Zone* zone) { return dynamic_cast<MoneyStackBehaviour*>(zone->moneyStackBehaviour.Get()); };
+    StartHospital();
+    ASSERT_NE(stackOf(ZoneAt(0)), nullptr);
+    ZoneAt(0)->OnMoneyAdded(55);
+    ZoneAt(0)->OnMoneyAdded(470);
+    Seconds(2.0f);
+    ASSERT_EQ(stackOf(ZoneAt(0))->CollectedMoney(), 525);
+    EXPECT_TRUE(engine::SaveController::IsSaveRequired());  // the autosave takes it within its interval
+    EndRun();
+
+    StartHospital();
+    MoneyStackBehaviour* stack = stackOf(ZoneAt(0));
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->CollectedMoney(), 525);
+    Seconds(2.0f);
+    EXPECT_EQ(stack->ActiveMoneyElementsAmount(), 20);  // one note per 5, as many as the slots hold
+    EXPECT_EQ(CurrenciesController::Get(Currency::Type::Money), 0);  // on the stack, not yet in the wallet
 }

@@ -128,6 +128,7 @@ public:
     int money = 0;
     void Initialise(Zone*) override {}
     void AddMoney(int amount) override { money += amount; }
+    int CollectedMoney() const override { return money; }
 };
 
 TEST_F(ZoneListsTest, CuredAnimalsMoneyGoesToTheMoneyStack) {

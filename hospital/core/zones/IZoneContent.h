@@ -14,10 +14,12 @@ public:
     virtual void Initialise(Zone* zone) = 0;
 };
 
-// The money stack: started with its zone, and where cured animals' money piles up.
+// The money stack: started with its zone, and where cured animals' money piles up until collected.
+// What lies on it is saved with the zone, so a quit does not take the player's earnings.
 class IZoneMoneyStack : public IZoneContent {
 public:
     virtual void AddMoney(int amount) = 0;
+    virtual int CollectedMoney() const = 0;
 };
 
 // The animal spawner: bound to its zone, spawning automatically after a delay.

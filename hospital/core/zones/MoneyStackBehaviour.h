@@ -40,7 +40,7 @@ public:
     // A switched-off stack cannot be collected, and entering it does not count.
     void SetActiveState(bool state);
 
-    int CollectedMoney() const { return collectedMoney; }
+    int CollectedMoney() const override { return collectedMoney; }
     bool IsActive() const { return isActive; }
     bool IsPlayerInZone() const { return isPlayerInZone; }
     bool MoneyAnimationIsPlaying() const { return moneyAnimationIsPlaying; }

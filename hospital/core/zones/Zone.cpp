@@ -79,6 +79,10 @@ void Zone::StartContent() {
     }
     if (auto* stack = dynamic_cast<IZoneContent*>(moneyStackBehaviour.Get())) {
         stack->Initialise(this);
+        if (auto* money = dynamic_cast<IZoneMoneyStack*>(stack); money && savedStackMoney > 0) {
+            money->AddMoney(savedStackMoney);  // what lay on the stack when the game last saved
+            savedStackMoney = 0;
+        }
     }
     nurseZoneSettings.Initialise(this);
     if (physicsDoorBehaviour) {
@@ -229,6 +233,7 @@ void Zone::Load(const LevelSystem::ZoneSave& zoneSave) {
     if (zoneSave.nurseSettings) {
         nurseZoneSettings.Load(*zoneSave.nurseSettings);
     }
+    savedStackMoney = std::max(0, zoneSave.collectedMoney);
 }
 
 LevelSystem::ZoneSave Zone::Save() const {
@@ -242,6 +247,8 @@ LevelSystem::ZoneSave Zone::Save() const {
         }
     }
     save.nurseSettings = nurseZoneSettings.Save();
+    const auto* stack = dynamic_cast<const IZoneMoneyStack*>(moneyStackBehaviour.Get());
+    save.collectedMoney = stack && isContentStarted ? stack->CollectedMoney() : savedStackMoney;
     return save;
 }
 
@@ -261,6 +268,7 @@ void Zone::OnMoneyAdded(int amount) {
     OnAnimalPaid()(this, amount);
     if (auto* stack = dynamic_cast<IZoneMoneyStack*>(moneyStackBehaviour.Get())) {
         stack->AddMoney(amount);
+        engine::SaveController::MarkAsSaveIsRequired();  // the stack's money is saved with the zone
     } else {
         engine::Log::Warning("[Zone]: " + gameObject()->Name() +
                              " has no money stack; a cured animal's money is lost.");

@@ -151,6 +151,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> activeNurseBehaviours;
     std::vector<IZoneAnimal*> waitingAnimalsList;
     std::vector<IZoneAnimal*> tableAnimalsList;
+    int savedStackMoney = 0;  // loaded for the money stack until the zone's content starts
     IZoneOpenAnimation* zoneOpenAnimation = nullptr;
     engine::Ref<engine::Component> zoneOpenAnimationRef;
 };

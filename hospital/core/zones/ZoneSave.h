@@ -19,6 +19,7 @@ struct ZoneSave {
     bool isOpened = false;
     std::vector<TableZoneSaveData> tableZones;
     std::optional<NurseZoneSettings::SaveData> nurseSettings;  // absent in records without nurses
+    std::int32_t collectedMoney = 0;  // lying on the zone's money stack, not yet collected (absent: none)
 
     void Fields(engine::SaveFields& fields);
 };

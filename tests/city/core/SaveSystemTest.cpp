@@ -253,7 +253,9 @@ TEST_F(SaveSystemTest, AFailedWriteKeepsTheOldFile) {
     SaveSystem* s = Make();
     ASSERT_TRUE(s->Save());
     const auto before = ReadFile();
-    engine::Application::SetPersistentDataPath((data.path / "no" / "such" / "folder").string());
+    // A missing folder would be made again; a folder that cannot exist (a file in its path) cannot.
+    std::ofstream(data.path / "blocker") << "a file, not a folder";
+    engine::Application::SetPersistentDataPath((data.path / "blocker" / "folder").string());
     EXPECT_FALSE(s->Save());
     EXPECT_EQ(errors.size(), 1u);
     engine::Application::SetPersistentDataPath(data.path.string());

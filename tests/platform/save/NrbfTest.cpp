@@ -267,3 +267,159 @@ TEST(NrbfTest, ReadsTheStoreInAnyValidArrangement) {
     EXPECT_FALSE(GlobalSave::Decode(bad.b, g, error));
     EXPECT_NE(error.find("outside its items"), std::string::npos) << error;
 }
+
+namespace {
+
+// A root holding a chain of `links` structs, each written inside the one before it.
+Graph StructChain(int links) {
+    auto layout = std::make_shared<ClassLayout>();
+    layout->name = "Game.Link";
+    layout->libraryName = "Game";
+    layout->memberNames = {"next"};
+    layout->memberTypes = {MemberType::Class("Game.Link", "Game")};
+    Graph g;
+    Node root;
+    root.layout = layout;
+    root.values = {Value::Null()};
+    g.root = g.Add(root);
+    std::uint32_t last = g.root;
+    for (int i = 0; i < links; ++i) {
+        Node link;
+        link.layout = layout;
+        link.valueType = true;
+        link.values = {Value::Null()};
+        const std::uint32_t index = g.Add(link);
+        g.nodes[last].values[0] = Value::NodeRef(index);
+        last = index;
+    }
+    return g;
+}
+
+// A root whose one member is an array of objects: "a", `nulls` nulls, then "b".
+Graph NullRun(std::size_t nulls) {
+    auto layout = std::make_shared<ClassLayout>();
+    layout->name = "Game.Row";
+    layout->libraryName = "Game";
+    layout->memberNames = {"items"};
+    layout->memberTypes = {{BinaryType::ObjectArray, PrimitiveType::Int32, {}, {}}};
+    Graph g;
+    Node items;
+    items.kind = Node::Kind::Array;
+    items.itemType = MemberType::Object();
+    items.values.resize(nulls + 2);
+    const std::uint32_t a = g.AddString("a"), b = g.AddString("b");
+    items.values.front() = Value::NodeRef(a);
+    items.values.back() = Value::NodeRef(b);
+    const std::uint32_t array = g.Add(items);
+    Node root;
+    root.layout = layout;
+    root.values = {Value::NodeRef(array)};
+    g.root = g.Add(root);
+    return g;
+}
+
+}  // namespace
+
+// The depth bound holds exactly: a stream nested as deep as the limit reads, one level more is
+// refused, and the writer draws the line at the same place.
+TEST(NrbfTest, NestingIsAcceptedUpToExactlyItsBound) {
+    for (const int depth : {2, 9, ReadLimits{}.maxDepth}) {
+        SCOPED_TRACE(depth);
+        const Graph g = StructChain(depth - 1);  // the root itself is the first level
+        ReadLimits limits;
+        limits.maxDepth = depth;
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        ASSERT_TRUE(WriteGraph(g, bytes, error, limits)) << error;
+        Graph back;
+        EXPECT_TRUE(ReadGraph(bytes, back, error, ReadOptions{limits, {}})) << error;
+        if (depth == ReadLimits{}.maxDepth) {
+            EXPECT_TRUE(ReadGraph(bytes, back, error)) << error;
+        }
+
+        limits.maxDepth = depth - 1;
+        EXPECT_FALSE(ReadGraph(bytes, back, error, ReadOptions{limits, {}}));
+        EXPECT_NE(error.find("nested too deep"), std::string::npos) << error;
+        std::vector<std::uint8_t> none;
+        EXPECT_FALSE(WriteGraph(g, none, error, limits));
+        EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+        EXPECT_TRUE(none.empty());
+    }
+}
+
+// A run of nulls is one null record, a 1-byte count up to 255 and a 4-byte count from 256.
+TEST(NrbfTest, RunsOfNullsAtTheRecordBoundariesRoundTrip) {
+    const struct { std::size_t nulls; std::uint8_t record; } cases[] = {
+        {1, 0x0a}, {2, 0x0d}, {255, 0x0d}, {256, 0x0e}, {257, 0x0e},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nulls);
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        ASSERT_TRUE(WriteGraph(NullRun(c.nulls), bytes, error)) << error;
+        const std::uint8_t a[] = {0x01, 'a'};
+        const auto at = static_cast<std::size_t>(std::search(bytes.begin(), bytes.end(), std::begin(a), std::end(a)) - bytes.begin()) + 2;
+        ASSERT_LT(at + 4, bytes.size());
+        EXPECT_EQ(bytes[at], c.record);
+        if (c.record == 0x0d) {
+            EXPECT_EQ(bytes[at + 1], c.nulls);
+        }
+        if (c.record == 0x0e) {
+            EXPECT_EQ(bytes[at + 1] | bytes[at + 2] << 8 | bytes[at + 3] << 16 | bytes[at + 4] << 24, static_cast<int>(c.nulls));
+        }
+
+        Graph back;
+        ASSERT_TRUE(ReadGraph(bytes, back, error)) << error;
+        const Node* items = back.Target(*back.nodes[back.root].Member("items"), Node::Kind::Array);
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->values.size(), c.nulls + 2);
+        EXPECT_EQ(back.Target(items->values.front())->text, "a");
+        EXPECT_EQ(back.Target(items->values.back())->text, "b");
+        for (std::size_t i = 1; i <= c.nulls; ++i) ASSERT_TRUE(items->values[i].IsNull()) << i;
+    }
+}
+
+// One set of limits: for each bound, the least value at which the reader takes a stream is the
+// least at which the writer writes it, and one less is refused by both.
+TEST(NrbfTest, TheWriterStopsWhereTheReaderWould) {
+    GlobalSave store;
+    store.buildId = "1.0";
+    for (int i = 0; i < 3; ++i) {
+        auto c = std::make_shared<SavedDataContainer>();
+        c->hash = i;
+        if (i != 1) c->json = "{\"value\":" + std::to_string(i) + "}";
+        store.saveObjects.push_back(c);
+        store.saveObjectsList.push_back(c);
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(store.Encode(bytes, error)) << error;
+    const struct { const char* name; void (*set)(ReadLimits&, std::size_t); } bounds[] = {
+        {"bytes", [](ReadLimits& l, std::size_t v) { l.maxBytes = v; }},
+        {"objects", [](ReadLimits& l, std::size_t v) { l.maxObjects = v; }},
+        {"items", [](ReadLimits& l, std::size_t v) { l.maxItems = v; }},
+        {"depth", [](ReadLimits& l, std::size_t v) { l.maxDepth = static_cast<int>(v); }},
+        {"members", [](ReadLimits& l, std::size_t v) { l.maxMembers = v; }},
+    };
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(b.name);
+        std::size_t least = 0;
+        for (;; ++least) {
+            ASSERT_LE(least, bytes.size());
+            ReadLimits l;
+            b.set(l, least);
+            GlobalSave g;
+            if (GlobalSave::Decode(bytes, g, error, {}, l)) break;
+        }
+        ASSERT_GT(least, 0u);
+        ReadLimits at, below;
+        b.set(at, least);
+        b.set(below, least - 1);
+        std::vector<std::uint8_t> out, none;
+        EXPECT_TRUE(store.Encode(out, error, {}, at)) << error;
+        EXPECT_EQ(out, bytes);
+        EXPECT_FALSE(store.Encode(none, error, {}, below));
+        EXPECT_NE(error.find("a file may hold"), std::string::npos) << error;
+        EXPECT_TRUE(none.empty());
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -92,24 +93,45 @@ TEST_F(SaveControllerTest, SavedObjectsComeBackInTheNextRunAsJsonNamedAfterTheir
     EXPECT_EQ(Count("has another type"), 1);
 }
 
-TEST_F(SaveControllerTest, MissingAndMistypedMembersKeepDefaultsAndUnknownOnesAreIgnored) {
-    const struct { const char* text; std::int32_t level; float speed; std::size_t zones; } cases[] = {
+// Newer fields are missing from older files and older readers skip newer fields; a member that is
+// there but of the wrong type or out of range is damage, told with its place.
+TEST_F(SaveControllerTest, MissingMembersKeepDefaultsUnknownOnesAreIgnoredAndMistypedOnesAreReported) {
+    const struct { const char* text; std::int32_t level; float speed; std::size_t zones; } fine[] = {
         {"{}", 0, 1.5f, 0},
         {"{\"CurrentLevelID\":2,\"unknown\":{\"deep\":[1,2]}}", 2, 1.5f, 0},
-        {"{\"CurrentLevelID\":\"two\",\"speed\":\"fast\",\"ZoneSaves\":[{\"id\":4},7]}", 0, 1.5f, 2},
-        {"{\"CurrentLevelID\":99999999999,\"speed\":3}", 0, 3.0f, 0},
-        {"not json", 0, 1.5f, 0},
-        {"[1,2]", 0, 1.5f, 0},
+        {"{\"CurrentLevelID\":-2147483648,\"speed\":3,\"ZoneSaves\":[{\"id\":4},{}]}", INT32_MIN, 3.0f, 2},
+        {"{\"speed\":null}", 0, 1.5f, 0},  // how a number that is not finite is written
     };
-    for (const auto& c : cases) {
+    for (const auto& c : fine) {
         ZonesSave s;
         std::string error;
-        const bool ok = SaveJson::Read(c.text, s, error);
-        EXPECT_EQ(ok, c.text[0] == '{') << c.text;
+        EXPECT_TRUE(SaveJson::Read(c.text, s, error)) << c.text << ": " << error;
         EXPECT_EQ(s.CurrentLevelID, c.level) << c.text;
         EXPECT_EQ(s.speed, c.speed) << c.text;
         EXPECT_EQ(s.label, "default") << c.text;
         EXPECT_EQ(s.ZoneSaves.size(), c.zones) << c.text;
+    }
+    const struct { const char* text; const char* reason; } damaged[] = {
+        {"{\"CurrentLevelID\":\"two\"}", "member \"CurrentLevelID\" should be a whole number, not a string"},
+        {"{\"CurrentLevelID\":2.5}", "member \"CurrentLevelID\" should be a whole number, not a fraction"},
+        {"{\"CurrentLevelID\":99999999999}", "member \"CurrentLevelID\" should be a whole number from -2147483648 to 2147483647"},
+        {"{\"speed\":\"fast\"}", "member \"speed\" should be a number, not a string"},
+        {"{\"speed\":1e300}", "member \"speed\" should be a number that fits a float"},
+        {"{\"label\":7}", "member \"label\" should be a string, not a number"},
+        {"{\"ZoneSaves\":[{\"id\":4},7]}", "member \"ZoneSaves[1]\" should be an object, not a number"},
+        {"{\"ZoneSaves\":[{\"id\":4},{\"isOpened\":1}]}", "member \"ZoneSaves[1].isOpened\" should be true or false, not a number"},
+        {"{\"ZoneSaves\":{}}", "member \"ZoneSaves\" should be a list, not an object"},
+        {"{\"tables\":[1,\"x\"]}", "member \"tables[1]\" should be a whole number of 32 bits, not a string"},
+        {"{\"CurrentLevelID\":25.5e}", "not valid JSON (at byte"},
+        {"{\"speed\":1e999}", "a number too large to read"},
+        {"not json", "not valid JSON"},
+        {"[1,2]", "not a JSON object"},
+    };
+    for (const auto& c : damaged) {
+        ZonesSave s;
+        std::string error;
+        EXPECT_FALSE(SaveJson::Read(c.text, s, error)) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << ": " << error;
     }
 }
 
@@ -270,4 +292,59 @@ TEST_F(SaveControllerTest, RapidSavesQueueBehindOneWriteAndTheNewestStateWins) {
     ASSERT_EQ(g.saveObjects.size(), 1u);
     EXPECT_EQ(g.saveObjects[0]->json, "{\"value\":200}");
     EXPECT_FALSE(std::filesystem::exists(File() + ".tmp"));
+}
+
+// The writer holds the store to the reader's own limits: what the next start would refuse is not
+// written, the log says why once, and the file keeps the last save that fits.
+TEST_F(SaveControllerTest, AStoreBeyondTheReadersLimitsIsNotWrittenAndTheLastGoodFileStays) {
+    SaveSettings settings;
+    settings.folder = dir.string();
+    settings.limits.maxItems = 80;  // each container is three members and a slot in each list
+    SaveController::Configure(settings);
+    SaveController::Initialise(0.0f, false, false);
+    for (int i = 0; i < 5; ++i) SaveController::GetSaveObject<SimpleIntSave>("upgrades:" + std::to_string(i))->value = i;
+    SaveController::MarkAsSaveIsRequired();
+    SaveController::Save();
+    Settle();
+    ASSERT_EQ(Count("Game is saved!"), 1);
+    std::vector<std::uint8_t> good(std::filesystem::file_size(File()));
+    std::ifstream(File(), std::ios::binary).read(reinterpret_cast<char*>(good.data()), static_cast<std::streamsize>(good.size()));
+
+    for (int i = 5; i < 40; ++i) SaveController::GetSaveObject<SimpleIntSave>("upgrades:" + std::to_string(i))->value = i;
+    for (int tick = 0; tick < 3; ++tick) {
+        SaveController::MarkAsSaveIsRequired();
+        SaveController::Save();
+        Settle();
+    }
+    EXPECT_EQ(Count("Game is saved!"), 1);
+    EXPECT_EQ(Count("The save is not written"), 1);  // once, not at every tick
+    EXPECT_EQ(Count("more than the 80 a file may hold"), 1);
+    EXPECT_TRUE(SaveController::IsSaveRequired());
+    std::vector<std::uint8_t> now(std::filesystem::file_size(File()));
+    std::ifstream(File(), std::ios::binary).read(reinterpret_cast<char*>(now.data()), static_cast<std::streamsize>(now.size()));
+    EXPECT_EQ(now, good);
+    GlobalSave back;
+    std::string error;
+    EXPECT_TRUE(GlobalSave::Decode(now, back, error, {}, settings.limits)) << error;
+    EXPECT_EQ(back.saveObjects.size(), 5u);
+}
+
+// A data folder deleted under the running game (by hand, by a cleaner) is made again at every
+// write that finds it gone, not only the first.
+TEST_F(SaveControllerTest, AFolderDeletedWhileTheGameRunsIsMadeAgainAtEveryWrite) {
+    SaveController::Initialise(0.0f, false, false);
+    auto* counter = SaveController::GetSaveObject<SimpleIntSave>("currency:0");
+    ASSERT_NE(counter, nullptr);
+    for (int round = 1; round <= 3; ++round) {
+        std::filesystem::remove_all(dir);
+        counter->value = round;
+        SaveController::MarkAsSaveIsRequired();
+        SaveController::Save();
+        Settle();
+        ASSERT_TRUE(std::filesystem::exists(File())) << "round " << round;
+        EXPECT_EQ(ReadStore().saveObjects[0]->json, "{\"value\":" + std::to_string(round) + "}");
+        EXPECT_FALSE(SaveController::IsSaveRequired());
+    }
+    EXPECT_EQ(Count("Game is saved!"), 3);
+    EXPECT_EQ(Count("was missing; it has been made again"), 3);
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +14,8 @@
 #include "platform/save/GlobalSave.h"
 #include "platform/save/SaveController.h"
 #include "platform/save/SaveWriter.h"
+#include "platform/save/SimpleIntSave.h"
+#include "platform/save/StringHash.h"
 #include "tests/platform/save/SaveTestSupport.h"
 
 using namespace engine;
@@ -221,4 +227,173 @@ TEST_F(SaveFileDamageTest, KillingTheWriterAtRandomMomentsLeavesTheOldOrTheNewSt
         lastSeen = state;
     }
     EXPECT_GT(lastSeen, 0);  // the child did get new states through
+}
+
+namespace {
+
+std::vector<std::uint8_t> StoreOf(const std::vector<std::pair<std::string, std::optional<std::string>>>& records) {
+    GlobalSave g;
+    for (const auto& [name, text] : records) {
+        auto c = std::make_shared<SavedDataContainer>();
+        c->hash = StringHash(std::string_view(name));
+        c->json = text;
+        g.saveObjects.push_back(c);
+        g.saveObjectsList.push_back(c);
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(g.Encode(bytes, error)) << error;
+    return bytes;
+}
+
+}  // namespace
+
+// One damaged save object (a typo in its text, a member of the wrong type) keeps the whole file
+// before anything can write over it; that object starts from its defaults, the others go on.
+TEST_F(SaveFileDamageTest, ADamagedSaveObjectKeepsTheFileAsideAndTheOtherObjectsGoOn) {
+    const struct { const char* text; const char* member; } cases[] = {
+        {"{\"CurrentLevelID\":25.5e,\"ZoneSaves\":[]}", "not valid JSON"},
+        {"{\"CurrentLevelID\":\"lots\"}", "\"CurrentLevelID\" should be a whole number, not a string"},
+        {"{\"CurrentLevelID\":3,\"ZoneSaves\":[{\"id\":1,\"isOpened\":true},{\"id\":2,\"isOpened\":\"yes\"}]}",
+         "\"ZoneSaves[1].isOpened\" should be true or false"},
+        {"{\"CurrentLevelID\":4294967296}", "\"CurrentLevelID\" should be a whole number from"},
+        {"{\"CurrentLevelID\":3,\"ZoneSaves\":[7]}", "\"ZoneSaves[0]\" should be an object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const auto original = StoreOf({{"level", c.text}, {"currency:0", "{\"value\":185}"}});
+        Put(File(), original);
+        lines.clear();
+
+        SaveController::Initialise(0.0f, false, false);
+        auto* money = SaveController::GetSaveObject<SimpleIntSave>("currency:0");
+        auto* level = SaveController::GetSaveObject<savetest::ZonesSave>("level");
+        ASSERT_NE(money, nullptr);
+        ASSERT_NE(level, nullptr);
+        Log::DispatchQueued();
+        EXPECT_EQ(money->value, 185);  // the rest of the records are kept
+        EXPECT_EQ(level->CurrentLevelID, 0);  // never half-read: the whole object from its defaults
+        EXPECT_TRUE(level->ZoneSaves.empty());
+        EXPECT_EQ(Count("The save object \"level\""), 1);
+        EXPECT_EQ(Count(c.member), 1) << (lines.empty() ? "" : lines.back());
+        const auto kept = KeptAside();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(Get(kept[0]), original);
+        EXPECT_EQ(Count(kept[0]), 1);  // the log says where the copy is
+        EXPECT_EQ(Get(File()), original);  // still in place until the next write
+        EXPECT_TRUE(SaveController::IsSaveRequired());
+
+        SaveController::Save();
+        Settle();
+        GlobalSave written;
+        std::string error;
+        ASSERT_TRUE(GlobalSave::Decode(Get(File()), written, error)) << error;
+        EXPECT_EQ(*written.Find(StringHash(std::string_view("currency:0")))->json, "{\"value\":185}");
+        EXPECT_EQ(*written.Find(StringHash(std::string_view("level")))->json,
+                  "{\"CurrentLevelID\":0,\"speed\":1.5,\"label\":\"default\",\"ZoneSaves\":[],\"tables\":[]}");
+        EXPECT_EQ(Get(kept[0]), original);
+        SaveController::Shutdown();
+    }
+}
+
+namespace {
+
+// Records the system calls of a write by the file they touch, and fails the one named in `failing`.
+struct RecordedCalls {
+    static inline std::vector<std::string> calls;
+    static inline std::map<int, std::string> names;
+    static inline std::string failing;
+    static inline std::string folder;
+
+    static std::string Name(const std::string& path) {
+        return path == folder ? std::string("folder") : std::filesystem::path(path).filename().string();
+    }
+    static bool Fails(const std::string& call) {
+        if (call != failing) return false;
+        errno = EIO;
+        return true;
+    }
+    static FileCalls Make() {
+        return FileCalls{
+            [](const char* path, int flags, unsigned mode) {
+                const std::string call = "open " + Name(path);
+                calls.push_back(call);
+                if (Fails(call)) return -1;
+                const int fd = FileCalls::System().open(path, flags, mode);
+                names[fd] = Name(path);
+                return fd;
+            },
+            [](int fd, const void* data, std::size_t size) {
+                const std::string call = "write " + names[fd];
+                if (calls.empty() || calls.back() != call) calls.push_back(call);  // partial writes count once
+                if (Fails(call)) return -1L;
+                return FileCalls::System().write(fd, data, size);
+            },
+            [](int fd) {
+                const std::string call = "fsync " + names[fd];
+                calls.push_back(call);
+                return Fails(call) ? -1 : FileCalls::System().fsync(fd);
+            },
+            [](int fd) {
+                calls.push_back("close " + names[fd]);
+                return FileCalls::System().close(fd);
+            },
+            [](const char* from, const char* to) {
+                const std::string call = "rename " + Name(from) + " " + Name(to);
+                calls.push_back(call);
+                return Fails(call) ? -1 : FileCalls::System().rename(from, to);
+            },
+            [](const char* path) {
+                calls.push_back("unlink " + Name(path));
+                return FileCalls::System().unlink(path);
+            },
+        };
+    }
+};
+
+}  // namespace
+
+// A crash at any moment leaves the old file or the new one only if the new bytes are on disk
+// before the rename and the rename is on disk before the write is reported done.
+TEST_F(SaveFileDamageTest, TheWriteSyncsTheFileBeforeTheRenameAndTheFolderAfterIt) {
+    RecordedCalls::folder = dir.string();
+    const std::vector<std::uint8_t> old = ValidStore(1), fresh = ValidStore(2);
+    const FileCalls calls = RecordedCalls::Make();
+
+    RecordedCalls::calls.clear();
+    RecordedCalls::failing.clear();
+    Put(File(), old);
+    std::string error;
+    ASSERT_TRUE(SaveWriter::WriteAtomically(File(), fresh, error, calls)) << error;
+    EXPECT_EQ(RecordedCalls::calls,
+              (std::vector<std::string>{"open save.tmp", "write save.tmp", "fsync save.tmp", "close save.tmp",
+                                        "rename save.tmp save", "open folder", "fsync folder", "close folder"}));
+    EXPECT_EQ(Get(File()), fresh);
+
+    // A step that fails before the rename leaves the old file and no temporary one; after it, the
+    // new file is in place but the write is not reported done.
+    const struct { const char* failing; bool oldStays; const char* reason; } failures[] = {
+        {"write save.tmp", true, "cannot write"},
+        {"fsync save.tmp", true, "cannot sync"},
+        {"rename save.tmp save", true, "cannot rename over"},
+        {"fsync folder", false, "cannot sync folder"},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.failing);
+        Put(File(), old);
+        RecordedCalls::calls.clear();
+        RecordedCalls::failing = f.failing;
+        error.clear();
+        EXPECT_FALSE(SaveWriter::WriteAtomically(File(), fresh, error, calls));
+        EXPECT_NE(error.find(f.reason), std::string::npos) << error;
+        EXPECT_EQ(Get(File()), f.oldStays ? old : fresh);
+        EXPECT_FALSE(std::filesystem::exists(File() + ".tmp"));
+        const auto& c = RecordedCalls::calls;
+        const auto renamed = std::find(c.begin(), c.end(), "rename save.tmp save");
+        if (f.oldStays) {
+            EXPECT_TRUE(renamed == c.end() || std::string(f.failing) == *renamed);
+        }
+    }
 }

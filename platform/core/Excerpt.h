@@ -1,0 +1,14 @@
+#pragma once
+// Outside text quoted in a log line or an error message: short, on one line, and unable to forge
+// another line (controls, quotes and bytes outside printable ASCII escaped).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// At most `max` characters of `text`, escaped ("\n", "\"", "\\", "\xNN"), followed by "..." when
+// something was cut.
+std::string Excerpt(std::string_view text, std::size_t max = 60);
+
+}  // namespace engine
