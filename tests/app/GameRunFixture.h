@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
+
+#include <csignal>
+#include <optional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +32,44 @@ inline int RunGameIn(const std::filesystem::path& dir, const std::string& args, 
     while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
     const int status = ::pclose(p);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// "sorvik --headless --data-dir data ARGS" started in `dir` in the background, its output going to
+// `dir`/`log`; the process id, or -1.
+inline pid_t StartGameIn(const std::filesystem::path& dir, const std::string& args, const std::string& log = "game.out") {
+    const std::string cmd = "cd " + dir.string() + " && exec " + std::string(SORVIK_BINARY) +
+                            " --headless --data-dir data " + args + " > " + log + " 2>&1";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// Polls every 20 ms for up to `seconds` of real time.
+inline bool Eventually(const std::function<bool()>& done, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// Waits for a process started by StartGameIn; its wait status, or nothing when it had to be
+// killed after `seconds`.
+inline std::optional<int> WaitForGame(pid_t pid, double seconds) {
+    int status = 0;
+    if (Eventually([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, seconds)) return status;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return std::nullopt;
+}
+
+inline std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // A JSON file a run wrote; discarded when it is missing or broken.

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenSettingsFile,
     ::testing::Values(
         Broken{"levels", R"({"levels": [)", "", "is not valid JSON"},
+        Broken{"levels", R"({"levels": [{"id": 1e999, "levelName": "A"}]})", "", "a number too large to read"},
+        Broken{"animals", R"({"animals": [{"rewardAmount": -1e400}]})", "", "a number too large to read"},
         Broken{"levels", R"([{"id": 0, "levelName": "A"}])", "", "must be an object"},
         Broken{"levels", R"({"levels": []})", "levels", "at least one entry"},
         Broken{"levels", R"({"levels": {"id": 0}})", "levels", "must be an array"},

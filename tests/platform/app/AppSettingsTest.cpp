@@ -202,6 +202,9 @@ TEST_F(AppSettingsTest, BrokenFileGivesDefaultsAndKeepsThePasswordOutOfTheLog) {
         {"{\"smtpPassword\": \"hunter2-secret\" \"smtpPort\": 1}", "line 1"},
         {"{\"smtpPassword\": hunter2-secret}", "line 1"},
         {"[\"hunter2-secret\"]", "expected a JSON object"},
+        // A number beyond a double is the parser's other refusal: it took every start down.
+        {"{\"smtpPort\": 1e999, \"smtpPassword\": \"hunter2-secret\"}", "a number too large to read"},
+        {"{\"smtpPassword\": \"hunter2-secret\", \"reportIgnore\": [-1e400]}", "a number too large to read"},
         {"", "line 1"},
         {"\xff\xfe{}", "line 1"},
     };
@@ -214,6 +217,41 @@ TEST_F(AppSettingsTest, BrokenFileGivesDefaultsAndKeepsThePasswordOutOfTheLog) {
         EXPECT_TRUE(log.Mentions(c.where));
         EXPECT_FALSE(log.Mentions("hunter2"));
         EXPECT_EQ(ReadAll(File()), c.text);
+    }
+}
+
+// An unknown key is shown short and escaped: it can be anything a person typed, a password put in
+// the wrong place or text made to look like more log lines. Its value is never shown.
+TEST_F(AppSettingsTest, UnknownKeysAreLoggedShortAndEscapedAndTheirValuesNever) {
+    const struct {
+        std::string key;
+        std::string shown;  // how the line quotes it
+    } cases[] = {
+        {"smtpPasword", "\"smtpPasword\""},
+        {"x\n[error] forged", "\"x\\n[error] forged\""},
+        {"quote\"and\\slash\t\x01", "\"quote\\\"and\\\\slash\\t\\x01\""},
+        {"correct horse battery staple 1234", "\"correct horse battery st...\""},
+        {std::string(5000, 'k'), "\"" + std::string(24, 'k') + "...\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string escaped;
+        for (const char ch : c.key) {
+            if (ch == '"' || ch == '\\') escaped += '\\';
+            if (ch == '\n') { escaped += "\\n"; continue; }
+            if (ch == '\t') { escaped += "\\t"; continue; }
+            if (ch == '\x01') { escaped += "\\u0001"; continue; }
+            escaped += ch;
+        }
+        LogCapture log;
+        const AppSettings s = LoadText("{\"" + escaped + "\": \"the-value-secret\", \"smtpPort\": 2525}");
+        EXPECT_EQ(s.smtpPort, 2525);  // the other fields are still read
+        ASSERT_EQ(log.Problems("unknown field"), 1);
+        const std::string& line = log.messages.back().text;
+        EXPECT_NE(line.find(c.shown), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_LT(line.size(), File().size() + 80) << line;
+        EXPECT_FALSE(log.Mentions("the-value-secret"));
     }
 }
 

@@ -1,4 +1,5 @@
-// Saved preferences: values and types across reopening, survival of SIGKILL, damaged files.
+// Saved preferences: values and types across reopening, survival of SIGKILL, damaged files,
+// another process's lock, a deleted file and a read-only folder.
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
+#include <thread>
 #include <variant>
 
 #include "tests/platform/app/TestDir.h"
@@ -338,3 +344,160 @@ TEST_F(PlayerPrefsTest, UnusableFolderKeepsValuesInMemoryWithAnError) {
 }
 
 }  // namespace
+
+namespace locking {
+
+// A connection of "another process" (SQLite keeps the locks of two connections apart even in one).
+struct Other {
+    sqlite3* db = nullptr;
+    explicit Other(const std::string& path) { sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr); }
+    ~Other() { sqlite3_close_v2(db); }
+    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    // The int stored under `key` as this connection sees the file, or nothing.
+    std::optional<int> Int(const char* key) {
+        sqlite3_stmt* st = nullptr;
+        std::optional<int> out;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) out = sqlite3_column_int(st, 0);
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+    bool Has(const char* key) { return Int(key).has_value(); }
+};
+
+// Polls for up to `seconds` of real time: the retry runs on its own thread.
+bool Eventually(const std::function<bool()>& done, double seconds = 10.0) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+}  // namespace locking
+
+// Another copy of the game (or a backup tool) holding the file's write lock must not stall a frame:
+// the accepted value is kept, a warning says so, and the file has it as soon as the lock is gone,
+// with no further call from the game.
+TEST_F(PlayerPrefsTest, AWriteWhileAnotherProcessHoldsTheLockIsKeptAndWrittenWhenItIsFree) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
+    PlayerPrefs::SetInt("GDRP", 0);
+    locking::Other other(DbPath());
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+
+    LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    PlayerPrefs::SetInt("GDRP", 1);  // tapping Accept on the consent screen
+    PlayerPrefs::SetInt("player_money", 40);
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(waited, 1.0) << "the writes waited for the other process's lock";
+    EXPECT_EQ(PlayerPrefs::GetInt("GDRP"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("player_money"), 40);
+    EXPECT_EQ(log.Problems("is locked by another process"), 1);  // once for the spell, not per write
+    EXPECT_EQ(other.Int("GDRP"), 0);
+
+    ASSERT_TRUE(other.Exec("COMMIT"));
+    EXPECT_TRUE(locking::Eventually([&] { return other.Int("GDRP") == 1 && other.Int("player_money") == 40; }));
+    engine::Log::DispatchQueued();
+    EXPECT_TRUE(log.Mentions("works again"));
+    PlayerPrefs::SetInt("player_money", 41);  // and writes are immediate again
+    EXPECT_EQ(other.Int("player_money"), 41);
+}
+
+// At the end of a run the last rewrite waits a moment for the lock instead of dropping the value.
+TEST_F(PlayerPrefsTest, CloseWaitsForAShortLockAndKeepsTheValue) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
+    locking::Other other(DbPath());
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+    PlayerPrefs::SetInt("GDRP", 1);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.Exec("COMMIT");
+    });
+    EXPECT_TRUE(PlayerPrefs::Close());
+    release.join();
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
+    EXPECT_EQ(PlayerPrefs::GetInt("GDRP"), 1);
+}
+
+// The rewrite of a file that fell behind writes the memory whole: a key deleted meanwhile stays
+// deleted, it does not come back from the old rows.
+TEST_F(PlayerPrefsTest, AKeyDeletedWhileTheFileIsBehindStaysDeletedAfterTheRewrite) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
+    PlayerPrefs::SetInt("keep", 1);
+    PlayerPrefs::SetInt("gone", 2);
+    {
+        locking::Other other(DbPath());
+        ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+        PlayerPrefs::DeleteKey("gone");
+        PlayerPrefs::SetInt("keep", 3);
+        ASSERT_TRUE(other.Has("gone"));
+        ASSERT_TRUE(other.Exec("COMMIT"));
+        EXPECT_TRUE(locking::Eventually([&] { return other.Int("keep") == 3; }));
+        EXPECT_FALSE(other.Has("gone"));
+    }
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(PlayerPrefs::GetInt("keep"), 3);
+}
+
+// Deleting the file, or the whole data folder, under the running game: SQLite would go on writing
+// into the deleted file and the next start would find nothing. The file is made again, whole.
+TEST_F(PlayerPrefsTest, AFileDeletedWhileTheGameRunsIsMadeAgainWithEveryValue) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
+    PlayerPrefs::SetInt("player_money", 185);
+    PlayerPrefs::SetString("Day", "false");
+    fs::remove_all(dir.path);
+    LogCapture log;
+    PlayerPrefs::SetInt("Cars", 3);
+    EXPECT_EQ(log.Problems("was deleted while the game ran"), 1);
+    EXPECT_TRUE(fs::exists(DbPath()));
+    EXPECT_TRUE(PlayerPrefs::Close());
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
+    EXPECT_EQ(PlayerPrefs::GetInt("player_money"), 185);
+    EXPECT_EQ(PlayerPrefs::GetString("Day"), "false");
+    EXPECT_EQ(PlayerPrefs::GetInt("Cars"), 3);
+}
+
+// A read-only data folder: what was saved is still read (the wallet is not 0 for the run), and
+// changes live in memory with a warning. Runs as an unprivileged user in a child, since the
+// owner of a folder (and root) may write whatever its mode says.
+TEST_F(PlayerPrefsTest, AReadOnlyFolderIsReadAndChangesAreKeptInMemory) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path.string()));
+    PlayerPrefs::SetInt("player_money", 250);
+    PlayerPrefs::SetString("GDRP", "1");
+    ASSERT_TRUE(PlayerPrefs::Close());
+    const std::string before = ReadAll(DbPath());
+    fs::permissions(DbPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(100);
+        }
+        int failed = 0;
+        LogCapture log;
+        PlayerPrefs::Open(dir.path.string());
+        if (PlayerPrefs::GetInt("player_money") != 250 || PlayerPrefs::GetString("GDRP") != "1") failed |= 1;
+        if (log.Problems("its values were read, and changes are kept in memory") != 1) failed |= 2;
+        PlayerPrefs::SetInt("player_money", 300);
+        if (PlayerPrefs::GetInt("player_money") != 300) failed |= 4;
+        if (PlayerPrefs::Close()) failed |= 8;  // the change could not be saved, and Close says so
+        ::_exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    fs::permissions(dir.path, fs::perms::owner_all);
+    fs::permissions(DbPath(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 100) << "could not become an unprivileged user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "bit 1: saved values not read, 2: no warning, 4: change lost in memory, "
+                                         "8: Close claimed the change was saved";
+    EXPECT_EQ(ReadAll(DbPath()), before);
+}
