@@ -5,7 +5,7 @@ target_link_libraries(app_tests PRIVATE GTest::gtest GTest::gtest_main nlohmann_
 target_include_directories(app_tests PRIVATE ${PROJECT_SOURCE_DIR})  # tests/app/GameRunFixture.h
 target_compile_definitions(app_tests PRIVATE SORVIK_BINARY="$<TARGET_FILE:sorvik>" SORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_dependencies(app_tests sorvik)
-gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 
 # Ten simulated minutes of the hospital soak (scripts/soak runs eight hours on its own).
 add_test(NAME hospital_soak_short COMMAND ${PROJECT_SOURCE_DIR}/scripts/soak --minutes 10 --binary $<TARGET_FILE:sorvik>)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hospital/core/money/CurrenciesHelper.h"
+#include "tests/hospital/ParamName.h"
 
 using Tarvel::CurrenciesHelper;
 
@@ -38,5 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurrenciesHelperFormat,
                              // a stray negative or non-number never shows nonsense
                              Case{-5, "-5"}, Case{-0.001, "0"},
                              Case{std::numeric_limits<double>::infinity(), "0"},
-                             Case{std::numeric_limits<double>::quiet_NaN(), "0"}));
+                             Case{std::numeric_limits<double>::quiet_NaN(), "0"}),
+                         [](const ::testing::TestParamInfo<Case>& c) {
+                             return hospitaltest::ParamName(c.index, std::string("shows_") + c.param.text);
+                         });
 }  // namespace

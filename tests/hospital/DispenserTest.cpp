@@ -249,3 +249,28 @@ TEST_F(DispenserTest, OnlyThePlayerTagIsServed) {
     EXPECT_FALSE(dispenser->IsPlayerEnteredZone());
     EXPECT_TRUE(visitor->items.empty());
 }
+
+// A second carrier stepping in during the pause after the first one's item: the restart the pause
+// had scheduled is dropped, and the newcomer gets one fill counted from its own arrival, not a
+// fill restarted under it a moment later.
+TEST_F(DispenserTest, ASecondCarrierEnteringDuringThePauseGetsOneFillFromItsArrival) {
+    const float duration = DispenserBuilding::ItemPickUpDuration();
+    TestCarrier* first = MakePlayer(3);
+    TestCarrier* second = MakePlayer(3, Vector3(0.0f, 0.0f, -20.0f));
+    DispenserBuilding* dispenser = MakeDispenser(Item::Type::Soap);
+    Frames(2);
+    Walk(first, kInside);
+    for (int i = 0; i < 100 && first->arrivals.empty(); ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(first->arrivals.size(), 1u);
+    const float entered = Walk(second, Vector3(0.6f, 0.0f, 0.0f));  // within the 0.1 s pause
+    ASSERT_LT(entered - first->arrivals[0], DispenserBuilding::kNextCycleDelay);
+    Seconds(0.08f);
+    EXPECT_NEAR(dispenser->waitingIndicatorBehaviour->State(), (engine::Time::time - entered) / duration,
+                kTolerance / duration);
+    Seconds(duration);
+    ASSERT_EQ(second->arrivals.size(), 1u);
+    EXPECT_NEAR(second->arrivals[0] - entered, duration, kTolerance);
+    EXPECT_EQ(first->arrivals.size(), 1u);  // the dispenser serves the one who came last
+}

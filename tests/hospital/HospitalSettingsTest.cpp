@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/hospital/ParamName.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -265,7 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
             "currencies",
             R"({"currencies": [{"currencyType": "Money", "icon": "a", "displayAlways": true, "startingAmount": 1},
                                   {"currencyType": "Money", "icon": "b", "displayAlways": true, "startingAmount": 2}]})",
-            "currencies[1].currencyType", "repeats the value of currencies[0].currencyType"}));
+            "currencies[1].currencyType", "repeats the value of currencies[0].currencyType"}),
+    [](const ::testing::TestParamInfo<Broken>& c) {
+        return hospitaltest::ParamName(c.index, std::string(c.param.which) + "_" + (*c.param.field ? c.param.field : "file"));
+    });
 
 #undef SICK_HEAD
 #undef ZONE

@@ -50,4 +50,4 @@ sorvik_test_target(hospital_tests)
 target_link_libraries(hospital_tests PRIVATE hospital content platform GTest::gtest GTest::gmock GTest::gtest_main
   nlohmann_json::nlohmann_json)
 target_compile_definitions(hospital_tests PRIVATE SORVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-gtest_discover_tests(hospital_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+gtest_discover_tests(hospital_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)

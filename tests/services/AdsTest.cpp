@@ -334,3 +334,30 @@ TEST_F(AdsRig, BannerWithoutFillShowsNothingAndHidesCleanly) {
     EXPECT_FALSE(ads->reserveBannerView->IsActive());
     EXPECT_EQ(engine::GameObject::Find("AdBanner"), nullptr);
 }
+
+// The time scale in force when an ad opens comes back when it closes, whatever it was: the city's
+// slow motion, the shooter's action segments, an ordinary 1, the city's button hub.
+TEST_F(AdsRig, AnAdGivesBackTheTimeScaleItFound) {
+    ReadyAds();
+    for (const float scale : {0.5f, 0.3f, 1.0f, 1.4f}) {
+        for (const bool rewarded : {false, true}) {
+            SCOPED_TRACE(std::to_string(scale) + (rewarded ? " rewarded" : " interstitial"));
+            Time::timeScale = scale;
+            int calls = 0;
+            if (rewarded) {
+                ads->ShowAdsReward([&] { ++calls; });
+                world.Frame(kStep);
+            } else {
+                ads->ShowAdsInterstitial([&] { ++calls; });
+                Run(0.6f);  // the short wait before an interstitial is in real time
+            }
+            ASSERT_NE(sdk->CurrentPage(), nullptr);
+            EXPECT_EQ(Time::timeScale, 0.0f);
+            Run(3.2f);  // watched to the end
+            CloseWhenPossible();
+            EXPECT_EQ(calls, 1);
+            EXPECT_FLOAT_EQ(Time::timeScale, scale);
+            Run(sdk->settings.loadDelay + 0.2f);  // the next ad of the kind loads
+        }
+    }
+}

@@ -222,7 +222,8 @@ long CountAllocations(const std::function<void()>& body) {
 }
 #endif
 
-TEST_F(TraceFileTest, ClosedTraceCostsNoAllocation) {
+// Counted through the AddressSanitizer's hooks: only the sanitizer build checks it.
+TEST_F(TraceFileTest, ClosedTraceCostsNoAllocationCountedUnderTheSanitizers) {
 #if defined(__SANITIZE_ADDRESS__)
     const std::string name = "a name long enough not to fit in a small string buffer";
     // The counter sees allocations at all ...

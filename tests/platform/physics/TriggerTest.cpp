@@ -174,3 +174,32 @@ TEST_F(TriggerTest, ACallbackThatDestroysTheOtherSideIsSafe) {
     EXPECT_EQ(world.Get<PhysicsWorld>().TouchingPairCount(), 0u);
     EXPECT_TRUE(log.empty());  // deactivated before their own turn came: they hear nothing
 }
+
+// A collider on a child of a rigid body: the child's object hears the trigger, and so does the
+// body's own object, whose scripts stand for the whole body (a player made of parts).
+TEST_F(TriggerTest, AChildColliderOfABodyIsHeardOnTheBodysObjectToo) {
+    auto* zone = Box("zone", {0, 0, 0}, {4, 4, 1}, true);
+    Watch(zone);
+    auto* body = GameObject::Create("body");
+    body->transform()->SetPosition({0, 0, -6});
+    auto* rb = body->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    rb->useGravity = false;
+    auto* part = GameObject::Create("part", body->transform());
+    part->AddComponent<SphereCollider>()->radius = 0.25f;
+    Watch(body);
+    Watch(part);
+    auto sorted = [this] {
+        auto copy = log;
+        std::sort(copy.begin(), copy.end());
+        log.clear();
+        return copy;
+    };
+    Step(2);
+    body->transform()->SetPosition({0, 0, 0});
+    Step(2);
+    EXPECT_EQ(sorted(), (std::vector<std::string>{"body enter:zone", "part enter:zone", "zone enter:part"}));
+    body->transform()->SetPosition({0, 0, 6});
+    Step(2);
+    EXPECT_EQ(sorted(), (std::vector<std::string>{"body exit:zone", "part exit:zone", "zone exit:part"}));
+}

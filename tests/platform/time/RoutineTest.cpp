@@ -18,7 +18,11 @@ public:
     int ticks = 0;
 
     void Ring() { events.push_back("ring@" + std::to_string(Time::frameCount)); }
-    void Tick() { ++ticks; }
+    void Tick() {
+        ++ticks;
+        ++allTicks;
+    }
+    static inline int allTicks = 0;  // outlives the component: a call into a dead one shows in any build
 
     Routine Scaled(float seconds) {
         co_await WaitForSeconds(seconds);
@@ -110,7 +114,9 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButNotDelayedCalls) {
     Destroy(t->gameObject());
     Frames(1);
     EXPECT_FALSE(ref);
-    Frames(3);  // nothing fires into a dead object (ASan would say so)
+    const int ticksBeforeFree = Timers::allTicks;
+    Frames(3);
+    EXPECT_EQ(Timers::allTicks, ticksBeforeFree);  // nothing fired into the dead object
 }
 
 TEST_F(RoutineTest, StoppingByNameByHandleAndFromInside) {
@@ -146,4 +152,30 @@ TEST_F(RoutineTest, UnknownDelayedCallIsRefusedWithALogLine) {
     EXPECT_FALSE(t->IsInvoking());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("NoSuchMethod"), std::string::npos);
+}
+
+// Cancelling one name leaves every other scheduled call alone, on this component and on others of
+// its class: the city's chains cancel one step and count on the rest going on.
+TEST_F(RoutineTest, CancellingOneNameLeavesTheOtherCallsAlone) {
+    Timers* other = GameObject::Create("other")->AddComponent<Timers>();
+    t->Invoke("Ring", 0.3f);
+    t->Invoke("Tick", 0.3f);
+    t->InvokeRepeating("Tick", 0.5f, 0.2f);
+    other->Invoke("Ring", 0.3f);
+    t->CancelInvoke("Ring");
+    EXPECT_FALSE(t->IsInvoking("Ring"));
+    EXPECT_TRUE(t->IsInvoking("Tick"));
+    EXPECT_TRUE(other->IsInvoking("Ring"));
+    Frames(8);  // 0.8 s: the single Tick, then the repeating one at 0.5 and 0.7
+    EXPECT_TRUE(t->events.empty());
+    EXPECT_EQ(t->ticks, 3);
+    EXPECT_EQ(other->events.size(), 1u);
+
+    // Without a name: every call of this component, and only of this one.
+    other->Invoke("Tick", 0.2f);
+    t->CancelInvoke();
+    EXPECT_FALSE(t->IsInvoking());
+    Frames(5);
+    EXPECT_EQ(t->ticks, 3);
+    EXPECT_EQ(other->ticks, 1);
 }

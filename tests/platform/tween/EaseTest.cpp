@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/anim/AnimationCurve.h"
 #include "platform/tween/Ease.h"
@@ -63,6 +65,81 @@ TEST(Ease, EveryTypeMatchesItsFormulaAtTheQuarters) {
             EXPECT_NEAR(Ease::Interpolate(ts[k], c.type), c.expected[static_cast<std::size_t>(k)], 2e-6f)
                 << Ease::Name(c.type) << " at " << ts[k];
         }
+    }
+}
+
+// Each curve written out in double from its definition, to check the whole range and not only the
+// quarters: a piece of a piecewise curve (the bounces past t = 0.727) can be wrong between them.
+double Reference(Ease::Type type, double t) {
+    const double pi = 3.14159265358979323846, back = 1.70158, backInOut = back * 1.525;
+    const auto in = [](double x, int p) { return std::pow(x, p); };
+    const auto out = [](double x, int p) { return 1.0 - std::pow(1.0 - x, p); };
+    const auto inOut = [](double x, int p) { return x < 0.5 ? std::pow(2.0, p - 1) * std::pow(x, p) : 1.0 - std::pow(2.0 - 2.0 * x, p) / 2.0; };
+    const auto bounceOut = [](double x) {
+        const double n = 7.5625, d = 2.75;
+        if (x < 1.0 / d) return n * x * x;
+        if (x < 2.0 / d) return n * (x - 1.5 / d) * (x - 1.5 / d) + 0.75;
+        if (x < 2.5 / d) return n * (x - 2.25 / d) * (x - 2.25 / d) + 0.9375;
+        return n * (x - 2.625 / d) * (x - 2.625 / d) + 0.984375;
+    };
+    using T = Ease::Type;
+    switch (type) {
+        case T::Linear: return t;
+        case T::QuadIn: return in(t, 2);
+        case T::QuadOut: return out(t, 2);
+        case T::QuadOutIn: return inOut(t, 2);
+        case T::CubicIn: return in(t, 3);
+        case T::CubicOut: return out(t, 3);
+        case T::CubicInOut: return inOut(t, 3);
+        case T::QuartIn: return in(t, 4);
+        case T::QuartOut: return out(t, 4);
+        case T::QuartInOut: return inOut(t, 4);
+        case T::QuintIn: return in(t, 5);
+        case T::QuintOut: return out(t, 5);
+        case T::QuintInOut: return inOut(t, 5);
+        case T::SineIn: return 1.0 - std::cos(t * pi / 2.0);
+        case T::SineOut: return std::sin(t * pi / 2.0);
+        case T::SineInOut: return (1.0 - std::cos(pi * t)) / 2.0;
+        case T::CircIn: return 1.0 - std::sqrt(1.0 - t * t);
+        case T::CircOut: return std::sqrt(1.0 - (t - 1.0) * (t - 1.0));
+        case T::CircInOut:
+            return t < 0.5 ? (1.0 - std::sqrt(1.0 - 4.0 * t * t)) / 2.0 : (std::sqrt(1.0 - std::pow(2.0 - 2.0 * t, 2)) + 1.0) / 2.0;
+        case T::ExpoIn: return std::pow(2.0, 10.0 * t - 10.0);
+        case T::ExpoOut: return 1.0 - std::pow(2.0, -10.0 * t);
+        case T::ExpoInOut: return t < 0.5 ? std::pow(2.0, 20.0 * t - 10.0) / 2.0 : (2.0 - std::pow(2.0, 10.0 - 20.0 * t)) / 2.0;
+        case T::ElasticIn: return -std::pow(2.0, 10.0 * t - 10.0) * std::sin((10.0 * t - 10.75) * 2.0 * pi / 3.0);
+        case T::ElasticOut: return std::pow(2.0, -10.0 * t) * std::sin((10.0 * t - 0.75) * 2.0 * pi / 3.0) + 1.0;
+        case T::ElastinInOut: {
+            const double s = std::sin((20.0 * t - 11.125) * 2.0 * pi / 4.5);
+            return t < 0.5 ? -std::pow(2.0, 20.0 * t - 10.0) * s / 2.0 : std::pow(2.0, 10.0 - 20.0 * t) * s / 2.0 + 1.0;
+        }
+        case T::BackIn: return (back + 1.0) * t * t * t - back * t * t;
+        case T::BackOut: return 1.0 + (back + 1.0) * std::pow(t - 1.0, 3) + back * std::pow(t - 1.0, 2);
+        case T::BackInOut:
+            return t < 0.5 ? std::pow(2.0 * t, 2) * ((backInOut + 1.0) * 2.0 * t - backInOut) / 2.0
+                           : (std::pow(2.0 * t - 2.0, 2) * ((backInOut + 1.0) * (2.0 * t - 2.0) + backInOut) + 2.0) / 2.0;
+        case T::BounceIn: return 1.0 - bounceOut(1.0 - t);
+        case T::BounceOut: return bounceOut(t);
+        case T::BounceInOut: return t < 0.5 ? (1.0 - bounceOut(1.0 - 2.0 * t)) / 2.0 : (1.0 + bounceOut(2.0 * t - 1.0)) / 2.0;
+    }
+    return t;
+}
+
+TEST(Ease, EveryTypeFollowsItsCurveAcrossTheWholeRange) {
+    for (int type = 0; type < Ease::kTypeCount; ++type) {
+        const auto e = static_cast<Ease::Type>(type);
+        for (int i = 1; i < 4000; ++i) {
+            const float t = static_cast<float>(i) / 4000.0f;
+            ASSERT_NEAR(Ease::Interpolate(t, e), Reference(e, t), 1e-5) << Ease::Name(e) << " at " << t;
+        }
+    }
+    // The bounce lands on 1 between its arcs and tops each arc where it should, the last two
+    // (past t = 0.727) included.
+    for (const auto& [t, value] : std::initializer_list<std::pair<float, float>>{
+             {1.0f / 2.75f, 1.0f}, {1.5f / 2.75f, 0.75f}, {2.0f / 2.75f, 1.0f}, {2.25f / 2.75f, 0.9375f},
+             {2.5f / 2.75f, 1.0f}, {2.625f / 2.75f, 0.984375f}}) {
+        EXPECT_NEAR(Ease::Interpolate(t, Ease::Type::BounceOut), value, 1e-5f) << t;
+        EXPECT_NEAR(Ease::Interpolate(1.0f - t, Ease::Type::BounceIn), 1.0f - value, 1e-5f) << t;
     }
 }
 
