@@ -1,8 +1,15 @@
 # Warnings are errors on our own code; library headers come in as system includes.
 # -Wrestrict is off: g++ 12 reports false overlaps in optimised std::string concatenation.
+# -Wshadow=local and -Wrestrict are g++'s names; clang (the fuzz build) has its own for the first
+# and no second.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(SORVIK_COMPILER_WARNINGS -Wshadow-uncaptured-local)
+else()
+  set(SORVIK_COMPILER_WARNINGS -Wshadow=local -Wno-restrict)
+endif()
 function(sorvik_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-                                           -Woverloaded-virtual -Wno-unused-parameter -Wno-missing-field-initializers -Wno-restrict -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic ${SORVIK_COMPILER_WARNINGS} -Wnon-virtual-dtor
+                                           -Woverloaded-virtual -Wno-unused-parameter -Wno-missing-field-initializers -Werror)
 endfunction()
 
 # Test files are compiled without optimisation in the sanitizer build: most of their compile time

@@ -38,6 +38,7 @@ void HospitalState(nlohmann::json& state) {
     state["money"] = Tarvel::CurrenciesController::Get(Tarvel::Currency::Type::Money);
     nlohmann::json zones = nlohmann::json::array();
     nlohmann::json tables = nlohmann::json::array();
+    nlohmann::json areas = nlohmann::json::array();
     nlohmann::json work = nlohmann::json::array();
     int nurses = 0;
     int waiting = 0;
@@ -69,6 +70,9 @@ void HospitalState(nlohmann::json& state) {
             cured += curedHere == curedAnimals.end() ? 0 : curedHere->second;
             for (const auto& content : zone->tableZones) {
                 const auto* area = dynamic_cast<const Tarvel::TableZoneBehaviour*>(content.Get());
+                if (area) {
+                    areas.push_back({{"zone", zone->ID()}, {"area", area->TableZoneID()}, {"isOpened", area->IsOpened()}});
+                }
                 for (std::size_t i = 0; area && i < area->TableBehaviours().size(); ++i) {
                     const Tarvel::TableBehaviour* table = area->TableBehaviours()[i].Get();
                     if (!table) continue;
@@ -85,6 +89,7 @@ void HospitalState(nlohmann::json& state) {
     }
     state["zones"] = zones;
     state["tables"] = tables;
+    state["areas"] = areas;
     // Every pad on sale with what it shows, told by what it sells: a zone, a table area of a zone
     // or a table of an area.
     nlohmann::json pads = nlohmann::json::array();

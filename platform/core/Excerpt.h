@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// At most `max` characters of `text`, escaped ("\n", "\"", "\\", "\xNN"), followed by "..." when
-// something was cut.
+// `text` escaped ("\n", "\"", "\\", "\xNN"), cut to at most `max` characters of what it prints
+// (an escape counts as all it prints), followed by "..." when something was cut.
 std::string Excerpt(std::string_view text, std::size_t max = 60);
 
 }  // namespace engine

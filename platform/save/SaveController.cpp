@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/app/Application.h"
+#include "platform/app/Trace.h"
 #include "platform/core/Log.h"
 #include "platform/save/SaveJson.h"
 #include "platform/save/SaveWriter.h"
@@ -251,9 +252,11 @@ void SaveController::Save() {
     s.refusedLogged = false;
     const std::string path = FilePath();  // its folder is made again by the writer if it has gone
     s.required = false;
-    s.writer.Submit(path, std::move(bytes), [](bool ok, const std::string& why) {
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    s.writer.Submit(path, std::move(bytes), [size](bool ok, const std::string& why) {
         if (ok) {
             Log::Info(std::string(kTag) + "Game is saved!");
+            Trace::Event("saveWritten", {{"bytes", size}});  // stamped when the main thread next traces
         } else {
             S().required = true;  // the next tick tries again
             Log::Error(std::string(kTag) + "The save could not be written: " + why);

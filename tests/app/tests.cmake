@@ -10,3 +10,8 @@ gtest_discover_tests(app_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES 
 # Ten simulated minutes of the hospital soak (scripts/soak runs eight hours on its own).
 add_test(NAME hospital_soak_short COMMAND ${PROJECT_SOURCE_DIR}/scripts/soak --minutes 10 --binary $<TARGET_FILE:sorvik>)
 set_tests_properties(hospital_soak_short PROPERTIES TIMEOUT 300)
+
+# Ten kills of an autoplay run at random moments, each followed by a save check and a restart
+# (scripts/killtest runs a hundred on its own).
+add_test(NAME hospital_kill_short COMMAND ${PROJECT_SOURCE_DIR}/scripts/killtest --kills 10 --seed 7 --binary $<TARGET_FILE:sorvik>)
+set_tests_properties(hospital_kill_short PROPERTIES TIMEOUT 300)

@@ -286,6 +286,8 @@ void Zone::OnAnimalCured(IZoneAnimal* animal) {
 
 void Zone::UnlockNurse() {
     nurseZoneSettings.UnlockNurse();
+    engine::SaveController::MarkAsSaveIsRequired();  // the zone's hired nurses are saved with it
+    engine::Trace::Event("nurseHired", {{"zone", id}, {"nurses", nurseZoneSettings.OpenedNurses()}});
     OnNurseHired()(this);
 }
 
