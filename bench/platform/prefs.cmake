@@ -1,0 +1,1 @@
+list(APPEND PLATFORM_BENCH_SOURCES platform/PrefsBench.cpp)
