@@ -126,7 +126,7 @@ TEST_F(AutoplayRun, AnOutputThatCannotBeWrittenFailsTheRunWithAReason) {
 
 TEST_F(AutoplayRun, TheStartUpProbeStopsAtTheFirstPlayableFrame) {
     std::string out;
-    ASSERT_EQ(Run("", "--quit-when-interactive --seconds 30", out), 0) << out;
+    ASSERT_EQ(RunGame("--scene Hospital --quit-when-interactive --seconds 30", out), 0) << out;
     long frame = 0;
     double seconds = 0;
     const auto at = out.find("interactive frame ");

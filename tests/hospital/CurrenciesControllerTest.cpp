@@ -144,10 +144,10 @@ TEST_F(CurrenciesControllerTest, AMissingOrDamagedRecordStartsFromZero) {
     } cases[] = {
         {"no record", std::nullopt, 0, nullptr},
         {"empty object", "{}", 0, nullptr},
-        {"not JSON", "amount=12", 0, "could not be read"},
-        {"a list", "[12]", 0, "could not be read"},
-        {"mistyped", "{\"amount\":\"lots\"}", 0, nullptr},
-        {"too large", "{\"amount\":99999999999}", 0, nullptr},
+        {"not JSON", "amount=12", 0, "The save object \"currency:0\""},
+        {"a list", "[12]", 0, "its text is not a JSON object"},
+        {"mistyped", "{\"amount\":\"lots\"}", 0, "member \"amount\" should be a whole number, not a string"},
+        {"too large", "{\"amount\":99999999999}", 0, "member \"amount\" should be a whole number from"},
         {"negative", "{\"amount\":-40}", 0, "it starts from 0"},
         {"sound", "{\"amount\":75,\"extra\":1}", 75, nullptr},
     };
