@@ -104,9 +104,7 @@ TEST_F(DispenserTest, ReenteringDuringThePauseRunsOneCircle) {
     DispenserBuilding* dispenser = MakeDispenser(Item::Type::Soap);
     Frames(2);
     Walk(player, kInside);
-    for (int i = 0; i < 100 && player->arrivals.empty(); ++i) {
-        Frames(1);
-    }
+    UntilFirstItem(player);
     ASSERT_EQ(player->arrivals.size(), 1u);
     Walk(player, kOutside);
     const float back = Walk(player, kInside);  // back within the 0.1 s pause
@@ -260,9 +258,7 @@ TEST_F(DispenserTest, ASecondCarrierEnteringDuringThePauseGetsOneFillFromItsArri
     DispenserBuilding* dispenser = MakeDispenser(Item::Type::Soap);
     Frames(2);
     Walk(first, kInside);
-    for (int i = 0; i < 100 && first->arrivals.empty(); ++i) {
-        Frames(1);
-    }
+    UntilFirstItem(first);
     ASSERT_EQ(first->arrivals.size(), 1u);
     const float entered = Walk(second, Vector3(0.6f, 0.0f, 0.0f));  // within the 0.1 s pause
     ASSERT_LT(entered - first->arrivals[0], DispenserBuilding::kNextCycleDelay);

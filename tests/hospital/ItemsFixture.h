@@ -158,6 +158,12 @@ protected:
         Frames(1);
         return engine::Time::time;
     }
+    // Runs frames until the carrier holds its first item (at most two seconds).
+    void UntilFirstItem(TestCarrier* carrier) {
+        for (int i = 0; i < 100 && carrier->arrivals.empty(); ++i) {
+            Frames(1);
+        }
+    }
     int Logged(std::string_view part) const {
         return static_cast<int>(std::count_if(
             log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));

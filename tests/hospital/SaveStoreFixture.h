@@ -19,6 +19,7 @@
 #include "platform/save/StringHash.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "tests/platform/save/SaveTestSupport.h"
 
 namespace hospitaltest {
 
@@ -65,17 +66,9 @@ protected:
     }
     // Replaces the store file with containers holding the given texts (nullopt: a null text).
     void WriteStore(const std::vector<std::pair<std::string, std::optional<std::string>>>& records) {
-        engine::GlobalSave g;
-        for (const auto& [name, text] : records) {
-            auto c = std::make_shared<engine::SavedDataContainer>();
-            c->hash = engine::StringHash(std::string_view(name));
-            c->json = text;
-            g.saveObjects.push_back(c);
-            g.saveObjectsList.push_back(c);
-        }
-        std::vector<std::uint8_t> bytes;
-        std::string error;
-        ASSERT_TRUE(g.Encode(bytes, error)) << error;
+        std::vector<std::pair<std::int32_t, std::optional<std::string>>> containers;
+        for (const auto& [name, text] : records) containers.emplace_back(engine::StringHash(std::string_view(name)), text);
+        const std::vector<std::uint8_t> bytes = savetest::EncodeStore(containers);
         std::ofstream(dir / "save", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }

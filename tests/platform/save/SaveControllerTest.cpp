@@ -23,17 +23,7 @@ namespace {
 class SaveControllerTest : public savetest::SaveFixture {
 protected:
     void WriteStore(const std::vector<std::pair<std::int32_t, std::optional<std::string>>>& containers) {
-        GlobalSave g;
-        for (const auto& [hash, json] : containers) {
-            auto c = std::make_shared<SavedDataContainer>();
-            c->hash = hash;
-            c->json = json;
-            g.saveObjects.push_back(c);
-            g.saveObjectsList.push_back(c);
-        }
-        std::vector<std::uint8_t> bytes;
-        std::string error;
-        ASSERT_TRUE(g.Encode(bytes, error)) << error;
+        const std::vector<std::uint8_t> bytes = savetest::EncodeStore(containers);
         std::ofstream(File(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     GlobalSave ReadStore() {

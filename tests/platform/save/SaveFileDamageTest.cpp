@@ -23,19 +23,8 @@ using namespace engine;
 namespace {
 
 std::vector<std::uint8_t> ValidStore(int state, std::size_t padding = 0) {
-    GlobalSave g;
-    g.buildId = "b";
-    for (int i = 0; i < 3; ++i) {
-        auto c = std::make_shared<SavedDataContainer>();
-        c->hash = 1000 + i;
-        if (i != 1) c->json = "{\"state\":" + std::to_string(state) + ",\"pad\":\"" + std::string(padding, 'x') + "\"}";
-        g.saveObjects.push_back(c);
-        g.saveObjectsList.push_back(c);
-    }
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    EXPECT_TRUE(g.Encode(bytes, error)) << error;
-    return bytes;
+    const std::string text = "{\"state\":" + std::to_string(state) + ",\"pad\":\"" + std::string(padding, 'x') + "\"}";
+    return savetest::EncodeStore({{1000, text}, {1001, std::nullopt}, {1002, text}}, "b");
 }
 
 void Put(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -232,18 +221,9 @@ TEST_F(SaveFileDamageTest, KillingTheWriterAtRandomMomentsLeavesTheOldOrTheNewSt
 namespace {
 
 std::vector<std::uint8_t> StoreOf(const std::vector<std::pair<std::string, std::optional<std::string>>>& records) {
-    GlobalSave g;
-    for (const auto& [name, text] : records) {
-        auto c = std::make_shared<SavedDataContainer>();
-        c->hash = StringHash(std::string_view(name));
-        c->json = text;
-        g.saveObjects.push_back(c);
-        g.saveObjectsList.push_back(c);
-    }
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    EXPECT_TRUE(g.Encode(bytes, error)) << error;
-    return bytes;
+    std::vector<std::pair<std::int32_t, std::optional<std::string>>> containers;
+    for (const auto& [name, text] : records) containers.emplace_back(StringHash(std::string_view(name)), text);
+    return savetest::EncodeStore(containers);
 }
 
 }  // namespace

@@ -6,15 +6,35 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/save/GlobalSave.h"
 #include "platform/save/ISaveObject.h"
 #include "platform/save/SaveController.h"
 #include "platform/save/SaveFields.h"
 
 namespace savetest {
+
+// A store file's bytes: one container per (hash, text) in order, in both the array and the list.
+inline std::vector<std::uint8_t> EncodeStore(const std::vector<std::pair<std::int32_t, std::optional<std::string>>>& containers,
+                                             std::optional<std::string> buildId = std::nullopt) {
+    engine::GlobalSave g;
+    g.buildId = std::move(buildId);
+    for (const auto& [hash, json] : containers) {
+        auto c = std::make_shared<engine::SavedDataContainer>();
+        c->hash = hash;
+        c->json = json;
+        g.saveObjects.push_back(c);
+        g.saveObjectsList.push_back(c);
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(g.Encode(bytes, error)) << error;
+    return bytes;
+}
 
 struct ZoneRecord {
     std::int32_t id = 0;

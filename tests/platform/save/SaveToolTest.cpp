@@ -33,23 +33,12 @@ protected:
 
 // The engine knows no save name: the game registers its own, and the dump names containers by them.
 TEST_F(SaveToolTest, DumpNamesKnownContainersAndCheckSaysWhyAFileIsInvalid) {
-    GlobalSave g;
-    const std::pair<std::int32_t, std::optional<std::string>> items[] = {
+    std::vector<std::uint8_t> bytes = savetest::EncodeStore({
         {StringHash(std::string_view("level")), "{\"CurrentLevelID\":2}"},
         {StringHash(std::string_view("upgrades:221896407")), "{\"upgradeLevel\":1}"},
         {12345, std::nullopt},
         {StringHash(std::string_view("currency:0")), "{\"amount\":60}"},
-    };
-    for (const auto& [hash, json] : items) {
-        auto c = std::make_shared<SavedDataContainer>();
-        c->hash = hash;
-        c->json = json;
-        g.saveObjects.push_back(c);
-        g.saveObjectsList.push_back(c);
-    }
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    ASSERT_TRUE(g.Encode(bytes, error)) << error;
+    });
     std::ofstream(File(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
     std::string out;
