@@ -419,9 +419,10 @@ bool ScenarioPlayer::Step(ScenarioStep& s, bool first) {
                     }
                 }
                 if (!shown) {
-                    Fail(s, named                      ? "\"" + Excerpt(s.name) + "\" is not on the screen"
-                            : GameObject::Find(s.name) ? "\"" + Excerpt(s.name) + "\" is not a UI element"
-                                                       : "no active UI element named \"" + Excerpt(s.name) + "\"");
+                    const std::string quoted = std::string(1, '"').append(Excerpt(s.name)).append(1, '"');
+                    Fail(s, named                      ? quoted + " is not on the screen"
+                            : GameObject::Find(s.name) ? quoted + " is not a UI element"
+                                                       : "no active UI element named " + quoted);
                     return true;
                 }
                 const Vector2 c = r.center();
