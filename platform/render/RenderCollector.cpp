@@ -12,6 +12,7 @@
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/StaticBatch.h"
 #include "platform/render/UIRenderSource.h"
 #include "platform/scene/World.h"
 
@@ -68,6 +69,42 @@ void FillSky(RenderFrame& f, const Camera* cam) {
     }
 }
 
+// Every chunk of a static batch in view, at the detail level its distance calls for, one draw
+// per material slot it uses.
+void CollectStatic(RenderFrame& f, const StaticBatch& batch, const Matrix4x4& model, const Planes& planes, float layerLimit) {
+    const StaticGeometry* g = batch.Geometry();
+    if (!g) return;
+    const bool identity = model == Matrix4x4(1.0f);
+    const float shadowReach = QualitySettings::shadows == ShadowQuality::Disable ? -1.0f : QualitySettings::shadowDistance;
+    const float bias = batch.lodBias > 0.0f ? batch.lodBias : 1.0f;
+    for (const StaticChunk& chunk : g->chunks) {
+        if (chunk.levels.empty()) continue;
+        ++f.stats.staticChunks;
+        const Bounds wb = identity ? chunk.bounds : TransformBounds(chunk.bounds, model);
+        const float distance = DistanceToBounds(wb, f.cameraPosition);
+        if ((layerLimit > 0.0f && distance > layerLimit) || BoxOutside(planes, wb)) {
+            ++f.stats.staticChunksCulled;
+            continue;
+        }
+        const int level = batch.levelOverride >= 0
+                              ? std::min(batch.levelOverride, static_cast<int>(chunk.levels.size()) - 1)
+                              : chunk.LevelFor(distance / bias);
+        if (level < 0) {
+            ++f.stats.staticChunksCulled;
+            continue;
+        }
+        const StaticMesh& mesh = chunk.levels[static_cast<std::size_t>(level)].mesh;
+        for (const StaticMesh::Range& range : mesh.ranges) {
+            if (range.count == 0) continue;
+            const Material& m = *batch.EffectiveSlotMaterial(range.slot);
+            f.staticDraws.push_back({&mesh, range.first, range.count, model, m.color(), m.mainTexture(), m.lit, distance});
+        }
+        f.stats.staticTriangles += mesh.TriangleCount();
+        if (identity && batch.shadowCastingMode != ShadowCastingMode::Off && !mesh.casters.empty() && distance <= shadowReach)
+            f.staticShadows.push_back(&mesh);
+    }
+}
+
 }  // namespace
 
 bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
@@ -82,6 +119,8 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
     f.stats = {};
     f.sprites.clear();
     f.pointLights.clear();
+    f.staticDraws.clear();
+    f.staticShadows.clear();
     for (auto& b : f.batches) b.instances.clear();
     f.ui = UIRenderSource::Current();
     FillSky(f, cam);
@@ -149,6 +188,11 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
             continue;
         }
         const Matrix4x4 model = r->transform()->LocalToWorldMatrix();
+        if (r->RendererKind() == Renderer::Kind::Static) {
+            CollectStatic(f, *static_cast<const StaticBatch*>(r), model, planes,
+                          cam->layerCullDistances[static_cast<std::size_t>(layer)]);
+            continue;
+        }
         Bounds wb;
         const MeshRenderer* mr = nullptr;
         const SpriteRenderer* sr = nullptr;
@@ -239,6 +283,9 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
         });
     }
     f.stats.batches = static_cast<int>(f.batches.size());
+    // Near to far, so what is in front hides the rest before it is shaded.
+    std::stable_sort(f.staticDraws.begin(), f.staticDraws.end(),
+                     [](const StaticDraw& a, const StaticDraw& b) { return a.distance < b.distance; });
 
     for (const BillboardSource* s : reg.Billboards()) s->AppendBillboards(f, f.sprites);
     std::sort(f.sprites.begin(), f.sprites.end(), [](const SpriteDraw& a, const SpriteDraw& b) { return a.depth > b.depth; });

@@ -10,6 +10,7 @@ namespace engine {
 
 struct Image;
 class Mesh;
+class StaticMesh;
 struct UIDrawData;
 
 struct InstanceData {
@@ -26,6 +27,17 @@ struct DrawBatch {
     bool lit = true;
     bool castsShadows = true;
     std::vector<InstanceData> instances;
+};
+
+// One detail level of a static chunk drawn with one material slot: its buffers stay on the GPU.
+struct StaticDraw {
+    const StaticMesh* mesh = nullptr;
+    std::uint32_t first = 0, count = 0;  // the slot's indices
+    Matrix4x4 model{1.0f};
+    Color color{1.0f};               // the slot's colour, times the palette's cell
+    const Image* palette = nullptr;  // cells are its texels, row by row; alpha 0 glows, 1 is lit
+    bool lit = true;
+    float distance = 0.0f;  // from the camera to the chunk
 };
 
 struct SpriteDraw {
@@ -82,6 +94,8 @@ struct RenderFrame {
     bool shadows = false;
     float shadowPlaneY = 0.0f;
 
+    std::vector<StaticDraw> staticDraws;         // opaque, near to far
+    std::vector<const StaticMesh*> staticShadows;  // meshes (at the origin) whose casters cast this frame
     std::vector<DrawBatch> batches;  // opaque first, then transparent
     std::vector<SpriteDraw> sprites;  // far to near
     PostEffects effects;
@@ -90,6 +104,8 @@ struct RenderFrame {
     // What the collection did, for tests and the benchmark.
     struct Stats {
         int renderersSeen = 0, renderersCulled = 0, instances = 0, batches = 0, sprites = 0;
+        int staticChunks = 0, staticChunksCulled = 0;
+        std::size_t staticTriangles = 0;
     } stats;
 };
 

@@ -41,7 +41,7 @@ public:
     void OnDisable() override;
 
     // Lets the collector tell the kinds apart without a cast search.
-    enum class Kind : unsigned char { Mesh, Sprite };
+    enum class Kind : unsigned char { Mesh, Sprite, Static };
     Kind RendererKind() const { return kind; }
 
 protected:

@@ -12,4 +12,7 @@ list(APPEND PLATFORM_SOURCES
   render/RenderSettings.cpp
   render/Renderer.cpp
   render/SpriteRenderer.cpp
+  render/StaticBatch.cpp
+  render/StaticMesh.cpp
+  render/StaticMeshBuilder.cpp
 )

@@ -22,3 +22,6 @@ list(APPEND GAME_TEST_SOURCES
   city/vehicles/VehicleContentTest.cpp
   city/vehicles/VehicleLabTest.cpp
 )
+list(APPEND GAME_TEST_SOURCES
+  city/world/CityLayoutTest.cpp
+)
