@@ -15,6 +15,7 @@
 #include "content/kits/KitsLab.h"
 #include "content/Sandbox.h"
 #include "content/ServicesContent.h"
+#include "content/city/CityScene.h"
 #include "content/shooter/ShooterContent.h"
 #include "hospital/start/GameController.h"
 #include "platform/scene/SceneManager.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterHospitalScenes();
     flow::RegisterFlowScenes();
     ::city::RegisterFlowState();
+    city::RegisterCityScenes();
     RegisterSandbox();
     RegisterLookBook();
     RegisterKitsLab();

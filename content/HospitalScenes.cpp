@@ -5,7 +5,6 @@
 #include "content/HospitalDebug.h"
 #include "content/HospitalSettings.h"
 #include "content/Outdoors.h"
-#include "content/city/shops/ShopsInCity.h"
 #include "content/hospital/CarersContent.h"
 #include "content/hospital/MoneyContent.h"
 #include "content/hospital/PatientsContent.h"
@@ -47,7 +46,6 @@
 #include "platform/scene/World.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
-#include "content/city/flow/CityFlowParts.h"
 #include "content/hospital/HospitalStreet.h"
 
 namespace content {
@@ -366,36 +364,6 @@ void BuildMain() {
     BuildPlayerContent(*controller);
 }
 
-// Until the city exists: a street with the hospital's front, its entrance volume and a button.
-void BuildCity() {
-    Lighting(0x8CC8F0);
-    MakeCamera({0, 7, -16}, {0, 2.5f, 6});
-    Transform* street = GameObject::Create("Street")->transform();
-    Floor(street, "Road", -30, -10, 30, 0, Mat("Road", 0xB8BEC8));
-    Floor(street, "Pavement", -30, 0, 30, 4, Mat("Pavement", 0xE9E4DA));
-    GameObject* hospital = GameObject::Create("Hospital", street);
-    hospital->SetTag("Hospital");
-    Solid(hospital->transform(), "Hospital Front", {0, 3, 9}, {16, 6, 10}, Mat("Hospital Wall", 0xFFF7F0));
-    Solid(hospital->transform(), "Hospital Roof", {0, 6.2f, 9}, {16.6f, 0.4f, 10.6f},
-          Mat("Hospital Roof", 0xFF8FB1));
-    Solid(hospital->transform(), "Door", {0, 1.3f, 3.95f}, {2.6f, 2.6f, 0.1f},
-          Mat("Hospital Door", 0x7AB8FF));
-    // A red cross on the front.
-    Primitives::AddPart(hospital->transform(), PrimitiveType::Cube, {0, 4.9f, 3.9f}, {1.8f, 0.5f, 0.1f},
-                        Mat("Cross", 0xFF5A6E));
-    Primitives::AddPart(hospital->transform(), PrimitiveType::Cube, {0, 4.9f, 3.9f}, {0.5f, 1.8f, 0.1f},
-                        Mat("Cross", 0xFF5A6E));
-    Sign(hospital->transform(), "Cat Hospital", {0, 1.1f, 3.6f}, 0xFF8FB1);
-
-    ui::Canvas* canvas = ui::UIBuilder::CreateCanvas("City Canvas");
-    ui::Button* enter =
-        ui::UIBuilder::CreateButton(canvas->gameObject(), "HospitalButton", "ENTER HOSPITAL", Hex(0xFF8FB1));
-    ui::UIBuilder::Place(enter->gameObject(), {0.5f, 0}, {0, 40}, {360, 90});
-    enter->onClick.AddListener([] { GameLoading::LoadGameScene(); });
-    flow::BuildCityFlowParts({{0, 0, 3.6f}, flow::EntranceDoors({-13, 0, 0.5f}, {-10.2f, 0, 0.5f}, {10.2f, 0, 0.5f}, {13, 0, 0.5f})});
-    city::PlaceShopsInCity({24, 0, 2}, 0);
-}
-
 }  // namespace
 
 void RegisterHospitalScenes() {
@@ -432,17 +400,6 @@ void RegisterHospitalScenes() {
     RegisterPatientsTemplates();
     RegisterTablesTemplates();
     RegisterPlayerTemplates();
-    SceneRegistry::Register(kCityScene, [](Scene&) { BuildCity(); });
-    // Until the city exists, its night is the same street under a night sky.
-    SceneRegistry::Register("City Night", [](Scene&) {
-        BuildCity();
-        RenderSettings::ambientLight = Hex(0x2E3A66);
-        if (auto sky = RenderSettings::skybox) {
-            sky->SetColor("_SkyTint", Hex(0x0E1640));
-            sky->SetColor("_HorizonColor", Hex(0x5A4A8C));
-        }
-        for (Light* l : FindObjectsOfType<Light>()) l->intensity *= 0.25f;
-    });
     SceneRegistry::Register(kHospitalScene, [](Scene&) { BuildMain(); });
     SceneRegistry::Register(kHospitalLevelScene, [](Scene&) { BuildLevel(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The cat hospital's scenes: the placeholder city street with the hospital's entrance, the
-// hospital's main scene (controllers, camera, light) and its first level, a building of five zones.
+// The cat hospital's scenes: the hospital's main scene (controllers, camera, light) and its first
+// level, a building of five zones. It is entered from "City" (content/city), which stands right
+// before it in the build order.
 namespace content {
 
 // Scene names, the contract with the build order and the levels settings.

@@ -18,7 +18,7 @@ constexpr float kTownX0 = 700, kTownX1 = 1600, kTownZ0 = 700, kTownZ1 = 3000;
 constexpr float kUpperX0 = 800, kUpperX1 = 1500, kUpperZ0 = 3200, kUpperZ1 = 3800;
 
 // Special areas of the main grid.
-constexpr Rect kFairgroundCells{700, 1900, 900, 2100};
+constexpr Rect kFairgroundCells{700, 1900, 1000, 2100};
 constexpr Rect kMeadowCells{1300, 1900, 1600, 3000};
 constexpr Rect kParkCells{700, 2700, 1300, 3000};
 
@@ -57,12 +57,12 @@ const GroupSpec kGroups[27] = {
     {"VochxarGroup1", DistrictKind::Meadow, {1300, 1900, 1600, 2267}, 200},
     {"VochxarGroup2", DistrictKind::Meadow, {1300, 2267, 1600, 2633}, 200},
     {"Beach", DistrictKind::Beach, {380, 700, 700, 3000}, 260},
-    {"Carusel", DistrictKind::Fairground, {700, 1900, 900, 2300}, 260},
+    {"Carusel", DistrictKind::Fairground, {700, 1900, 1000, 2300}, 260},
     {"SkzbiGroup", DistrictKind::Start, {900, 700, 1100, 1100}, 240},
     {"HospitalGroup", DistrictKind::Hospital, {1100, 700, 1300, 1100}, 240},
     {"VochxarGroup3", DistrictKind::Meadow, {1300, 2633, 1600, 3000}, 200},
     {"Double-Block-02(Clone)", DistrictKind::Town, {1300, 1500, 1600, 1900}, 240},
-    {"Double-Block-04(Clone)", DistrictKind::Town, {900, 1900, 1300, 2300}, 240},
+    {"Double-Block-04(Clone)", DistrictKind::Town, {1000, 1900, 1300, 2300}, 240},
     {"AirPortGroup", DistrictKind::Airport, {1100, 520, 1450, 600}, 320},
     {"AirPortGroup 1", DistrictKind::Airport, {560, 520, 1100, 695}, 320},
     {"AirPortGroup 2", DistrictKind::Airport, {1450, 520, 1760, 695}, 320},
@@ -110,8 +110,8 @@ private:
         c.ground.push_back({{650, 3000, 3500, 3200}, kGround, kUpper, false, 0});
         c.ground.push_back({{650, 3200, 3500, 5500}, kUpper, kUpper, false, 0});
         // The runway's strip and the airport's aprons are paved.
-        c.runway = {650, 425, 1650, 475};
-        c.fairgroundArea = {705, 1925, 895, 2075};
+        c.runway = {700, 425, 1700, 475};
+        c.fairgroundArea = {740, 1925, 960, 2075};
     }
 
     void Districts() {
@@ -121,7 +121,7 @@ private:
         add("Start Square", DistrictKind::Start, {900, 700, 1100, 1100}, kGround);
         add("Hospital Quarter", DistrictKind::Hospital, {1100, 700, 1300, 1100}, kGround);
         add("Old Town", DistrictKind::OldTown, {700, 700, 900, 1500}, kGround);
-        add("Fairground", DistrictKind::Fairground, {700, 1900, 900, 2300}, kGround);
+        add("Fairground", DistrictKind::Fairground, {700, 1900, 1000, 2300}, kGround);
         add("Meadow", DistrictKind::Meadow, {1300, 1900, 1600, 3000}, kGround);
         add("North Park", DistrictKind::Park, {700, 2700, 1300, 3000}, kGround);
         add("East End", DistrictKind::Town, {1300, 700, 1600, 1900}, kGround);
@@ -559,10 +559,10 @@ private:
 
     void Anchors() {
         auto& a = c.anchors;
-        // A new player starts on the start square, facing north up the Boulevard's side.
-        a[CityLayout::kSpawn] = {{1050, kGround, 950}, 0};
+        // A new player starts on the start square, facing the hospital across the avenue.
+        a[CityLayout::kSpawn] = {{1070, kGround, 945}, 90};
         // The hospital's door faces north onto its forecourt; the way back from it arrives there.
-        a[CityLayout::kHospitalEntrance] = {{1150, kGround, 966}, 0};
+        a[CityLayout::kHospitalEntrance] = {{1150, kGround, 961}, 0};
         a[CityLayout::kHospitalReturn] = {{1116, 21, 985}, 0};
         a[CityLayout::kMetro1] = {{1050, kUpper, 3652}, 180};
         a[CityLayout::kMetro1Return] = {{1078, 33, 3627}, 180};
@@ -576,14 +576,14 @@ private:
         a[CityLayout::kPub] = {{1050, kGround, 887.5f}, 0};
         a[CityLayout::kGym] = {{950, kGround, 1115}, 180};
         a[CityLayout::kClub] = {{1150, kGround, 1115}, 180};
-        a[CityLayout::kFairground] = {{800, kGround, 2000}, 0};
+        a[CityLayout::kFairground] = {{850, kGround, 2000}, 0};
         a[CityLayout::kBeach] = {{620, kGround - 0.9f, 1600}, 270};
         a[CityLayout::kMeadow] = {{1450, kGround, 2450}, 0};
         a[CityLayout::kAirport] = {{1275, kGround, 560}, 180};
         a[CityLayout::kRunwayStart] = {{c.runway.x1 - 30, kGround, 450}, 270};  // take-off westwards, over the sea
         a[CityLayout::kRunwayEnd] = {{c.runway.x0 + 30, kGround, 450}, 270};
-        a[CityLayout::kGarage] = {{955, kGround, 960}, 90};
-        a[CityLayout::kCarSpawn] = {{1002.5f, kGround, 960}, 0};  // the Boulevard's northbound lane
+        a[CityLayout::kGarage] = {{987, kGround, 960}, 90};
+        a[CityLayout::kCarSpawn] = {{1005.25f, kGround, 960}, 0};  // the Boulevard's kerb-side northbound lane
         a[CityLayout::kPier] = {{470, kGround + 0.5f, 1800}, 270};
         a[CityLayout::kOwlPark] = {{1273.666f, 20.257f, 1304.883f}, 0};
     }

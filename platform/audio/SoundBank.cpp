@@ -75,7 +75,73 @@ std::vector<float> Loop(float seconds, const std::function<float(float t)>& f) {
     return s;
 }
 
+float Midi(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
+
+// A short, sunny loop of four bars: a kick and hats, a plucked bass on the chord's root, a soft
+// chord and a melody picked from the pentatonic scale; `variant` changes key, tempo and tune.
+std::vector<float> Tune(int variant) {
+    static constexpr int kProgressions[3][4] = {{0, 7, 9, 5}, {0, 5, 7, 5}, {9, 5, 0, 7}};
+    static constexpr int kPentatonic[5] = {0, 2, 4, 7, 9};
+    const float bpm = 108.0f + 8.0f * static_cast<float>(variant);
+    const float beat = 60.0f / bpm;
+    const float root = 57.0f + static_cast<float>((variant * 5) % 7);
+    const int bars = 4;
+    const float length = beat * 4.0f * static_cast<float>(bars);
+    const int n = static_cast<int>(length * kRate);
+    std::vector<float> s(static_cast<std::size_t>(n));
+    // The melody: one note (or a rest) per half beat, the same on every run.
+    Noise pick{static_cast<std::uint32_t>(101 + variant * 17)};
+    int melody[32];
+    for (int& m : melody) {
+        const float r = pick.Next();
+        m = r < -0.55f ? -1 : kPentatonic[static_cast<int>((r + 1.0f) * 2.49f) % 5] + (r > 0.6f ? 12 : 0);
+    }
+    Noise hat{static_cast<std::uint32_t>(7 + variant)};
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float inBeat = std::fmod(t, beat);
+        const int beatIndex = static_cast<int>(t / beat);
+        const int bar = std::min(bars - 1, beatIndex / 4);
+        const float chord = root + static_cast<float>(kProgressions[variant % 3][bar]);
+        // Drums: a kick on the first and third beats, a hat on every off-beat.
+        float v = 0.0f;
+        if (beatIndex % 2 == 0) v += 0.55f * std::sin(kTwoPi * (45.0f + 70.0f * Decay(inBeat, 0.03f)) * inBeat) * Decay(inBeat, 0.12f);
+        const float off = std::fmod(t + beat * 0.5f, beat);
+        v += 0.08f * hat.Next() * Decay(off, 0.02f);
+        // Bass, pad and melody.
+        v += 0.32f * (Tone(Midi(chord - 24.0f), t) + 0.3f * Tone(Midi(chord - 12.0f), t)) * Decay(inBeat, 0.25f);
+        v += 0.06f * (Tone(Midi(chord), t) + Tone(Midi(chord + (variant == 2 ? 3.0f : 4.0f)), t) + Tone(Midi(chord + 7.0f), t));
+        const int step = static_cast<int>(t / (beat * 0.5f)) % 32;
+        if (melody[step] >= 0) {
+            const float inStep = std::fmod(t, beat * 0.5f);
+            const float hz = Midi(root + 12.0f + static_cast<float>(melody[step]));
+            v += 0.16f * (Tone(hz, t) + 0.35f * Tone(hz * 2.0f, t)) * Decay(inStep, 0.14f);
+        }
+        s[static_cast<std::size_t>(i)] = std::tanh(v);
+    }
+    return s;
+}
+
 std::vector<float> Synthesize(std::string_view name) {
+    if (name == "music1" || name == "music2" || name == "music3") {
+        return Tune(name.back() - '1');
+    }
+    if (name == "waves") {
+        // Surf on a beach: filtered noise swelling and falling twice in six seconds.
+        return Loop(6.0f, [n = Noise{13}, low = 0.0f, lower = 0.0f](float t) mutable {
+            const float swell = 0.5f - 0.5f * std::cos(kTwoPi * t / 3.0f);
+            low += 0.08f * (n.Next() - low);
+            lower += 0.02f * (low - lower);
+            return (0.5f * low + 0.9f * lower) * (0.25f + 0.75f * swell * swell);
+        });
+    }
+    if (name == "seagull") {
+        return Make(0.7f, [phase = 0.0f](float t, int) mutable {
+            const float hz = 1500.0f + 900.0f * std::sin(Mathf::PI * t / 0.35f);
+            phase += kTwoPi * hz / kRate;
+            return 0.25f * std::sin(phase + 0.6f * std::sin(3.0f * phase)) * std::sin(Mathf::PI * std::fmod(t, 0.35f) / 0.35f);
+        });
+    }
     if (name == "engine") {
         // A propeller engine's drone: 60 Hz firing with its harmonics, a buzz on top, whole cycles a second.
         return Loop(1.0f, [n = Noise{17}, low = 0.0f](float t) mutable {
@@ -183,7 +249,8 @@ std::vector<float> Synthesize(std::string_view name) {
 constexpr std::string_view kNames[] = {"click",     "coin",      "pop",       "chime",     "footstep",
                                        "footstep1", "footstep2", "footstep3", "footstep4", "siren",
                                        "whoosh",    "hit",       "shot",      "buy",       "error",
-                                       "engine",    "rotor",     "wind"};
+                                       "engine",    "rotor",     "wind",      "waves",     "seagull",
+                                       "music1",    "music2",    "music3"};
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // Short sounds synthesized in code, by name: "click", "coin", "pop", "chime", "footstep1" to
 // "footstep4" (and "footstep"), "siren" (loops cleanly), "whoosh", "hit", "shot", "buy", "error",
-// and the loops "engine" (a propeller engine), "rotor" (helicopter blades) and "wind".
+// the loops "engine" (a propeller engine), "rotor" (helicopter blades), "wind" and "waves" (surf),
+// "seagull", and three short tunes for a radio, "music1" to "music3".
 // Each clip is made once, on first use, and is the same on every run.
 #include <string>
 #include <string_view>

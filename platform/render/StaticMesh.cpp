@@ -70,11 +70,11 @@ const std::vector<Vector3>& StaticMesh::ShadowTriangles(const Vector3& sun) cons
     for (const ShadowCaster& c : casters) {
         const std::size_t n = std::min<std::size_t>(c.count, 8);
         if (n < 3) continue;
-        // The top's corners travel along the sun until they reach the base's height.
-        const float t = (c.topY - c.baseY) / -sun.y;
-        const Vector2 shift(sun.x * t, sun.z * t);
+        // The top's and the bottom's corners travel along the sun down to the ground.
+        const float t = (c.topY - c.baseY) / -sun.y, b = (std::max(c.bottomY, c.baseY) - c.baseY) / -sun.y;
+        const Vector2 shift(sun.x * t, sun.z * t), low(sun.x * b, sun.z * b);
         for (std::size_t i = 0; i < n; ++i) {
-            points[i] = c.corners[i];
+            points[i] = c.corners[i] + low;
             points[n + i] = c.corners[i] + shift;
         }
         const std::size_t k = Hull(points, 2 * n, hull);

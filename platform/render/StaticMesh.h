@@ -20,10 +20,11 @@ struct StaticVertex {
     std::uint16_t unused;
 };
 
-// A prism standing on the ground, for the planar shadows of what does not move: its footprint
-// (x, z corners, convex, in order) from baseY up to topY.
+// A prism above the ground, for the planar shadows of what does not move: its footprint (x, z
+// corners, convex, in order) from bottomY up to topY, its shadow falling on the ground at baseY
+// (a tree's crown floats above its shadow; a house stands on it).
 struct ShadowCaster {
-    float baseY = 0.0f, topY = 0.0f;
+    float baseY = 0.0f, bottomY = 0.0f, topY = 0.0f;
     std::uint8_t count = 0;  // corners, 3 to 8
     Vector2 corners[8];
 };

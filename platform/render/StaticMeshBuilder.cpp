@@ -113,6 +113,18 @@ void StaticMeshBuilder::Ball(const Vector3& centre, const Vector3& radii, std::u
     }
 }
 
+void StaticMeshBuilder::Disc(const Vector3& centre, float radius, int sides, std::uint16_t cell) {
+    sides = std::clamp(sides, 3, 16);
+    std::array<Vector3, 16> rim{};
+    for (int i = 0; i < sides; ++i) {
+        const float a = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(sides);
+        rim[static_cast<std::size_t>(i)] = centre + Vector3(std::sin(a) * radius, 0.0f, std::cos(a) * radius);
+    }
+    // Fanned from the rim: two triangles fewer than from the middle.
+    for (int i = 1; i + 1 < sides; ++i)
+        Triangle(rim[0], rim[static_cast<std::size_t>(i)], rim[static_cast<std::size_t>(i + 1)], Vec3::up, cell);
+}
+
 void StaticMeshBuilder::Gable(const Vector3& base, const Vector3& size, float yaw, std::uint16_t slopeCell,
                               std::uint16_t endCell) {
     const Vector3 ax = Yawed(yaw, Vec3::right), az = Yawed(yaw, Vec3::forward);
@@ -129,7 +141,7 @@ void StaticMeshBuilder::Gable(const Vector3& base, const Vector3& size, float ya
 
 void StaticMeshBuilder::CasterBox(const Vector3& base, const Vector3& size, float yaw) {
     ShadowCaster c;
-    c.baseY = base.y;
+    c.baseY = c.bottomY = base.y;
     c.topY = base.y + size.y;
     c.count = 4;
     const Vector3 ax = Yawed(yaw, Vec3::right) * (size.x * 0.5f), az = Yawed(yaw, Vec3::forward) * (size.z * 0.5f);
@@ -139,9 +151,14 @@ void StaticMeshBuilder::CasterBox(const Vector3& base, const Vector3& size, floa
 }
 
 void StaticMeshBuilder::CasterPrism(const Vector3& base, float radius, float height, int sides) {
+    CasterFloating(base, radius, 0.0f, height, sides);
+}
+
+void StaticMeshBuilder::CasterFloating(const Vector3& base, float radius, float bottom, float top, int sides) {
     ShadowCaster c;
     c.baseY = base.y;
-    c.topY = base.y + height;
+    c.bottomY = base.y + bottom;
+    c.topY = base.y + top;
     c.count = static_cast<std::uint8_t>(std::clamp(sides, 3, 8));
     for (int i = 0; i < c.count; ++i) {
         const float a = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(c.count);

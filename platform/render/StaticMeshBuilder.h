@@ -35,12 +35,16 @@ public:
                std::uint16_t topCell, float yaw = 0.0f, float topScale = 1.0f);
     // A faceted ball (an icosahedron: 20 faces), scaled per axis.
     void Ball(const Vector3& centre, const Vector3& radii, std::uint16_t cell);
+    // A flat disc of `sides` sides lying on `centre`, facing up.
+    void Disc(const Vector3& centre, float radius, int sides, std::uint16_t cell);
     // A roof ridge: a prism of triangular section along the box's x, on `base` (its eaves' middle).
     void Gable(const Vector3& base, const Vector3& size, float yaw, std::uint16_t slopeCell, std::uint16_t endCell);
 
     // Planar shadow of a box or prism standing on the ground.
     void CasterBox(const Vector3& base, const Vector3& size, float yaw);
     void CasterPrism(const Vector3& base, float radius, float height, int sides);
+    // A caster floating from `bottom` to `top` above the ground at base.y (a tree's crown).
+    void CasterFloating(const Vector3& base, float radius, float bottom, float top, int sides);
 
     bool Empty() const { return vertices.empty(); }
     std::size_t VertexCount() const { return vertices.size(); }

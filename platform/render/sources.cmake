@@ -13,6 +13,7 @@ list(APPEND PLATFORM_SOURCES
   render/Renderer.cpp
   render/SpriteRenderer.cpp
   render/StaticBatch.cpp
+  render/StaticGeometryBuilder.cpp
   render/StaticMesh.cpp
   render/StaticMeshBuilder.cpp
 )

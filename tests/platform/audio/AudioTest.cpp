@@ -203,7 +203,9 @@ TEST(SoundBankTest, EveryNamedSoundIsShortAudibleBoundedAndStable) {
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip, SoundBank::Get(name));
         EXPECT_GT(clip->length(), 0.01f) << name;
-        EXPECT_LE(clip->length(), 2.0f) << name;
+        // Effects are short; the surf and the radio's tunes are loops of a few seconds.
+        const bool loop = name == "waves" || name.rfind("music", 0) == 0;
+        EXPECT_LE(clip->length(), loop ? 12.0f : 2.0f) << name;
         float peak = 0;
         for (float s : clip->samples) {
             peak = std::max(peak, std::fabs(s));
@@ -212,12 +214,13 @@ TEST(SoundBankTest, EveryNamedSoundIsShortAudibleBoundedAndStable) {
         EXPECT_LE(peak, 1.0f) << name;
     }
     // The siren and the loops wrap without a jump, so that they loop cleanly.
-    for (const char* loop : {"siren", "engine", "rotor", "wind"}) {
+    for (const char* loop : {"siren", "engine", "rotor", "wind", "waves"}) {
         auto clip = SoundBank::Get(loop);
         EXPECT_LT(std::fabs(clip->samples.front() - clip->samples.back()), 0.1f) << loop;
     }
-    // Footsteps vary.
+    // Footsteps vary, and so do the radio's tunes.
     EXPECT_NE(SoundBank::Get("footstep1")->samples, SoundBank::Get("footstep2")->samples);
+    EXPECT_NE(SoundBank::Get("music1")->samples.size(), SoundBank::Get("music3")->samples.size());
     EXPECT_EQ(SoundBank::Get("dragon"), nullptr);
 }
 

@@ -1,0 +1,84 @@
+#include "content/city/CityDebug.h"
+
+#include <nlohmann/json.hpp>
+
+#include "city/ambience/CamInstant.h"
+#include "city/ambience/LightNightTimer1.h"
+#include "content/city/CityLayout.h"
+#include "content/city/StreamedGroup.h"
+#include "platform/input/DebugCommands.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+
+namespace content::city {
+using namespace engine;
+namespace {
+
+std::string CityState() {
+    nlohmann::json s;
+    s["scene"] = SceneManager::ActiveSceneName();
+    s["time"] = Time::time;
+    s["timeScale"] = Time::timeScale;
+    const LightNightTimer1* cycle = FindObjectOfType<LightNightTimer1>();
+    // "City Night" has no cycle: it is always night there.
+    s["dayPhase"] = cycle ? cycle->Phase() : (SceneManager::ActiveSceneName() == "City Night" ? "night" : "day");
+    s["streamed"] = CamInstant::Streamed();
+    nlohmann::json complete = nlohmann::json::array();
+    for (const StreamedGroup* g : FindObjectsOfType<StreamedGroup>())
+        if (g->Complete() && g->group >= 0) complete.push_back(CityLayout::Get().groups[static_cast<std::size_t>(g->group)].resource);
+    s["groupsComplete"] = complete;
+    if (const GameObject* p = GameObject::FindWithTag("dambul")) {
+        const Vector3 at = p->transform()->Position();
+        s["player"] = {{"position", {at.x, at.y, at.z}}};
+        if (const District* d = CityLayout::Get().DistrictAt(at.x, at.z)) s["player"]["district"] = d->name;
+    }
+    return s.dump();
+}
+
+bool Teleport(const std::vector<std::string>& args, std::string& error) {
+    GameObject* player = GameObject::FindWithTag("dambul");
+    if (!player) {
+        error = "no player in the city";
+        return false;
+    }
+    Vector3 to;
+    std::string name;
+    for (const auto& a : args) name += (name.empty() ? "" : " ") + a;
+    if (const Anchor* a = CityLayout::Get().FindAnchor(name)) {
+        to = a->position;
+    } else if (const GameObject* go = GameObject::Find(name)) {
+        to = go->transform()->Position();
+    } else if (args.size() == 2) {
+        try {
+            const float x = std::stof(args[0]), z = std::stof(args[1]);
+            to = {x, CityLayout::Get().GroundHeight(x, z), z};
+        } catch (...) {
+            error = "expected: teleport ANCHOR, teleport OBJECT or teleport X Z";
+            return false;
+        }
+    } else {
+        error = "no anchor or object named \"" + name + "\"";
+        return false;
+    }
+    player->transform()->SetPosition(to + Vector3(0, 0.05f, 0));
+    Physics::SyncTransforms();
+    return true;
+}
+
+}  // namespace
+
+void CityDebug::OnEnable() {
+    DebugCommands::SetStateProvider(CityState);
+    DebugCommands::Register("teleport", "teleport ANCHOR | OBJECT | X Z: puts the player there", Teleport);
+}
+
+void CityDebug::OnDisable() {
+    DebugCommands::Unregister("teleport");
+    DebugCommands::SetStateProvider({});
+}
+
+}  // namespace content::city
