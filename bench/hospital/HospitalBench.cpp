@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "bench/FrameMeter.h"
+#include "bench/GameRun.h"
 #include "content/Content.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/IZoneTable.h"
@@ -44,16 +45,13 @@
 
 namespace {
 
+using bench_run::ChildRun;
+using bench_run::RunGame;
+using bench_run::TempDir;
+
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::string TempDir(const char* what) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     (std::string("sorvik-bench-") + what + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 // The hospital at its busiest that the merged classes allow, in this process, without rendering.
 class BusyHospital {
@@ -180,61 +178,6 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
     hospital.Describe(state);
 }
 BENCHMARK(BM_BusiestHospitalFrame)->Iterations(20000)->Unit(benchmark::kMillisecond);
-
-// ---- the game binary ----
-
-struct ChildRun {
-    int exitCode = -1;
-    double seconds = 0;  // wall time until the child ended (or printed the awaited line)
-    long maxRssKb = 0;
-    std::string output;
-};
-
-// Runs the game with `args`; with `until`, the time is taken when a stdout line starts with it.
-ChildRun RunGame(const std::vector<std::string>& args, const std::string& until = "") {
-    ChildRun run;
-    int pipeFd[2];
-    if (::pipe(pipeFd) != 0) return run;
-    const auto t0 = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeFd[1], 1);
-        ::close(pipeFd[0]);
-        ::close(pipeFd[1]);
-        if (std::FILE* null = std::fopen("/dev/null", "w")) ::dup2(fileno(null), 2);
-        // Windowed runs open a real window and GL context on the offscreen driver (EGL on llvmpipe).
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::vector<char*> argv;
-        static std::string binary = SORVIK_BINARY;
-        argv.push_back(binary.data());
-        std::vector<std::string> copy = args;
-        for (auto& a : copy) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(binary.c_str(), argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeFd[1]);
-    std::FILE* out = ::fdopen(pipeFd[0], "r");
-    char line[512];
-    bool seen = until.empty();
-    while (out && std::fgets(line, sizeof line, out)) {
-        run.output += line;
-        if (!seen && std::string(line).rfind(until, 0) == 0) {
-            run.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-            seen = true;
-        }
-    }
-    if (out) std::fclose(out);
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    if (until.empty()) run.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    if (!seen) run.seconds = -1;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.maxRssKb = usage.ru_maxrss;
-    return run;
-}
 
 void BM_AutoplayHeadlessSpeed(benchmark::State& state) {
     const std::string dir = TempDir("autoplay");

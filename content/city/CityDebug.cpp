@@ -4,7 +4,9 @@
 
 #include "city/ambience/CamInstant.h"
 #include "city/ambience/LightNightTimer1.h"
+#include "content/city/CityFollowCamera.h"
 #include "content/city/CityLayout.h"
+#include "platform/render/Camera.h"
 #include "content/city/StreamedGroup.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/physics/CharacterController.h"
@@ -69,15 +71,37 @@ bool Teleport(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
+// Turns the street camera (for a look round, or a view from high above).
+bool Look(const std::vector<std::string>& args, std::string& error) {
+    Camera* cam = Camera::main();
+    auto* follow = cam ? cam->GetComponent<CityFollowCamera>() : nullptr;
+    if (!follow || args.empty() || args.size() > 3) {
+        error = follow ? "expected: look YAW [DISTANCE HEIGHT]" : "no street camera";
+        return false;
+    }
+    try {
+        follow->yaw = std::stof(args[0]);
+        const CityFollowCamera street;
+        follow->distance = args.size() == 3 ? std::stof(args[1]) : street.distance;
+        follow->height = args.size() == 3 ? std::stof(args[2]) : street.height;
+    } catch (...) {
+        error = "not a number in: look " + args[0];
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void CityDebug::OnEnable() {
     DebugCommands::SetStateProvider(CityState);
     DebugCommands::Register("teleport", "teleport ANCHOR | OBJECT | X Z: puts the player there", Teleport);
+    DebugCommands::Register("look", "look YAW [DISTANCE HEIGHT]: turns the street camera (and sets how far back and high)", Look);
 }
 
 void CityDebug::OnDisable() {
     DebugCommands::Unregister("teleport");
+    DebugCommands::Unregister("look");
     DebugCommands::SetStateProvider({});
 }
 

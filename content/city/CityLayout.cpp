@@ -389,6 +389,7 @@ private:
         const float depth = std::min(rng.Range(dMin, dMax), std::min(r.Width(), r.Depth()) * 0.42f);
         const auto row = [&](Vector2 from, Vector2 dir, float length, float yaw) {
             float at = 0;
+            const std::size_t first = b.buildings.size();
             while (at < length - 4.0f) {
                 float w = std::min(rng.Range(wMin, wMax), length - at);
                 if (length - at - w < wMin * 0.6f) w = length - at;  // no sliver at the end
@@ -409,9 +410,17 @@ private:
                     bd.seed = rng.Next();
                     const float floorHeight = style == BuildingStyle::House ? 3.0f : 3.4f;
                     bd.size.y = static_cast<float>(bd.floors) * floorHeight + (style == BuildingStyle::Shop ? 1.0f : 0.4f);
+                    bd.openSides = 0;
                     b.buildings.push_back(bd);
                 }
                 at += w;
+            }
+            // The row's two ends stand free: their outer sides get windows too.
+            if (b.buildings.size() > first) {
+                const Vector3 ax = Quat::Euler(0.0f, yaw, 0.0f) * Vector3(1, 0, 0);
+                const bool plusXLeadsBack = ax.x * dir.x + ax.z * dir.y < 0;
+                b.buildings[first].openSides |= plusXLeadsBack ? 1 : 2;
+                b.buildings.back().openSides |= plusXLeadsBack ? 2 : 1;
             }
         };
         // South and north rows take the corners; east and west rows fill between them.
@@ -559,8 +568,8 @@ private:
 
     void Anchors() {
         auto& a = c.anchors;
-        // A new player starts on the start square, facing the hospital across the avenue.
-        a[CityLayout::kSpawn] = {{1070, kGround, 945}, 90};
+        // A new player starts on the start square, facing its shops and the hospital beyond.
+        a[CityLayout::kSpawn] = {{1070, kGround, 945}, 45};
         // The hospital's door faces north onto its forecourt; the way back from it arrives there.
         a[CityLayout::kHospitalEntrance] = {{1150, kGround, 961}, 0};
         a[CityLayout::kHospitalReturn] = {{1116, 21, 985}, 0};

@@ -117,6 +117,7 @@ struct Building {
     std::uint8_t facade = 0;  // which of the facade colours
     std::uint8_t accent = 0;  // awning, door and roof colour
     std::uint32_t seed = 0;   // for its windows and details
+    std::uint8_t openSides = 3;  // sides not against a neighbour: bit 0 its +x side, bit 1 its -x side
     std::string name;         // an entrance's building carries the entrance's name
 };
 

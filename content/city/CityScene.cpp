@@ -51,8 +51,9 @@ Color Hex(unsigned rgb) {
             static_cast<float>(rgb & 255) / 255.0f, 1.0f};
 }
 
-// Ambient light by day, at dusk and at night.
-const Color kDayAmbient = Hex(0x9AA6BF), kDuskAmbient = Hex(0xB08A86), kNightAmbient = Hex(0x2E3A66);
+// The sun's strength by day; ambient light by day, at dusk and at night.
+constexpr float kSunIntensity = 0.62f;
+const Color kDayAmbient = Hex(0xA6AEC6), kDuskAmbient = Hex(0xB08A86), kNightAmbient = Hex(0x2E3A66);
 
 StaticBatch* Batch(const char* name, std::shared_ptr<const StaticGeometry> g, Renderer* host) {
     GameObject* go = GameObject::Create(name);
@@ -148,7 +149,7 @@ Light* Sun(CityLook look) {
     GameObject* go = GameObject::Create("Directional Light");
     auto* sun = go->AddComponent<Light>();
     sun->color = Hex(0xFFF2DE);
-    sun->intensity = look == CityLook::Night ? 0.18f : 0.85f;
+    sun->intensity = look == CityLook::Night ? 0.18f : kSunIntensity;
     sun->shadows = LightShadows::Hard;
     go->transform()->SetEulerAngles({look == CityLook::Night ? 154.5f : 117.9f, 142.6f, 0});
     return sun;
@@ -240,6 +241,7 @@ void BuildCity(Scene& scene, CityLook look) {
     RenderSettings::fogEndDistance = 1450;
     QualitySettings::shadows = ShadowQuality::HardOnly;
     QualitySettings::shadowDistance = 150;
+    RenderSettings::shadowPlaneHeight = 20.0f;  // the town's terrace
     Light* sun = Sun(look);
 
     // The renderer that holds the palette: every static batch of the city takes it from here.
@@ -262,7 +264,7 @@ void BuildCity(Scene& scene, CityLook look) {
     GameObject* lights = GameObject::Create("Night Lights");
     auto* moon = lights->AddComponent<NightSun>();
     moon->sun = sun;
-    moon->dayIntensity = 0.85f;
+    moon->dayIntensity = kSunIntensity;
     for (const Vector3 at : {Vector3{1050, 26, 945}, Vector3{1110, 26, 975}, Vector3{1000, 26, 1100}, Vector3{1150, 26, 1105}}) {
         GameObject* lamp = Instantiate(Template("Point Light"), at, Quat::identity, lights->transform());
         (void)lamp;

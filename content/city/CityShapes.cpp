@@ -33,6 +33,35 @@ std::uint16_t RoofCell(const Building& bd) {
 
 float FloorHeight(const Building& bd) { return bd.style == BuildingStyle::House || bd.style == BuildingStyle::Villa ? 3.0f : 3.4f; }
 
+// A rectangle on the +x (side +1) or -x (-1) end face of a building.
+void EndPatch(StaticMeshBuilder& b, const Frame& f, float halfWidth, int side, float z0, float z1, float y0, float y1,
+              std::uint16_t cell) {
+    const float x = static_cast<float>(side) * (halfWidth + 0.06f);
+    const Vector3 n = f.ax * static_cast<float>(side);
+    b.Quad(f.P(x, y0, z0), f.P(x, y0, z1), f.P(x, y1, z1), f.P(x, y1, z0), n, cell);
+}
+
+// Windows on a free end of a building, floor by floor.
+void EndWindows(StaticMeshBuilder& b, const Building& bd, const Frame& f, int side, bool bands) {
+    const float d = bd.size.z, hw = bd.size.x * 0.5f, fh = FloorHeight(bd);
+    const float lift = bd.style == BuildingStyle::Shop ? 1.0f : 0.0f;
+    for (int floor = 0; floor < bd.floors; ++floor) {
+        const float y0 = lift * (floor > 0 ? 1.0f : 0.0f) + static_cast<float>(floor) * fh + fh * 0.32f, y1 = y0 + fh * 0.42f;
+        if (bands) {
+            const bool lit = Hash(bd.seed ^ static_cast<std::uint32_t>(floor * 31 + side * 7 + 5)) % 5 < 2;
+            EndPatch(b, f, hw, side, -d * 0.5f + 0.8f, d * 0.5f - 0.8f, y0, y1, lit ? kWindowLit : kWindowDark);
+            continue;
+        }
+        const int n = std::max(1, static_cast<int>((d - 1.0f) / 3.1f));
+        const float slot = (d - 1.0f) / static_cast<float>(n), ww = std::min(1.5f, slot * 0.55f);
+        for (int i = 0; i < n; ++i) {
+            const float cz = -d * 0.5f + 0.5f + slot * (static_cast<float>(i) + 0.5f);
+            const bool lit = Hash(bd.seed + static_cast<std::uint32_t>(floor * 57 + i * 11 + side * 5)) % 10 < 4;
+            EndPatch(b, f, hw, side, cz - ww * 0.5f, cz + ww * 0.5f, y0, y1, lit ? kWindowLit : kWindowDark);
+        }
+    }
+}
+
 void Windows(StaticMeshBuilder& b, const Building& bd, const Frame& f, int side, bool bands) {
     const float w = bd.size.x, hd = bd.size.z * 0.5f, fh = FloorHeight(bd);
     const bool shop = bd.style == BuildingStyle::Shop;
@@ -87,9 +116,14 @@ void AddBuilding(StaticMeshBuilder& b, const Building& bd, Detail detail, bool c
         b.Box(f.P(0, h - 0.1f, 0), {w + 0.3f, 0.55f, d + 0.3f}, bd.yaw, kTrim, StaticMeshBuilder::Sides);
     }
     const bool shop = bd.style == BuildingStyle::Shop;
+    const auto ends = [&](bool bands) {
+        if (bd.openSides & 1) EndWindows(b, bd, f, 1, bands);
+        if (bd.openSides & 2) EndWindows(b, bd, f, -1, bands);
+    };
     if (detail == Detail::Middle) {
         Windows(b, bd, f, 1, true);
         Windows(b, bd, f, -1, true);
+        ends(true);
         if (shop) {
             FacePatch(b, f, d * 0.5f, 1, -w * 0.5f + 0.8f, w * 0.5f - 0.8f, 0.4f, 3.3f, kShopGlass);
             b.Box(f.P(0, 3.5f, d * 0.5f + 0.8f), {w - 1.2f, 0.25f, 1.6f}, bd.yaw, accent, StaticMeshBuilder::Sides | StaticMeshBuilder::Top);
@@ -98,6 +132,7 @@ void AddBuilding(StaticMeshBuilder& b, const Building& bd, Detail detail, bool c
     }
     Windows(b, bd, f, 1, false);
     Windows(b, bd, f, -1, false);
+    ends(false);
     if (shop) {
         FacePatch(b, f, d * 0.5f, 1, -w * 0.5f + 0.8f, w * 0.5f - 0.8f, 0.4f, 3.3f, kShopGlass);
         FacePatch(b, f, d * 0.5f, 1, -0.8f, 0.8f, 0.0f, 2.5f, kDoor, 0.09f);

@@ -42,6 +42,7 @@ void GLRenderer::Shutdown() {
     DestroyTarget(scene);
     DestroyTarget(final);
     DeletePrograms();
+    FreeAllStatic();
     for (BufferSet& b : sets) {
         glDeleteVertexArrays(1, &b.shadowVao);
         glDeleteBuffers(1, &b.shadowVbo);
@@ -102,6 +103,8 @@ void GLRenderer::DrawWorld(const RenderFrame& f) {
     // A frame that shows the same things from the same place keeps last frame's buffers.
     if (!SameAsLastMerge(f)) MergeBatches(f);
     mergeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    // Static chunks first, near to far: they hide most of what the batches would shade.
+    DrawStatic(f);
     DrawBatches(f, false);
     // Hands the opaque work to the rasteriser's threads now: a software rasteriser only starts
     // shading a scene when it is flushed, and the rest of the frame is binned meanwhile.
@@ -166,6 +169,7 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     CollectGarbage();
+    CollectStaticGarbage();
 }
 
 void GLRenderer::Finish() const { glFinish(); }

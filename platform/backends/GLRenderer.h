@@ -11,6 +11,7 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/render/StaticMesh.h"
 
 namespace engine {
 
@@ -38,7 +39,9 @@ public:
     // Milliseconds the last frame spent baking its batches into the vertex stream.
     double LastMergeMs() const { return mergeMs; }
     // Triangles of shapes and of shadows the last frame handed to the GPU.
-    std::size_t LastTriangleCount() const { return mergedIndices.size() / 3 + shadowVertices.size() / 3; }
+    std::size_t LastTriangleCount() const { return mergedIndices.size() / 3 + shadowVertices.size() / 3 + staticTriangles; }
+    // Bytes of static geometry kept on the GPU.
+    std::size_t StaticBytes() const { return staticBytes; }
     // Waits until the GPU has finished every command given so far.
     void Finish() const;
 
@@ -106,6 +109,22 @@ private:
     const std::vector<Vector3>& UniquePositions(const Mesh& mesh);
     void DrawShadows(const RenderFrame& f);
 
+    // Static geometry (GLRendererStatic.cpp): buffers kept per merged mesh, drawn near to far.
+    struct StaticGpu {
+        unsigned vao = 0, vbo = 0, ebo = 0, shadowVao = 0, shadowVbo = 0;
+        std::uint64_t lastUsed = 0, shadowKey = 0;
+        std::size_t bytes = 0;
+    };
+    StaticGpu& StaticBuffers(const StaticMesh& mesh);
+    void FreeStatic(StaticGpu& gpu);
+    void FreeAllStatic();
+    void CollectStaticGarbage();
+    struct MeshProgram;
+    MeshProgram* UseStaticProgram(const RenderFrame& f, bool palette);
+    void DrawStatic(const RenderFrame& f);
+    // Inside the shadow pass: the static meshes' shadows, uploaded again when the sun turned.
+    void DrawStaticShadows(const RenderFrame& f);
+
     // The sky (GLRendererSky.cpp), the colour effects (GLRendererEffects.cpp), billboards
     // (GLRendererSprites.cpp) and textures of images (GLRendererTextures.cpp).
     void DrawSky(const RenderFrame& f);
@@ -122,6 +141,9 @@ private:
         std::uint32_t lights = 0;  // the point lights it holds, as bits of the frame's list
     };
     std::unordered_map<std::uint32_t, MeshProgram> meshPrograms;
+    std::unordered_map<std::uint32_t, MeshProgram> staticPrograms;  // by palette and fog
+    std::unordered_map<std::uint32_t, StaticGpu> staticMeshes;      // by mesh id
+    std::size_t staticBytes = 0, staticTriangles = 0;
     unsigned shadowProgram = 0, skyProgram = 0, spriteProgram = 0, postProgram = 0;
     struct MergedVertex {
         float position[3];

@@ -39,7 +39,9 @@ unsigned Compile(GLenum type, const char* body, const std::string& defines) {
                    "[Render] shader does not compile: ");
 }
 
-unsigned Link(const char* vs, const char* fs, const std::string& defines = {}) {
+}  // namespace
+
+unsigned LinkProgram(const char* vs, const char* fs, const std::string& defines) {
     const unsigned v = Compile(GL_VERTEX_SHADER, vs, defines), f = Compile(GL_FRAGMENT_SHADER, fs, defines);
     if (!v || !f) return 0;
     const unsigned p = glCreateProgram();
@@ -51,6 +53,8 @@ unsigned Link(const char* vs, const char* fs, const std::string& defines = {}) {
     return Checked(p, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
                    "[Render] shaders do not link: ");
 }
+
+namespace {
 
 // The mesh shaders are built per need (lit, textured, fog mode, point-light count): a software
 // rasteriser runs both sides of every branch on each pixel, so a feature that is off must not be
@@ -65,10 +69,10 @@ std::string MeshDefines(bool lit, bool textured, int fog, int points) {
 }  // namespace
 
 bool GLRenderer::BuildPrograms() {
-    shadowProgram = Link(shaders::kShadowVert, shaders::kShadowFrag);
-    skyProgram = Link(shaders::kFullscreenVert, shaders::kSkyFrag);
-    spriteProgram = Link(shaders::kSpriteVert, shaders::kSpriteFrag);
-    postProgram = Link(shaders::kFullscreenVert, shaders::kEffectsFrag);
+    shadowProgram = LinkProgram(shaders::kShadowVert, shaders::kShadowFrag, {});
+    skyProgram = LinkProgram(shaders::kFullscreenVert, shaders::kSkyFrag, {});
+    spriteProgram = LinkProgram(shaders::kSpriteVert, shaders::kSpriteFrag, {});
+    postProgram = LinkProgram(shaders::kFullscreenVert, shaders::kEffectsFrag, {});
     return UseMeshProgram(RenderFrame{}, true, false, 0) && shadowProgram && skyProgram && spriteProgram && postProgram;
 }
 
@@ -86,7 +90,7 @@ bool GLRenderer::UseMeshProgram(const RenderFrame& f, bool lit, bool textured, s
     auto [it, added] = meshPrograms.try_emplace(key);
     MeshProgram& prog = it->second;
     // A failure stays cached: logged once.
-    if (added) prog.id = Link(shaders::kMeshVert, shaders::kMeshFrag, MeshDefines(lit, textured, fog, points));
+    if (added) prog.id = LinkProgram(shaders::kMeshVert, shaders::kMeshFrag, MeshDefines(lit, textured, fog, points));
     if (!prog.id) return false;
     const unsigned p = prog.id;
     glUseProgram(p);

@@ -145,7 +145,7 @@ void GLRenderer::AppendShadows(const RenderFrame& f, const Mesh& mesh, const std
 }
 
 void GLRenderer::DrawShadows(const RenderFrame& f) {
-    if (shadowVertices.empty()) return;
+    if (shadowVertices.empty() && f.staticShadows.empty()) return;
     // Planar shadows on the ground, each pixel darkened once (the stencil counts).
     glUseProgram(shadowProgram);
     const Matrix4x4 vp = f.projection * f.view;
@@ -157,8 +157,11 @@ void GLRenderer::DrawShadows(const RenderFrame& f) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(sets[current].shadowVao);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shadowVertices.size()));
+    if (!shadowVertices.empty()) {
+        glBindVertexArray(sets[current].shadowVao);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shadowVertices.size()));
+    }
+    DrawStaticShadows(f);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

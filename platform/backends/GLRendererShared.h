@@ -5,11 +5,16 @@
 #include <GL/glcorearb.h>
 
 #include <cstdint>
+#include <string>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderFrame.h"
 
 namespace engine {
+
+// A program of the two shaders with `defines` put in front of each; 0, logged, when either does
+// not compile or they do not link.
+unsigned LinkProgram(const char* vs, const char* fs, const std::string& defines);
 
 inline GLint U(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
 

@@ -14,5 +14,7 @@ extern const char kShadowVert[];
 extern const char kSkyFrag[];
 extern const char kSpriteFrag[];
 extern const char kSpriteVert[];
+extern const char kStaticFrag[];
+extern const char kStaticVert[];  // merged static geometry, lit per corner from its palette
 
 }  // namespace engine::shaders

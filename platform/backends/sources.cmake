@@ -8,6 +8,7 @@ list(APPEND BACKEND_SOURCES
   backends/GLRendererShadows.cpp
   backends/GLRendererSky.cpp
   backends/GLRendererSprites.cpp
+  backends/GLRendererStatic.cpp
   backends/GLRendererTextures.cpp
   backends/NullBackend.cpp
   backends/PngFile.cpp
@@ -28,6 +29,8 @@ set(BACKEND_SHADERS
   sky.frag
   sprite.frag
   sprite.vert
+  static.frag
+  static.vert
 )
 list(TRANSFORM BACKEND_SHADERS PREPEND ${CMAKE_CURRENT_LIST_DIR}/shaders/)
 set(BACKEND_EMBEDDED_SHADERS ${CMAKE_CURRENT_BINARY_DIR}/backends/ShaderSources.cpp)

@@ -263,6 +263,14 @@ bool ScenarioPlayer::Parse(std::string_view text, std::string& err, std::string 
             }
             s.name = w[1];
             s.words = w;
+        } else if (verb == "look") {
+            // A debug command of the game, like give: turns the camera (YAW [DISTANCE HEIGHT]).
+            s.verb = ScenarioStep::Verb::Give;
+            if (w.size() != 2 && w.size() != 4) {
+                return bad("expected: look YAW [DISTANCE HEIGHT]");
+            }
+            s.name = w[1];
+            s.words = w;
         } else if (verb == "timescale") {
             s.verb = ScenarioStep::Verb::TimeScale;
             if (w.size() != 2 || !nums(1, 1) || s.numbers[0] < 0) {

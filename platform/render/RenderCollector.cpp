@@ -145,6 +145,7 @@ bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
     f.fogStart = RenderSettings::fogStartDistance;
     f.fogEnd = RenderSettings::fogEndDistance;
     f.ambient = RenderSettings::ambientLight;
+    f.shadowPlaneY = RenderSettings::shadowPlaneHeight;
 
     // Lights: the brightest directional light is the sun; the point lights nearest the camera.
     const Light* sun = nullptr;

@@ -11,6 +11,7 @@ void RenderSettings::Reset() {
     fogEndDistance = 300.0f;
     ambientLight = {0.45f, 0.48f, 0.55f, 1.0f};
     skybox.reset();
+    shadowPlaneHeight = 0.0f;
 }
 
 }  // namespace engine

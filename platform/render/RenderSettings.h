@@ -21,6 +21,8 @@ struct RenderSettings {
     // The sky: a gradient material with "_SkyTint" (top), "_HorizonColor" and "_GroundColor"
     // colours, or with only "_Color" for a flat sky. Null: the camera's background colour.
     static inline MaterialPtr skybox;
+    // The height of the ground that planar shadows of moving things fall on.
+    static inline float shadowPlaneHeight = 0.0f;
 
     // Back to the defaults a fresh scene has.
     static void Reset();
