@@ -31,6 +31,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/StaticMesh.h"
 #include "platform/render/UIRenderSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -121,7 +122,7 @@ void BM_CityStreetFrame(benchmark::State& state) {
     backend.Finish();
     std::vector<double> frames;
     double collect = 0, submit = 0;
-    double triangles = 0, draws = 0;
+    double triangles = 0, draws = 0, staticTris = 0, shadowTris = 0, hidden = 0;
     const double cpu0 = render_bench::ProcessCpuMs();
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -134,6 +135,9 @@ void BM_CityStreetFrame(benchmark::State& state) {
         submit += backend.LastSubmitMs();
         triangles += static_cast<double>(backend.LastTriangleCount());
         draws += static_cast<double>(backend.LastFrame().staticDraws.size());
+        staticTris += static_cast<double>(backend.LastFrame().stats.staticTriangles);
+        hidden += backend.LastFrame().stats.staticRangesHidden;
+        for (const StaticMesh* m : backend.LastFrame().staticShadows) shadowTris += static_cast<double>(m->ShadowTriangles(backend.LastFrame().sunDirection).size() / 3);
     }
     const double cpuAll = render_bench::ProcessCpuMs() - cpu0;
     if (const char* dir = std::getenv("RENDER_BENCH_SHOTS"))
@@ -148,13 +152,16 @@ void BM_CityStreetFrame(benchmark::State& state) {
     state.counters["submit_ms"] = submit / n;
     state.counters["triangles"] = triangles / n;
     state.counters["static_draws"] = draws / n;
+    state.counters["static_triangles"] = staticTris / n;
+    state.counters["static_shadow_triangles"] = shadowTris / n;
+    state.counters["static_ranges_hidden"] = hidden / n;
     state.counters["streamed"] = static_cast<double>(CamInstant::Streamed().size());
     UIRenderSource::Clear();
     world.Quit();
     world.RemoveSystem(&backend);
     backend.Close();
 }
-BENCHMARK(BM_CityStreetFrame)->ArgName("night")->Arg(0)->Arg(1)->Iterations(2400)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CityStreetFrame)->ArgName("night")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The largest district, "Double-Block-02", streamed in by moving the camera's probe into its
 // zone from a place no zone of it reaches; each frame's game logic is timed until it is complete.

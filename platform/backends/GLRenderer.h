@@ -144,6 +144,8 @@ private:
     std::unordered_map<std::uint32_t, MeshProgram> staticPrograms;  // by palette and fog
     std::unordered_map<std::uint32_t, StaticGpu> staticMeshes;      // by mesh id
     std::size_t staticBytes = 0, staticTriangles = 0;
+    std::vector<int> multiCounts;            // one multi-draw's index counts and offsets
+    std::vector<const void*> multiOffsets;
     unsigned shadowProgram = 0, skyProgram = 0, spriteProgram = 0, postProgram = 0;
     struct MergedVertex {
         float position[3];

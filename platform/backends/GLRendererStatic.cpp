@@ -109,11 +109,24 @@ void GLRenderer::DrawStatic(const RenderFrame& f) {
     unsigned program = 0;
     const Image* palette = nullptr;
     const Matrix4x4* model = nullptr;
-    for (const StaticDraw& d : f.staticDraws) {
-        if (!d.mesh || d.count == 0) continue;
+    const auto sameState = [](const StaticDraw& a, const StaticDraw& b) {
+        return a.mesh == b.mesh && a.palette == b.palette && a.color == b.color && a.lit == b.lit && a.model == b.model;
+    };
+    for (std::size_t i = 0; i < f.staticDraws.size();) {
+        const StaticDraw& d = f.staticDraws[i];
+        // The ranges of one chunk drawn alike go in one call.
+        std::size_t end = i + 1;
+        while (end < f.staticDraws.size() && sameState(f.staticDraws[end], d)) ++end;
+        if (!d.mesh) {
+            i = end;
+            continue;
+        }
         const bool textured = d.palette != nullptr;
         const MeshProgram* prog = UseStaticProgram(f, textured);
-        if (!prog) continue;
+        if (!prog) {
+            i = end;
+            continue;
+        }
         const unsigned p = prog->id;
         // What a program holds from an earlier draw is set again after a switch.
         if (p != program) {
@@ -137,9 +150,19 @@ void GLRenderer::DrawStatic(const RenderFrame& f) {
             glBindVertexArray(StaticBuffers(*d.mesh).vao);
             bound = d.mesh;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::size_t>(d.first) * sizeof(std::uint32_t)));
-        staticTriangles += d.count / 3;
+        multiCounts.clear();
+        multiOffsets.clear();
+        for (std::size_t k = i; k < end; ++k) {
+            const StaticDraw& r = f.staticDraws[k];
+            if (r.count == 0) continue;
+            multiCounts.push_back(static_cast<GLsizei>(r.count));
+            multiOffsets.push_back(reinterpret_cast<const void*>(static_cast<std::size_t>(r.first) * sizeof(std::uint32_t)));
+            staticTriangles += r.count / 3;
+        }
+        if (!multiCounts.empty())
+            glMultiDrawElements(GL_TRIANGLES, multiCounts.data(), GL_UNSIGNED_INT, multiOffsets.data(),
+                                static_cast<GLsizei>(multiCounts.size()));
+        i = end;
     }
     glBindVertexArray(0);
 }

@@ -75,6 +75,8 @@ void CollectStatic(RenderFrame& f, const StaticBatch& batch, const Matrix4x4& mo
     const StaticGeometry* g = batch.Geometry();
     if (!g) return;
     const bool identity = model == Matrix4x4(1.0f);
+    // The eye in the batch's own space, for leaving out faces that look away from it.
+    const Vector3 eye = identity ? f.cameraPosition : Vector3(glm::inverse(model) * Vector4(f.cameraPosition, 1.0f));
     const float shadowReach = QualitySettings::shadows == ShadowQuality::Disable ? -1.0f : QualitySettings::shadowDistance;
     const float bias = batch.lodBias > 0.0f ? batch.lodBias : 1.0f;
     for (const StaticChunk& chunk : g->chunks) {
@@ -96,10 +98,14 @@ void CollectStatic(RenderFrame& f, const StaticBatch& batch, const Matrix4x4& mo
         const StaticMesh& mesh = chunk.levels[static_cast<std::size_t>(level)].mesh;
         for (const StaticMesh::Range& range : mesh.ranges) {
             if (range.count == 0) continue;
+            if (!range.SeenFrom(eye)) {
+                ++f.stats.staticRangesHidden;
+                continue;
+            }
             const Material& m = *batch.EffectiveSlotMaterial(range.slot);
             f.staticDraws.push_back({&mesh, range.first, range.count, model, m.color(), m.mainTexture(), m.lit, distance});
+            f.stats.staticTriangles += range.count / 3;
         }
-        f.stats.staticTriangles += mesh.TriangleCount();
         if (identity && batch.shadowCastingMode != ShadowCastingMode::Off && !mesh.casters.empty() && distance <= shadowReach)
             f.staticShadows.push_back(&mesh);
     }

@@ -104,7 +104,7 @@ struct RenderFrame {
     // What the collection did, for tests and the benchmark.
     struct Stats {
         int renderersSeen = 0, renderersCulled = 0, instances = 0, batches = 0, sprites = 0;
-        int staticChunks = 0, staticChunksCulled = 0;
+        int staticChunks = 0, staticChunksCulled = 0, staticRangesHidden = 0;
         std::size_t staticTriangles = 0;
     } stats;
 };

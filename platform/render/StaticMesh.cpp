@@ -40,6 +40,20 @@ float DistanceToBounds(const Bounds& b, const Vector3& p) {
     return Vec3::Magnitude(gap);
 }
 
+bool StaticMesh::Range::SeenFrom(const Vector3& eye) const {
+    // A small margin keeps faces seen edge-on.
+    constexpr float kMargin = 0.01f;
+    switch (facing) {
+    case Facing::PosX: return eye.x > plane - kMargin;
+    case Facing::NegX: return eye.x < plane + kMargin;
+    case Facing::PosZ: return eye.z > plane - kMargin;
+    case Facing::NegZ: return eye.z < plane + kMargin;
+    case Facing::Roofs: return eye.y > plane - kMargin;
+    case Facing::Any: break;
+    }
+    return true;
+}
+
 std::size_t StaticMesh::ByteSize() const {
     return vertices.capacity() * sizeof(StaticVertex) + indices.capacity() * sizeof(std::uint32_t) +
            casters.capacity() * sizeof(ShadowCaster) + shadowTriangles.capacity() * sizeof(Vector3);

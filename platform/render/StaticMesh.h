@@ -31,10 +31,20 @@ struct ShadowCaster {
 
 class StaticMesh {
 public:
-    // Indices drawn with one material slot.
+    // Which way a range's faces look. Faces along an axis are seen only from their front side of
+    // the plane nearest (or farthest) of them, so a whole range can be left out for a camera
+    // behind it: most of a block's walls and its roofs, for a walker in the street.
+    enum class Facing : std::uint8_t { Any, PosX, NegX, PosZ, NegZ, Roofs };
+    // Indices drawn with one material slot, all facing one way.
     struct Range {
         int slot = 0;
         std::uint32_t first = 0, count = 0;
+        Facing facing = Facing::Any;
+        // PosX, PosZ: the least x or z of the faces' planes; NegX, NegZ: the greatest; Roofs: the
+        // lowest roof.
+        float plane = 0.0f;
+        // Whether a camera at `eye` (in the mesh's space) may see any of the faces.
+        bool SeenFrom(const Vector3& eye) const;
     };
     std::vector<StaticVertex> vertices;
     std::vector<std::uint32_t> indices;

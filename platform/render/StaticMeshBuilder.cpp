@@ -168,14 +168,47 @@ void StaticMeshBuilder::CasterFloating(const Vector3& base, float radius, float 
 }
 
 StaticMesh StaticMeshBuilder::Build() {
+    using Facing = StaticMesh::Facing;
     StaticMesh m;
-    std::stable_sort(triangles.begin(), triangles.end(), [](const Tri& a, const Tri& b) { return a.slot < b.slot; });
-    m.indices.reserve(triangles.size() * 3);
+    // Up faces within a metre of the mesh's lowest point are ground (always seen from above);
+    // higher ones are roofs, which a walker below them never sees.
+    float lowest = 1e30f;
+    for (const StaticVertex& v : vertices) lowest = std::min(lowest, v.position.y);
+    const auto facing = [&](const Tri& t, float& plane) {
+        const StaticVertex& v = vertices[t.a];
+        const float nx = v.normal[0] / 127.0f, ny = v.normal[1] / 127.0f, nz = v.normal[2] / 127.0f;
+        constexpr float kAxis = 0.985f;
+        if (nx > kAxis) return plane = v.position.x, Facing::PosX;
+        if (nx < -kAxis) return plane = v.position.x, Facing::NegX;
+        if (nz > kAxis) return plane = v.position.z, Facing::PosZ;
+        if (nz < -kAxis) return plane = v.position.z, Facing::NegZ;
+        if (ny > kAxis && v.position.y > lowest + 1.0f) return plane = v.position.y, Facing::Roofs;
+        return plane = 0.0f, Facing::Any;
+    };
+    struct Sorted {
+        Tri t;
+        Facing f;
+        float plane;
+    };
+    std::vector<Sorted> sorted;
+    sorted.reserve(triangles.size());
     for (const Tri& t : triangles) {
-        if (m.ranges.empty() || m.ranges.back().slot != t.slot)
-            m.ranges.push_back({t.slot, static_cast<std::uint32_t>(m.indices.size()), 0});
-        m.indices.insert(m.indices.end(), {t.a, t.b, t.c});
-        m.ranges.back().count += 3;
+        float plane = 0;
+        const Facing f = facing(t, plane);
+        sorted.push_back({t, f, plane});
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+        return a.t.slot != b.t.slot ? a.t.slot < b.t.slot : a.f < b.f;
+    });
+    m.indices.reserve(triangles.size() * 3);
+    for (const Sorted& s : sorted) {
+        if (m.ranges.empty() || m.ranges.back().slot != s.t.slot || m.ranges.back().facing != s.f)
+            m.ranges.push_back({s.t.slot, static_cast<std::uint32_t>(m.indices.size()), 0, s.f,
+                                s.f == Facing::NegX || s.f == Facing::NegZ ? -1e30f : 1e30f});
+        StaticMesh::Range& r = m.ranges.back();
+        m.indices.insert(m.indices.end(), {s.t.a, s.t.b, s.t.c});
+        r.count += 3;
+        r.plane = s.f == Facing::NegX || s.f == Facing::NegZ ? std::max(r.plane, s.plane) : std::min(r.plane, s.plane);
     }
     m.vertices = std::move(vertices);
     m.casters = std::move(casters);
