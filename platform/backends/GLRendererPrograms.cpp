@@ -70,7 +70,7 @@ std::string MeshDefines(bool lit, bool textured, int fog, int points) {
 
 bool GLRenderer::BuildPrograms() {
     shadowProgram = LinkProgram(shaders::kShadowVert, shaders::kShadowFrag, {});
-    skyProgram = LinkProgram(shaders::kFullscreenVert, shaders::kSkyFrag, {});
+    skyProgram = LinkProgram(shaders::kSkyVert, shaders::kSkyFrag, {});
     spriteProgram = LinkProgram(shaders::kSpriteVert, shaders::kSpriteFrag, {});
     postProgram = LinkProgram(shaders::kFullscreenVert, shaders::kEffectsFrag, {});
     return UseMeshProgram(RenderFrame{}, true, false, 0) && shadowProgram && skyProgram && spriteProgram && postProgram;

@@ -1,8 +1,13 @@
-// The sky: a gradient drawn behind what is already there, on the pixels still at the far plane.
+// The sky: a gradient drawn behind what is already there, on the pixels still at the far plane,
+// as a grid whose corners carry the colour.
 #include "platform/backends/GLRenderer.h"
 #include "platform/backends/GLRendererShared.h"
 
 namespace engine {
+namespace {
+// The grid of shaders/sky.vert.
+constexpr int kSkyColumns = 8, kSkyRows = 24;
+}  // namespace
 
 void GLRenderer::DrawSky(const RenderFrame& f) {
     glUseProgram(skyProgram);
@@ -16,7 +21,7 @@ void GLRenderer::DrawSky(const RenderFrame& f) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
 }
 
 }  // namespace engine

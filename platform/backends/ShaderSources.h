@@ -6,12 +6,13 @@
 namespace engine::shaders {
 
 extern const char kEffectsFrag[];     // the colour effects pass
-extern const char kFullscreenVert[];  // the sky's and the effects pass's one triangle
+extern const char kFullscreenVert[];  // the effects pass's one triangle
 extern const char kMeshFrag[];
 extern const char kMeshVert[];
 extern const char kShadowFrag[];
 extern const char kShadowVert[];
 extern const char kSkyFrag[];
+extern const char kSkyVert[];  // the sky's grid of gradient colours
 extern const char kSpriteFrag[];
 extern const char kSpriteVert[];
 extern const char kStaticFrag[];

@@ -27,6 +27,7 @@ set(BACKEND_SHADERS
   shadow.frag
   shadow.vert
   sky.frag
+  sky.vert
   sprite.frag
   sprite.vert
   static.frag
