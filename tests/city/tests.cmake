@@ -23,5 +23,11 @@ list(APPEND GAME_TEST_SOURCES
   city/vehicles/VehicleLabTest.cpp
 )
 list(APPEND GAME_TEST_SOURCES
+  city/world/CityContentTest.cpp
   city/world/CityLayoutTest.cpp
+)
+list(APPEND GAME_TEST_SOURCES
+  city/ambience/AmbienceComponentsTest.cpp
+  city/ambience/DayCycleTest.cpp
+  city/ambience/StreamingZoneTest.cpp
 )

@@ -1,0 +1,268 @@
+// The shipped city: every name its code asks for exists, every streamed group builds and swaps
+// with its stand-in, walking across the town streams districts in and out (through the real
+// physics and the probe on the camera), "City Night" is the same town at night, later content
+// joins through the registered parts, and the hospital's door leads into the hospital.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "city/ambience/CamInstant.h"
+#include "city/ambience/LightNightTimer1.h"
+#include "city/ambience/Map.h"
+#include "city/ambience/RandomMusic.h"
+#include "content/Content.h"
+#include "content/city/CityLayout.h"
+#include "content/city/CityParts.h"
+#include "content/city/CityScene.h"
+#include "content/city/StreamedGroup.h"
+#include "platform/app/Trace.h"
+#include "platform/input/DebugCommands.h"
+#include "platform/loading/GameLoading.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/StaticBatch.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/World.h"
+#include "tests/city/core/TempDataDir.h"
+
+using namespace engine;
+using content::city::CityLayout;
+using content::city::StreamedGroup;
+
+namespace {
+
+class CityContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SceneRegistry::Clear();
+        Templates::Clear();
+        content::city::ClearCityParts();
+        content::RegisterAll();
+        world = std::make_unique<World>();
+    }
+    void TearDown() override {
+        world.reset();
+        content::city::ClearCityParts();
+        SceneRegistry::Clear();
+        Templates::Clear();
+    }
+    void Load(const char* scene, int frames = 3) {
+        SceneManager::LoadScene(scene);
+        Frames(frames);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->Frame(1.0f / 60.0f);
+    }
+    // Until every group streamed in is complete (or a time limit).
+    void SettleStreaming(int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            bool busy = false;
+            for (const StreamedGroup* g : FindObjectsOfType<StreamedGroup>()) busy = busy || !g->Complete();
+            if (!busy) return;
+            Frames(1);
+        }
+    }
+    void MoveWalker(float x, float z) {
+        GameObject* walker = GameObject::FindWithTag("dambul");
+        ASSERT_NE(walker, nullptr);
+        walker->transform()->SetPosition({x, CityLayout::Get().GroundHeight(x, z) + 0.05f, z});
+        Physics::SyncTransforms();
+    }
+    nlohmann::json State() {
+        const auto path = data.path / "state.json";
+        std::string error;
+        EXPECT_TRUE(DebugCommands::WriteState(path.string(), error)) << error;
+        std::ifstream in(path);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    TempDataDir data;
+    std::unique_ptr<World> world;
+};
+
+}  // namespace
+
+TEST_F(CityContentTest, EveryNameTheCityAsksForIsThere) {
+    // The streamed groups by the zones' own table, and the resources and materials loaded by name.
+    for (int n = 1; n <= 27; ++n) EXPECT_TRUE(Resources::Exists(CamInstant::ResourceFor(n))) << n;
+    for (const char* r : {"TreeGroup", "RockGroup", "NIghtTheme", "Point Light", "MostLights", "AirPlaeLights"})
+        EXPECT_TRUE(Resources::Exists(r)) << r;
+    for (const char* m : {"building Day", "building Night", "_materialOne", "Tree 1", "Tree 2", "Sky Day", "Sky Dusk"})
+        EXPECT_NE(Resources::LoadMaterial(m), nullptr) << m;
+    EXPECT_EQ(SceneRegistry::NameOf(SceneRegistry::IndexOf("City") + 1), "Hospital");
+    ASSERT_TRUE(SceneRegistry::Exists("City Night"));
+
+    Load("City");
+    // The probe the zones feel rides on the main camera, as a body the triggers see.
+    GameObject* probe = GameObject::FindWithTag("Instance");
+    ASSERT_NE(probe, nullptr);
+    ASSERT_NE(probe->transform()->Parent(), nullptr);
+    EXPECT_TRUE(probe->transform()->Parent()->gameObject()->CompareTag("MainCamera"));
+    EXPECT_NE(probe->GetComponent<Collider>(), nullptr);
+    ASSERT_NE(probe->GetComponent<Rigidbody>(), nullptr);
+    EXPECT_TRUE(probe->GetComponent<Rigidbody>()->isKinematic);
+    std::vector<int> numbers;
+    for (const CamInstant* z : FindObjectsOfType<CamInstant>()) numbers.push_back(z->trgNumber);
+    std::sort(numbers.begin(), numbers.end());
+    ASSERT_EQ(numbers.size(), 27u);
+    for (int i = 0; i < 27; ++i) EXPECT_EQ(numbers[static_cast<std::size_t>(i)], i + 1);
+    // The day cycle sits on the renderer that holds the palette, with everything it needs.
+    const LightNightTimer1* cycle = FindObjectOfType<LightNightTimer1>();
+    ASSERT_NE(cycle, nullptr);
+    EXPECT_EQ(cycle->gameObject()->Name(), content::city::kPaletteHost);
+    EXPECT_TRUE(cycle->Light && cycle->Light1 && cycle->skyBalus && cycle->skyMayramut && cycle->skyNight && cycle->Shenq &&
+                cycle->theNewMaterial);
+    EXPECT_EQ(cycle->GetComponent<Renderer>()->MaterialCount(), 2);
+    // The radio on its tagged object, the map with its panels, the walker, the hospital's button.
+    const GameObject* radio = GameObject::FindWithTag("CarMusic");
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ(radio->GetComponent<RandomMusic>()->clips.size(), 3u);
+    const Map* map = FindObjectOfType<Map>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->mapPanel && map->gamePanel && map->moveMap);
+    EXPECT_NE(GameObject::FindWithTag("dambul"), nullptr);
+    EXPECT_NE(GameObject::Find("HospitalButton"), nullptr);
+}
+
+TEST_F(CityContentTest, EveryGroupBuildsOverFramesAndTakesItsStandInsPlace) {
+    Load("City");
+    SettleStreaming();
+    StreamedGroup::ClearCache();
+    for (const auto& g : CityLayout::Get().groups) {
+        SCOPED_TRACE(g.resource);
+        GameObject* standIn = content::city::CityObjects::standIns[static_cast<std::size_t>(g.trgNumber - 1)].Get();
+        ASSERT_NE(standIn, nullptr);
+        // One in the scene already (streamed near the start) shares the stand-in: count from here.
+        const bool wasShown = standIn->ActiveSelf();
+        GameObject* made = Instantiate(Template(g.resource));
+        ASSERT_NE(made, nullptr);
+        auto* group = made->GetComponent<StreamedGroup>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_FALSE(group->Complete());
+        group->FinishNow();
+        EXPECT_TRUE(group->Complete());
+        EXPECT_FALSE(standIn->ActiveSelf());
+        const StaticBatch* batch = made->GetComponentInChildren<StaticBatch>();
+        if (g.kind != content::city::DistrictKind::Hills) {
+            ASSERT_NE(batch, nullptr);
+            ASSERT_NE(batch->Geometry(), nullptr);
+            EXPECT_FALSE(batch->Geometry()->chunks.empty());
+            EXPECT_EQ(batch->slotSource.Get(), content::city::CityObjects::paletteHost.Get());
+        }
+        Destroy(made);
+        Frames(1);
+        EXPECT_EQ(standIn->ActiveSelf(), wasShown);
+    }
+}
+
+TEST_F(CityContentTest, ALargeDistrictStreamsInOverManyFramesWithinTheBudget) {
+    Load("City");
+    SettleStreaming();
+    StreamedGroup::ClearCache();
+    GameObject* made = Instantiate(Template("Double-Block-02"));
+    auto* group = made->GetComponent<StreamedGroup>();
+    int frames = 0;
+    float last = group->Progress();
+    while (!group->Complete() && frames < 400) {
+        Frames(1);
+        ++frames;
+        EXPECT_GE(group->Progress(), last);
+        last = group->Progress();
+    }
+    EXPECT_TRUE(group->Complete());
+    // A hundred buildings and more cannot be done in the budget of a frame or two.
+    EXPECT_GT(frames, 3);
+}
+
+TEST_F(CityContentTest, WalkingAcrossTownStreamsDistrictsInAndOut) {
+    const auto trace = data.path / "trace.jsonl";
+    ASSERT_TRUE(Trace::Open(trace.string()));
+    Load("City");
+    SettleStreaming();
+    nlohmann::json s = State();
+    ASSERT_FALSE(s.is_discarded());
+    EXPECT_EQ(s["scene"], "City");
+    EXPECT_EQ(s["dayPhase"], "day");
+    const auto has = [](const nlohmann::json& list, const char* name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    EXPECT_TRUE(has(s["streamed"], "SkzbiGroup"));
+    EXPECT_TRUE(has(s["streamed"], "HospitalGroup"));
+    EXPECT_FALSE(has(s["streamed"], "Double-Block-02"));
+    // Up to the north of the town: its district comes, the start square's goes.
+    const Vector2 north = CityLayout::Get().FindGroup("Double-Block-02")->area.Centre();
+    MoveWalker(north.x, north.y);
+    Frames(5);
+    SettleStreaming();
+    s = State();
+    EXPECT_TRUE(has(s["streamed"], "Double-Block-02"));
+    EXPECT_TRUE(has(s["groupsComplete"], "Double-Block-02"));
+    EXPECT_FALSE(has(s["streamed"], "SkzbiGroup"));
+    EXPECT_EQ(s["player"]["district"], "North Town");
+    Trace::Close();
+    std::ifstream in(trace);
+    int ins = 0, outs = 0;
+    for (std::string line; std::getline(in, line);) {
+        const auto e = nlohmann::json::parse(line, nullptr, false);
+        if (e.is_discarded()) continue;
+        if (e.value("event", "") == "streamIn" && e.value("group", "") == "Double-Block-02") ++ins;
+        if (e.value("event", "") == "streamOut" && e.value("group", "") == "SkzbiGroup") ++outs;
+    }
+    EXPECT_EQ(ins, 1);
+    EXPECT_EQ(outs, 1);
+}
+
+TEST_F(CityContentTest, CityNightIsTheSameTownAtNight) {
+    Load("City Night");
+    EXPECT_EQ(FindObjectOfType<LightNightTimer1>(), nullptr);  // no cycle: it stays night
+    const Renderer* host = content::city::CityObjects::paletteHost.Get();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->SlotMaterial(0), Resources::LoadMaterial("building Night"));
+    EXPECT_EQ(host->SlotMaterial(1), Resources::LoadMaterial("building Night"));
+    EXPECT_NE(GameObject::Find("MostLights"), nullptr);
+    EXPECT_NE(GameObject::Find("AirPlaeLights"), nullptr);
+    EXPECT_TRUE(GameObject::Find("Night Lights")->ActiveSelf());
+    EXPECT_EQ(State()["dayPhase"], "night");
+}
+
+TEST_F(CityContentTest, RegisteredPartsJoinTheCityAndItsGroups) {
+    std::vector<std::string> built;
+    content::city::RegisterCityPart("first", [&](Scene&, const CityLayout& l, content::city::CityLook look) {
+        built.push_back(std::string("first ") + (look == content::city::CityLook::Day ? "day" : "night"));
+        GameObject::Create("Kiosk")->transform()->SetPosition(l.FindAnchor(CityLayout::kSpawn)->position);
+    });
+    content::city::RegisterCityPart("second", [&](Scene&, const CityLayout&, content::city::CityLook) { built.push_back("second"); });
+    content::city::RegisterGroupPart("SkzbiGroup", "stall", [](GameObject& group, const CityLayout&, const content::city::StreamGroup& g) {
+        GameObject::Create("Stall of " + g.resource, group.transform());
+    });
+    Load("City");
+    SettleStreaming();
+    EXPECT_EQ(built, (std::vector<std::string>{"first day", "second"}));
+    EXPECT_NE(GameObject::Find("Kiosk"), nullptr);
+    GameObject* stall = GameObject::Find("Stall of SkzbiGroup");
+    ASSERT_NE(stall, nullptr);
+    EXPECT_EQ(stall->transform()->Parent()->gameObject()->Name(), "SkzbiGroup");
+    built.clear();
+    Load("City Night");
+    EXPECT_EQ(built, (std::vector<std::string>{"first night", "second"}));
+}
+
+TEST_F(CityContentTest, TheHospitalsDoorLeadsIntoTheHospital) {
+    Load("City");
+    const Vector3 door = CityLayout::Get().FindAnchor(CityLayout::kHospitalEntrance)->position;
+    MoveWalker(door.x, door.z + 6);
+    Frames(2);
+    EXPECT_FALSE(GameLoading::IsScreenShown());
+    MoveWalker(door.x, door.z);
+    Frames(2);
+    EXPECT_TRUE(GameLoading::IsScreenShown());
+    for (int i = 0; i < 300 && SceneManager::ActiveSceneName() != "Hospital"; ++i) Frames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Hospital");
+}

@@ -1,0 +1,3 @@
+list(APPEND PLATFORM_TEST_SOURCES
+  platform/resources/ResourcesTest.cpp
+)
