@@ -127,8 +127,10 @@ void AddHospital(StaticGeometryBuilder& g, const CityLayout& l) {
         b.Box({door.x, door.y + tower.size.y - 0.15f, tower.base.z}, {tower.size.x + 0.45f, 0.7f, tower.size.z + 0.45f}, 0,
               kHospitalPink, Mb::Sides);
         const float front = main.base.z + main.size.z * 0.5f;
-        b.Box({door.x, door.y + 8.2f, front + 0.2f}, {4.0f, 1.1f, 0.4f}, 0, kCrossRed);
-        b.Box({door.x, door.y + 6.75f, front + 0.2f}, {1.1f, 4.0f, 0.4f}, 0, kCrossRed);
+        // A white board for the name over the top row of windows, the red cross under it.
+        b.Box({door.x, door.y + 9.85f, front + 0.1f}, {22.0f, 1.9f, 0.3f}, 0, kTrim);
+        b.Box({door.x, door.y + 7.1f, front + 0.2f}, {3.4f, 1.0f, 0.4f}, 0, kCrossRed);
+        b.Box({door.x, door.y + 5.9f, front + 0.2f}, {1.0f, 3.4f, 0.4f}, 0, kCrossRed);
         b.Box({door.x, door.y + 4.1f, front + 2.6f}, {15.0f, 0.45f, 5.2f}, 0, kHospitalPink, kSidesTop);
         if (d != Detail::Near) return;
         for (float x : {-6.8f, 6.8f}) b.Prism({door.x + x, door.y, front + 4.8f}, 0.2f, 4.1f, 4, kTrim, kTrim);
@@ -538,7 +540,7 @@ void AddGroupSigns(StaticGeometryBuilder& g, const CityLayout& l, const StreamGr
         if (height >= 1.0f) AddSignText(g.At(at.x, at.z, 1), at, yaw, text, height, cell);
     };
     const Vector3 hospital = l.FindAnchor(CityLayout::kHospitalEntrance)->position;
-    word({hospital.x, hospital.y + 10.6f, 959.5f}, 0, "CAT HOSPITAL", 1.3f, kHospitalPink);
+    word({hospital.x, hospital.y + 10.8f, 959.3f}, 0, "CAT HOSPITAL", 1.3f, kHospitalPink);
     for (const Block& b : l.blocks)
         for (const Building& bd : b.buildings) {
             if (bd.name.empty()) continue;

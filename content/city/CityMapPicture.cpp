@@ -129,9 +129,9 @@ GameObject* BuildMapPanel(GameObject* canvas, const CityLayout& l) {
         if (!kMapArea.Overlaps(d.area)) continue;
         const Rect shown{std::max(d.area.x0, kMapArea.x0), std::max(d.area.z0, kMapArea.z0), std::min(d.area.x1, kMapArea.x1),
                          std::min(d.area.z1, kMapArea.z1)};
-        ui::Text* name = ui::UIBuilder::CreateText(map->gameObject(), "District " + d.name, d.name, 22, Hex(0x2B3A55));
+        ui::Text* name = ui::UIBuilder::CreateText(map->gameObject(), "District " + d.name, d.name, 19, Hex(0x2B3A55));
         name->bold = true;
-        ui::RectOf(name->gameObject())->sizeDelta = {240, 30};
+        ui::RectOf(name->gameObject())->sizeDelta = {170, 26};
         at(name->gameObject(), shown.Centre());
     }
     struct Spot {
@@ -149,14 +149,17 @@ GameObject* BuildMapPanel(GameObject* canvas, const CityLayout& l) {
         if (!a) continue;
         ui::Image* dot = ui::UIBuilder::CreateImage(map->gameObject(), std::string("Spot ") + s.label, Hex(s.colour),
                                                     ui::SpriteBank::Get("circle"));
-        ui::RectOf(dot->gameObject())->sizeDelta = {22, 22};
+        ui::RectOf(dot->gameObject())->sizeDelta = {18, 18};
         at(dot->gameObject(), {a->position.x, a->position.z});
-        ui::Text* label = ui::UIBuilder::CreateText(dot->gameObject(), "Label", s.label, 18, Hex(0x1B2A44), UITextAlign::MiddleLeft);
+        // The name just above its dot, in the dot's colour.
+        ui::Text* label = ui::UIBuilder::CreateText(dot->gameObject(), "Label", s.label, 15, Hex(s.colour));
         label->bold = true;
-        ui::UIBuilder::Place(label->gameObject(), {1.0f, 0.5f}, {64, 0}, {110, 24});
+        ui::UIBuilder::Place(label->gameObject(), {0.5f, 1.0f}, {0, 10}, {90, 20});
     }
-    ui::Image* marker = ui::UIBuilder::CreateImage(map->gameObject(), "Player Marker", Hex(0xE8505B), ui::SpriteBank::Get("arrow"));
-    ui::RectOf(marker->gameObject())->sizeDelta = {44, 44};
+    ui::Image* marker = ui::UIBuilder::CreateImage(map->gameObject(), "Player Marker", Color(1), ui::SpriteBank::Get("circle"));
+    ui::RectOf(marker->gameObject())->sizeDelta = {46, 46};
+    ui::Image* arrow = ui::UIBuilder::CreateImage(marker->gameObject(), "Arrow", Hex(0xE8505B), ui::SpriteBank::Get("arrow"));
+    ui::RectOf(arrow->gameObject())->Stretch();
     ui::Text* title = ui::UIBuilder::CreateText(panel, "Map Title", "SORVIK", 40, Color(1), UITextAlign::MiddleLeft);
     title->bold = true;
     ui::UIBuilder::Place(title->gameObject(), {0, 1}, {170, -50}, {300, 60});

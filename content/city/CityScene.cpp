@@ -52,8 +52,8 @@ Color Hex(unsigned rgb) {
 }
 
 // The sun's strength by day; ambient light by day, at dusk and at night.
-constexpr float kSunIntensity = 0.62f;
-const Color kDayAmbient = Hex(0xA6AEC6), kDuskAmbient = Hex(0xB08A86), kNightAmbient = Hex(0x2E3A66);
+constexpr float kSunIntensity = 0.42f;
+const Color kDayAmbient = Hex(0xC4C9D6), kDuskAmbient = Hex(0xB08A86), kNightAmbient = Hex(0x2E3A66);
 
 StaticBatch* Batch(const char* name, std::shared_ptr<const StaticGeometry> g, Renderer* host) {
     GameObject* go = GameObject::Create(name);
