@@ -237,6 +237,7 @@ void BM_CityWindowedPeakMemory(benchmark::State& state) {
     // Every district in turn: its groups stream in while the others stream out.
     {
         std::ofstream script(dir + "/tour.txt");
+        script << "wait 0.5\n";  // the scene registers its commands as it starts
         for (const auto& g : content::city::CityLayout::Get().groups) {
             const Vector2 c = g.area.Centre();
             script << "teleport " << c.x << " " << c.y << "\nwait 2.5\n";

@@ -16,9 +16,31 @@ namespace content::city {
 using namespace engine;
 namespace {
 
-std::map<int, std::shared_ptr<const StaticGeometry>>& Cache() {
-    static std::map<int, std::shared_ptr<const StaticGeometry>> cache;
+// Geometry of groups built before, kept for their next stream-in; the least recently built of
+// those no instance uses go first once they hold more than the budget.
+struct Kept {
+    std::shared_ptr<const StaticGeometry> geometry;
+    std::uint64_t lastUse = 0;
+};
+std::map<int, Kept>& Cache() {
+    static std::map<int, Kept> cache;
     return cache;
+}
+std::uint64_t gUseClock = 0;
+
+void Keep(int group, std::shared_ptr<const StaticGeometry> g) {
+    Cache()[group] = {std::move(g), ++gUseClock};
+    for (;;) {
+        std::size_t unused = 0;
+        auto oldest = Cache().end();
+        for (auto it = Cache().begin(); it != Cache().end(); ++it) {
+            if (it->second.geometry.use_count() > 1) continue;  // streamed in now
+            unused += it->second.geometry->ByteSize();
+            if (oldest == Cache().end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        if (unused <= StreamedGroup::keptGeometryBudget || oldest == Cache().end()) return;
+        Cache().erase(oldest);
+    }
 }
 
 // A building's box as a collider on the block's holder (which sits at the origin).
@@ -37,7 +59,7 @@ void StreamedGroup::ClearCache() { Cache().clear(); }
 
 std::size_t StreamedGroup::CachedBytes() {
     std::size_t n = 0;
-    for (const auto& [k, g] : Cache()) n += g ? g->ByteSize() : 0;
+    for (const auto& [k, kept] : Cache()) n += kept.geometry ? kept.geometry->ByteSize() : 0;
     return n;
 }
 
@@ -71,7 +93,8 @@ void StreamedGroup::Plan() {
     jobs.push_back({4.0f, [this, &grp] { AddGroupMovers(*gameObject(), CityLayout::Get(), grp); }});
     jobs.push_back({4.0f, [this, &grp] { BuildGroupParts(*gameObject(), CityLayout::Get(), grp); }});
     if (auto it = Cache().find(group); it != Cache().end()) {
-        geometry = it->second;
+        geometry = it->second.geometry;
+        it->second.lastUse = ++gUseClock;
     } else {
         builder = std::make_unique<StaticGeometryBuilder>(200.0f, std::vector<float>{kNearDistance, kMiddleDistance, 1e9f});
         StaticGeometryBuilder* g = builder.get();
@@ -111,10 +134,10 @@ void StreamedGroup::Plan() {
                             AddGroupSigns(*g, l, grp);
                         }});
         jobs.push_back({3.0f, [this] {
-                            auto built = builder->Build();
+                            std::shared_ptr<const StaticGeometry> built = builder->Build();
                             geometry = built;
-                            Cache()[group] = built;
                             builder.reset();
+                            Keep(group, std::move(built));
                         }});
     }
     // Last: the batch that draws it all, and the stand-in goes in the same frame, so the two

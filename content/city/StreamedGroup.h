@@ -25,6 +25,8 @@ class StreamedGroup final : public engine::Component {
 public:
     // Work per frame, in units of about one building at every detail level.
     static inline float workPerFrame = 90.0f;
+    // Bytes of kept geometry that no instance uses, beyond which the oldest is let go.
+    static inline std::size_t keptGeometryBudget = 16u << 20;
 
     int group = -1;  // index into CityLayout::groups
 

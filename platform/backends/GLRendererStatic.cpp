@@ -16,7 +16,7 @@ namespace {
 
 // Buffers of meshes not drawn for this many frames are freed (their district streamed out, or
 // far out of view); a mesh seen again is uploaded again.
-constexpr std::uint64_t kStaticIdleFrames = 600;
+constexpr std::uint64_t kStaticIdleFrames = 300;
 
 }  // namespace
 

@@ -212,6 +212,10 @@ StaticMesh StaticMeshBuilder::Build() {
     }
     m.vertices = std::move(vertices);
     m.casters = std::move(casters);
+    // Kept for as long as the geometry lives: no room left over from growing.
+    m.vertices.shrink_to_fit();
+    m.indices.shrink_to_fit();
+    m.casters.shrink_to_fit();
     m.RecalculateBounds();
     m.id = NextStaticMeshId();
     vertices = {};
