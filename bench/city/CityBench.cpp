@@ -1,8 +1,9 @@
 // The city's figures:
-//   BM_CityStreetFrame    whole frames of "City" (day, 0) and "City Night" (1) at 1280x720 with the
-//                         HUD, through the offscreen GL path on this machine's software rasteriser,
-//                         while the view travels a loop of streets at 25 m/s (the game's own
-//                         update runs in every frame); after one loop to stream in and upload
+//   BM_CityStreetFrame    whole frames of "City" (night 0) and "City Night" (night 1) at 1280x720
+//                         with the HUD, through the offscreen GL path on this machine's software
+//                         rasteriser, while the view travels a loop of streets at 25 m/s through
+//                         the town (fair 0) or round the fairground's rides (fair 1); the game's
+//                         own update runs in every frame; after one loop to stream in and upload
 //                         what the loop passes. LP_NUM_THREADS sets llvmpipe's worker count.
 //   BM_CityStreamInFrame  game logic frames (no rendering) while the largest district streams in,
 //                         built from nothing (0) and from the kept geometry (1): the worst frame
@@ -45,23 +46,27 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Up the Boulevard from the start, west to the sea front, down it, and back along Main Street:
-// shops, the old town, the beach and the square, with districts streaming in and out.
-const Vector3 kLoop[] = {{1005, 20, 960}, {1005, 20, 1497}, {703, 20, 1497}, {703, 20, 1103}, {1000, 20, 1103}};
+// shops, the old town, the beach and the square, with districts streaming in and out. The second
+// loop goes round the fairground with its sixteen rides.
+const std::vector<Vector3> kTownLoop = {{1005, 20, 960}, {1005, 20, 1497}, {703, 20, 1497}, {703, 20, 1103}, {1000, 20, 1103}};
+const std::vector<Vector3> kFairLoop = {{703, 20, 1897}, {1297, 20, 1897}, {1297, 20, 2297}, {703, 20, 2297}};
+const std::vector<Vector3>* gLoop = &kTownLoop;
 constexpr float kSpeed = 25.0f;
 
 float LoopLength() {
     float total = 0;
-    constexpr int n = sizeof kLoop / sizeof kLoop[0];
-    for (int i = 0; i < n; ++i) total += Vec3::Distance(kLoop[i], kLoop[(i + 1) % n]);
+    const auto& loop = *gLoop;
+    for (std::size_t i = 0; i < loop.size(); ++i) total += Vec3::Distance(loop[i], loop[(i + 1) % loop.size()]);
     return total;
 }
 
 // The point `d` metres along the loop, and the way it heads there.
 Vector3 Along(float d, float& yaw) {
-    constexpr int n = sizeof kLoop / sizeof kLoop[0];
+    const auto& loop = *gLoop;
+    const std::size_t n = loop.size();
     d = std::fmod(d, LoopLength());
-    for (int i = 0;; i = (i + 1) % n) {
-        const Vector3 a = kLoop[i], b = kLoop[(i + 1) % n];
+    for (std::size_t i = 0;; i = (i + 1) % n) {
+        const Vector3 a = loop[i], b = loop[(i + 1) % n];
         const float len = Vec3::Distance(a, b);
         if (d <= len) {
             yaw = std::atan2(b.x - a.x, b.z - a.z) * Mathf::Rad2Deg;
@@ -101,6 +106,7 @@ void BM_CityStreetFrame(benchmark::State& state) {
         return;
     }
     world.AddSystem(&backend);
+    gLoop = state.range(1) == 1 ? &kFairLoop : &kTownLoop;
     SceneManager::LoadScene(state.range(0) == 1 ? "City Night" : "City");
     for (int i = 0; i < 10; ++i) world.Frame(kFrame);
     // The scene's own HUD with a full one over it, as a phone's screen has.
@@ -141,7 +147,8 @@ void BM_CityStreetFrame(benchmark::State& state) {
     }
     const double cpuAll = render_bench::ProcessCpuMs() - cpu0;
     if (const char* dir = std::getenv("RENDER_BENCH_SHOTS"))
-        backend.WriteScreenshot(std::string(dir) + "/city-street-" + std::to_string(state.range(0)) + ".png");
+        backend.WriteScreenshot(std::string(dir) + "/city-street-" + std::to_string(state.range(0)) + "-" +
+                                std::to_string(state.range(1)) + ".png");
     const double n = static_cast<double>(state.iterations());
     std::sort(frames.begin(), frames.end());
     state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
@@ -161,7 +168,14 @@ void BM_CityStreetFrame(benchmark::State& state) {
     world.RemoveSystem(&backend);
     backend.Close();
 }
-BENCHMARK(BM_CityStreetFrame)->ArgName("night")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CityStreetFrame)
+    ->ArgNames({"night", "fair"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Iterations(2400)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The largest district, "Double-Block-02", streamed in by moving the camera's probe into its
 // zone from a place no zone of it reaches; each frame's game logic is timed until it is complete.
@@ -178,6 +192,7 @@ void BM_CityStreamInFrame(benchmark::State& state) {
     int frames = 0, passes = 0;
     for (auto _ : state) {
         // Out of every zone of the north, then into the district's middle.
+        gLoop = &kTownLoop;
         Place(0);
         for (int i = 0; i < 30; ++i) world.Frame(kFrame);
         if (state.range(0) == 0) content::city::StreamedGroup::ClearCache();

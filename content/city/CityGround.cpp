@@ -193,7 +193,15 @@ private:
 
     void Lot(const Block& bl) {
         if (bl.use == BlockUse::Beach || bl.use == BlockUse::Airport) return;
-        const Rect& r = bl.area;
+        if (bl.use == BlockUse::Fairground) {
+            // The fairground brings its own green where it stands.
+            for (const Rect& piece : Subtract(bl.area, c.fairgroundSite)) LotPiece(bl, piece);
+            return;
+        }
+        LotPiece(bl, bl.area);
+    }
+
+    void LotPiece(const Block& bl, const Rect& r) {
         // Large lots are cut to the chunks they lie in, so their far level stays with them.
         for (float x = r.x0; x < r.x1 - 0.01f; x += 200) {
             const float x1 = std::min(r.x1, x + 200);

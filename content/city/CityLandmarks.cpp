@@ -79,7 +79,6 @@ void AtLevels(StaticGeometryBuilder& g, float x, float z, const std::function<vo
 void AddGroupLandmarks(StaticGeometryBuilder& g, const CityLayout& l, const StreamGroup& grp) {
     switch (grp.trgNumber) {
     case 9: AddBeach(g, l); break;
-    case 10: AddFairgroundEdge(g, l); break;
     case 11:
         AddStartSquare(g, l);
         AddGarage(g, l);
@@ -272,42 +271,6 @@ void AddEntranceFront(StaticGeometryBuilder& g, const Building& bd) {
             break;
         }
     });
-}
-
-void AddFairgroundEdge(StaticGeometryBuilder& g, const CityLayout& l) {
-    Rect r{};
-    for (const Block& b : l.blocks)
-        if (b.use == BlockUse::Fairground) r = b.area;
-    const float y = 20.0f;
-    const float gate = (r.x0 + r.x1) * 0.5f;
-    AtLevels(g, gate, r.z0, [&](Mb& b, Detail d) {
-        if (d == Detail::Far) return;
-        // The gate on Fair Street: two striped towers and a board between them.
-        for (float x : {gate - 9, gate + 9}) {
-            b.Prism({x, y, r.z0 + 2}, 1.2f, 8.5f, 8, AccentCell(0), AccentCell(1));
-            b.Prism({x, y + 8.5f, r.z0 + 2}, 1.5f, 2.2f, 8, AccentCell(3), AccentCell(3), 0, 0);
-        }
-        b.Box({gate, y + 6.2f, r.z0 + 2}, {17, 2.4f, 0.6f}, 0, AccentCell(4));
-        b.CasterBox({gate, y, r.z0 + 2}, {20, 10, 2}, 0);
-    });
-    AtLevels(g, r.Centre().x, r.Centre().y, [&](Mb& b, Detail d) {
-        if (d != Detail::Near) return;
-        AddFence(b, {r.x0 + 1, y, r.z0 + 1}, {gate - 11, y, r.z0 + 1}, 1.3f);
-        AddFence(b, {gate + 11, y, r.z0 + 1}, {r.x1 - 1, y, r.z0 + 1}, 1.3f);
-        AddFence(b, {r.x1 - 1, y, r.z0 + 1}, {r.x1 - 1, y, r.z1 - 1}, 1.3f);
-        AddFence(b, {r.x1 - 1, y, r.z1 - 1}, {r.x0 + 1, y, r.z1 - 1}, 1.3f);
-        AddFence(b, {r.x0 + 1, y, r.z1 - 1}, {r.x0 + 1, y, r.z0 + 1}, 1.3f);
-    });
-    // Stalls along the north edge, clear of the rides' area.
-    for (int i = 0; i < 8; ++i) {
-        const float x = r.x0 + 20 + static_cast<float>(i) * 30.0f;
-        AtLevels(g, x, r.z1, [&](Mb& b, Detail d) {
-            if (d == Detail::Far) return;
-            b.Box({x, y, r.z1 - 9}, {6, 2.6f, 4}, 180, Mb::BoxCells{AccentCell(i), kTrim, kTrim});
-            b.Gable({x, y + 2.6f, r.z1 - 9}, {6.6f, 1.4f, 4.6f}, 0, AccentCell(i + 2), AccentCell(i));
-            if (d == Detail::Near) b.CasterBox({x, y, r.z1 - 9}, {6, 3.5f, 4}, 0);
-        });
-    }
 }
 
 void AddBeach(StaticGeometryBuilder& g, const CityLayout& l) {
@@ -558,8 +521,6 @@ void AddGroupSigns(StaticGeometryBuilder& g, const CityLayout& l, const StreamGr
         const Vector3 wall = a->position + Quat::Euler(0, a->yaw, 0) * Vector3(0, 2.6f, -8.45f);
         word(wall, a->yaw, "METRO", 1.1f, kSignWhite);
     }
-    for (const Block& b : l.blocks)
-        if (b.use == BlockUse::Fairground) word({(b.area.x0 + b.area.x1) * 0.5f, 26.2f, b.area.z0 + 1.65f}, 180, "FUN FAIR", 1.6f, kSignWhite);
     word({1275, 32.6f, 631.9f}, 180, "SORVIK AIRPORT", 2.2f, kMetroBlue);
 }
 

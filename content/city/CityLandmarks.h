@@ -1,7 +1,7 @@
 #pragma once
 // The city's special places as static shapes, each into the chunks of a streamed group: the
 // hospital, the start square with the garage, the metro stations, the town hall square, the
-// owl's tree, the fairground's edge, the beach, the meadow's farm, the airport's buildings and
+// owl's tree, the beach, the meadow's farm, the airport's buildings and
 // lights, and the woods on the hills.
 #include <functional>
 
@@ -27,7 +27,6 @@ void AddStation(engine::StaticGeometryBuilder& g, const Anchor& station);
 void AddTownSquare(engine::StaticGeometryBuilder& g, const Block& block);
 void AddOwlTree(engine::StaticGeometryBuilder& g, const Anchor& owl);
 void AddEntranceFront(engine::StaticGeometryBuilder& g, const Building& building);
-void AddFairgroundEdge(engine::StaticGeometryBuilder& g, const CityLayout& layout);
 void AddBeach(engine::StaticGeometryBuilder& g, const CityLayout& layout);
 void AddMeadowFarm(engine::StaticGeometryBuilder& g, const StreamGroup& group);
 void AddAirport(engine::StaticGeometryBuilder& g, const CityLayout& layout, int trgNumber);

@@ -1,5 +1,7 @@
 #include "content/city/CityLayout.h"
 
+#include "content/city/FairgroundContent.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -111,7 +113,6 @@ private:
         c.ground.push_back({{650, 3200, 3500, 5500}, kUpper, kUpper, false, 0});
         // The runway's strip and the airport's aprons are paved.
         c.runway = {700, 425, 1700, 475};
-        c.fairgroundArea = {740, 1925, 960, 2075};
     }
 
     void Districts() {
@@ -298,6 +299,9 @@ private:
         {
             Block& fair = AddBlock(Inside(kFairgroundCells.x0, kFairgroundCells.z0, kFairgroundCells.x1, kFairgroundCells.z1),
                                    kGround, BlockUse::Fairground);
+            c.fairgroundArea = fair.area.Grown(-0.5f);
+            const float cx = fair.area.Centre().x, z0 = fair.area.z0 + 1.0f;
+            c.fairgroundSite = {cx + kFairgroundMinX, z0, cx + kFairgroundMaxX, z0 + (kFairgroundMaxZ - kFairgroundMinZ)};
             Fill(fair, rng);
         }
         for (const float z0 : {1900.0f, 2267.0f, 2633.0f}) {
@@ -471,11 +475,11 @@ private:
             break;
         case BlockUse::Hospital: break;  // the hospital's own building
         case BlockUse::Fairground:
-            // Trees round the fairground's free area.
-            for (float x = b.area.x0 + 3; x < b.area.x1 - 2; x += 12) {
-                b.trees.push_back({x, b.ground, b.area.z0 + 3});
-                b.trees.push_back({x, b.ground, b.area.z1 - 3});
-            }
+            // Rows of trees either side of the fairground's fence.
+            for (float z = b.area.z0 + 6; z < b.area.z1 - 4; z += 12)
+                for (float x : {c.fairgroundSite.x0 - 12.0f, c.fairgroundSite.x0 - 30.0f, c.fairgroundSite.x1 + 12.0f,
+                                c.fairgroundSite.x1 + 30.0f})
+                    b.trees.push_back({x, b.ground, z});
             break;
         case BlockUse::Meadow: Scatter(b, rng, 10, 10); break;
         case BlockUse::Beach:

@@ -207,8 +207,10 @@ public:
     static constexpr const char* kPier = "Pier";
     static constexpr const char* kOwlPark = "Owl Park";
 
-    // The fairground's free area (rides stand there) and the runway's strip.
+    // The fairground's block kept free of the city's buildings and trees, and the ground the
+    // rides' fairground covers in it (its gate to the south, on Fair Street); the runway's strip.
     Rect fairgroundArea;
+    Rect fairgroundSite;
     Rect runway;
     Rect pier;
 };

@@ -176,23 +176,6 @@ void AddGroupMovers(GameObject& root, const CityLayout& l, const StreamGroup& g)
         Boat(root, {455, l.seaLevel + 0.1f, 1500});
         Boat(root, {420, l.seaLevel + 0.1f, 2450});
         break;
-    case 10: {
-        // Balloons over the gate.
-        Rect fair{};
-        for (const Block& b : l.blocks)
-            if (b.use == BlockUse::Fairground) fair = b.area;
-        const float gate = (fair.x0 + fair.x1) * 0.5f;
-        const unsigned colours[4] = {0xFF5A5F, 0xFFD23F, 0x3FA7FF, 0x4CD584};
-        for (int i = 0; i < 4; ++i) {
-            GameObject* balloon = Prop(root, "Balloon", {gate - 13 + 26.0f * static_cast<float>(i / 2) + (i % 2 ? 1.5f : -1.5f), 31, fair.z0 + 2});
-            Part(balloon, PrimitiveType::Sphere, {0, 0, 0}, {1.4f, 1.7f, 1.4f}, Paint("Balloon", colours[i]));
-            Part(balloon, PrimitiveType::Cylinder, {0, -1.8f, 0}, {0.03f, 1.0f, 0.03f}, Paint("String", 0xFFFFFF));
-            auto* bob = balloon->AddComponent<UpandDown>();
-            bob->amplitude = 0.4f;
-            bob->frequency = 0.5f + 0.1f * static_cast<float>(i);
-        }
-        break;
-    }
     case 11: Dancer(root, {1030, 20, 940}); break;
     case 1: Mannequin(root, {935, 20.15f, 1109}, 180); break;
     case 3: {

@@ -1,6 +1,6 @@
 #pragma once
 // What moves in the streamed groups: the windmill's sails, the radar, buoys and a boat on the
-// sea, balloons at the fair, the club's neon and its glitter ball, a dancer on the start square
+// sea, the club's neon and its glitter ball, a dancer on the start square
 // who wakes when the player comes near, the sheep on the meadow and a dressed shop-window
 // mannequin. They are ordinary objects (not merged), each on the "Props" layer.
 #include <memory>

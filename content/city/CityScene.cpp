@@ -19,6 +19,7 @@
 #include "content/city/CityResources.h"
 #include "content/city/CityWalker.h"
 #include "content/city/DistrictLabel.h"
+#include "content/city/FairgroundContent.h"
 #include "content/city/HospitalDoor.h"
 #include "content/city/NightSun.h"
 #include "content/city/StreamedGroup.h"
@@ -297,6 +298,12 @@ void BuildCity(Scene& scene, CityLook look) {
 
 void RegisterCityScenes() {
     RegisterCityResources();
+    // The sixteen rides stand in the fairground's block, its gate on Fair Street: they come and go
+    // with the fairground's group.
+    RegisterGroupPart("Carusel", "fairground", [](GameObject& group, const CityLayout& l, const StreamGroup&) {
+        const Rect site = l.fairgroundSite;
+        BuildFairground({site.Centre().x, 20.0f, site.z0 - kFairgroundMinZ}, group.transform(), false);
+    });
     SceneRegistry::Register(kCityDayScene, [](Scene& s) { BuildCity(s, CityLook::Day); });
     SceneRegistry::Register(kCityNightScene, [](Scene& s) { BuildCity(s, CityLook::Night); });
 }

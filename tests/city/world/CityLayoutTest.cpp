@@ -150,16 +150,18 @@ TEST(CityLayout, TheRoadsFormOneNetworkAndLanesKeepRight) {
 }
 
 TEST(CityLayout, PlacesForLaterContentAreFree) {
-    // Sixteen rides need about 200 x 150 m with nothing in the way.
-    const Rect fair = L().fairgroundArea;
-    EXPECT_GE(fair.Width(), 150.0f);
+    // Sixteen rides need about 200 x 150 m with no building in the way; where the fairground
+    // stands (its green and fence) not even a tree.
+    const Rect fair = L().fairgroundArea, site = L().fairgroundSite;
+    EXPECT_GE(fair.Width(), 200.0f);
     EXPECT_GE(fair.Depth(), 150.0f);
-    EXPECT_GE(std::max(fair.Width(), fair.Depth()), 190.0f);
+    EXPECT_TRUE(fair.Contains(site.x0, site.z0) && fair.Contains(site.x1, site.z1));
+    EXPECT_GE(std::min(site.Width(), site.Depth()), 150.0f);
     for (const auto& block : L().blocks) {
         for (const Building& b : block.buildings) EXPECT_FALSE(Footprint(b).Overlaps(fair));
-        for (const Vector3& t : block.trees) EXPECT_FALSE(fair.Contains(t.x, t.z));
+        for (const Vector3& t : block.trees) EXPECT_FALSE(site.Contains(t.x, t.z));
     }
-    EXPECT_FALSE(OnRoad(fair.Centre().x, fair.Centre().y));
+    EXPECT_FALSE(OnRoad(fair.x0, fair.z0) || OnRoad(fair.x1, fair.z1));
     // An aeroplane takes off and lands on at least 800 m of runway, clear of buildings.
     EXPECT_GE(L().runway.Width(), 800.0f);
     for (const auto& block : L().blocks)
