@@ -9,6 +9,7 @@
 #include "city/ambience/Map.h"
 #include "city/ambience/MapMover.h"
 #include "city/ambience/RandomMusic.h"
+#include "content/ServicesContent.h"
 #include "content/city/CityBase.h"
 #include "content/city/CityDebug.h"
 #include "content/city/CityFollowCamera.h"
@@ -32,6 +33,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/input/ScriptSteered.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -118,6 +120,7 @@ GameObject* Walker(const CityLayout& l) {
     rig->hairColor = Hex(0x5C3A1E);
     rig->Build(RigKind::Person);
     walker->AddComponent<CityWalker>();
+    walker->AddComponent<ScriptSteered>();  // whom a script's goto walks
     return walker;
 }
 
@@ -182,7 +185,7 @@ void Hud(const CityLayout& l, CityLook look) {
     GameObject* game = ui::UIBuilder::CreateObject(canvas->gameObject(), "Game Panel");
     ui::RectOf(game)->Stretch();
     ui::Button* mapButton = ui::UIBuilder::CreateButton(game, "MapButton", "MAP", Hex(0x3C8DDE));
-    ui::UIBuilder::Place(mapButton->gameObject(), {1, 1}, {-110, -60}, {170, 70});
+    ui::UIBuilder::Place(mapButton->gameObject(), {1, 1}, {-250, -60}, {170, 70});  // left of the settings button
     mapButton->gameObject()->AddComponent<ClickButton>();
     ui::Text* where = ui::UIBuilder::CreateText(game, "District", "", 30, Color(1), UITextAlign::MiddleLeft);
     where->bold = true;
@@ -190,7 +193,7 @@ void Hud(const CityLayout& l, CityLook look) {
     game->AddComponent<DistrictLabel>()->label = where;
     GameObject* map = BuildMapPanel(canvas->gameObject(), l);
     ui::Button* close = ui::UIBuilder::CreateButton(map, "CloseMap", "CLOSE", Hex(0xE8505B));
-    ui::UIBuilder::Place(close->gameObject(), {1, 1}, {-110, -60}, {170, 70});
+    ui::UIBuilder::Place(close->gameObject(), {1, 1}, {-250, -60}, {170, 70});
     close->gameObject()->AddComponent<ClickButton>();
     for (const auto& [name, label, factor, y] : {std::tuple{"ZoomIn", "+", 1.4f, 0.0f}, std::tuple{"ZoomOut", "-", 1.0f / 1.4f, -90.0f}}) {
         ui::Button* zoom = ui::UIBuilder::CreateButton(map, name, label, Hex(0x3C8DDE));
@@ -289,9 +292,11 @@ void BuildCity(Scene& scene, CityLook look) {
     }
 
     Walker(l);
-    StreetCamera(l, l.FindAnchor(CityLayout::kSpawn)->yaw);
+    Camera* camera = StreetCamera(l, l.FindAnchor(CityLayout::kSpawn)->yaw);
     Audio();
     Hud(l, look);
+    // The review panel, the graphics settings and their colour effects on the camera.
+    PlaceServices(camera->gameObject());
     GameObject::Create("City Debug")->AddComponent<CityDebug>();
     BuildCityParts(scene, l, look);
 }
