@@ -2,6 +2,9 @@
 // What the run benchmarks share: a fresh temporary folder, and the game binary run as a child
 // process (windowed runs on SDL's offscreen driver) with its wall time, exit code and peak
 // resident memory.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +77,21 @@ inline ChildRun RunGame(const std::vector<std::string>& args, const std::string&
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.maxRssKb = usage.ru_maxrss;
     return run;
+}
+
+// Runs the game with `args` once per iteration and reports the largest peak resident memory as
+// "peak_rss_mb"; a run that fails skips the benchmark.
+inline void ReportPeakMemory(benchmark::State& state, const std::vector<std::string>& args) {
+    long peak = 0;
+    for (auto _ : state) {
+        const ChildRun run = RunGame(args);
+        if (run.exitCode != 0) {
+            state.SkipWithError(("the game exited with " + std::to_string(run.exitCode)).c_str());
+            return;
+        }
+        peak = std::max(peak, run.maxRssKb);
+    }
+    state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024.0;
 }
 
 }  // namespace bench_run

@@ -96,27 +96,15 @@ void Fresh() {
 }
 
 void BM_CityStreetFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Fresh();
     World world;
     content::RegisterAll();
     SdlBackend backend(SdlBackendOptions{true, false});
-    if (!backend.Open(BackendConfig{1280, 720, false, "bench"})) {
-        state.SkipWithError(("no offscreen GL: " + backend.LastError()).c_str());
-        return;
-    }
-    world.AddSystem(&backend);
+    if (!render_bench::OpenOffscreen(state, backend, world)) return;
     gLoop = state.range(1) == 1 ? &kFairLoop : &kTownLoop;
     SceneManager::LoadScene(state.range(0) == 1 ? "City Night" : "City");
     for (int i = 0; i < 10; ++i) world.Frame(kFrame);
-    // The scene's own HUD with a full one over it, as a phone's screen has.
-    const UIDrawData hud = render_bench::Hud(1280, 720);
-    UIDrawData combined;
-    UIRenderSource::Set([&]() -> const UIDrawData* {
-        combined.commands = ui::UISystem::Get().DrawData().commands;
-        combined.commands.insert(combined.commands.end(), hud.commands.begin(), hud.commands.end());
-        return &combined;
-    });
+    const render_bench::SceneUiWithHud hud;
     const float step = kSpeed * kFrame;
     const int loopFrames = static_cast<int>(LoopLength() / step);
     float walked = 0;
@@ -163,7 +151,6 @@ void BM_CityStreetFrame(benchmark::State& state) {
     state.counters["static_shadow_triangles"] = shadowTris / n;
     state.counters["static_ranges_hidden"] = hidden / n;
     state.counters["streamed"] = static_cast<double>(CamInstant::Streamed().size());
-    UIRenderSource::Clear();
     world.Quit();
     world.RemoveSystem(&backend);
     backend.Close();
@@ -259,17 +246,8 @@ void BM_CityWindowedPeakMemory(benchmark::State& state) {
         }
         script << "quit\n";
     }
-    long peak = 0;
-    for (auto _ : state) {
-        const bench_run::ChildRun run = bench_run::RunGame(
-            {"--scene", "City", "--seconds", "120", "--script", dir + "/tour.txt", "--data-dir", dir + "/data"});
-        if (run.exitCode != 0) {
-            state.SkipWithError(("the game exited with " + std::to_string(run.exitCode)).c_str());
-            return;
-        }
-        peak = std::max(peak, run.maxRssKb);
-    }
-    state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024.0;
+    bench_run::ReportPeakMemory(state, {"--scene", "City", "--seconds", "120", "--script", dir + "/tour.txt", "--data-dir",
+                                        dir + "/data"});
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_CityWindowedPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

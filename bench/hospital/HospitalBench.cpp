@@ -223,16 +223,7 @@ BENCHMARK(BM_StartupToInteractive)->ArgName("windowed")->Arg(0)->Arg(1)->Iterati
 
 void BM_WindowedPeakMemory(benchmark::State& state) {
     const std::string dir = TempDir("memory");
-    long peak = 0;
-    for (auto _ : state) {
-        const ChildRun run = RunGame({"--scene", "Hospital", "--autoplay", "--seconds", "60", "--data-dir", dir + "/data"});
-        if (run.exitCode != 0) {
-            state.SkipWithError(("the game exited with " + std::to_string(run.exitCode)).c_str());
-            return;
-        }
-        peak = std::max(peak, run.maxRssKb);
-    }
-    state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024.0;
+    bench_run::ReportPeakMemory(state, {"--scene", "Hospital", "--autoplay", "--seconds", "60", "--data-dir", dir + "/data"});
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WindowedPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

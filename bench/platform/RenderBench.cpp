@@ -83,14 +83,9 @@ BENCHMARK(BM_RenderCollect)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 // Whole frames; with `moving`, the camera drifts a little every frame, so nothing baked for
 // the last frame can be kept (as when the player walks or the view pans).
 void RenderFrames(benchmark::State& state, bool moving) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     World world;
     SdlBackend backend(SdlBackendOptions{true, false});
-    if (!backend.Open(BackendConfig{1280, 720, false, "bench"})) {
-        state.SkipWithError(("no offscreen GL: " + backend.LastError()).c_str());
-        return;
-    }
-    world.AddSystem(&backend);
+    if (!render_bench::OpenOffscreen(state, backend, world)) return;
     BuildScene(static_cast<int>(state.range(0)));
     const UIDrawData hud = render_bench::Hud(1280, 720);
     UIRenderSource::Set([&hud]() -> const UIDrawData* { return &hud; });

@@ -1,13 +1,34 @@
 #pragma once
-// What the renderer benchmarks share: a full HUD of panels, counters, buttons, a joystick and
-// icons at 1280x720, and the CPU time of every thread in the process.
+// What the renderer benchmarks share: a window on the offscreen driver, a full HUD of panels,
+// counters, buttons, a joystick and icons at 1280x720 (alone or over a scene's own UI), and the
+// CPU time of every thread in the process.
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "platform/backends/SdlBackend.h"
 #include "platform/core/Image.h"
+#include "platform/render/UIRenderSource.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UIDrawData.h"
+#include "platform/ui/UISystem.h"
 
 namespace render_bench {
 using namespace engine;
+
+// Opens `backend` as a 1280x720 window on SDL's offscreen driver (EGL on llvmpipe) and puts it in
+// the world's loop; false, with the benchmark skipped, where there is no GL for it.
+inline bool OpenOffscreen(benchmark::State& state, SdlBackend& backend, World& world) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!backend.Open(BackendConfig{1280, 720, false, "bench"})) {
+        state.SkipWithError(("no offscreen GL: " + backend.LastError()).c_str());
+        return false;
+    }
+    world.AddSystem(&backend);
+    return true;
+}
 
 // CPU time of every thread in the process (the rasteriser's workers too), in milliseconds:
 // the work a frame costs, which a loaded machine stretches less than the wall clock.
@@ -63,5 +84,24 @@ inline UIDrawData Hud(int w, int h) {
     }
     return d;
 }
+
+// While it lives, the frames show the scene's own UI with the full HUD over it, as a phone's
+// screen has it.
+class SceneUiWithHud {
+public:
+    SceneUiWithHud() : hud(Hud(1280, 720)) {
+        UIRenderSource::Set([this]() -> const UIDrawData* {
+            combined.commands = ui::UISystem::Get().DrawData().commands;
+            combined.commands.insert(combined.commands.end(), hud.commands.begin(), hud.commands.end());
+            return &combined;
+        });
+    }
+    ~SceneUiWithHud() { UIRenderSource::Clear(); }
+    SceneUiWithHud(const SceneUiWithHud&) = delete;
+    SceneUiWithHud& operator=(const SceneUiWithHud&) = delete;
+
+private:
+    UIDrawData hud, combined;
+};
 
 }  // namespace render_bench

@@ -138,11 +138,7 @@ void BM_RenderHospitalWalk(benchmark::State& state) {
         World world;
         content::RegisterAll();
         SdlBackend backend(SdlBackendOptions{true, false});
-        if (!backend.Open(BackendConfig{1280, 720, false, "bench"})) {
-            state.SkipWithError(("no offscreen GL: " + backend.LastError()).c_str());
-            return;
-        }
-        world.AddSystem(&backend);
+        if (!render_bench::OpenOffscreen(state, backend, world)) return;
         SceneManager::LoadScene(content::kHospitalScene);
         for (int i = 0; i < 600 && !NavMeshController::IsNavMeshCalculated(); ++i) world.Frame(1.0f / 60.0f);
         Tarvel::LevelSystem::Level* level = Tarvel::LevelSystem::LevelController::CurrentLevel();
@@ -165,13 +161,7 @@ void BM_RenderHospitalWalk(benchmark::State& state) {
 
         // The scene's own UI (world-space signs and price tags, and whatever HUD the hospital
         // has) with a full HUD over it.
-        const UIDrawData hud = render_bench::Hud(1280, 720);
-        UIDrawData combined;
-        UIRenderSource::Set([&]() -> const UIDrawData* {
-            combined.commands = ui::UISystem::Get().DrawData().commands;
-            combined.commands.insert(combined.commands.end(), hud.commands.begin(), hud.commands.end());
-            return &combined;
-        });
+        const render_bench::SceneUiWithHud hud;
         world.Frame(1.0f / 60.0f);
         backend.Finish();
 
@@ -213,7 +203,6 @@ void BM_RenderHospitalWalk(benchmark::State& state) {
         state.counters["renderers"] = backend.LastFrame().stats.renderersSeen;
         state.counters["sprites"] = backend.LastFrame().stats.sprites;
         Describe(state);
-        UIRenderSource::Clear();
         world.Quit();
         world.RemoveSystem(&backend);
         backend.Close();

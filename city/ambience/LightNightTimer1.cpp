@@ -28,7 +28,7 @@ void LightNightTimer1::Enter(const char* name) {
     engine::Trace::Event("dayPhase", {{"phase", name}});
 }
 
-void LightNightTimer1::Start() {
+void LightNightTimer1::Day() {
     SetSun(kDayPitch);
     if (engine::GameObject* lights = Light.Get()) lights->SetActive(false);
     engine::RenderSettings::skybox = skyBalus;
@@ -36,6 +36,8 @@ void LightNightTimer1::Start() {
     Enter("day");
     Invoke("func5", kDaySeconds);
 }
+
+void LightNightTimer1::Start() { Day(); }
 
 void LightNightTimer1::func5() {
     engine::RenderSettings::skybox = skyMayramut;
@@ -55,11 +57,7 @@ void LightNightTimer1::func4() {
 }
 
 void LightNightTimer1::func6() {
+    // The day after a night also brings its ambient light back; the first day keeps the scene's.
     engine::RenderSettings::ambientLight = cerekcolor;
-    SetSun(kDayPitch);
-    if (engine::GameObject* lights = Light.Get()) lights->SetActive(false);
-    engine::RenderSettings::skybox = skyBalus;
-    SetBuildings(Shenq);
-    Enter("day");
-    Invoke("func5", kDaySeconds);
+    Day();
 }

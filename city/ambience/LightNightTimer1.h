@@ -38,6 +38,7 @@ public:
                    {"func6", &LightNightTimer1::func6})
 
 private:
+    void Day();  // sun, lights, sky and buildings of the day, and the dusk scheduled
     void SetBuildings(const engine::MaterialPtr& m);
     void SetSun(float pitch);
     void Enter(const char* name);

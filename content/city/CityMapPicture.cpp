@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "city/ambience/MapMover.h"
+#include "content/city/CityPalette.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteBank.h"
@@ -97,10 +98,6 @@ Image Paint(const CityLayout& l) {
     return img;
 }
 
-Color Hex(unsigned rgb, float a = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, a};
-}
 
 }  // namespace
 

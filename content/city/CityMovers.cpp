@@ -8,6 +8,7 @@
 #include "city/ambience/UpandDown.h"
 #include "city/ambience/colorChange.h"
 #include "city/ambience/fartrigger2.h"
+#include "content/city/CityPalette.h"
 #include "content/city/CityShapes.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ProceduralRig.h"
@@ -21,10 +22,6 @@ namespace content::city {
 using namespace engine;
 namespace {
 
-Color Hex(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, 1.0f};
-}
 MaterialPtr Paint(const char* name, unsigned rgb) { return Material::Create(name, Hex(rgb)); }
 
 GameObject* Prop(GameObject& parent, const char* name, const Vector3& at) {

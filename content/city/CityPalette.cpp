@@ -10,11 +10,6 @@ namespace {
 
 using engine::Color;
 
-Color Hex(unsigned rgb, float a = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, a};
-}
-
 // Day colours: bright, soft facades of a seaside town; roads and pavements light.
 std::array<Color, kCellCount> DayColors() {
     std::array<Color, kCellCount> c{};
@@ -124,6 +119,11 @@ engine::MaterialPtr Sky(const char* name, unsigned top, unsigned horizon, unsign
 }
 
 }  // namespace
+
+Color Hex(unsigned rgb, float a) {
+    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
+            static_cast<float>(rgb & 255) / 255.0f, a};
+}
 
 const engine::Image& DayPalette() {
     static const engine::Image img = MakeImage(DayColors(), "City Palette Day");

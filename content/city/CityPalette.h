@@ -80,6 +80,8 @@ const engine::Image& DayPalette();
 const engine::Image& NightPalette();
 // A cell's colour in the day palette (the map draws with it).
 engine::Color CellColor(Cell cell);
+// A colour from 0xRRGGBB.
+engine::Color Hex(unsigned rgb, float alpha = 1.0f);
 
 // Material names, the contract with the code that loads them by name.
 inline constexpr const char* kBuildingDay = "building Day";

@@ -20,11 +20,6 @@ namespace content::city {
 using namespace engine;
 namespace {
 
-Color Hex(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, 1.0f};
-}
-
 // A static batch on the root that takes the city's palette.
 void Static(GameObject& root, std::shared_ptr<const StaticGeometry> g) {
     auto* batch = root.AddComponent<StaticBatch>();

@@ -26,6 +26,7 @@
 #include "content/city/StreamedGroup.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ProceduralRig.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/physics/BoxCollider.h"
@@ -48,11 +49,6 @@
 namespace content::city {
 using namespace engine;
 namespace {
-
-Color Hex(unsigned rgb) {
-    return {static_cast<float>((rgb >> 16) & 255) / 255.0f, static_cast<float>((rgb >> 8) & 255) / 255.0f,
-            static_cast<float>(rgb & 255) / 255.0f, 1.0f};
-}
 
 // The sun's strength by day; ambient light by day, at dusk and at night.
 constexpr float kSunIntensity = 0.42f;
@@ -133,6 +129,7 @@ Camera* StreetCamera(const CityLayout& l, float yaw) {
     // The far clip of the best device tier; lower tiers bring it in.
     cam->farClipPlane = 1500;
     cam->layerCullDistances[static_cast<std::size_t>(PropsLayer())] = kPropsCullDistance;
+    go->AddComponent<AudioListener>();  // sounds at a point are heard from the camera
     auto* follow = go->AddComponent<CityFollowCamera>();
     follow->yaw = yaw;
     const Vector3 at = l.FindAnchor(CityLayout::kSpawn)->position;
