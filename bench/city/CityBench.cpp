@@ -5,8 +5,9 @@
 //                         the town (fair 0) or round the fairground's rides (fair 1); the game's
 //                         own update runs in every frame; after one loop to stream in and upload
 //                         what the loop passes. LP_NUM_THREADS sets llvmpipe's worker count.
-//   BM_CityStreamInFrame  game logic frames (no rendering) while the largest district streams in,
-//                         built from nothing (0) and from the kept geometry (1): the worst frame
+//   BM_CityStreamInFrame  game logic frames (no rendering) while a district streams in (the largest
+//                         one, or the fairground), built from nothing (kept 0) or from the kept
+//                         geometry (kept 1): the worst frame
 //   BM_CityBuild          loading "City" headless: the scene's build and first frame
 //   BM_CityWindowedPeakMemory  peak resident memory of a windowed city run that visits every district
 #include <benchmark/benchmark.h>
@@ -164,8 +165,9 @@ BENCHMARK(BM_CityStreetFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The largest district, "Double-Block-02", streamed in by moving the camera's probe into its
-// zone from a place no zone of it reaches; each frame's game logic is timed until it is complete.
+// A district streamed in by moving the camera's probe into its zone from a place no zone of it
+// reaches: the largest, "Double-Block-02" (group 0), or the fairground with its sixteen rides
+// ("Carusel", 1); each frame's game logic is timed until it is complete.
 void BM_CityStreamInFrame(benchmark::State& state) {
     Fresh();
     World world;
@@ -173,7 +175,7 @@ void BM_CityStreamInFrame(benchmark::State& state) {
     SceneManager::LoadScene("City");
     for (int i = 0; i < 120; ++i) world.Frame(kFrame);
     const auto& layout = content::city::CityLayout::Get();
-    const auto* group = layout.FindGroup("Double-Block-02");
+    const auto* group = layout.FindGroup(state.range(1) == 1 ? "Carusel" : "Double-Block-02");
     if (state.range(0) == 0) content::city::StreamedGroup::ClearCache();
     double worst = 0, total = 0;
     int frames = 0, passes = 0;
@@ -210,7 +212,13 @@ void BM_CityStreamInFrame(benchmark::State& state) {
     state.counters["kept_geometry_mb"] = static_cast<double>(content::city::StreamedGroup::CachedBytes()) / 1048576.0;
     world.Quit();
 }
-BENCHMARK(BM_CityStreamInFrame)->ArgName("kept")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CityStreamInFrame)
+    ->ArgNames({"kept", "group"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CityBuild(benchmark::State& state) {
     Fresh();
