@@ -9,22 +9,18 @@
 #include "platform/render/Camera.h"
 #include "content/city/StreamedGroup.h"
 #include "platform/input/DebugCommands.h"
+#include "platform/input/StateRegistry.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
-#include "platform/time/Time.h"
 
 namespace content::city {
 using namespace engine;
 namespace {
 
-std::string CityState() {
-    nlohmann::json s;
-    s["scene"] = SceneManager::ActiveSceneName();
-    s["time"] = Time::time;
-    s["timeScale"] = Time::timeScale;
+void CityState(nlohmann::json& s) {
     const LightNightTimer1* cycle = FindObjectOfType<LightNightTimer1>();
     // "City Night" has no cycle: it is always night there.
     s["dayPhase"] = cycle ? cycle->Phase() : (SceneManager::ActiveSceneName() == "City Night" ? "night" : "day");
@@ -38,7 +34,6 @@ std::string CityState() {
         s["player"] = {{"position", {at.x, at.y, at.z}}};
         if (const District* d = CityLayout::Get().DistrictAt(at.x, at.z)) s["player"]["district"] = d->name;
     }
-    return s.dump();
 }
 
 bool Teleport(const std::vector<std::string>& args, std::string& error) {
@@ -94,7 +89,7 @@ bool Look(const std::vector<std::string>& args, std::string& error) {
 }  // namespace
 
 void CityDebug::OnEnable() {
-    DebugCommands::SetStateProvider(CityState);
+    state = StateContribution("city", CityState);
     DebugCommands::Register("teleport", "teleport ANCHOR | OBJECT | X Z: puts the player there", Teleport);
     DebugCommands::Register("look", "look YAW [DISTANCE HEIGHT]: turns the street camera (and sets how far back and high)", Look);
 }
@@ -102,7 +97,7 @@ void CityDebug::OnEnable() {
 void CityDebug::OnDisable() {
     DebugCommands::Unregister("teleport");
     DebugCommands::Unregister("look");
-    DebugCommands::SetStateProvider({});
+    state.Reset();
 }
 
 }  // namespace content::city

@@ -237,19 +237,20 @@ void AddOwlTree(StaticGeometryBuilder& g, const Anchor& owl) {
     });
 }
 
+// Clear of the entrance's own door sign, which reaches 3.5 m.
+constexpr float kEntranceBoardY = 5.0f;
+
 void AddEntranceFront(StaticGeometryBuilder& g, const Building& bd) {
     const Frame f(bd.base, bd.yaw);
     const float front = bd.size.z * 0.5f;
     AtLevels(g, bd.base.x, bd.base.z, [&](Mb& b, Detail d) {
         if (d == Detail::Far) return;
-        // A board over the door in the entrance's colour, a symbol beside the door.
+        // A board in the entrance's colour high over the door (the door, its mat and its small
+        // sign come with the entrance itself), a symbol beside the door.
         const std::uint16_t board = AccentCell(bd.accent == 0 ? 4 : bd.accent == 1 ? 1 : bd.accent == 2 ? 5 : 3);
-        b.Box(f.P(0, 4.2f, front + 0.2f), {10, 2.2f, 0.45f}, bd.yaw, board);
-        b.Box(f.P(0, 4.0f, front + 0.45f), {10.6f, 0.25f, 0.2f}, bd.yaw, kSignWhite);
+        b.Box(f.P(0, kEntranceBoardY, front + 0.2f), {10, 2.2f, 0.45f}, bd.yaw, board);
+        b.Box(f.P(0, kEntranceBoardY - 0.2f, front + 0.45f), {10.6f, 0.25f, 0.2f}, bd.yaw, kSignWhite);
         if (d != Detail::Near) return;
-        // A doormat of the board's colour, where the trigger lies.
-        b.Quad(f.P(-2, 0.18f, front + 0.3f), f.P(2, 0.18f, front + 0.3f), f.P(2, 0.18f, front + 2.3f), f.P(-2, 0.18f, front + 2.3f),
-               Vec3::up, board);
         const Vector3 s = f.P(-3.6f, 0, front + 0.9f);
         switch (bd.accent) {
         case 0:  // parfume: a bottle with a cap
@@ -511,7 +512,7 @@ void AddGroupSigns(StaticGeometryBuilder& g, const CityLayout& l, const StreamGr
                                : bd.name == CityLayout::kPub       ? "PUB"
                                : bd.name == CityLayout::kGym       ? "GYM"
                                                                    : "CLUB";
-            const Vector3 front = bd.base + Quat::Euler(0, bd.yaw, 0) * Vector3(0, 4.2f + 1.1f, bd.size.z * 0.5f + 0.46f);
+            const Vector3 front = bd.base + Quat::Euler(0, bd.yaw, 0) * Vector3(0, kEntranceBoardY + 1.1f, bd.size.z * 0.5f + 0.46f);
             word(front, bd.yaw, text, 1.3f, kSignWhite);
         }
     const Anchor* garage = l.FindAnchor(CityLayout::kGarage);

@@ -581,14 +581,15 @@ private:
         a[CityLayout::kMetro1Return] = {{1078, 33, 3627}, 180};
         a[CityLayout::kMetro2] = {{750, kGround, 1342}, 180};
         a[CityLayout::kMetro2Return] = {{750, 21, 1314}, 180};
-        // Entrances: the trigger's middle, in front of the door; yaw is the way the door faces.
+        // Entrances: the middle of the entrance's volume, 1.1 m out from its building's front (see
+        // Entrance below); yaw is the way the door faces.
         // Coming back, the return-point rules put the player 3 m south of the parfume shop's, 5 m
         // north of the pub's, and 3 m west and 6 m south of the gym's and the club's: each door
         // faces the side the player comes back to, beyond the trigger's 2 m depth.
-        a[CityLayout::kParfumeShop] = {{1050, kGround, 1112}, 180};
-        a[CityLayout::kPub] = {{1050, kGround, 887.5f}, 0};
-        a[CityLayout::kGym] = {{950, kGround, 1115}, 180};
-        a[CityLayout::kClub] = {{1150, kGround, 1115}, 180};
+        a[CityLayout::kParfumeShop] = {{1050, kGround, 1112.9f}, 180};
+        a[CityLayout::kPub] = {{1050, kGround, 887.6f}, 0};
+        a[CityLayout::kGym] = {{950, kGround, 1115.9f}, 180};
+        a[CityLayout::kClub] = {{1150, kGround, 1115.9f}, 180};
         a[CityLayout::kFairground] = {{850, kGround, 2000}, 0};
         a[CityLayout::kBeach] = {{620, kGround - 0.9f, 1600}, 270};
         a[CityLayout::kMeadow] = {{1450, kGround, 2450}, 0};
@@ -640,6 +641,13 @@ const CityLayout& CityLayout::Get() {
         return c;
     }();
     return layout;
+}
+
+const Building* CityLayout::FindBuilding(std::string_view name) const {
+    for (const Block& b : blocks)
+        for (const Building& bd : b.buildings)
+            if (bd.name == name) return &bd;
+    return nullptr;
 }
 
 const Anchor* CityLayout::FindAnchor(std::string_view name) const {

@@ -178,6 +178,8 @@ public:
     // Null when the name is unknown.
     const Anchor* FindAnchor(std::string_view name) const;
     const StreamGroup* FindGroup(std::string_view resource) const;
+    // The building carrying an entrance's name; null when none does.
+    const Building* FindBuilding(std::string_view name) const;
     const District* DistrictAt(float x, float z) const;
     // The ground's height at a point (the sea's level off the land).
     float GroundHeight(float x, float z) const;

@@ -24,11 +24,13 @@
 #include "content/city/HospitalDoor.h"
 #include "content/city/NightSun.h"
 #include "content/city/StreamedGroup.h"
+#include "content/city/flow/CityFlowParts.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ProceduralRig.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/MeshCollider.h"
@@ -186,7 +188,7 @@ void Hud(const CityLayout& l, CityLook look) {
     mapButton->gameObject()->AddComponent<ClickButton>();
     ui::Text* where = ui::UIBuilder::CreateText(game, "District", "", 30, Color(1), UITextAlign::MiddleLeft);
     where->bold = true;
-    ui::UIBuilder::Place(where->gameObject(), {0, 1}, {190, -50}, {340, 50});
+    ui::UIBuilder::Place(where->gameObject(), {0, 1}, {470, -50}, {340, 50});  // right of the wallet
     game->AddComponent<DistrictLabel>()->label = where;
     GameObject* map = BuildMapPanel(canvas->gameObject(), l);
     ui::Button* close = ui::UIBuilder::CreateButton(map, "CloseMap", "CLOSE", Hex(0xE8505B));
@@ -220,6 +222,29 @@ void Hud(const CityLayout& l, CityLook look) {
         box->center = {0, 1.5f, 0};
         door->AddComponent<HospitalDoor>()->button = enter->gameObject();
     }
+}
+
+// The flow's pieces (the device tier, which also brings the night's extra lights, the return
+// placement, the intro, the wallet, the hospital's cross-promotion) and the four entrances, each
+// door on the front of its building.
+void FlowParts(const CityLayout& l) {
+    flow::CityFlowAnchors anchors;
+    // The prompt's volume lies 3 m to -z of this point; the hospital's door faces +z, so the point
+    // goes 8 m out and the volume lies between the forecourt and the door's own volume.
+    anchors.hospitalDoor = l.FindAnchor(CityLayout::kHospitalEntrance)->position + Vector3(0, 0, 8);
+    for (flow::CityDoor door : flow::EntranceDoors({}, {}, {}, {})) {
+        const Building* front = l.FindBuilding(door.level);
+        if (!front) {
+            Log::Warning("[City]: no building for the entrance " + door.level);
+            continue;
+        }
+        // A flow door faces its local -z; a building's front is its local +z. The door stands a
+        // hand's width out from the wall, on the forecourt.
+        door.at = front->base + Quat::Euler(0, front->yaw, 0) * Vector3(0, 0, front->size.z * 0.5f + 0.2f);
+        door.yaw = front->yaw + 180.0f;
+        anchors.doors.push_back(door);
+    }
+    flow::BuildCityFlowParts(anchors);
 }
 
 }  // namespace
@@ -282,10 +307,6 @@ void BuildCity(Scene& scene, CityLook look) {
         cycle->startcolor = kDuskAmbient;
         cycle->endcolor = kNightAmbient;
         cycle->cerekcolor = kDayAmbient;
-    } else {
-        // Until the device tiers create them on the phones that can afford them.
-        Instantiate(Template("MostLights"));
-        Instantiate(Template("AirPlaeLights"));
     }
 
     Walker(l);
@@ -295,6 +316,7 @@ void BuildCity(Scene& scene, CityLook look) {
     // The review panel, the graphics settings and their colour effects on the camera.
     PlaceServices(camera->gameObject());
     GameObject::Create("City Debug")->AddComponent<CityDebug>();
+    FlowParts(l);
     BuildCityParts(scene, l, look);
 }
 

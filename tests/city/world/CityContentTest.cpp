@@ -1,7 +1,8 @@
 // The shipped city: every name its code asks for exists, every streamed group builds and swaps
 // with its stand-in, walking across the town streams districts in and out (through the real
 // physics and the probe on the camera), "City Night" is the same town at night, later content
-// joins through the registered parts, and the hospital's door leads into the hospital.
+// joins through the registered parts, the hospital's door leads into the hospital and the
+// entrances stand at their buildings' doors.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,13 +14,17 @@
 #include "city/ambience/LightNightTimer1.h"
 #include "city/ambience/Map.h"
 #include "city/ambience/RandomMusic.h"
+#include "city/core/SaveSystem.h"
+#include "city/flow/lvl2.h"
 #include "content/Content.h"
 #include "content/city/CityLayout.h"
 #include "content/city/CityParts.h"
 #include "content/city/CityScene.h"
 #include "content/city/StreamedGroup.h"
+#include "platform/app/SystemInfo.h"
 #include "platform/app/Trace.h"
 #include "platform/input/DebugCommands.h"
+#include "platform/input/StateRegistry.h"
 #include "platform/loading/GameLoading.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -45,11 +50,17 @@ protected:
         SceneRegistry::Clear();
         Templates::Clear();
         content::city::ClearCityParts();
+        StateRegistry::Clear();
         content::RegisterAll();
+        // A device of the top tier, whatever this machine has: the night's extra lights come with it.
+        SystemInfo::systemMemorySizeOverride = 8000;
         world = std::make_unique<World>();
     }
     void TearDown() override {
         world.reset();
+        SaveSystem::instance = {};
+        SystemInfo::systemMemorySizeOverride = 0;
+        StateRegistry::Clear();
         content::city::ClearCityParts();
         SceneRegistry::Clear();
         Templates::Clear();
@@ -265,4 +276,39 @@ TEST_F(CityContentTest, TheHospitalsDoorLeadsIntoTheHospital) {
     EXPECT_TRUE(GameLoading::IsScreenShown());
     for (int i = 0; i < 300 && SceneManager::ActiveSceneName() != "Hospital"; ++i) Frames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Hospital");
+}
+
+TEST_F(CityContentTest, EachEntranceStandsAtItsDoorAndKeepsTheWayBack) {
+    SaveSystem* save = GameObject::Create("Persistent")->AddComponent<SaveSystem>();
+    Load("City");
+    const CityLayout& l = CityLayout::Get();
+    lvl2* pub = nullptr;
+    for (const char* name : {CityLayout::kParfumeShop, CityLayout::kPub, CityLayout::kGym, CityLayout::kClub}) {
+        SCOPED_TRACE(name);
+        GameObject* door = GameObject::Find(std::string("Entrance ") + name);
+        ASSERT_NE(door, nullptr);
+        auto* entrance = door->GetComponentInChildren<lvl2>();
+        ASSERT_NE(entrance, nullptr);
+        EXPECT_EQ(entrance->level, name);
+        // The volume's middle is the layout's anchor, so content placed by the anchor meets it.
+        const Vector3 middle = entrance->transform()->Position();
+        const Vector3 anchor = l.FindAnchor(name)->position;
+        EXPECT_NEAR(middle.x, anchor.x, 0.05f);
+        EXPECT_NEAR(middle.z, anchor.z, 0.05f);
+        if (std::string(name) == CityLayout::kPub) pub = entrance;
+    }
+    ASSERT_NE(pub, nullptr);
+    // Up the forecourt to the pub's door: the way back is kept and its hub loads after the fade.
+    const Vector3 at = l.FindAnchor(CityLayout::kPub)->position;
+    MoveWalker(at.x, at.z + 5);
+    Frames(2);
+    EXPECT_FALSE(pub->IsLeaving());
+    MoveWalker(at.x, at.z);
+    Frames(2);
+    EXPECT_TRUE(pub->IsLeaving());
+    EXPECT_TRUE(save->saved);
+    EXPECT_EQ(save->level, "Depi Pub");
+    EXPECT_NEAR(save->pos.z, at.z + 5, 0.2f);
+    for (int i = 0; i < 300 && SceneManager::ActiveSceneName() == "City"; ++i) Frames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Depi Pub");
 }
