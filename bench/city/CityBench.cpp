@@ -254,10 +254,22 @@ void BM_CityWindowedPeakMemory(benchmark::State& state) {
         }
         script << "quit\n";
     }
+    // With few rasteriser threads the frames queue up behind them unless the renderer waits.
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::string kept = before ? before : "";
+    if (state.range(0) > 0) ::setenv("LP_NUM_THREADS", std::to_string(state.range(0)).c_str(), 1);
     bench_run::ReportPeakMemory(state, {"--scene", "City", "--seconds", "120", "--script", dir + "/tour.txt", "--data-dir",
                                         dir + "/data"});
+    if (before) ::setenv("LP_NUM_THREADS", kept.c_str(), 1);
+    else ::unsetenv("LP_NUM_THREADS");
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_CityWindowedPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CityWindowedPeakMemory)
+    ->ArgName("rasteriserThreads")
+    ->Arg(0)
+    ->Arg(2)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -35,6 +35,7 @@ bool GLRenderer::Init() {
 
 void GLRenderer::Shutdown() {
     if (!ready) return;
+    WaitForLastFrame();
     mergedValid = false;
     mergedFrom.clear();
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.id);
@@ -128,6 +129,7 @@ void GLRenderer::DrawWorld(const RenderFrame& f) {
 
 void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui, bool toWindow) {
     if (!ready || width <= 0 || height <= 0) return;
+    WaitForLastFrame();
     ++frameNumber;
     const bool post = f.hasCamera && f.effects.Any();
     // Straight into the window's back buffer: a copy of the whole frame costs a software
@@ -170,6 +172,16 @@ void GLRenderer::Draw(const RenderFrame& f, int width, int height, UIPainter* ui
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     CollectGarbage();
     CollectStaticGarbage();
+    frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void GLRenderer::WaitForLastFrame() {
+    if (!frameFence) return;
+    auto* fence = static_cast<GLsync>(frameFence);
+    // A second at most: a lost fence must not hang the game.
+    glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000ull);
+    glDeleteSync(fence);
+    frameFence = nullptr;
 }
 
 void GLRenderer::Finish() const { glFinish(); }

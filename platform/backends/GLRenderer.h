@@ -46,6 +46,11 @@ public:
     void Finish() const;
 
 private:
+    // At most one frame in flight: a software rasteriser bins frames as fast as they come and
+    // keeps each one's memory until its threads have shaded it, so whenever they fall behind
+    // the queue of frames grows to hundreds of megabytes.
+    void WaitForLastFrame();
+
     struct Target {
         unsigned fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
@@ -223,6 +228,8 @@ private:
     int lastWidth = 0, lastHeight = 0;
     std::unordered_map<std::uint32_t, GpuTexture> textures;
     std::uint64_t frameNumber = 0;
+    // The fence after the last frame's commands (a GLsync): the next frame waits for it.
+    void* frameFence = nullptr;
     bool ready = false;
     double mergeMs = 0;
 };
