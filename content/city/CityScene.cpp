@@ -25,6 +25,7 @@
 #include "content/city/NightSun.h"
 #include "content/city/StreamedGroup.h"
 #include "content/city/flow/CityFlowParts.h"
+#include "content/city/shops/ShopsInCity.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ProceduralRig.h"
 #include "platform/audio/AudioListener.h"
@@ -116,6 +117,7 @@ GameObject* Walker(const CityLayout& l) {
     rig->shirtColor = Hex(0xFFB347);
     rig->pantsColor = Hex(0x3A4670);
     rig->hairColor = Hex(0x5C3A1E);
+    rig->skinnedBody = true;  // the wardrobe's clothes take its bones
     rig->Build(RigKind::Person);
     walker->AddComponent<CityWalker>();
     walker->AddComponent<ScriptSteered>();  // whom a script's goto walks
@@ -317,6 +319,9 @@ void BuildCity(Scene& scene, CityLook look) {
     PlaceServices(camera->gameObject());
     GameObject::Create("City Debug")->AddComponent<CityDebug>();
     FlowParts(l);
+    // The garage and the wardrobe behind the garage's door on the Boulevard, after the HUD they hide.
+    const Anchor& garage = *l.FindAnchor(CityLayout::kGarage);
+    PlaceShopsInCity(garage.position, garage.yaw);
     BuildCityParts(scene, l, look);
 }
 
