@@ -13,11 +13,8 @@
 #include "hospital/actors/upgrades/MovementSpeedUpgrade.h"
 #include "hospital/actors/upgrades/NurseMovementSpeedUpgrade.h"
 #include "hospital/actors/upgrades/PickUpSpeedUpgrade.h"
+#include "platform/app/AssetFolder.h"
 #include "platform/core/Log.h"
-
-#ifndef SORVIK_SETTINGS_DIR
-#define SORVIK_SETTINGS_DIR "content/settings"
-#endif
 
 namespace content {
 namespace {
@@ -816,7 +813,7 @@ std::vector<SettingsError> HospitalSettings::Load(const std::filesystem::path& f
 }
 
 std::filesystem::path HospitalSettings::DefaultFolder() {
-    return SORVIK_SETTINGS_DIR;
+    return engine::AssetFolder::Path("settings");
 }
 
 namespace {

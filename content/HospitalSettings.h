@@ -62,7 +62,7 @@ public:
     static std::vector<std::string> Changes(std::string_view before, std::string_view after,
                                             std::size_t limit = 12);
 
-    // The folder of the settings shipped with the game.
+    // The folder of the settings shipped with the game: settings/ in the game's asset folder.
     static std::filesystem::path DefaultFolder();
     // The settings the game runs with, read at start (RegisterAll) from SharedFolder(). Scenes copy the
     // databases they hand to their controllers, so pools built on the copies die with the scene.

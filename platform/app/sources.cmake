@@ -2,6 +2,7 @@
 list(APPEND PLATFORM_SOURCES
   app/Application.cpp
   app/AppSettings.cpp
+  app/AssetFolder.cpp
   app/DataFolderLock.cpp
   app/SystemInfo.cpp
   app/SystemLanguage.cpp
