@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ConsentScene.h"
+#include "content/GameControls.h"
 #include "content/city/driving/DrivingLab.h"
 #include "content/city/vehicles/StreetPeople.h"
 #include "content/city/vehicles/VehicleLab.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
     // Settings are checked at start, so a broken file shows in the log before anything uses it.
     HospitalSettings::LoadShared();
     RegisterSaveNames();
+    DefineGameControls();
     RegisterConsentScene();
     RegisterHospitalScenes();
     flow::RegisterFlowScenes();

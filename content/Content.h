@@ -1,5 +1,6 @@
 #pragma once
-// Registers every scene builder and template of the game, and the build order.
+// Registers every scene builder and template of the game, the actions of its controls, and the
+// build order.
 namespace content {
 
 void RegisterAll();

@@ -9,6 +9,7 @@
 
 #include "platform/app/Screen.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
@@ -91,14 +92,13 @@ bool Up(KeyCode k) {
     return S().up[static_cast<std::size_t>(KeyIndex(k))];
 }
 
-float KeyAxis(KeyCode pos1, KeyCode pos2, KeyCode neg1, KeyCode neg2) {
-    return (Held(pos1) || Held(pos2) ? 1.0f : 0.0f) - (Held(neg1) || Held(neg2) ? 1.0f : 0.0f);
-}
+// The keyboard half of the two axes: whatever keys (and pad buttons) the binding table gives the
+// four movement actions.
 float RawH() {
-    return KeyAxis(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow);
+    return InputBindings::Axis("MoveRight", "MoveLeft");
 }
 float RawV() {
-    return KeyAxis(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow);
+    return InputBindings::Axis("MoveForward", "MoveBack");
 }
 
 float Stick(GamepadAxis a, float sign) {
@@ -393,10 +393,12 @@ static bool AxisValue(std::string_view name, bool raw, float& out) {
         out = it->second;
         return true;
     }
+    // A page that is listening for a key holds the walk still, the stick's share included.
+    const bool held = InputBindings::Suspended();
     if (name == "Horizontal") {
-        out = Larger(raw ? RawH() : s.smoothH, StickH());
+        out = held ? 0.0f : Larger(raw ? RawH() : s.smoothH, StickH());
     } else if (name == "Vertical") {
-        out = Larger(raw ? RawV() : s.smoothV, StickV());
+        out = held ? 0.0f : Larger(raw ? RawV() : s.smoothV, StickV());
     } else if (name == "Mouse X") {
         out = s.mouseDelta.x * kMouseAxisScale;
     } else if (name == "Mouse Y") {
@@ -456,44 +458,18 @@ bool Input::anyKeyDown() {
     return S().down.any();
 }
 
-static bool ButtonKeys(std::string_view name, KeyCode& a, KeyCode& b) {
-    if (name == "Jump") {
-        a = KeyCode::Space;
-        b = KeyCode::JoystickButton0;
-    } else if (name == "Fire1") {
-        a = KeyCode::LeftControl;
-        b = KeyCode::Mouse0;
-    } else if (name == "Submit") {
-        a = KeyCode::Return;
-        b = KeyCode::JoystickButton0;
-    } else if (name == "Cancel") {
-        a = KeyCode::Escape;
-        b = KeyCode::JoystickButton1;
-    } else {
-        return false;
-    }
-    return true;
-}
-template <class F>
-static bool Button(std::string_view name, F test) {
-    Ensure();
-    KeyCode a{}, b{};
-    if (!ButtonKeys(name, a, b)) {
-        if (S().unknownAxesLogged.emplace(name).second) {
-            Log::Error("Input Button " + std::string(name) + " is not setup.");
-        }
-        return false;
-    }
-    return test(a) || test(b);
-}
+// "Jump", "Fire1", "Submit", "Cancel" and every action the game defines: the binding table's.
 bool Input::GetButton(std::string_view name) {
-    return Button(name, [](KeyCode k) { return Held(k); });
+    Ensure();
+    return InputBindings::Held(name);
 }
 bool Input::GetButtonDown(std::string_view name) {
-    return Button(name, [](KeyCode k) { return Down(k); });
+    Ensure();
+    return InputBindings::Down(name);
 }
 bool Input::GetButtonUp(std::string_view name) {
-    return Button(name, [](KeyCode k) { return Up(k); });
+    Ensure();
+    return InputBindings::Up(name);
 }
 
 Vector3 Input::acceleration() {

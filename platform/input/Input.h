@@ -42,7 +42,7 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
-    // "Horizontal", "Vertical" (smoothed keys, gamepad left stick), "Mouse X", "Mouse Y",
+    // "Horizontal", "Vertical" (smoothed keys of the four movement actions, gamepad left stick), "Mouse X", "Mouse Y",
     // "Mouse ScrollWheel", and any axis set with SetVirtualAxis. Unknown names log once and read 0.
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
@@ -55,8 +55,9 @@ public:
     static bool anyKey();
     static bool anyKeyDown();
 
-    // "Jump" (Space, gamepad A), "Fire1" (left Control, left mouse), "Submit" (Return, gamepad A),
-    // "Cancel" (Escape, gamepad B).
+    // An action of the binding table (InputBindings): by default "Jump" (Space, gamepad A), "Fire1"
+    // (left Control, left mouse), "Submit" (Return, gamepad A), "Cancel" (Escape, gamepad B), and the
+    // actions the kits and the game define.
     static bool GetButton(std::string_view name);
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);

@@ -17,6 +17,8 @@ enum class KeyCode : std::uint16_t {
     Mouse0, Mouse1, Mouse2,
     JoystickButton0, JoystickButton1, JoystickButton2, JoystickButton3,  // A, B, X, Y
     JoystickButton4, JoystickButton5, JoystickButton6, JoystickButton7,  // shoulders, back, start
+    JoystickButton8, JoystickButton9,                                    // stick presses, left and right
+    JoystickButton10, JoystickButton11, JoystickButton12, JoystickButton13,  // d-pad up, down, left, right
     Count
 };
 

@@ -88,6 +88,25 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(KeyCode::Count)>
     "JoystickButton5",
     "JoystickButton6",
     "JoystickButton7",
+    "JoystickButton8",
+    "JoystickButton9",
+    "JoystickButton10",
+    "JoystickButton11",
+    "JoystickButton12",
+    "JoystickButton13",
+};
+
+// What a player reads on the settings page and in the README, in KeyCode order.
+constexpr std::array<std::string_view, static_cast<std::size_t>(KeyCode::Count)> kLabels = {
+    "", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
+    "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+    "Space", "Enter", "Esc", "Backspace", "Tab", "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl",
+    "Left Alt", "Right Alt", "Up", "Down", "Left", "Right",
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "`", "-", "=", ",", ".", "/",
+    "Left click", "Right click", "Middle click",
+    "A", "B", "X", "Y", "LB", "RB", "Back", "Start", "L3", "R3",
+    "D-pad up", "D-pad down", "D-pad left", "D-pad right",
 };
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -139,6 +158,19 @@ KeyCode KeyFromName(std::string_view name) {
 std::string_view KeyName(KeyCode key) {
     const auto i = static_cast<std::size_t>(key);
     return i < kNames.size() ? kNames[i] : std::string_view("None");
+}
+
+std::string_view KeyLabel(KeyCode key) {
+    const auto i = static_cast<std::size_t>(key);
+    return i < kLabels.size() ? kLabels[i] : std::string_view();
+}
+
+bool IsGamepadButton(KeyCode key) {
+    return key >= KeyCode::JoystickButton0 && key <= KeyCode::JoystickButton13;
+}
+
+bool IsKeyboardOrMouse(KeyCode key) {
+    return key > KeyCode::None && key < KeyCode::JoystickButton0;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 list(APPEND PLATFORM_SOURCES
   input/DebugCommands.cpp
   input/Input.cpp
+  input/InputBindings.cpp
   input/InputSystem.cpp
   input/KeyNames.cpp
   input/ScenarioPlayer.cpp

@@ -678,10 +678,18 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 }
 
 void PlayerPrefs::DeleteAll() {
-    std::lock_guard<std::recursive_mutex> lock(S().mutex);
-    Store& s = Ready();
-    s.values.clear();
-    Persist(s, "deleting every preference", {}, EraseAll, nullptr);
+    {
+        std::lock_guard<std::recursive_mutex> lock(S().mutex);
+        Store& s = Ready();
+        s.values.clear();
+        Persist(s, "deleting every preference", {}, EraseAll, nullptr);
+    }
+    OnDeletedAll().Invoke();
+}
+
+Event<>& PlayerPrefs::OnDeletedAll() {
+    static Event<> event;
+    return event;
 }
 
 void PlayerPrefs::Save() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Event.h"
+
 namespace engine {
 
 class PlayerPrefs {
@@ -36,6 +38,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Raised after DeleteAll, so that settings kept in memory (controls, volumes) go back to
+    // their defaults with the store.
+    static Event<>& OnDeletedAll();
     // Retries writes that failed earlier and folds the journal into the database file.
     static void Save();
 };

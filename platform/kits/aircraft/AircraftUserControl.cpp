@@ -2,15 +2,13 @@
 
 #include "platform/input/Input.h"
 #include "platform/kits/aircraft/AircraftController.h"
+#include "platform/kits/flight/FlightControls.h"
 
 namespace engine {
-namespace {
 
-float Keys(KeyCode positive, KeyCode negative) {
-    return (Input::GetKey(positive) ? 1.0f : 0.0f) - (Input::GetKey(negative) ? 1.0f : 0.0f);
+void AircraftUserControl::Awake() {
+    FlightControls::Define();
 }
-
-}  // namespace
 
 void AircraftUserControl::Update() {
     if (touchInput) {
@@ -27,8 +25,8 @@ void AircraftUserControl::FixedUpdate() {
     const float roll = Input::GetAxis("Horizontal") + stick.x;
     float pitch = -(Input::GetAxis("Vertical") + stick.y);  // pulled back, the nose comes up
     if (invertPitch) pitch = -pitch;
-    const float yaw = Keys(KeyCode::E, KeyCode::Q) + Input::GetGamepadAxis(GamepadAxis::RightX) + rudderThrottle.x;
-    const float throttle = Keys(KeyCode::Space, KeyCode::LeftShift) + Input::GetGamepadAxis(GamepadAxis::RightY) +
+    const float yaw = FlightControls::Slide() + Input::GetGamepadAxis(GamepadAxis::RightX) + rudderThrottle.x;
+    const float throttle = FlightControls::Lift() + Input::GetGamepadAxis(GamepadAxis::RightY) +
                            Input::GetGamepadAxis(GamepadAxis::TriggerRight) -
                            Input::GetGamepadAxis(GamepadAxis::TriggerLeft) + rudderThrottle.y;
     plane->Move(roll, pitch, yaw, throttle);

@@ -17,6 +17,7 @@ public:
     TouchSticks touch;
 
     void OnDisable() override { touch.Release(); }
+    void Awake() override;
     void Update() override;
     void FixedUpdate() override;
 };

@@ -1,16 +1,13 @@
 #include "platform/kits/helicopter/HelicopterControl.h"
 
 #include "platform/input/Input.h"
+#include "platform/kits/flight/FlightControls.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
 
 namespace engine {
 namespace {
-
-float Keys(KeyCode positive, KeyCode negative) {
-    return (Input::GetKey(positive) ? 1.0f : 0.0f) - (Input::GetKey(negative) ? 1.0f : 0.0f);
-}
 
 float Unit(float v) {
     return Mathf::Clamp(v, -1.0f, 1.0f);
@@ -29,6 +26,7 @@ Vector3 TurnTowards(const Quaternion& from, const Quaternion& to, float rate) {
 }  // namespace
 
 void HelicopterControl::OnEnable() {
+    FlightControls::Define();
     // Switched on where it stands: the heading is the one it has, and the rotor starts from rest.
     currentYRotation = transform()->EulerAngles().y;
     spool = 0.0f;
@@ -57,10 +55,10 @@ HelicopterControl::Controls HelicopterControl::Read() {
     const Vector2 moveStick = touch.Left(), climbStick = touch.Right();
     c.forward = Unit(Input::GetAxis("Vertical") + moveStick.y);
     c.turn = Unit(Input::GetAxis("Horizontal") + moveStick.x);
-    c.lift = Unit(Keys(KeyCode::Space, KeyCode::LeftShift) + Input::GetGamepadAxis(GamepadAxis::RightY) +
+    c.lift = Unit(FlightControls::Lift() + Input::GetGamepadAxis(GamepadAxis::RightY) +
                   Input::GetGamepadAxis(GamepadAxis::TriggerRight) -
                   Input::GetGamepadAxis(GamepadAxis::TriggerLeft) + climbStick.y);
-    c.strafe = Unit(Keys(KeyCode::E, KeyCode::Q) + Input::GetGamepadAxis(GamepadAxis::RightX) + climbStick.x);
+    c.strafe = Unit(FlightControls::Slide() + Input::GetGamepadAxis(GamepadAxis::RightX) + climbStick.x);
     return c;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/kits/orbit/OrbitCamera.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
 
@@ -47,6 +49,25 @@ void OrbitCamera::Snap() {
     Place(0.0f, true);
 }
 
+void OrbitCamera::DefineActions() {
+    // The camera follows on foot, in a car and in the air: its buttons conflict with everything.
+    for (const auto& [name, label, button, note] :
+         {std::tuple{kZoomIn, "Zoom in", KeyCode::JoystickButton4, "mouse wheel up"},
+          std::tuple{kZoomOut, "Zoom out", KeyCode::JoystickButton5, "mouse wheel down"}}) {
+        InputAction a;
+        a.name = name;
+        a.label = label;
+        a.group = std::string(InputBindings::kEverywhere);
+        a.button = button;
+        a.keyboardNote = note;
+        InputBindings::Define(a);
+    }
+}
+
+void OrbitCamera::Awake() {
+    DefineActions();
+}
+
 void OrbitCamera::OnEnable() {
     // Switched back on after something else moved the camera (a cut-scene, a scripted turn), it
     // carries on from the view on screen instead of jumping to where it was left.
@@ -79,8 +100,8 @@ void OrbitCamera::ReadInput(float dt) {
     if (stickInput) {
         yawDelta += Input::GetGamepadAxis(GamepadAxis::RightX) * stickDegreesPerSecond * dt;
         pitchDelta -= Input::GetGamepadAxis(GamepadAxis::RightY) * stickDegreesPerSecond * dt;
-        if (Input::GetKey(KeyCode::JoystickButton4)) zoomDelta -= stickZoomSpeed * dt;
-        if (Input::GetKey(KeyCode::JoystickButton5)) zoomDelta += stickZoomSpeed * dt;
+        if (InputBindings::Held(kZoomIn)) zoomDelta -= stickZoomSpeed * dt;
+        if (InputBindings::Held(kZoomOut)) zoomDelta += stickZoomSpeed * dt;
     }
     zoomDelta -= Input::mouseScrollDelta().y * wheelZoomSpeed;
 

@@ -70,6 +70,12 @@ public:
     // Puts the camera where it belongs now, without smoothing.
     void Snap();
 
+    // The gamepad's zoom buttons in the binding table: "ZoomIn" (LB) and "ZoomOut" (RB).
+    static constexpr const char* kZoomIn = "ZoomIn";
+    static constexpr const char* kZoomOut = "ZoomOut";
+    static void DefineActions();
+
+    void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
 

@@ -1,6 +1,7 @@
 #include "platform/kits/vehicles/GameControl.h"
 
 #include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 
 namespace engine {
 
@@ -21,7 +22,8 @@ bool GameControl::HandbrakeHeld() {
 }
 
 bool GameControl::TakeEnterExit() {
-    const bool asked = enterExit || Input::GetKeyDown(KeyCode::F) || Input::GetKeyDown(KeyCode::JoystickButton3);
+    if (!InputBindings::Find(kEnterExit)) DefineActions();  // read before any GameControl woke
+    const bool asked = enterExit || InputBindings::Down(kEnterExit);
     enterExit = false;
     return asked;
 }
@@ -34,7 +36,18 @@ void GameControl::Reset() {
     enterExit = false;
 }
 
+void GameControl::DefineActions() {
+    InputAction a;
+    a.name = kEnterExit;
+    a.label = "Get in or out of a car";
+    a.group = "On foot and driving";  // the group of "Jump", which is the handbrake as well
+    a.keys = {KeyCode::F, KeyCode::None};
+    a.button = KeyCode::JoystickButton3;
+    InputBindings::Define(a);
+}
+
 void GameControl::Awake() {
+    DefineActions();
     if (startMode != 0) controlMode = startMode;
     // Known axes from the start, so reading them before the joystick appears is no error.
     Input::SetVirtualAxis(kJoystickX, 0.0f);

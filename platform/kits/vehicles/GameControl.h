@@ -27,13 +27,17 @@ public:
     static Vector2 MoveInput();
     // The handbrake: Space or the gamepad's A with the keys, the held jump button on screen.
     static bool HandbrakeHeld();
-    // Whether the player asked to get in or out this frame (F, the gamepad's Y, the on-screen
-    // button); the request is used up by reading it.
+    // Whether the player asked to get in or out this frame ("EnterExit": F, the gamepad's Y; the
+    // on-screen button); the request is used up by reading it.
     static bool TakeEnterExit();
     // Every static back to its start value (a new game, a test).
     static void Reset();
 
     int startMode = 0;  // editor: the mode the scene starts in; 0 keeps the current one
+
+    // "EnterExit" in the binding table: F and the gamepad's Y.
+    static constexpr const char* kEnterExit = "EnterExit";
+    static void DefineActions();
 
     void Awake() override;
 };

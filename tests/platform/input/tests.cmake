@@ -1,4 +1,5 @@
 list(APPEND PLATFORM_TEST_SOURCES
+  platform/input/InputBindingsTest.cpp
   platform/input/InputTest.cpp
   platform/input/ScenarioTest.cpp
   platform/input/StateRegistryTest.cpp
