@@ -23,6 +23,7 @@ void AudioController::Initialise(const AudioSettings& s) {
         auto* music = gameObject()->AddComponent<AudioSource>();
         music->playOnAwake = false;
         music->loop = true;
+        music->bus = AudioBus::Music;
         musicSource = music;
     }
     if (!soundSource) {

@@ -71,7 +71,7 @@ void AudioSource::PlayClipAtPoint(const AudioClipPtr& clip, const Vector3& posit
         return;
     }
     World::Current().Get<AudioSystem>();  // so that the clip's time passes when headless
-    float gain = volume;
+    float gain = volume * AudioVolumes::Get(AudioBus::Effects);
     if (auto* listener = FindObjectOfType<AudioListener>()) {
         const float d = Vec3::Distance(listener->transform()->Position(), position);
         gain *= 1.0f / std::max(1.0f, d);

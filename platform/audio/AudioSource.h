@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioVolumes.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
@@ -20,6 +21,8 @@ public:
     bool mute = false;
     bool playOnAwake = true;
     float spatialBlend = 0.0f;  // kept for the content; sources play unattenuated
+    // Whose volume the player's setting scales this source by: music sources say Music.
+    AudioBus bus = AudioBus::Effects;
 
     void Play();
     void Stop();  // the main clip and every one-shot
@@ -41,7 +44,7 @@ public:
     void OnDestroy() override;
 
 private:
-    float Gain() const { return mute ? 0.0f : Mathf::Clamp01(volume); }
+    float Gain() const { return mute ? 0.0f : Mathf::Clamp01(volume) * AudioVolumes::Get(bus); }
     AudioMixer::VoiceId mainVoice = 0;
     bool paused = false;
     struct Shot {

@@ -4,5 +4,6 @@ list(APPEND PLATFORM_SOURCES
   audio/AudioMixer.cpp
   audio/AudioSource.cpp
   audio/AudioSystem.cpp
+  audio/AudioVolumes.cpp
   audio/SoundBank.cpp
 )

@@ -20,6 +20,7 @@ void SoundManager::Awake() {
     auto* music = gameObject()->AddComponent<engine::AudioSource>();
     music->playOnAwake = false;
     music->loop = true;
+    music->bus = engine::AudioBus::Music;
     music->volume = 0.5f;
     musicAudio = music;
     auto* fx = gameObject()->AddComponent<engine::AudioSource>();

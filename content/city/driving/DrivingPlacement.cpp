@@ -345,12 +345,15 @@ DrivingScene PlaceDriving(const DrivingPoints& points) {
     // The car radio stands in the scene; the chase silences it.
     GameObject* radio = GameObject::Create("Car Radio");
     radio->SetTag("CarMusic");
-    radio->AddComponent<AudioSource>()->playOnAwake = false;
+    auto* radioSource = radio->AddComponent<AudioSource>();
+    radioSource->playOnAwake = false;
+    radioSource->bus = AudioBus::Music;
 
     GameObject* action = GameObject::Create("Action Music");
     action->SetTag("ActionMusic");
     auto* music = action->AddComponent<AudioSource>();
     music->clip = ChaseMusic();
+    music->bus = AudioBus::Music;
     music->loop = true;
     music->playOnAwake = false;
     music->volume = 0.0f;

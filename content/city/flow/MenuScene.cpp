@@ -275,6 +275,7 @@ void BuildMenu() {
     auto* music = camObject->AddComponent<AudioSource>();
     music->clip = Tune("Harbour Evening", 90.0f, {0, 7, 9, 5}, 4);
     music->loop = true;
+    music->bus = AudioBus::Music;
     music->playOnAwake = false;
     music->volume = 0.5f;
 

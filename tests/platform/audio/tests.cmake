@@ -1,3 +1,4 @@
 list(APPEND PLATFORM_TEST_SOURCES
   platform/audio/AudioTest.cpp
+  platform/audio/AudioVolumesTest.cpp
 )
