@@ -25,6 +25,8 @@
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/audio/AudioVolumes.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/ScenarioPlayer.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/save/SaveController.h"
@@ -108,6 +110,9 @@ int Run(const Options& o) {
     engine::World world;
     if (!o.settingsDir.empty()) content::HospitalSettings::SetSharedFolder(o.settingsDir);
     content::RegisterAll();
+    // The player's controls and volumes, once every action the game reads is defined.
+    engine::InputBindings::LoadSaved();
+    engine::AudioVolumes::LoadSaved();
     if (o.watchSettings) world.Get<content::SettingsWatcher>().Watch();
 
     // Windowed by default. Headless runs have no window, GPU or sound, except that a headless

@@ -16,6 +16,7 @@
 #include "platform/sdk/ReviewService.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "platform/ui/ControlsPage.h"
 #include "platform/ui/SpriteBank.h"
 #include "platform/ui/UIBuilder.h"
 #include "services/AnalyticsEvent.h"
@@ -132,7 +133,7 @@ ui::Button* OptionTile(GameObject* parent, const char* name, const char* caption
                        ui::Image*& bar, ui::Text*& label) {
     ui::Image* tile = UIBuilder::CreateImage(parent, name, Color(1, 1, 1, 1));
     tile->cornerRadius = 22;
-    UIBuilder::Place(tile->gameObject(), {0.5f, 0.5f}, {x, 10}, {220, 150});
+    UIBuilder::Place(tile->gameObject(), {0.5f, 0.5f}, {x, 50}, {220, 150});
     auto* button = tile->gameObject()->AddComponent<ui::Button>();
     button->targetGraphic = tile;
     Label(tile->gameObject(), (std::string(name) + "Stars").c_str(), stars, 44, RgbColor(0xFFB81C), {0.5f, 1},
@@ -179,7 +180,7 @@ void PlaceGraphicsSettings(GameObject* camera) {
     Label(gear->gameObject(), "SettingsGlyph", "\xE2\x9A\x99", 54, kInk, {0.5f, 0.5f}, {0, 2}, {88, 88});
 
     GameObject* window = Dimmer(root, "SettingsPanel");
-    GameObject* c = Card(window, "SettingsCard", {0.5f, 0.5f}, {0, 0}, {720, 470}, kPaper)->gameObject();
+    GameObject* c = Card(window, "SettingsCard", {0.5f, 0.5f}, {0, 0}, {720, 600}, kPaper)->gameObject();
     Label(c, "SettingsTitle", "Settings", 42, kInk, {0.5f, 1}, {0, -26}, {600, 56}, true);
     Label(c, "GraphicsLabel", "Graphics", 26, kGrey, {0.5f, 1}, {0, -86}, {600, 36});
     ui::Image* lowIcon = nullptr;
@@ -190,8 +191,13 @@ void PlaceGraphicsSettings(GameObject* camera) {
         ->onClick.AddListener(On(panel, [](GraphicSettingsPanel& p) { p.Graphics(0); }));
     OptionTile(c, "GraphicsHigh", "HIGH", "\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85", 130, highIcon, highText)
         ->onClick.AddListener(On(panel, [](GraphicSettingsPanel& p) { p.Graphics(1); }));
-    Label(c, "GraphicsHint", "High adds a warm film look and a soft vignette.", 22, kGrey, {0.5f, 0}, {0, 104},
+    Label(c, "GraphicsHint", "High adds a warm film look and a soft vignette.", 22, kGrey, {0.5f, 0}, {0, 200},
           {640, 34});
+    // Keys, gamepad buttons and the two volumes live on a page of their own, above this window.
+    ui::ControlsPage* controls = ui::ControlsPage::Build(900);
+    ui::Button* controlsButton = PillButton(c, "ControlsButton", "Controls and sound", {0, 104}, kAccent, Color(1, 1, 1, 1));
+    ui::RectOf(controlsButton->gameObject())->sizeDelta = {360, 64};
+    controlsButton->onClick.AddListener(On(controls, [](ui::ControlsPage& p) { p.Open(); }));
     ui::Button* privacy = UIBuilder::CreateButton(c, "PrivacyButton", "Privacy policy", kPaper);
     UIBuilder::Place(privacy->gameObject(), {0.5f, 0}, {0, 28}, {280, 56});
     privacy->GetComponentInChildren<ui::Text>()->color = kAccent;

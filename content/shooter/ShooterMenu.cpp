@@ -17,6 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ControlsPage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SpriteBank.h"
@@ -170,7 +171,7 @@ void Menu() {
 
     // Settings: the two switches and the reset, which asks first.
     GameObject* settings = Panel(root, "SettingsUI", RgbColor(0x10131C, 0.7f));
-    GameObject* box = Card(settings, "Card", {0, 0}, {640, 440}, RgbColor(0xFFFDF7));
+    GameObject* box = Card(settings, "Card", {0, 0}, {640, 530}, RgbColor(0xFFFDF7));
     Label(box, "Title", "SETTINGS", 46, kInk, {0.5f, 1}, {0, -50}, {600, 70});
     menu->switches.soundImageOn = ui::SpriteBank::Get("speaker");
     menu->switches.soundImageOff = ui::SpriteBank::Get("speaker off");
@@ -192,6 +193,12 @@ void Menu() {
         Label(box, "Caption", sound ? "SOUND" : "MUSIC", 24, RgbColor(0x5A6072), {0.5f, 0.5f},
               {sound ? -110.0f : 110.0f, -40}, {160, 34});
     }
+    // Keys, gamepad buttons and the kept volumes: the game's controls page, above this window.
+    ui::ControlsPage* controls = ui::ControlsPage::Build(900);
+    engine::Ref<ui::ControlsPage> controlsRef(controls);
+    Button(box, "ControlsButton", "CONTROLS AND SOUND", 0x2D7FF9, {0.5f, 0}, {0, 125}, {440, 70}, [controlsRef] {
+        if (ui::ControlsPage* page = controlsRef.Get()) page->Open();
+    });
     auto* reset = box->AddComponent<ResetData>();
     Button(box, "ResetButton", "RESET PROGRESS", 0xD62839, {0.5f, 0}, {-120, 40}, {300, 70}, [reset] { reset->Reset(); });
     Button(box, "BackButton", "BACK", 0x6C757D, {0.5f, 0}, {170, 40}, {200, 70}, [menu] { menu->ShowSettings(false); });

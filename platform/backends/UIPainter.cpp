@@ -33,7 +33,8 @@ ImFont* LoadFont(const char* path) {
     }
     ImFontConfig cfg;
     cfg.OversampleH = 2;
-    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2190, 0x21FF, 0x2600, 0x26FF, 0};
+    // Latin, dashes and the ellipsis, arrows, and the symbols the game draws (stars, the gear).
+    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x2190, 0x21FF, 0x2600, 0x26FF, 0};
     return io.Fonts->AddFontFromFileTTF(path, kAtlasSize, &cfg, ranges);
 }
 
