@@ -23,15 +23,21 @@ namespace apptest {
 
 // "sorvik --headless --data-dir data ARGS" in `dir`; what it prints is added to `out`. The exit
 // code, or -1 when it did not exit normally.
-inline int RunGameIn(const std::filesystem::path& dir, const std::string& args, std::string& out) {
-    const std::string cmd = "cd " + dir.string() + " && " + std::string(SORVIK_BINARY) +
-                            " --headless --data-dir data " + args + " 2>&1";
+// A shell command; what it prints is added to `out`. The exit code, or -1 when it did not exit
+// normally.
+inline int RunCommand(const std::string& cmd, std::string& out) {
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return -1;
     std::array<char, 4096> buf{};
     while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
     const int status = ::pclose(p);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline int RunGameIn(const std::filesystem::path& dir, const std::string& args, std::string& out) {
+    return RunCommand("cd " + dir.string() + " && " + std::string(SORVIK_BINARY) + " --headless --data-dir data " +
+                          args + " 2>&1",
+                      out);
 }
 
 // "sorvik --headless --data-dir data ARGS" started in `dir` in the background, its output going to

@@ -41,12 +41,7 @@ protected:
         const std::string cmd = "cd " + cwd.string() + " && env -u SORVIK_SHARE_DIR " + env + " " +
                                 (root / "bin" / "sorvik").string() + " --headless --data-dir " +
                                 (dir / "data").string() + " " + args + " 2>&1";
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return -1;
-        std::array<char, 4096> buf{};
-        while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
-        const int status = ::pclose(p);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return apptest::RunCommand(cmd, out);
     }
 };
 

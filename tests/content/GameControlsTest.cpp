@@ -74,14 +74,6 @@ protected:
         InputBindings::Clear();
         ServicesRig::TearDown();
     }
-    bool Play(World& world, const std::string& script) {
-        auto& player = world.Get<ScenarioPlayer>();
-        std::string error;
-        EXPECT_TRUE(player.Parse(script, error)) << error;
-        for (int i = 0; i < 400 && !player.Finished(); ++i) world.Frame(0.05f);
-        EXPECT_FALSE(player.Failed()) << player.Error();
-        return player.Finished() && !player.Failed();
-    }
 };
 
 }  // namespace

@@ -32,14 +32,6 @@ protected:
         SceneRegistry::Clear();
         ServicesRig::TearDown();
     }
-    bool Play(World& world, const std::string& script) {
-        auto& player = world.Get<ScenarioPlayer>();
-        std::string error;
-        EXPECT_TRUE(player.Parse(script, error)) << error;
-        for (int i = 0; i < 400 && !player.Finished(); ++i) world.Frame(0.05f);
-        EXPECT_FALSE(player.Failed()) << player.Error();
-        return player.Finished() && !player.Failed();
-    }
     static bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
     static bool EffectsOn() {
         Camera* camera = Camera::main();
