@@ -18,8 +18,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR
 
 # cpack -G DEB in a release build folder makes the Debian package. The shared libraries' packages
 # come from dpkg-shlibdeps where it is installed (dpkg-dev); otherwise from the list below, which
-# is what dpkg-shlibdeps gives on Debian 12. The fonts and the EGL/GL drivers the window and the
-# offscreen screenshots draw with are no linked library, so they are named in any case.
+# is what dpkg-shlibdeps gives on Debian 12. The fonts, libGL (the interface painter's GL loader
+# opens it at run time) and the EGL/GL drivers the window and the offscreen screenshots draw with
+# are no linked library, so they are named in any case.
 set(CPACK_PACKAGE_NAME sorvik)
 set(CPACK_PACKAGE_VENDOR "Sorvik developers")
 set(CPACK_PACKAGE_CONTACT "Sorvik developers <dev@sorvik.example>")
@@ -32,7 +33,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://sorvik.example")
-set(SORVIK_RUNTIME_EXTRA "fonts-dejavu-core, libegl1, libegl-mesa0, libgl1-mesa-dri")
+set(SORVIK_RUNTIME_EXTRA "fonts-dejavu-core, libgl1, libegl1, libegl-mesa0, libgl1-mesa-dri")
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
