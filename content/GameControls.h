@@ -5,4 +5,12 @@ namespace content {
 
 void DefineGameControls();
 
+// The city's own actions, on foot: the run key and turning the camera behind the walker.
+constexpr const char* kRunAction = "Run";
+constexpr const char* kTurnLeftAction = "TurnLeft";
+constexpr const char* kTurnRightAction = "TurnRight";
+// Defines the three; the city's walker and camera call it as they wake, so they read defined
+// actions in any scene that has them.
+void DefineCityControls();
+
 }  // namespace content

@@ -2,20 +2,26 @@
 
 #include <cmath>
 
+#include "content/GameControls.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
 namespace content::city {
 using namespace engine;
+void CityFollowCamera::Awake() {
+    DefineCityControls();
+}
+
 void CityFollowCamera::LateUpdate() {
     if (!target) target = GameObject::FindWithTag("dambul");
     if (!target) return;
     const float dt = Time::unscaledDeltaTime;
     float turn = 0;
     if (Input::GetMouseButton(0) || Input::GetMouseButton(1)) turn += Input::GetAxis("Mouse X") * 3.0f;
-    if (Input::GetKey(KeyCode::Q)) turn -= 90.0f * dt;
-    if (Input::GetKey(KeyCode::E)) turn += 90.0f * dt;
+    if (InputBindings::Held(kTurnLeftAction)) turn -= 90.0f * dt;
+    if (InputBindings::Held(kTurnRightAction)) turn += 90.0f * dt;
     yaw += turn;
     const Transform* t = target->transform();
     // Walking, the view swings round behind the walker.

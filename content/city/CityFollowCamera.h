@@ -1,6 +1,6 @@
 #pragma once
 // The camera behind the walker: it swings round behind it as it walks, turns with a drag of the
-// mouse or a finger (or the Q and E keys), and carries the streaming probe.
+// mouse or a finger (or the "TurnLeft" and "TurnRight" actions, Q and E by default), and carries the streaming probe.
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +20,7 @@ public:
     float lookHeight = 1.7f;
     float yaw = 0.0f;
 
+    void Awake() override;
     void LateUpdate() override;
     float Yaw() const { return yaw; }
 

@@ -176,6 +176,7 @@ void Audio() {
     radio->SetTag("CarMusic");
     auto* music = radio->AddComponent<AudioSource>();
     music->playOnAwake = false;
+    music->bus = AudioBus::Music;
     music->volume = 0.6f;
     radio->AddComponent<RandomMusic>()->clips = {SoundBank::Get("music1"), SoundBank::Get("music2"), SoundBank::Get("music3")};
 }

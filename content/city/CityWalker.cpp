@@ -1,11 +1,13 @@
 #include "content/city/CityWalker.h"
 
+#include "content/GameControls.h"
 #include "content/city/CityFollowCamera.h"
 
 #include <cmath>
 
 #include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/ScenarioPlayer.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
@@ -30,6 +32,7 @@ float CameraYaw() {
 }  // namespace
 
 void CityWalker::Start() {
+    DefineCityControls();
     // Scripts steer through the same axes; their "goto" needs the camera's heading.
     if (auto* scenario = World::Current().Find<ScenarioPlayer>()) scenario->movementYaw = CameraYaw;
 }
@@ -45,7 +48,7 @@ void CityWalker::Update() {
     Vector3 input(Input::GetAxis("Horizontal"), 0, Input::GetAxis("Vertical"));
     if (Vec3::Magnitude(input) > 1.0f) input = Vec3::Normalize(input);
     const Vector3 move = Quat::Euler(0, CameraYaw(), 0) * input;
-    const bool running = Input::GetKey(KeyCode::LeftShift);
+    const bool running = InputBindings::Held(kRunAction);
     const float speed = running ? runSpeed : walkSpeed;
     auto* body = GetComponent<CharacterController>();
     fall = body && body->isGrounded() ? 1.0f : fall + gravity * dt;

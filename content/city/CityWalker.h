@@ -1,6 +1,6 @@
 #pragma once
 // Someone to walk the city with until the on-foot character arrives: a person on a character
-// controller, steered by the movement axes relative to the camera, with the run key for speed,
+// controller, steered by the movement axes relative to the camera, with the "Run" action (Left Shift by default) for speed,
 // kept on the ground by its own gravity. Tagged "dambul", as the city's player is.
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"

@@ -159,18 +159,21 @@ void ControlsPage::BuildLayout(GameObject* root) {
     rule->raycastTarget = false;
     UIBuilder::Place(rule->gameObject(), {0.5f, 1}, {0, -140}, {kCardWidth - 60, 2});
 
-    // The table: groups fill the left column up to half the lines, the rest go right.
+    // The table: the first groups go left and the rest right, split where the taller column is
+    // shortest, so the rows are as tall as the card allows.
     const auto groups = Groups();
     std::size_t total = 0;
     for (const auto& g : groups) total += 1 + g.second.size();
-    std::array<std::vector<const decltype(groups)::value_type*>, 2> columns;
-    std::size_t leftLines = 0;
-    for (const auto& g : groups) {
-        const std::size_t lines = 1 + g.second.size();
-        const bool left = columns[1].empty() && (leftLines == 0 || leftLines + lines <= (total + 1) / 2);
-        columns[left ? 0 : 1].push_back(&g);
-        if (left) leftLines += lines;
+    std::size_t split = groups.size(), leftLines = total, running = 0;
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        running += 1 + groups[k].second.size();
+        if (std::max(running, total - running) < std::max(leftLines, total - leftLines)) {
+            split = k + 1;
+            leftLines = running;
+        }
     }
+    std::array<std::vector<const decltype(groups)::value_type*>, 2> columns;
+    for (std::size_t k = 0; k < groups.size(); ++k) columns[k < split ? 0 : 1].push_back(&groups[k]);
     const std::size_t maxLines = std::max<std::size_t>(1, std::max(leftLines, total - leftLines));
     const float rowHeight =
         std::min(42.0f, (kCardHeight - kTableTop - kTableBottom) / static_cast<float>(maxLines));

@@ -88,6 +88,9 @@ TEST_F(GameControlsTest, EveryKitAndGameActionIsListedWithTodaysKeys) {
     const Case cases[] = {
         {"Jump", "On foot and driving", "Space", "A"},
         {"EnterExit", "On foot and driving", "F", "Y"},
+        {"Run", "On foot and driving", "Left Shift", ""},
+        {"TurnLeft", "On foot and driving", "mouse drag or Q", ""},
+        {"TurnRight", "On foot and driving", "mouse drag or E", ""},
         {"ZoomIn", "Everywhere", "mouse wheel up", "LB"},
         {"ZoomOut", "Everywhere", "mouse wheel down", "RB"},
         {"Climb", "Flying", "Space", "right stick up or right trigger"},
