@@ -393,7 +393,11 @@ void ControlsPage::Update() {
     if (!IsOpen()) return;
     // A slider is written once it is let go, not every frame it moves.
     if (AudioVolumes::Uncommitted() && Input::touchCount() == 0) AudioVolumes::Commit();
-    if (!Listening()) return;
+    if (!Listening()) {
+        // Esc leaves the page as a desktop player expects; while listening it only gives up.
+        if (Input::GetKeyDown(KeyCode::Escape)) Close();
+        return;
+    }
     if (Input::GetKeyDown(KeyCode::Escape)) {
         StopListening();
         Say("Nothing changed.", false);

@@ -2,7 +2,7 @@
 // The settings page of controls and sound: the music and effects sliders above a table of every
 // listed action of the binding table, grouped where they are used, with two key cells and a
 // gamepad cell each. Clicking a cell listens for the next key (or pad button) and binds it; Esc
-// stops listening, Backspace empties the cell. A key taken from another action is said on the
+// stops listening (and closes the page when it is not listening), Backspace empties the cell. A key taken from another action is said on the
 // status line, and actions left without any key, or sharing one with a conflicting action, are
 // marked in their rows. "Reset controls" brings back every default.
 //

@@ -133,6 +133,12 @@ TEST_F(ControlsPageTest, ClickingACellAndPressingAKeyRebindsItAndSaysWhatMoved) 
     Click(Centre("ControlsDone"));
     EXPECT_FALSE(page->IsOpen());
     EXPECT_FALSE(InputBindings::Suspended());
+    // Esc, when nothing is listened for, closes the page as well.
+    page->Open();
+    Frame();
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(page->IsOpen());
+    EXPECT_FALSE(InputBindings::Suspended());
 }
 
 TEST_F(ControlsPageTest, TheSlidersSetTheVolumesAndTheyAreWrittenWhenTheSliderIsLetGo) {
