@@ -159,31 +159,36 @@ void ControlsPage::BuildLayout(GameObject* root) {
     rule->raycastTarget = false;
     UIBuilder::Place(rule->gameObject(), {0.5f, 1}, {0, -140}, {kCardWidth - 60, 2});
 
-    // The table: the first groups go left and the rest right, split where the taller column is
-    // shortest, so the rows are as tall as the card allows.
-    const auto groups = Groups();
-    std::size_t total = 0;
-    for (const auto& g : groups) total += 1 + g.second.size();
-    std::size_t split = groups.size(), leftLines = total, running = 0;
-    for (std::size_t k = 0; k < groups.size(); ++k) {
-        running += 1 + groups[k].second.size();
-        if (std::max(running, total - running) < std::max(leftLines, total - leftLines)) {
-            split = k + 1;
-            leftLines = running;
-        }
+    // The table as lines (a group's title, then its actions) in two columns of about the same
+    // height; a group cut by the break goes on at the top of the right under its title again.
+    struct Line {
+        std::string group;
+        const InputAction* action = nullptr;  // none: the group's title
+    };
+    std::vector<Line> lines;
+    for (const auto& [group, actions] : Groups()) {
+        lines.push_back({group, nullptr});
+        for (const InputAction* a : actions) lines.push_back({group, a});
     }
-    std::array<std::vector<const decltype(groups)::value_type*>, 2> columns;
-    for (std::size_t k = 0; k < groups.size(); ++k) columns[k < split ? 0 : 1].push_back(&groups[k]);
-    const std::size_t maxLines = std::max<std::size_t>(1, std::max(leftLines, total - leftLines));
+    std::size_t split = (lines.size() + 1) / 2;
+    if (split > 1 && split < lines.size() && !lines[split - 1].action) --split;  // no title alone at the foot
+    std::array<std::vector<Line>, 2> columns;
+    columns[0].assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(split));
+    columns[1].assign(lines.begin() + static_cast<std::ptrdiff_t>(split), lines.end());
+    if (!columns[1].empty() && columns[1].front().action) {
+        columns[1].insert(columns[1].begin(), Line{columns[1].front().group, nullptr});
+    }
+    const std::size_t maxLines = std::max<std::size_t>({1, columns[0].size(), columns[1].size()});
     const float rowHeight =
         std::min(42.0f, (kCardHeight - kTableTop - kTableBottom) / static_cast<float>(maxLines));
 
     for (int c = 0; c < 2; ++c) {
+        const auto& column = columns[static_cast<std::size_t>(c)];
+        if (column.empty()) continue;
         const float x0 = kMargin + static_cast<float>(c) * (kColumnWidth + kColumnGap);
         const float keyX = x0 + kLabelWidth;
         const float key2X = keyX + kKeyWidth + kCellGap;
         const float padX = key2X + kKeyWidth + kCellGap;
-        if (columns[static_cast<std::size_t>(c)].empty()) continue;
         const std::string side = c == 0 ? "Left" : "Right";
         Label(card, "HeaderAction" + side, "Action", 18, kGrey, {0, 1}, {x0 + 6, -150}, {kLabelWidth, 28},
               UITextAlign::MiddleLeft, true);
@@ -194,40 +199,43 @@ void ControlsPage::BuildLayout(GameObject* root) {
         Label(card, "HeaderPad" + side, "Gamepad", 18, kGrey, {0, 1}, {padX, -150}, {kPadWidth, 28},
               UITextAlign::MiddleCenter, true);
         float y = -kTableTop;
-        for (const auto* group : columns[static_cast<std::size_t>(c)]) {
-            Label(card, "Group " + group->first, group->first, 19, kAccent, {0, 1}, {x0 + 6, y},
-                  {kColumnWidth - 12, rowHeight}, UITextAlign::MiddleLeft, true);
-            y -= rowHeight;
-            for (const InputAction* a : group->second) {
-                Row row;
-                row.action = a->name;
-                row.label = Label(card, "Action " + a->name, a->label, 19, kInk, {0, 1}, {x0 + 10, y},
-                                  {kLabelWidth - 10, rowHeight}, UITextAlign::MiddleLeft);
-                row.note =
-                    Label(card, "Note " + a->name, "", 13, kGrey, {0, 1}, {x0 + 10, y - rowHeight * 0.58f},
-                          {kLabelWidth - 6, rowHeight * 0.4f}, UITextAlign::MiddleLeft);
-                row.top = y;
-                row.height = rowHeight;
-                rows.push_back(row);
-                for (const auto& [slot, x, width] : {std::tuple{BindingSlot::Key1, keyX, kKeyWidth},
-                                                     std::tuple{BindingSlot::Key2, key2X, kKeyWidth},
-                                                     std::tuple{BindingSlot::Button, padX, kPadWidth}}) {
-                    Image* back = UIBuilder::CreateImage(card, CellName(a->name, slot), kCell);
-                    back->cornerRadius = 8;
-                    UIBuilder::Place(back->gameObject(), {0, 1}, {x, y - 3}, {width, rowHeight - 6});
-                    auto* button = back->gameObject()->AddComponent<Button>();
-                    button->targetGraphic = back;
-                    Text* t = Label(back->gameObject(), "Text", "", 17, kInk, {0.5f, 0.5f}, {0, 0},
-                                    {width - 6, rowHeight - 6});
-                    const std::string name = a->name;
-                    const BindingSlot s = slot;
-                    button->onClick.AddListener([self, name, s] {
-                        if (ControlsPage* p = self.Get()) p->Listen(name, s);
-                    });
-                    cells.push_back({a->name, slot, back, t});
-                }
+        for (const Line& line : column) {
+            const InputAction* a = line.action;
+            if (!a) {
+                // A title repeated over the rest of its group is named apart from the first.
+                const bool again = c == 1 && &line == &column.front() && split < lines.size() && lines[split].action;
+                Label(card, "Group " + line.group + (again ? " continued" : ""), line.group, 19, kAccent, {0, 1},
+                      {x0 + 6, y}, {kColumnWidth - 12, rowHeight}, UITextAlign::MiddleLeft, true);
                 y -= rowHeight;
+                continue;
             }
+            Row row;
+            row.action = a->name;
+            row.label = Label(card, "Action " + a->name, a->label, 19, kInk, {0, 1}, {x0 + 10, y},
+                              {kLabelWidth - 10, rowHeight}, UITextAlign::MiddleLeft);
+            row.note = Label(card, "Note " + a->name, "", 13, kGrey, {0, 1}, {x0 + 10, y - rowHeight * 0.58f},
+                             {kLabelWidth - 6, rowHeight * 0.4f}, UITextAlign::MiddleLeft);
+            row.top = y;
+            row.height = rowHeight;
+            rows.push_back(row);
+            for (const auto& [slot, x, width] : {std::tuple{BindingSlot::Key1, keyX, kKeyWidth},
+                                                 std::tuple{BindingSlot::Key2, key2X, kKeyWidth},
+                                                 std::tuple{BindingSlot::Button, padX, kPadWidth}}) {
+                Image* back = UIBuilder::CreateImage(card, CellName(a->name, slot), kCell);
+                back->cornerRadius = 8;
+                UIBuilder::Place(back->gameObject(), {0, 1}, {x, y - 3}, {width, rowHeight - 6});
+                auto* button = back->gameObject()->AddComponent<Button>();
+                button->targetGraphic = back;
+                Text* t = Label(back->gameObject(), "Text", "", 17, kInk, {0.5f, 0.5f}, {0, 0},
+                                {width - 6, rowHeight - 6});
+                const std::string name = a->name;
+                const BindingSlot s = slot;
+                button->onClick.AddListener([self, name, s] {
+                    if (ControlsPage* p = self.Get()) p->Listen(name, s);
+                });
+                cells.push_back({a->name, slot, back, t});
+            }
+            y -= rowHeight;
         }
     }
 
