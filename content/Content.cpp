@@ -12,6 +12,7 @@
 #include "content/LookBook.h"
 #include "content/city/flow/FlowScenes.h"
 #include "city/flow/FlowState.h"
+#include "city/story/StoryState.h"
 #include "content/kits/KitsLab.h"
 #include "content/Sandbox.h"
 #include "content/ServicesContent.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterHospitalScenes();
     flow::RegisterFlowScenes();
     ::city::RegisterFlowState();
+    ::city::RegisterStoryState();
     city::RegisterCityScenes();
     RegisterSandbox();
     RegisterLookBook();
