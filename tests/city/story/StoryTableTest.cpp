@@ -14,6 +14,7 @@
 #include "tests/city/story/StoryFixture.h"
 
 using namespace engine;
+using namespace storytest;
 
 namespace {
 
