@@ -11,6 +11,7 @@
 #include "content/city/shops/ShopsScenes.h"
 #include "content/LookBook.h"
 #include "content/city/flow/FlowScenes.h"
+#include "content/city/story/StoryContent.h"
 #include "city/flow/FlowState.h"
 #include "city/story/StoryState.h"
 #include "content/kits/KitsLab.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterConsentScene();
     RegisterHospitalScenes();
     flow::RegisterFlowScenes();
+    story::RegisterStoryContent();
     ::city::RegisterFlowState();
     ::city::RegisterStoryState();
     city::RegisterCityScenes();

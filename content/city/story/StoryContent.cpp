@@ -1,0 +1,9 @@
+#include "content/city/story/StoryContent.h"
+
+#include "content/city/story/MetroScene.h"
+
+namespace content::story {
+
+void RegisterStoryContent() { RegisterMetroScene(); }
+
+}  // namespace content::story
