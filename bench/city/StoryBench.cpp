@@ -14,6 +14,7 @@
 #include "city/story/Timeing.h"
 #include "content/city/story/StoryHud.h"
 #include "platform/app/Screen.h"
+#include "platform/core/Log.h"
 #include "platform/kits/markers/WaypointMarkerHud.h"
 #include "platform/kits/typewriter/TypewriterText.h"
 #include "platform/render/Camera.h"
@@ -33,6 +34,7 @@ struct StoryScreen {
     float angle = 0.0f;
 
     StoryScreen() {
+        Log::SetLevel(LogLevel::Warning);
         Time::Reset();
         Screen::width = 1280;
         Screen::height = 720;

@@ -33,8 +33,10 @@ void KaruselScript::FuncKaliso() { Toggle(RideKind::Wheel); }
 void KaruselScript::FuncKarusel1() { Toggle(RideKind::Tower); }
 
 void KaruselScript::Toggle(RideKind kind) {
+    // A seat placed before the player was (a streamed-in fairground) finds them when boarded.
+    if (!Mard) Mard = engine::GameObject::FindWithTag("dambul");
     if (!Mard) {
-        engine::Log::Warning("[Rides]: the seat on \"" + gameObject()->Name() + "\" has no rider set");
+        engine::Log::Warning("[Rides]: the seat on \"" + gameObject()->Name() + "\" has no rider: no player in the scene");
         return;
     }
     if (state) Board(kind);
