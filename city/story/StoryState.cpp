@@ -7,7 +7,10 @@
 #include "city/story/Samalot.h"
 #include "city/story/StoryCounter.h"
 #include "city/story/Timeing.h"
+#include "platform/input/DebugCommands.h"
 #include "platform/input/StateRegistry.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "city/core/CityPrefs.h"
 #include "platform/kits/markers/WaypointMarkerHud.h"
 #include "platform/scene/World.h"
 
@@ -58,10 +61,29 @@ void StoryKeys(nlohmann::json& s) {
     s["swimming"] = false;
 }
 
+// "xp N": sets the story's counter (it takes effect where the home or the city next starts).
+bool SetXP(const std::vector<std::string>& args, std::string& error) {
+    int value = 0;
+    try {
+        if (args.size() != 1) throw std::invalid_argument("count");
+        std::size_t used = 0;
+        value = std::stoi(args[0], &used);
+        if (used != args[0].size() || value < 0) throw std::invalid_argument("digits");
+    } catch (const std::exception&) {
+        error = "expected: xp N (a whole number from 0)";
+        return false;
+    }
+    engine::PlayerPrefs::SetInt(CityPrefs::CurrentXP.name, value);
+    return true;
+}
+
 }  // namespace
 
 void RegisterStoryState() {
     if (!engine::StateRegistry::Has("story")) engine::StateRegistry::Add("story", StoryKeys);
+    if (!engine::DebugCommands::Has("xp"))
+        engine::DebugCommands::Register(
+            "xp", "xp N: sets the story's counter \"currentXP\" (the home and the city read it when they start)", SetXP);
 }
 
 }  // namespace city

@@ -61,13 +61,13 @@ GameObject* IncomingCall(GameObject* canvas, const char* name, const char* who, 
     ui::Image* card = Card(canvas, name, 0x1F2A44, {0.5f, 1.0f}, {0, y}, {560, 112});
     GameObject* go = card->gameObject();
     Avatar(go, "Caller", letter, rgb, {64, 0}, 76);
-    Label(go, "Who", who, 30, {0, 0.5f}, {250, 16}, {260, 40}, 0xFFFFFF, true)->alignment = UITextAlign::MiddleLeft;
-    Label(go, "Line", line, 20, {0, 0.5f}, {250, -20}, {260, 30}, 0xB8C4D9)->alignment = UITextAlign::MiddleLeft;
+    Label(go, "Who", who, 30, {0, 0.5f}, {160, 16}, {200, 40}, 0xFFFFFF, true)->alignment = UITextAlign::MiddleLeft;
+    Label(go, "Line", line, 20, {0, 0.5f}, {160, -20}, {200, 30}, 0xB8C4D9)->alignment = UITextAlign::MiddleLeft;
     ui::Image* bell = ui::UIBuilder::CreateImage(go, "Ringing Phone", Hex(0x3DDC84), ui::SpriteBank::Get("circle"));
     bell->raycastTarget = false;
-    ui::UIBuilder::Place(bell->gameObject(), {1, 0.5f}, {-200, 0}, {34, 34});
+    ui::UIBuilder::Place(bell->gameObject(), {1, 0.5f}, {-186, 0}, {34, 34});
     bell->gameObject()->AddComponent<Ringing>();
-    answer = RoundButton(go, answerName, "ANSWER", {1, 0.5f}, {-92, 0}, {150, 64}, 0x2EB872, {});
+    answer = RoundButton(go, answerName, "ANSWER", {1, 0.5f}, {-22, 0}, {150, 64}, 0x2EB872, {});
     go->SetActive(false);
     return go;
 }
@@ -79,7 +79,7 @@ StoryHud BuildStoryHud(int sortingOrder) {
     h.canvas = flow::ScreenCanvas("Story Canvas", sortingOrder);
 
     // The phone: a dark body, its bright screen, the caller's picture and name, the message.
-    ui::Image* body = Card(h.canvas, "Text Panel", 0x1F2A44, {1.0f, 0.5f}, {260, 40}, {420, 250}, 1.0f);
+    ui::Image* body = Card(h.canvas, "Text Panel", 0x1F2A44, {1.0f, 0.5f}, {440, 40}, {420, 250}, 1.0f);
     h.panel = body->gameObject();
     body->raycastTarget = false;
     h.panel->AddComponent<Animator>()->SetController(
@@ -89,7 +89,7 @@ StoryHud BuildStoryHud(int sortingOrder) {
     screen->raycastTarget = false;
     GameObject* s = screen->gameObject();
     h.picture = Avatar(s, "Nkar", 'D', 0xFF6F91, {40, 74}, 56);
-    h.caller = Label(s, "Caller Name", "Diana", 24, {0, 0.5f}, {190, 82}, {240, 32}, 0x1F2A44, true);
+    h.caller = Label(s, "Caller Name", "Diana", 24, {0, 0.5f}, {108, 82}, {220, 32}, 0x1F2A44, true);
     h.caller->alignment = UITextAlign::MiddleLeft;
     Label(s, "Message Time", "now", 18, {1, 0.5f}, {-40, 82}, {70, 28}, 0x8A96A8)->alignment = UITextAlign::MiddleRight;
     ui::Text* message = Label(s, "Message", "", 22, {0.5f, 0.5f}, {0, -26}, {360, 140}, 0x2E3A4C);
@@ -109,7 +109,7 @@ StoryHud BuildStoryHud(int sortingOrder) {
     h.doctorCall = IncomingCall(h.canvas, "Zang2", "The Doctor", "the cat hospital calls", '+', 0x4FA3E3, -80,
                                 "AnswerDoctor", h.answerDoctor);
 
-    h.missionButton = RoundButton(h.canvas, "Mission_Button", "ALIENS IN THE DESERT!", {1, 0}, {-190, 200}, {330, 76},
+    h.missionButton = RoundButton(h.canvas, "Mission_Button", "ALIENS IN THE DESERT!", {1, 0}, {-30, 230}, {330, 76},
                                   0xE2784A, {});
     h.missionButton->gameObject()->SetActive(false);
 
@@ -119,7 +119,7 @@ StoryHud BuildStoryHud(int sortingOrder) {
     h.timeText = pill->gameObject();
     ui::Image* clock = ui::UIBuilder::CreateImage(h.timeText, "Clock", Hex(0xE2504A), ui::SpriteBank::Get("ring"));
     clock->raycastTarget = false;
-    ui::UIBuilder::Place(clock->gameObject(), {0, 0.5f}, {36, 0}, {40, 40});
+    ui::UIBuilder::Place(clock->gameObject(), {0, 0.5f}, {14, 0}, {40, 40});
     Label(h.timeText, "Seconds", "100", 36, {0.5f, 0.5f}, {22, 0}, {120, 50}, 0xE2504A, true)->alignment =
         UITextAlign::MiddleCenter;
     h.timeText->AddComponent<Animator>()->SetController(States({Timeing::kHideState, Timeing::kShowState}, 0.5f));

@@ -51,8 +51,9 @@ void SetCaller(const StoryHud& hud, const std::string& name, unsigned rgb);
 // Slides the phone by its animator's state: in on "Visable 0", out on "Visable", away otherwise.
 class PanelSlide : public engine::Component {
 public:
-    engine::Vector2 shown{-230.0f, 40.0f};
-    engine::Vector2 hidden{260.0f, 40.0f};
+    // The panel's right edge from the screen's (its pivot is there).
+    engine::Vector2 shown{-24.0f, 40.0f};
+    engine::Vector2 hidden{440.0f, 40.0f};
     float seconds = 0.35f;
     void LateUpdate() override;
 };
