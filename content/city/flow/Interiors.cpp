@@ -2,6 +2,7 @@
 
 #include "city/Saver.h"
 #include "content/city/flow/FlowKit.h"
+#include "content/city/story/HomeStory.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/loading/GameLoading.h"
@@ -115,6 +116,7 @@ void BuildHome() {
 
     BuildWardrobe(canvas);
     ExitToCity(room, {-6.9f, 0, 10.9f}, canvas);
+    story::BuildHomeStory(room, canvas);
 }
 
 void BuildGym() {
