@@ -12,7 +12,9 @@
 #include "content/city/shops/ShopsScenes.h"
 #include "content/LookBook.h"
 #include "content/city/flow/FlowScenes.h"
+#include "content/city/story/StoryContent.h"
 #include "city/flow/FlowState.h"
+#include "city/story/StoryState.h"
 #include "content/kits/KitsLab.h"
 #include "content/Sandbox.h"
 #include "content/ServicesContent.h"
@@ -35,7 +37,9 @@ void RegisterAll() {
     RegisterConsentScene();
     RegisterHospitalScenes();
     flow::RegisterFlowScenes();
+    story::RegisterStoryContent();
     ::city::RegisterFlowState();
+    ::city::RegisterStoryState();
     city::RegisterCityScenes();
     RegisterSandbox();
     RegisterLookBook();

@@ -13,6 +13,7 @@
 #include "city/utilities/TerrainLOD.h"
 #include "city/utilities/skinnedCollider.h"
 #include "content/city/FairgroundRides.h"
+#include "content/city/story/RideSeats.h"
 #include "content/city/ShapeKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ProceduralRig.h"
@@ -457,6 +458,7 @@ GameObject* BuildFairground(const Vector3& origin, Transform* parent, bool withH
         ride->transform()->SetLocalPosition({p.x, 0, p.z});
         ride->transform()->SetLocalEulerAngles({0, p.yaw, 0});
     }
+    story::AddRideSeats(*root);
     if (withHills) {
         GameObject* hills = Pivot(r, "Hills", Vec3::zero);
         for (int i = 0; i < 9; ++i) {

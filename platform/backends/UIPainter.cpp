@@ -186,7 +186,29 @@ void DrawText(ImDrawList* dl, ImFont* font, const UIDrawCommand& c) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t nl = c.text.find('\n', start);
-        lines.push_back(c.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        std::string line = c.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (c.wrap && c.rect.w > 0.0f) {
+            // Broken between words where the font says the width runs out; a word longer than
+            // the line is broken where it must be.
+            const float scale = size / font->FontSize;
+            const char* p = line.c_str();
+            const char* end = p + line.size();
+            while (p < end) {
+                const char* cut = font->CalcWordWrapPositionA(scale, p, end, c.rect.w);
+                if (cut <= p) {
+                    cut = p + 1;
+                    while (cut < end && (static_cast<unsigned char>(*cut) & 0xC0) == 0x80) ++cut;
+                }
+                std::string piece(p, cut);
+                while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+                lines.push_back(std::move(piece));
+                p = cut;
+                while (p < end && *p == ' ') ++p;
+            }
+            if (line.empty()) lines.emplace_back();
+        } else {
+            lines.push_back(std::move(line));
+        }
         if (nl == std::string::npos) break;
         start = nl + 1;
     }

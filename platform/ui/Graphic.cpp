@@ -53,6 +53,7 @@ void Text::Emit(const GraphicPlacement& at, UIDrawData& out) const {
     cmd.fontSize = static_cast<float>(fontSize) * at.pixelScale;
     cmd.align = alignment;
     cmd.bold = bold;
+    cmd.wrap = wrap;
     out.commands.push_back(std::move(cmd));
 }
 

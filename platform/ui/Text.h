@@ -12,6 +12,8 @@ public:
     int fontSize = 14;
     UITextAlign alignment = UITextAlign::UpperLeft;
     bool bold = false;
+    // Long lines break between words to fit the label's width (left to right, as typed).
+    bool wrap = false;
 
     Text() { color = Color(0.196f, 0.196f, 0.196f, 1.0f); }
     void Emit(const GraphicPlacement& at, UIDrawData& out) const override;

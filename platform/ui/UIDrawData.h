@@ -37,6 +37,7 @@ struct UIDrawCommand {
     float fontSize = 16;
     UITextAlign align = UITextAlign::MiddleCenter;
     bool bold = false;
+    bool wrap = false;  // text: lines broken between words to fit the rect's width
 };
 
 struct UIDrawData {

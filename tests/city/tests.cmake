@@ -13,6 +13,11 @@ list(APPEND GAME_TEST_SOURCES
   city/garage/CityPanelsTest.cpp
   city/garage/GarageTest.cpp
   city/rides/RidesTest.cpp
+  city/story/MessagesTest.cpp
+  city/story/MetroTest.cpp
+  city/story/MissionsTest.cpp
+  city/story/SetPiecesTest.cpp
+  city/story/StoryTableTest.cpp
   city/utilities/BreakablesTest.cpp
   city/utilities/InspectionCamerasTest.cpp
   city/utilities/SceneUtilitiesTest.cpp

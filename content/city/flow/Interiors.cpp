@@ -2,6 +2,7 @@
 
 #include "city/Saver.h"
 #include "content/city/flow/FlowKit.h"
+#include "content/city/story/HomeStory.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/loading/GameLoading.h"
@@ -115,6 +116,7 @@ void BuildHome() {
 
     BuildWardrobe(canvas);
     ExitToCity(room, {-6.9f, 0, 10.9f}, canvas);
+    story::BuildHomeStory(room, canvas);
 }
 
 void BuildGym() {
@@ -202,30 +204,6 @@ void BuildClub() {
     ExitToCity(room, {-5.0f, 0, 11.9f}, canvas);
 }
 
-void BuildMetro() {
-    RoomLook look{22, 10, 5, 0xC8C8C0, 0xE7F0F5, 0x8899AA};
-    GameObject* canvas = Frame("Metro", "the station under the town", 0x5E87C9, look);
-    Transform* room = BuildRoom("Metro", look);
-    // The platform's edge, the track in its trench, the waiting train and the station's name.
-    Box(room, "Trench", {0, -0.6f, 7.5f}, {22, 1.0f, 4.6f}, 0x4E4E4E);
-    Box(room, "Platform Edge", {0, 0.02f, 5.1f}, {22, 0.05f, 0.35f}, 0xFFD54F);
-    for (float z : {6.8f, 8.2f}) Box(room, "Rail", {0, -0.05f, z}, {22, 0.12f, 0.12f}, 0x9E9E9E);
-    GameObject* train = GameObject::Create("Train", room);
-    train->transform()->SetLocalPosition({-2, 0, 7.5f});
-    Part(train->transform(), PT::Cube, {0, 1.6f, 0}, {14, 3.0f, 3.2f}, 0xF5F5F5);
-    Part(train->transform(), PT::Cube, {0, 1.2f, -1.62f}, {14, 0.4f, 0.02f}, 0x5E87C9);
-    for (int i = 0; i < 5; ++i)
-        Unlit(Part(train->transform(), PT::Cube, {-5.6f + static_cast<float>(i) * 2.8f, 2.2f, -1.62f}, {1.8f, 1.0f, 0.02f}, 0xBFE3FF));
-    for (int i = 0; i < 4; ++i) Box(room, "Bench", {-8.0f + static_cast<float>(i) * 5.0f, 0.45f, 2.0f}, {2.2f, 0.15f, 0.7f}, 0x5E87C9, true);
-    WallSign(room, "METRO", {7.5f, 3.8f, 9.95f}, 3.4f, 0x5E87C9);
-    Person(room, {3, 0, 3.2f}, 0, 0xFFB347);
-    Person(room, {-8.0f, 0.15f, 1.8f}, 180, 0x81C784, 0x3D4B6B, true);
-    LightIndoors(0x8A94A0, {{-6, 4.5f, 4}, {6, 4.5f, 4}}, 0xFFFFFF);
-    // Boarding goes on into the carriage.
-    RoundButton(canvas, "BoardTrain", "BOARD THE TRAIN", {0, 0}, {200, 60}, {330, 80}, 0x5E87C9, [] { GameLoading::LoadScene("Init"); });
-    ExitToCity(room, {-10.9f, 0, 2.5f}, canvas, -90.0f);
-}
-
 void BuildCarriage() {
     RoomLook look{16, 5, 3.2f, 0x6D7A86, 0xF2F4F5, 0x5E87C9};
     GameObject* canvas = Frame("Metro Train", "next stop: the city", 0x5E87C9, look, true);
@@ -310,7 +288,6 @@ void RegisterInteriors() {
     SceneRegistry::Register("Gymn", [](Scene&) { BuildGym(); });
     SceneRegistry::Register("Pub", [](Scene&) { BuildPub(); });
     SceneRegistry::Register("Club2", [](Scene&) { BuildClub(); });
-    SceneRegistry::Register("Metro", [](Scene&) { BuildMetro(); });
     SceneRegistry::Register("Init", [](Scene&) { BuildCarriage(); });
     SceneRegistry::Register("HomeScene", [](Scene&) { BuildHomeScene(); });
     SceneRegistry::Register("Parfume Shop", [](Scene&) { BuildParfumeShop(); });

@@ -314,6 +314,47 @@ int TextScenario() {
     return 0;
 }
 
+// A wrapped label breaks its words onto further lines within its width; the same text unwrapped
+// runs on in one line past it.
+int WrappedTextScenario() {
+    UIDrawData ui;
+    for (int wrapped = 0; wrapped < 2; ++wrapped) {
+        UIDrawCommand c;
+        c.kind = UIDrawCommand::Kind::Text;
+        c.rect = {wrapped ? 220.0f : 10.0f, 10, 160, 380};
+        c.color = Color(1, 0, 0, 1);
+        c.text = "HOH HOH HOH";
+        c.fontSize = 40;
+        c.align = UITextAlign::UpperLeft;
+        c.wrap = wrapped == 1;
+        ui.commands.push_back(c);
+    }
+    std::vector<std::uint8_t> px;
+    int w = 0, h = 0;
+    if (!PaintUI(400, 400, ui, px, w, h)) return 10;
+    const auto isRed = [&](int x, int y) {
+        const std::uint8_t* p = &px[static_cast<std::size_t>((y * w + x) * 4)];
+        return p[0] > 200 && p[2] < 60;
+    };
+    // Rows holding red, and how far right it reaches, for each half of the window.
+    int rows[2] = {0, 0}, right[2] = {0, 0};
+    for (int half = 0; half < 2; ++half)
+        for (int y = 0; y < h; ++y) {
+            bool any = false;
+            for (int x = half ? 220 : 0; x < (half ? w : 210); ++x)
+                if (isRed(x, y)) {
+                    any = true;
+                    right[half] = std::max(right[half], x);
+                }
+            rows[half] += any;
+        }
+    if (rows[0] == 0 || rows[1] == 0) return 20;
+    if (rows[1] < rows[0] * 2) return 21;  // three lines of one word, not one line
+    if (right[1] > 220 + 160) return 22;   // kept within its width
+    if (right[0] < 170) return 23;          // the plain one runs past the same width
+    return 0;
+}
+
 // A button and a slider; returns the clicks and the slider's last value through the pointers.
 void BuildControls(int* clicks, float* value) {
     GameObject* canvas = GameObject::Create("Canvas");
@@ -408,6 +449,10 @@ TEST(SdlBackendTest, RoundedPanelsAreWholeInsideAndRoundAtTheCorners) {
 
 TEST(SdlBackendTest, TextDrawsItsStrokesInItsColourAndLeavesTheGapsClear) {
     EXPECT_EXIT(_exit(TextScenario()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SdlBackendTest, WrappedTextBreaksBetweenWordsWithinItsWidth) {
+    EXPECT_EXIT(_exit(WrappedTextScenario()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SdlBackendTest, ColourEffectsChangeThePicture) {
