@@ -8,6 +8,7 @@
 
 #include "hospital/actors/animals/AnimalBehaviour.h"
 #include "hospital/actors/player/PlayerBehavior.h"
+#include "hospital/actors/tutorial/TutorialController.h"
 #include "hospital/core/money/CurrenciesController.h"
 #include "hospital/core/tables/TableBehaviour.h"
 #include "hospital/core/tables/TableZoneBehaviour.h"
@@ -36,6 +37,9 @@ engine::Event<Tarvel::Zone*, int>::Token cureToken = 0;
 // The hospital's keys; "scene", "time" and "timeScale" come with every state.
 void HospitalState(nlohmann::json& state) {
     state["money"] = Tarvel::CurrenciesController::Get(Tarvel::Currency::Type::Money);
+    const Tarvel::TutorialStage stage = Tarvel::TutorialController::CurrentTutorialStage();
+    const std::string_view stageName = Tarvel::EnumName(stage);
+    state["tutorialStage"] = stageName.empty() ? std::to_string(static_cast<int>(stage)) : std::string(stageName);
     nlohmann::json zones = nlohmann::json::array();
     nlohmann::json tables = nlohmann::json::array();
     nlohmann::json areas = nlohmann::json::array();
