@@ -26,7 +26,7 @@ protected:
 
 TEST_F(AutoplayRun, TheBotBuysWardsWithGivenMoneyAndTheReportChartAndSoakLogTellIt) {
     std::string out;
-    ASSERT_EQ(Run("wait 1\ngive Money 300\nwait 40\nstate end.json\n",
+    ASSERT_EQ(Run("tutorial skip\nwait 1\ngive Money 300\nwait 40\nstate end.json\n",
                   "--autoplay --seconds 45 --report report.json --report-chart chart.png --soak-log soak.jsonl "
                   "--soak-interval 5",
                   out),
