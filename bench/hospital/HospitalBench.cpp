@@ -27,6 +27,7 @@
 #include "bench/FrameMeter.h"
 #include "bench/GameRun.h"
 #include "content/Content.h"
+#include "hospital/actors/tutorial/TutorialController.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/IZoneTable.h"
 #include "hospital/core/zones/PurchaseAreaBehaviour.h"
@@ -67,6 +68,8 @@ public:
         content::RegisterAll();
         backend.Open({});
         world.AddSystem(&backend);
+        // The hospital after its first visit: the tutorial locks nothing and every spawner runs.
+        Tarvel::TutorialController::OverrideNextStart(Tarvel::TutorialStage::Done);
         engine::SceneManager::LoadScene("Hospital");
         for (int i = 0; i < 600 && !Ready(); ++i) world.Frame(kFrame);
         ready = Ready();
