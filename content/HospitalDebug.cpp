@@ -12,6 +12,7 @@
 #include "hospital/core/money/CurrenciesController.h"
 #include "hospital/core/tables/TableBehaviour.h"
 #include "hospital/core/tables/TableZoneBehaviour.h"
+#include "hospital/core/ui/UIPage.h"
 #include "hospital/core/zones/MoneyStackBehaviour.h"
 #include "hospital/core/zones/PurchaseAreaBehaviour.h"
 #include "hospital/core/zones/Zone.h"
@@ -117,6 +118,12 @@ void HospitalState(nlohmann::json& state) {
         pads.push_back(pad);
     }
     state["pads"] = pads;
+    // The pages on the screen (the game page, the secretary's window, the review prompt).
+    nlohmann::json pages = nlohmann::json::array();
+    for (const Tarvel::UIPage* page : engine::FindObjectsOfType<Tarvel::UIPage>()) {
+        if (page->IsPageDisplayed()) pages.push_back(page->gameObject()->Name());
+    }
+    state["pages"] = pages;
     state["nurses"] = nurses;
     state["zoneWork"] = work;
     state["waitingAnimals"] = waiting;

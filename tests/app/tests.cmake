@@ -1,5 +1,5 @@
 # Tests that run the game's executable as a player or a script would.
-add_executable(app_tests app/AutoplayRunTest.cpp app/CarersRunTest.cpp app/CommandLineRunTest.cpp app/DataFolderRunTest.cpp app/FlowRunTest.cpp app/HeadlessRunTest.cpp app/HospitalRunTest.cpp app/PlayerRunTest.cpp app/ScriptRunTest.cpp app/SettingsWatchRunTest.cpp app/ShooterRunTest.cpp app/ShopsRunTest.cpp app/TraceRunTest.cpp app/VehicleLabRunTest.cpp app/DrivingLabRunTest.cpp)
+add_executable(app_tests app/AutoplayRunTest.cpp app/CarersRunTest.cpp app/CommandLineRunTest.cpp app/DataFolderRunTest.cpp app/FlowRunTest.cpp app/HeadlessRunTest.cpp app/HospitalRunTest.cpp app/PlayerRunTest.cpp app/ScriptRunTest.cpp app/SettingsWatchRunTest.cpp app/ShooterRunTest.cpp app/ShopsRunTest.cpp app/TraceRunTest.cpp app/TutorialRunTest.cpp app/VehicleLabRunTest.cpp app/DrivingLabRunTest.cpp)
 sorvik_test_target(app_tests)
 target_link_libraries(app_tests PRIVATE GTest::gtest GTest::gtest_main nlohmann_json::nlohmann_json)
 target_include_directories(app_tests PRIVATE ${PROJECT_SOURCE_DIR})  # tests/app/GameRunFixture.h
