@@ -42,6 +42,7 @@ add_executable(hospital_tests
   hospital/UIGameTest.cpp
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
+  hospital/ViewAnchorsTest.cpp
   hospital/VisitorTest.cpp
   hospital/UpgradeUIPanelTest.cpp
   hospital/WaitingIndicatorTest.cpp
