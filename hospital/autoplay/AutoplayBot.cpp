@@ -18,6 +18,7 @@
 #include "hospital/core/items/DispenserBuilding.h"
 #include "hospital/core/items/InteractableZoneBehaviour.h"
 #include "hospital/core/money/CurrenciesController.h"
+#include "hospital/core/ui/UIController.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/IZoneAnimal.h"
 #include "hospital/core/zones/IZoneTable.h"
@@ -382,7 +383,7 @@ void AutoplayBot::OnFrameBegin() {
     // (another touch of the stick would close the window).
     if (desk == DeskStep::None && current &&
         (current->kind == TargetKind::Nurse || current->kind == TargetKind::Upgrade) && !buy) {
-        auto* window = engine::FindObjectOfType<UISecretaryWindow>();
+        auto* window = UIController::GetPage<UISecretaryWindow>();
         if (window && window->IsPageDisplayed()) {
             desk = DeskStep::Opening;
             deskTime = 0.0f;
@@ -574,7 +575,7 @@ void AutoplayBot::Release() {
 }
 
 bool AutoplayBot::TapDropButton() {
-    auto* page = engine::FindObjectOfType<UIGame>();
+    auto* page = UIController::GetPage<UIGame>();
     if (!page || !page->dropButtonObject || !page->dropButtonObject->ActiveInHierarchy()) return false;
     return Tap(page->dropButtonObject);
 }
@@ -599,7 +600,7 @@ bool AutoplayBot::TapNamed(std::string_view name) {
 
 bool AutoplayBot::CloseRateUs() {
     // The review prompt is answered as most players do: closed.
-    auto* rate = engine::FindObjectOfType<UIRateUs>();
+    auto* rate = UIController::GetPage<UIRateUs>();
     if (!rate || !rate->IsPageDisplayed()) return false;
     if (!rate->panel || Vec2Close(rate->panel->anchoredPosition, Vector2(0.0f, 0.0f))) TapNamed("RateUsClose");
     return true;
@@ -608,7 +609,7 @@ bool AutoplayBot::CloseRateUs() {
 void AutoplayBot::AtDesk(float dt) {
     deskTime += dt;
     if (tapPhase != 0) return;
-    auto* window = engine::FindObjectOfType<UISecretaryWindow>();
+    auto* window = UIController::GetPage<UISecretaryWindow>();
     const bool open = window && window->IsPageDisplayed() && window->CurrentTab() >= 0;
     const bool settled = open && (!window->panelRectTransform ||
                                   Vec2Close(window->panelRectTransform->anchoredPosition, window->DEFAULT_POSITION));
