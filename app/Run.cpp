@@ -22,6 +22,7 @@
 #include "platform/app/Trace.h"
 #include "platform/app/Application.h"
 #include "platform/backends/NullBackend.h"
+#include "platform/ui/UISystem.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -141,6 +142,8 @@ int Run(const Options& o) {
         return kExitNoDisplay;
     }
     world.AddSystem(backend.get());
+    // Nothing draws the UI headless: layouts are made only for hit tests and screen positions.
+    if (o.headless && !offscreen) world.Get<engine::ui::UISystem>().SetDrawing(false);
 
     engine::ScenarioPlayer* scenario = nullptr;
     if (!o.script.empty()) {

@@ -96,7 +96,9 @@ void SoakMonitor::Sample() {
     std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
-    std::string line = "{\"time\":" + std::to_string(engine::Time::time) +
+    // Wall-clock seconds since the monitor began: how fast the game runs over a long run.
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::string line = "{\"time\":" + std::to_string(engine::Time::time) + ",\"wallSeconds\":" + std::to_string(wall) +
                        ",\"heapBytes\":" + std::to_string(HeapBytes()) + ",\"rssKb\":" + std::to_string(ResidentKb()) +
                        ",\"objects\":" + std::to_string(objects) + ",\"largestGroup\":";
     if (groups.empty()) {

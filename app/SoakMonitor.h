@@ -1,11 +1,12 @@
 #pragma once
 // Soak figures of a long run (--soak-log FILE), one JSON line per sample of game time:
-//   {"time", "heapBytes" (live heap; 0 without the sanitizers' allocator), "rssKb", "objects",
+//   {"time", "wallSeconds" (since the monitor began), "heapBytes" (live heap; 0 without the sanitizers' allocator), "rssKb", "objects",
 //    "largestGroup" (name and count of the commonest object name: a growing pool shows there),
 //    "groups" (names with more than 20 live objects), "saves" (files checked), "badSaves",
 //    "savesStarted" (times a pending save was taken up by a write)}
 // and after every "Game is saved!" the save file is read back and decoded; a file that does not
 // decode is logged as an error and counted.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -38,6 +39,7 @@ private:
 
     std::FILE* file;
     double interval;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     double nextSample = 0.0;
     std::uint64_t logToken = 0;
     bool savePending = false;

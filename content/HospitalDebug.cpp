@@ -8,9 +8,11 @@
 
 #include "hospital/actors/animals/AnimalBehaviour.h"
 #include "hospital/actors/player/PlayerBehavior.h"
+#include "hospital/actors/tutorial/TutorialController.h"
 #include "hospital/core/money/CurrenciesController.h"
 #include "hospital/core/tables/TableBehaviour.h"
 #include "hospital/core/tables/TableZoneBehaviour.h"
+#include "hospital/core/ui/UIPage.h"
 #include "hospital/core/zones/MoneyStackBehaviour.h"
 #include "hospital/core/zones/PurchaseAreaBehaviour.h"
 #include "hospital/core/zones/Zone.h"
@@ -36,6 +38,9 @@ engine::Event<Tarvel::Zone*, int>::Token cureToken = 0;
 // The hospital's keys; "scene", "time" and "timeScale" come with every state.
 void HospitalState(nlohmann::json& state) {
     state["money"] = Tarvel::CurrenciesController::Get(Tarvel::Currency::Type::Money);
+    const Tarvel::TutorialStage stage = Tarvel::TutorialController::CurrentTutorialStage();
+    const std::string_view stageName = Tarvel::EnumName(stage);
+    state["tutorialStage"] = stageName.empty() ? std::to_string(static_cast<int>(stage)) : std::string(stageName);
     nlohmann::json zones = nlohmann::json::array();
     nlohmann::json tables = nlohmann::json::array();
     nlohmann::json areas = nlohmann::json::array();
@@ -113,6 +118,12 @@ void HospitalState(nlohmann::json& state) {
         pads.push_back(pad);
     }
     state["pads"] = pads;
+    // The pages on the screen (the game page, the secretary's window, the review prompt).
+    nlohmann::json pages = nlohmann::json::array();
+    for (const Tarvel::UIPage* page : engine::FindObjectsOfType<Tarvel::UIPage>()) {
+        if (page->IsPageDisplayed()) pages.push_back(page->gameObject()->Name());
+    }
+    state["pages"] = pages;
     state["nurses"] = nurses;
     state["zoneWork"] = work;
     state["waitingAnimals"] = waiting;

@@ -10,7 +10,9 @@
 #include "content/hospital/PatientsContent.h"
 #include "content/hospital/PlayerContent.h"
 #include "content/hospital/RoomsContent.h"
+#include "content/hospital/SecretaryContent.h"
 #include "content/hospital/TablesContent.h"
+#include "content/hospital/TutorialContent.h"
 #include "hospital/actors/upgrades/UpgradesController.h"
 #include "hospital/core/items/ItemController.h"
 #include "hospital/core/items/WaitingIndicatorBehaviour.h"
@@ -228,12 +230,18 @@ void BuildLevel() {
     const MaterialPtr white = Mat("Bed", 0xFFFFFF);
 
     // Outside the walls: a lawn, so the building reads as one block.
-    Floor(building, "Lawn", -24, -12, 24, 32, Mat("Lawn", 0xCDEBC0))
+    Floor(building, "Lawn", -24, -22, 24, 32, Mat("Lawn", 0xCDEBC0))
         ->transform()
-        ->SetPosition({0, -0.12f, 10});
+        ->SetPosition({0, -0.12f, 5});
 
-    // Outer walls (entrance gap on the south side) and the walls between the rooms.
-    WallAlongX(building, -6, -18, 18, wall, {{-2.0f, 2.0f}});
+    // Outer walls (the entrance in the reception's front hall, to the south) and the walls between
+    // the rooms. The front hall is the reception's own: its bays open as the first visit goes on.
+    WallAlongX(building, -6, -18, -6, wall);
+    WallAlongX(building, -6, 6, 18, wall);
+    WallAlongX(building, -6, -6, 6, wall, {{-2.0f, 2.0f}});  // reception <-> its front hall
+    WallAlongX(building, -16, -6, 6, wall, {{-2.0f, 2.0f}});  // the entrance
+    WallAlongZ(building, -6, -16, -6, wall);
+    WallAlongZ(building, 6, -16, -6, wall);
     WallAlongX(building, 26, -6, 6, wall);
     WallAlongX(building, 16, -18, -6, wall);
     WallAlongX(building, 16, 6, 18, wall);
@@ -250,14 +258,16 @@ void BuildLevel() {
         float x0, z0, x1, z1;
     };
     const Room rooms[] = {
-        {-6, -6, 6, 6}, {6, -6, 18, 6}, {-18, -6, -6, 6}, {-18, 6, 18, 16}, {-6, 16, 6, 26}};
+        {-6, -16, 6, 6}, {6, -6, 18, 6}, {-18, -6, -6, 6}, {-18, 6, 18, 16}, {-6, 16, 6, 26}};
     const Vector3 signs[] = {{0, 0, 4.8f}, {12, 0, 4.8f}, {-12, 0, 4.8f}, {-4, 0, 14.8f}, {0, 0, 24.8f}};
     std::vector<Tarvel::Zone*> zones;
     for (int k = 0; k < 5; ++k) {
         const ZoneLook& look = kZones[k];
         const Room& r = rooms[k];
         GameObject* zoneObject = GameObject::Create(look.name, root->transform());
-        zoneObject->transform()->SetPosition({(r.x0 + r.x1) * 0.5f, 0, (r.z0 + r.z1) * 0.5f});
+        // The reception stands at the middle of its desk room; its front hall lies beyond.
+        zoneObject->transform()->SetPosition(
+            k == 0 ? Vector3(0.0f) : Vector3((r.x0 + r.x1) * 0.5f, 0, (r.z0 + r.z1) * 0.5f));
         Floor(zoneObject->transform(), std::string(look.name) + " Floor", r.x0, r.z0, r.x1, r.z1,
               Mat(std::string(look.name) + " Floor", look.floor));
         // A strip of the zone's accent colour along its far wall.
@@ -317,6 +327,8 @@ void BuildLevel() {
     BuildTables(zones, prices);
     BuildMoneyStacks(zones);
     BuildSpawners(zones);
+    BuildSecretaries(zones);
+    BuildLevelTutorial(*level, zones);
 
     GameObject* spawn = GameObject::Create("Spawn Point", root->transform());
     spawn->transform()->SetPosition({0, 0, -3.5f});
@@ -361,6 +373,7 @@ void BuildMain() {
     controller->upgradesController = upgrades;
     controller->levelController = levels;
     game->AddComponent<HospitalDebug>();
+    BuildTutorialMain(*controller);
     BuildPlayerContent(*controller);
 }
 
@@ -400,6 +413,8 @@ void RegisterHospitalScenes() {
     RegisterPatientsTemplates();
     RegisterTablesTemplates();
     RegisterPlayerTemplates();
+    RegisterSecretaryTemplates();
+    RegisterTutorialTemplates();
     SceneRegistry::Register(kHospitalScene, [](Scene&) { BuildMain(); });
     SceneRegistry::Register(kHospitalLevelScene, [](Scene&) { BuildLevel(); });
 }

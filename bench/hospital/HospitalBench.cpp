@@ -3,8 +3,9 @@
 //                             hospital with every zone, table area and table bought, every nurse hired
 //                             and the spawners left to fill up; mean and 99th percentile, and heap
 //                             allocations per steady frame (counted by the operator new below)
-//   BM_AutoplayHeadlessSpeed  simulated seconds per wall-clock second of the game binary's autoplay,
-//                             over the first ten simulated minutes at the fixed 1/60 s frame
+//   BM_AutoplayHeadlessSpeed  simulated seconds per wall-clock second of the game binary's autoplay
+//                             from a new game, over a whole simulated hour at the fixed 1/60 s frame,
+//                             and of its first and its slowest ten minutes
 //   BM_StartupToInteractive   process start to the hospital's first playable frame, headless and
 //                             windowed (a window on SDL's offscreen driver, rendered by llvmpipe)
 //   BM_WindowedPeakMemory     peak resident memory of a windowed hospital run under autoplay
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "bench/FrameMeter.h"
 #include "bench/GameRun.h"
 #include "content/Content.h"
+#include "hospital/actors/tutorial/TutorialController.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/IZoneTable.h"
 #include "hospital/core/zones/PurchaseAreaBehaviour.h"
@@ -67,6 +70,8 @@ public:
         content::RegisterAll();
         backend.Open({});
         world.AddSystem(&backend);
+        // The hospital after its first visit: the tutorial locks nothing and every spawner runs.
+        Tarvel::TutorialController::OverrideNextStart(Tarvel::TutorialStage::Done);
         engine::SceneManager::LoadScene("Hospital");
         for (int i = 0; i < 600 && !Ready(); ++i) world.Frame(kFrame);
         ready = Ready();
@@ -181,19 +186,41 @@ BENCHMARK(BM_BusiestHospitalFrame)->Iterations(20000)->Unit(benchmark::kMillisec
 
 void BM_AutoplayHeadlessSpeed(benchmark::State& state) {
     const std::string dir = TempDir("autoplay");
-    constexpr double kSimulated = 600.0;
-    double wall = 0;
+    constexpr double kSimulated = 3600.0;
+    constexpr double kSegment = 600.0;
+    double wall = 0, slowest = 1e30, first = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(dir + "/data");
-        const ChildRun run = RunGame({"--headless", "--autoplay", "--scene", "Hospital", "--seconds", "600",
-                                      "--data-dir", dir + "/data", "--report", dir + "/report.json"});
+        const ChildRun run = RunGame({"--headless", "--autoplay", "--scene", "Hospital", "--seconds", "3600",
+                                      "--data-dir", dir + "/data", "--report", dir + "/report.json", "--soak-log",
+                                      dir + "/soak.jsonl", "--soak-interval", "600"});
         if (run.exitCode != 0) {
             state.SkipWithError(("the game exited with " + std::to_string(run.exitCode)).c_str());
             return;
         }
         wall += run.seconds;
+        // Each ten minutes' rate, from the wall clock of the soak samples.
+        std::ifstream soak(dir + "/soak.jsonl");
+        double previous = 0, before = 0;
+        int segment = 0;
+        for (std::string line; std::getline(soak, line);) {
+            const auto at = line.find("\"wallSeconds\":");
+            const auto time = line.find("\"time\":");
+            if (at == std::string::npos || time == std::string::npos) continue;
+            const double simulated = std::stod(line.substr(time + 7));
+            const double seconds = std::stod(line.substr(at + 14));
+            if (simulated - before >= kSegment - 1.0 && seconds > previous) {
+                const double rate = (simulated - before) / (seconds - previous);
+                slowest = std::min(slowest, rate);
+                if (segment++ == 0) first = rate;
+                before = simulated;
+                previous = seconds;
+            }
+        }
     }
     state.counters["simulated_s_per_wall_s"] = kSimulated * static_cast<double>(state.iterations()) / wall;
+    state.counters["first_10_min"] = first;
+    state.counters["slowest_10_min"] = slowest < 1e29 ? slowest : 0.0;
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_AutoplayHeadlessSpeed)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

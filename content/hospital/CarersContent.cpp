@@ -210,8 +210,13 @@ void CarersDebug::OnEnable() {
                 error = "zone \"" + key + "\" is not open";
                 return false;
             }
-            zone->UnlockNurse();
-            return true;
+            // The window's own hire: the zone's list says who comes next, and when it is done.
+            if (!zone->GetNextNurseSettings()) {
+                error = "zone \"" + key + "\" has hired all its " +
+                        std::to_string(zone->GetNurseZoneSettings().NurseSettingsList().size()) + " nurses";
+                return false;
+            }
+            return zone->HireNextNurse();
         });
 }
 

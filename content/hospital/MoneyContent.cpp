@@ -63,6 +63,11 @@ void BuildStack(Tarvel::Zone& zone, const Vector3& at, float reachForward) {
     box->center = {0, 0.75f, -reachForward * 0.5f};
     box->size = {2.2f, 1.5f, 1.8f + reachForward};
     box->isTrigger = true;
+    if (reachForward > 0.0f) {
+        // Where the pile is taken from across the counter: a name to walk to.
+        GameObject* front = GameObject::Create("Money Stack Front", zone.transform());
+        front->transform()->SetPosition(at + Vector3(0, 0, -0.9f - reachForward * 0.6f));
+    }
     auto* stack = root->AddComponent<Tarvel::MoneyStackBehaviour>();
     stack->moneyTemplate = kMoneyNoteTemplate;
     // Bottom layer first, so the pile grows upwards.

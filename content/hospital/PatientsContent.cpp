@@ -418,7 +418,7 @@ const std::vector<SpawnPlan>& SpawnPlans() {
 }
 
 // Where visitors come from: the lawn outside the entrance.
-constexpr Vector3 kVisitorDoor{0, 0, -9.0f};
+constexpr Vector3 kVisitorDoor{0, 0, -19.0f};
 
 Tarvel::AnimalSpawner* FindSpawner(const std::string& key) {
     Tarvel::LevelSystem::Level* level = Tarvel::LevelSystem::LevelController::CurrentLevel();

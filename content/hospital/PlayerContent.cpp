@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/HospitalSettings.h"
+#include "content/hospital/SecretaryContent.h"
 #include "hospital/actors/hud/CameraController.h"
 #include "hospital/actors/hud/CurrenciesUIController.h"
 #include "hospital/actors/hud/FloatingJoystick.h"
@@ -101,7 +102,7 @@ void RegisterFloatingText(const char* name, unsigned colour, int fontSize) {
         label->bold = true;
         ui::UIBuilder::Place(label->gameObject(), {0.5f, 0.5f}, {0, 0}, {300, 120});
         behaviour->floatingText = label;
-        behaviour->offset = {0, 2.5f, 0};
+        behaviour->offset = {0, 1.2f, 0};  // a short rise: it stays on the screen
         behaviour->time = 0.9f;
         behaviour->scaleTime = 0.25f;
         behaviour->scaleAnimationCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
@@ -210,6 +211,9 @@ void BuildHud(Tarvel::GameController& controller) {
     drop->onClick.AddListener([page] { page->DropButton(); });
     drop->gameObject()->SetActive(false);
     page->dropButtonObject = drop->gameObject();
+
+    // The secretary's window and the review prompt open over the game page.
+    BuildSecretaryPages(canvas->gameObject());
 
     pages->firstPage = page;
     controller.uiController = pages;

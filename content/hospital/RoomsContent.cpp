@@ -56,7 +56,7 @@ constexpr Doorway kDoorways[] = {
     {true, 16.0f, -1.5f, 1.5f, kPharmacy, kSurgery, kSurgery},
 };
 // The entrance from the street into the reception.
-constexpr Doorway kEntrance = {true, -6.0f, -2.0f, 2.0f, -1, kReception, kReception};
+constexpr Doorway kEntrance = {true, -16.0f, -2.0f, 2.0f, -1, kReception, kReception};
 
 struct Rect {
     float x0, z0, x1, z1;

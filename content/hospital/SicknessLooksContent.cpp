@@ -59,8 +59,8 @@ public:
             rig = Ref<ProceduralRig>(animal->GetComponentInChildren<ProceduralRig>(true));
         }
         ProceduralRig* r = rig.Get();
-        if (!r) {
-            return;
+        if (!r || r->WasCulled()) {
+            return;  // out of view: it follows the rig's pose, which stands still too
         }
         const float s = r->size;
         Transform* anchor = joint ? r->Part(*joint) : animal->transform();

@@ -501,6 +501,12 @@ Tarvel::TableZoneBehaviour* MakeArea(Tarvel::Zone& zone, const AreaPlan& plan, u
     for (std::size_t i = 0; i < plan.tables.size(); ++i) {
         const TableSpot& t = plan.tables[i];
         Tarvel::TableBehaviour* table = MakeTable(*area, static_cast<int>(i), t, accent, t.price == 0);
+        if (t.price != 0) {
+            // Where the table's pad comes: a name to walk to ("goto Buy Reception Bay Bed 1").
+            GameObject* padSpot =
+                GameObject::Create("Buy " + std::string(plan.name) + " " + table->gameObject()->Name(), root->transform());
+            padSpot->transform()->SetPosition(t.at + t.padOffset);
+        }
         // A closed area's tables stay out of sight until the room opens.
         if (closed) {
             table->gameObject()->SetActive(false);
@@ -610,10 +616,28 @@ void BuildTables(const std::vector<Tarvel::Zone*>& zones, const ZonesDatabase& p
     MakeDispenser(reception, kItems[0], {-4.2f, 0, -5.5f}, 180);
     MakeDispenser(reception, kItems[1], {-2.7f, 0, -5.5f}, 180);
     MakeDispenser(reception, kItems[2], {3.6f, 0, -5.5f}, 180);
+    // The first bay: the two beds by the north wall, and two more just inside the front hall, by
+    // the doorway (the first visit sells them one after another).
     AreaPlan bay{"Reception Bay", 0, 0, false,
-                 {{{-4.2f, 0, 4.0f}, 90, 0, false, {0, 0, -1.9f}}, {{4.2f, 0, 4.0f}, -90, 0, false, {0, 0, -1.9f}}},
+                 {{{-4.2f, 0, 4.0f}, 90, 0, false, {0, 0, -1.9f}},
+                  {{4.2f, 0, 4.0f}, -90, 0, false, {0, 0, -1.9f}},
+                  {{-4.6f, 0, -7.6f}, 90, 0, false, {1.9f, 0, 0}},
+                  {{4.6f, 0, -7.6f}, -90, 0, false, {-1.9f, 0, 0}}},
                  {0, 0, 3.0f}, {}, {}, {0, 0, 4.0f}, {11.4f, 0, 3.6f}, {-5.3f, 0, 5.3f}};
-    MakeArea(reception, Priced(bay, reception, prices), 0xFFB347);
+    // The front hall's two bays, either side of the way in, each behind a barrier along the way.
+    // The beds keep to the walls, so the way down the middle to the bays' pads crosses no bed's pad.
+    auto hallBay = [](const char* name, int id, float s) {
+        return AreaPlan{name, id, 0, true,
+                        {{{s * 4.6f, 0, -10.6f}, s * 90, 0, false, {-s * 1.9f, 0, 0}},
+                         {{s * 4.6f, 0, -13.4f}, s * 90, 0, false, {-s * 1.9f, 0, 0}}},
+                        {s * 1.3f, 0, -12.3f}, {s * 3.0f, 0, -9.2f}, {s * 3.0f, 0, -14.8f},
+                        {s * 4.5f, 0, -12.0f}, {3.0f, 0, 5.6f}, {s * 5.3f, 0, -15.3f}};
+    };
+    std::vector<Tarvel::TableZoneBehaviour*> receptionChain;
+    receptionChain.push_back(MakeArea(reception, Priced(bay, reception, prices), 0xFFB347));
+    receptionChain.push_back(MakeArea(reception, Priced(hallBay("Reception West Bay", 1, -1.0f), reception, prices), 0xFFB347));
+    receptionChain.push_back(MakeArea(reception, Priced(hallBay("Reception East Bay", 2, 1.0f), reception, prices), 0xFFB347));
+    Chain(receptionChain);
 
     // The wards: their own dispensers by the door wall's north end, then their chains of areas.
     const struct {

@@ -43,8 +43,18 @@ list(APPEND HOSPITAL_SOURCES
   actors/visitors/VisitorStateMachineController.cpp
   actors/nurses/NurseBehaviour.cpp
   actors/nurses/NurseStateMachineController.cpp
+  actors/secretary/DoctorUIPanel.cpp
+  actors/secretary/SecretaryBehaviour.cpp
+  actors/secretary/SecretaryInteractionZone.cpp
+  actors/secretary/UISecretaryWindow.cpp
   actors/player/PlayerAnimationHandler.cpp
   actors/player/PlayerBehavior.cpp
   actors/player/PlayerGraphics.cpp
   actors/player/PlayerTrigger.cpp
+  actors/tutorial/LevelTutorialBehaviour.cpp
+  actors/tutorial/NavigationController.cpp
+  actors/tutorial/TutorialArrowBehaviour.cpp
+  actors/tutorial/TutorialController.cpp
+  actors/tutorial/TutorialSave.cpp
+  actors/tutorial/TutorialStage.cpp
 )

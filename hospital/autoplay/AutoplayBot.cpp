@@ -5,6 +5,12 @@
 
 #include "hospital/actors/hud/FloatingJoystick.h"
 #include "hospital/actors/hud/UIGame.h"
+#include "hospital/actors/secretary/SecretaryBehaviour.h"
+#include "hospital/actors/secretary/SecretaryInteractionZone.h"
+#include "hospital/actors/secretary/UISecretaryWindow.h"
+#include "hospital/actors/texts/UIRateUs.h"
+#include "hospital/actors/tutorial/LevelTutorialBehaviour.h"
+#include "hospital/actors/tutorial/TutorialController.h"
 #include "hospital/actors/upgrades/BaseUpgrade.h"
 #include "hospital/actors/upgrades/UpgradesController.h"
 #include "hospital/core/carrier/IAnimalCarrying.h"
@@ -12,6 +18,7 @@
 #include "hospital/core/items/DispenserBuilding.h"
 #include "hospital/core/items/InteractableZoneBehaviour.h"
 #include "hospital/core/money/CurrenciesController.h"
+#include "hospital/core/ui/UIController.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/IZoneAnimal.h"
 #include "hospital/core/zones/IZoneTable.h"
@@ -45,6 +52,10 @@ constexpr Item::Type kItems[] = {Item::Type::Soap, Item::Type::Injection, Item::
 float Flat(const Vector3& a, const Vector3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
+}
+
+bool Vec2Close(const Vector2& a, const Vector2& b) {
+    return std::fabs(a.x - b.x) < 1.0f && std::fabs(a.y - b.y) < 1.0f;
 }
 
 // The player's body, and a margin for the bot's steering, around every spoiling volume.
@@ -118,6 +129,16 @@ void SetRowApproach(Zone& zone, DispenserBuilding& dispenser, Target& t) {
     t.approach = t.position + out * (AutoplayBot::kApproachOut / length);
 }
 
+// The marker of the zone's first secretary that takes the player now.
+const SecretaryInteractionZone* OpenDesk(const Zone& zone) {
+    for (const auto& ref : zone.secretaryBehaviours) {
+        auto* secretary = dynamic_cast<SecretaryBehaviour*>(ref.Get());
+        const SecretaryInteractionZone* marker = secretary ? secretary->InteractionZone() : nullptr;
+        if (marker && !marker->IsBlocked() && marker->gameObject()->ActiveInHierarchy()) return marker;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 engine::GameObject* AutoplayBot::Player() const {
@@ -150,6 +171,8 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
     }
     auto* level = LevelSystem::LevelController::CurrentLevel();
     if (!level) return;
+    float nearestDesk = 1e30f;
+    Vector3 deskAt{0.0f};
     for (const auto& ref : level->Zones()) {
         Zone* zone = ref.Get();
         if (!zone || !(zone->IsOpened() || zone->IsPermanentOpened()) || !zone->IsContentStarted()) continue;
@@ -207,27 +230,44 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
             t.key = stack;
             out.push_back(t);
         }
-        if (const NurseSettings* nurse = zone->GetNextNurseSettings()) {
+        // Nurses are hired at the zone's secretary, whose marker the tutorial may keep blocked.
+        const SecretaryInteractionZone* desk = OpenDesk(*zone);
+        if (desk) {
+            const float d = Flat(desk->transform()->Position(), player->transform()->Position());
+            if (d < nearestDesk) {
+                nearestDesk = d;
+                deskAt = desk->transform()->Position();
+            }
+        }
+        if (const NurseSettings* nurse = zone->GetNextNurseSettings(); nurse && desk) {
             t = {};
             t.kind = TargetKind::Nurse;
-            t.position = (zone->nurseIdlePoint ? zone->nurseIdlePoint : zone->transform())->Position();
+            t.position = desk->transform()->Position();
             t.price = std::max(0, nurse->price);
             t.rank = AutoplayPlanner::kRankNurse;
             t.key = zone;
             out.push_back(t);
         }
     }
-    if (Upgrades::UpgradesController::Instance()) {
+    // Upgrades are sold at any secretary's desk: the nearest.
+    if (Upgrades::UpgradesController::Instance() && nearestDesk < 1e29f) {
         for (const auto& upgrade : Upgrades::UpgradesController::ActiveUpgrades()) {
             const Upgrades::BaseUpgradeStage* next = upgrade ? upgrade->NextStage() : nullptr;
             if (!next || upgrade->IsMaxedOut()) continue;
             Target t;
             t.kind = TargetKind::Upgrade;
-            t.position = player->transform()->Position();
+            t.position = deskAt;
             t.price = std::max(0, next->price);
             t.rank = AutoplayPlanner::kRankUpgrade;
             t.key = upgrade.get();
             out.push_back(t);
+        }
+    }
+    // While the first visit's tutorial guides, its goal is the bot's too.
+    if (IsGuidingStage(TutorialController::CurrentTutorialStage())) {
+        if (auto* tutorial = dynamic_cast<LevelTutorialBehaviour*>(level->levelTutorialBehaviour.Get())) {
+            Vector3 goal;
+            if (tutorial->CurrentGoal(goal)) view.tutorialGoal = goal;
         }
     }
     for (PurchaseAreaBehaviour* area : engine::FindObjectsOfType<PurchaseAreaBehaviour>()) {
@@ -246,30 +286,6 @@ void AutoplayBot::GatherFromLevel(engine::GameObject* player, std::vector<Target
         t.key = area;
         out.push_back(t);
     }
-}
-
-bool AutoplayBot::BuyFromLevel(const Target& target) {
-    // The key is only trusted once it is found among the level's zones or the registered upgrades.
-    if (target.kind == TargetKind::Nurse) {
-        auto* level = LevelSystem::LevelController::CurrentLevel();
-        if (!level) return false;
-        for (const auto& ref : level->Zones()) {
-            Zone* zone = ref.Get();
-            if (!zone || zone != target.key) continue;
-            const NurseSettings* next = zone->GetNextNurseSettings();
-            if (!next || !CurrenciesController::HasAmount(Currency::Type::Money, next->price)) return false;
-            const int price = std::max(0, next->price);
-            zone->UnlockNurse();
-            CurrenciesController::Substract(Currency::Type::Money, price, true);
-            return true;
-        }
-        return false;
-    }
-    if (target.kind == TargetKind::Upgrade && Upgrades::UpgradesController::Instance()) {
-        for (const auto& upgrade : Upgrades::UpgradesController::ActiveUpgrades())
-            if (upgrade && upgrade.get() == target.key) return Upgrades::UpgradesController::PurchaseNextStage(upgrade.get());
-    }
-    return false;
 }
 
 void AutoplayBot::Plan(engine::GameObject* player) {
@@ -360,6 +376,24 @@ void AutoplayBot::OnFrameBegin() {
         Release();
         return;
     }
+    if (tapPhase == 0 && CloseRateUs()) {
+        return;
+    }
+    // The window opens while the bot still walks onto the marker: from here on it is at the desk
+    // (another touch of the stick would close the window).
+    if (desk == DeskStep::None && current &&
+        (current->kind == TargetKind::Nurse || current->kind == TargetKind::Upgrade) && !buy) {
+        auto* window = UIController::GetPage<UISecretaryWindow>();
+        if (window && window->IsPageDisplayed()) {
+            desk = DeskStep::Opening;
+            deskTime = 0.0f;
+        }
+    }
+    if (desk != DeskStep::None) {
+        Release();
+        AtDesk(dt);
+        return;
+    }
     replanIn -= dt;
     if (replanIn <= 0.0f) {
         replanIn = kReplanInterval;
@@ -436,11 +470,15 @@ void AutoplayBot::Steer(engine::GameObject* player, float dt) {
         std::erase_if(strikes, [this](const Strikes& k) { return k.key == current->key; });
         Release();
         if (current->kind == TargetKind::Nurse || current->kind == TargetKind::Upgrade) {
-            // The level has no secretary's desk to stand at: the bot presses the window's buy button
-            // for itself, with the same calls and the same price.
-            if (buy ? buy(*current) : BuyFromLevel(*current)) ++purchases;
-            current.reset();
-            replanIn = 0.0f;
+            if (buy) {
+                if (buy(*current)) ++purchases;
+                current.reset();
+                replanIn = 0.0f;
+            } else {
+                // On the desk's marker: the window opens, and the bot presses its buttons.
+                desk = DeskStep::Opening;
+                deskTime = 0.0f;
+            }
         }
         return;
     }
@@ -490,6 +528,12 @@ void AutoplayBot::Feed(Vector2 value) {
         stickComponent = engine::FindObjectOfType<FloatingJoystick>();
         joystick = stickComponent;
     }
+    // A window that opened took the touch from the joystick: lift the finger and press again.
+    if (pressing && !viaGamepad && stickComponent && !stickComponent->IsJoysticActive()) {
+        engine::InputFeed::Touch(kTouchId, engine::TouchPhase::Ended, touchCentre.x, touchCentre.y);
+        pressing = false;
+        return;
+    }
     Vector2 size{0.0f};
     if (!pressing) {
         viaGamepad = !stickComponent || !ScreenCentre(stickComponent->gameObject(), touchCentre, size);
@@ -531,16 +575,96 @@ void AutoplayBot::Release() {
 }
 
 bool AutoplayBot::TapDropButton() {
-    auto* page = engine::FindObjectOfType<UIGame>();
+    auto* page = UIController::GetPage<UIGame>();
     if (!page || !page->dropButtonObject || !page->dropButtonObject->ActiveInHierarchy()) return false;
+    return Tap(page->dropButtonObject);
+}
+
+bool AutoplayBot::Tap(engine::GameObject* element) {
     Vector2 centre, size;
-    if (!ScreenCentre(page->dropButtonObject, centre, size)) return false;
+    if (!element || tapPhase != 0 || !ScreenCentre(element, centre, size)) return false;
     Release();  // one finger at a time
     engine::InputFeed::MouseMove(centre.x, centre.y);
     engine::InputFeed::MouseButton(0, true, centre.x, centre.y);
     tapAt = centre;
     tapPhase = 1;
     return true;
+}
+
+bool AutoplayBot::TapNamed(std::string_view name) {
+    for (auto* rect : engine::FindObjectsOfType<engine::ui::RectTransform>()) {
+        if (rect->gameObject()->Name() == name) return Tap(rect->gameObject());
+    }
+    return false;
+}
+
+bool AutoplayBot::CloseRateUs() {
+    // The review prompt is answered as most players do: closed.
+    auto* rate = UIController::GetPage<UIRateUs>();
+    if (!rate || !rate->IsPageDisplayed()) return false;
+    if (!rate->panel || Vec2Close(rate->panel->anchoredPosition, Vector2(0.0f, 0.0f))) TapNamed("RateUsClose");
+    return true;
+}
+
+void AutoplayBot::AtDesk(float dt) {
+    deskTime += dt;
+    if (tapPhase != 0) return;
+    auto* window = UIController::GetPage<UISecretaryWindow>();
+    const bool open = window && window->IsPageDisplayed() && window->CurrentTab() >= 0;
+    const bool settled = open && (!window->panelRectTransform ||
+                                  Vec2Close(window->panelRectTransform->anchoredPosition, window->DEFAULT_POSITION));
+    auto finish = [this](bool bought) {
+        if (bought) ++purchases;
+        desk = DeskStep::None;
+        current.reset();
+        replanIn = 0.0f;
+    };
+    switch (desk) {
+        case DeskStep::Opening:
+            if (settled) {
+                desk = DeskStep::Choosing;
+                deskTime = 0.0f;
+            } else if (deskTime > 3.0f) {
+                finish(false);  // the window did not open: try again later
+            }
+            return;
+        case DeskStep::Choosing: {
+            if (!settled || !current) {
+                finish(false);
+                return;
+            }
+            const bool upgrade = current->kind == TargetKind::Upgrade;
+            const int tab = upgrade ? UISecretaryWindow::TAB_UPGRADES : UISecretaryWindow::TAB_HIRE;
+            if (window->CurrentTab() != tab) {
+                TapNamed(upgrade ? "UpgradesTab" : "HireTab");
+                deskTime = 0.0f;
+                return;
+            }
+            // The rows fade in one after another; press once they are there.
+            if (deskTime < 1.2f) return;
+            std::string button;
+            if (upgrade) {
+                const auto* chosen = static_cast<const Upgrades::BaseUpgrade*>(current->key);
+                bool known = false;
+                for (const auto& u : Upgrades::UpgradesController::ActiveUpgrades()) known |= u.get() == chosen;
+                if (known) button = "UpgradeButton " + std::string(EnumName(chosen->UpgradeType()));
+            } else {
+                button = "HireButton " + std::to_string(window->OpenedNurses());
+            }
+            const bool pressed = !button.empty() && TapNamed(button);
+            desk = DeskStep::Closing;
+            deskBought = pressed;
+            deskTime = 0.0f;
+            return;
+        }
+        case DeskStep::Closing:
+            if (deskTime < 0.3f) return;
+            if (open) TapNamed("SecretaryClose");
+            finish(deskBought);
+            return;
+        case DeskStep::None:
+            return;
+    }
 }
 
 }  // namespace Tarvel::Autoplay

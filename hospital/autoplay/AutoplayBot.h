@@ -7,6 +7,7 @@
 // is tapped when the arms hold what nobody needs.
 #include <array>
 #include <functional>
+#include <string_view>
 #include <optional>
 #include <vector>
 
@@ -48,7 +49,8 @@ public:
     std::function<float()> movementYaw;
     // The candidates of this moment; by default gathered from the current level.
     std::function<void(std::vector<Target>&, PlayerView&)> gather;
-    // Hires the nurse or buys the upgrade the bot has arrived for; by default BuyFromLevel.
+    // Hires the nurse or buys the upgrade the bot has arrived for. By default the bot stands on the
+    // desk's marker until the secretary's window opens and presses its tab and buy buttons.
     std::function<bool(const Target&)> buy;
 
     // What the bot is doing, for the debug overlay, tests and benchmarks.
@@ -65,9 +67,6 @@ public:
 
     // Gathers the level's candidates (the default of `gather`).
     static void GatherFromLevel(engine::GameObject* player, std::vector<Target>& targets, PlayerView& view);
-    // Hires the zone's next nurse (Zone::UnlockNurse, then the price off the wallet) or buys the
-    // upgrade's next stage, as the secretary's buy buttons do; false when it cannot be paid.
-    static bool BuyFromLevel(const Target& target);
 
 private:
     engine::GameObject* Player() const;
@@ -76,6 +75,13 @@ private:
     void Feed(engine::Vector2 value);
     void Release();
     bool TapDropButton();
+    // A click on the UI element (mouse down now, up the next frame); false while a click is under way.
+    bool Tap(engine::GameObject* element);
+    bool TapNamed(std::string_view name);
+    // The review prompt is closed as it comes; true while it is shown.
+    bool CloseRateUs();
+    // At a secretary's desk: waits for the window, picks the tab, presses the buy button, closes.
+    void AtDesk(float dt);
     bool Ignored(const void* key) const;
 
     std::vector<Target> targets;
@@ -108,7 +114,11 @@ private:
     bool viaGamepad = false;
     engine::Vector2 touchCentre{0.0f};  // window pixels, top left
     float touchRadius = 0.0f;
-    int tapPhase = 0;                   // 1: the drop button is held down this frame
+    int tapPhase = 0;                   // 1: a button is held down this frame
+    enum class DeskStep { None, Opening, Choosing, Closing };
+    DeskStep desk = DeskStep::None;
+    float deskTime = 0.0f;
+    bool deskBought = false;
     engine::Vector2 tapAt{0.0f};
     long decisions = 0;
     long detours = 0;

@@ -26,6 +26,7 @@ float Flat(const engine::Vector3& a, const engine::Vector3& b) {
 }
 
 constexpr float kDetourMargin = 0.4f;  // how far outside the spoiler the detour point lies
+constexpr float kGoalReach = 2.5f;     // a target this close to the tutorial's goal is what it points at
 
 }  // namespace
 
@@ -85,6 +86,18 @@ std::optional<std::size_t> AutoplayPlanner::Choose(const PlayerView& p, const st
             return t.kind == TargetKind::SickAnimal && Carries(p, t.item);
         })) {
         return i;
+    }
+    // 2b. While the tutorial guides, what it points at comes first when it can be done now: the money
+    //     it asks to collect, or the purchase it asks for once the wallet pays it.
+    if (p.tutorialGoal && !p.carryingAnimals) {
+        const engine::Vector3 goal = *p.tutorialGoal;
+        if (auto i = Nearest(targets, [&](const Target& t) {
+                const bool doable = t.kind == TargetKind::MoneyStack ||
+                                    ((t.kind == TargetKind::Purchase || t.kind == TargetKind::Nurse) && t.price <= p.money);
+                return doable && Flat(t.position, goal) <= kGoalReach;
+            })) {
+            return i;
+        }
     }
     // 3. With nothing to deliver, buy what the wallet can pay in full: the best rank, then the
     //    cheapest, then the nearest. Upgrades only help the player, so they wait until no room is on

@@ -19,8 +19,8 @@ enum class TargetKind {
     WaitingAnimal,   // a patient to pick up
     MoneyStack,      // notes to collect: `price` is the money on it
     Purchase,        // a purchase area: `price` is what is left to pay
-    Nurse,           // the next nurse of the zone (`key`), hired where the zone's nurses idle
-    Upgrade,         // the next stage of an upgrade (`key`), bought where the player stands
+    Nurse,           // the next nurse of the zone (`key`), hired at its secretary's desk
+    Upgrade,         // the next stage of an upgrade (`key`), bought at the nearest desk
 };
 
 struct Target {
@@ -55,6 +55,8 @@ struct PlayerView {
     std::vector<Item::Type> carriedItems;  // kinds of item in the arms
     bool hasItemSpace = true;
     std::vector<Spoiler> spoilers;  // around the ways of the open zones
+    // Where the tutorial points while it guides the first visit.
+    std::optional<engine::Vector3> tutorialGoal;
 };
 
 class AutoplayPlanner {

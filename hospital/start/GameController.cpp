@@ -1,6 +1,7 @@
 #include "hospital/start/GameController.h"
 
 #include "hospital/actors/hud/CameraController.h"
+#include "hospital/actors/tutorial/TutorialSave.h"
 #include "hospital/actors/upgrades/UpgradesController.h"
 #include "hospital/core/effects/FloatingTextController.h"
 #include "hospital/core/items/ItemController.h"
@@ -31,7 +32,7 @@ GameController* GameController::Instance() {
 
 void GameController::RegisterSaveNames() {
     engine::SaveNames::Register(LevelSystem::LevelSave::kSaveName);
-    engine::SaveNames::Register("tutorial");  // the tutorial's, whose steps are not built yet
+    engine::SaveNames::Register(TutorialSave::kSaveName);
     engine::SaveNames::Register(CurrenciesController::SaveName(Currency::Type::Money));
     for (UpgradeType type : {UpgradeType::PlayerMovementSpeed, UpgradeType::PlayerStrength,
                              UpgradeType::PlayerPickUpTime, UpgradeType::NurseSpeed}) {

@@ -3,6 +3,7 @@
 // script. When it starts it reports itself to the level controller of the main scene.
 #include <vector>
 
+#include "hospital/core/zones/ILevelTutorial.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
@@ -14,13 +15,6 @@ class Zone;
 namespace LevelSystem {
 
 class LevelSave;
-
-// The level's tutorial script, initialised with the level once the zones have started.
-class ILevelTutorial {
-public:
-    virtual ~ILevelTutorial() = default;
-    virtual void Initialise(class Level* level) = 0;
-};
 
 class Level : public engine::Component {
 public:

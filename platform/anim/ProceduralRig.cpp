@@ -5,6 +5,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -285,7 +286,29 @@ Transform* ProceduralRig::Part(std::string_view name) const {
     return nullptr;
 }
 
+bool ProceduralRig::NearView(const Vector3& world) {
+    // Looked up once a frame: every rig asks.
+    static std::int64_t frame = -1;
+    static Ref<Camera> cached;
+    if (frame != Time::frameCount) {
+        frame = Time::frameCount;
+        cached = Camera::main();
+    }
+    Camera* camera = cached.Get();
+    if (!camera) {
+        return true;  // nothing to judge by: pose
+    }
+    const Vector3 v = camera->WorldToViewportPoint(world);
+    constexpr float kMargin = 0.25f;
+    return v.z > -1.0f && v.x > -kMargin && v.x < 1.0f + kMargin && v.y > -kMargin && v.y < 1.0f + kMargin;
+}
+
 void ProceduralRig::LateUpdate() {
+    culled = cullWhenUnseen && visible && !onPosed && !NearView(transform()->Position());
+    if (culled) {
+        clock += Time::deltaTime;  // the breathing goes on where nobody looks
+        return;
+    }
     Pose(Time::deltaTime);
 }
 

@@ -66,6 +66,9 @@ public:
     Color furColor{0.96f, 0.62f, 0.3f, 1};
     Color accentColor{1.0f, 0.96f, 0.9f, 1};
     bool visible = true;  // false: only the posed transforms, no renderers
+    // Not posed while it stands out of the main camera's view (posed again the frame it comes
+    // back): the pose only shows. Kept posed when it is not visible or an owner poses on top.
+    bool cullWhenUnseen = true;
     // Cats: false leaves out the stock ears or tail, for breeds that bring their own shapes.
     bool catEars = true;
     bool catTail = true;
@@ -92,6 +95,10 @@ public:
     // One pose from the animator; LateUpdate calls it with the frame time.
     void Pose(float deltaTime);
     void LateUpdate() override;
+    // The last LateUpdate left the pose alone: the rig was out of view.
+    bool WasCulled() const { return culled; }
+    // Whether a point is in or near the main camera's view (a margin of a quarter of the view).
+    static bool NearView(const Vector3& world);
 
 private:
     struct PoseData {
@@ -113,6 +120,7 @@ private:
     float phase = 0.0f;  // of the gait, radians
     float clock = 0.0f;  // for breathing and idle sway
     int speedHash = 0, runHash = 0;
+    bool culled = false;
 };
 
 }  // namespace engine

@@ -23,12 +23,19 @@ void NavMeshAgent::OnDisable() {
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
+    // The destination it already walks to, set again (a walker re-aiming every frame): it keeps
+    // the path it has instead of asking for a new one each time.
+    if (registered && crowdIndex >= 0 && hasTarget && !wantsDestination &&
+        Vec3::SqrMagnitude(target - destination) < 1e-8f) {
+        return destinationOnMesh;
+    }
     destination = target;
     wantsDestination = true;
     arrived = false;
     if (!registered) return false;
     Vector3 onMesh;
-    return crowdIndex >= 0 && NavMeshWorld::Instance().SamplePosition(target, 4.0f, onMesh);
+    destinationOnMesh = crowdIndex >= 0 && NavMeshWorld::Instance().SamplePosition(target, 4.0f, onMesh);
+    return destinationOnMesh;
 }
 
 void NavMeshAgent::ResetPath() {

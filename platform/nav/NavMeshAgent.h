@@ -48,6 +48,7 @@ private:
     Vector3 destination{0.0f};
     bool wantsDestination = false;  // set, not yet handed to the crowd
     bool hasTarget = false;         // the crowd is steering it
+    bool destinationOnMesh = false; // what the last SetDestination answered
     bool arrived = false;
     bool stopped = false;
     std::uint32_t writtenVersion = ~0u;

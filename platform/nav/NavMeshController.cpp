@@ -22,26 +22,85 @@ void NavMeshController::InvokeOrSubscribe(Callback callback) {
 }
 
 bool NavMeshController::IsNavMeshCalculated() { return Current().calculated; }
-bool NavMeshController::IsBuilding() { return Current().building; }
+bool NavMeshController::IsBuilding() { return Current().building || Current().pending; }
+bool NavMeshController::HasPendingBuild() { return Current().pending; }
 
 void NavMeshController::Request(Callback callback) {
-    if (building) return;  // a request during a build is dropped, callback and all
-    NavMeshSurface* s = surface.Get();
-    if (!s) {
-        // Nothing to build from: waiters are released so the level still starts, without a mesh.
-        Log::Warning("[NavMesh] no navigation surface has been given; the level has no walkable mesh");
-        Finished(std::move(callback));
+    if (building || pending) {
+        // The geometry may have changed after the running build collected it: build once more
+        // when it is done. Requests meanwhile share that one rebuild.
+        pending = true;
+        if (callback) pendingFor.push_back(std::move(callback));
         return;
     }
-    building = true;
-    if (!NavMeshWorld::Instance().StartBuild(s, [this, cb = std::move(callback)]() mutable { Finished(std::move(cb)); }))
-        building = false;  // the surface itself is being built by someone else: this request is dropped too
+    if (!surface.Get()) {
+        // Nothing to build from: waiters are released so the level still starts, without a mesh.
+        Log::Warning("[NavMesh] no navigation surface has been given; the level has no walkable mesh");
+        std::vector<Callback> now;
+        if (callback) now.push_back(std::move(callback));
+        Finished(std::move(now));
+        return;
+    }
+    if (callback) buildingFor.push_back(std::move(callback));
+    if (!Start()) {
+        // The surface is being built by someone else: follow that build.
+        pending = true;
+        for (auto& cb : buildingFor) pendingFor.push_back(std::move(cb));
+        buildingFor.clear();
+    }
 }
 
-void NavMeshController::Finished(Callback callback) {
+bool NavMeshController::Start() {
+    NavMeshSurface* s = surface.Get();
+    if (!s) return false;
+    building = true;
+    if (!NavMeshWorld::Instance().StartBuild(s, [this] {
+            std::vector<Callback> done = std::move(buildingFor);
+            buildingFor.clear();
+            Finished(std::move(done));
+        })) {
+        building = false;
+        return false;
+    }
+    return true;
+}
+
+void NavMeshController::OnUpdate() {
+    if (!pending || building) return;
+    if (!surface.Get()) {
+        pending = false;
+        std::vector<Callback> done = std::move(pendingFor);
+        pendingFor.clear();
+        Finished(std::move(done));
+        return;
+    }
+    buildingFor = std::move(pendingFor);
+    pendingFor.clear();
+    pending = false;
+    if (!Start()) {
+        pending = true;  // still someone else's build: next frame
+        pendingFor = std::move(buildingFor);
+        buildingFor.clear();
+    }
+}
+
+void NavMeshController::Finished(std::vector<Callback> callbacks) {
     building = false;
     calculated = true;
-    if (callback) callback();
+    // The next build starts before anyone hears of this one, so a callback that asks whether a
+    // build is running sees the truth.
+    if (pending && surface.Get()) {
+        buildingFor = std::move(pendingFor);
+        pendingFor.clear();
+        pending = false;
+        if (!Start()) {
+            pending = true;
+            pendingFor = std::move(buildingFor);
+            buildingFor.clear();
+        }
+    }
+    for (auto& cb : callbacks)
+        if (cb) cb();
     auto queued = std::move(waiting);
     waiting.clear();
     for (auto& f : queued)

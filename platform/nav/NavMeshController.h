@@ -1,7 +1,8 @@
 #pragma once
 // The level's navigation-mesh service: builds the mesh of the surface it was given over several
-// frames and tells who waits for it. A request made while a build runs is ignored and its
-// callback is never called.
+// frames and tells who waits for it. A request made while a build runs is carried out after that
+// build (requests that pile up meanwhile share one rebuild), so what changed during a build, a newly
+// bought room or table, always becomes walkable; every request's callback runs once its build is done.
 #include <functional>
 #include <vector>
 
@@ -23,16 +24,25 @@ public:
     // Now when the mesh has been calculated, else once it has.
     static void InvokeOrSubscribe(Callback callback);
     static bool IsNavMeshCalculated();
+    // A build runs, or one waits to follow it.
     static bool IsBuilding();
+    static bool HasPendingBuild();
+
+    // Starts a rebuild that waits for another build of the same world to end.
+    void OnUpdate() override;
 
 private:
     static NavMeshController& Current();
     void Request(Callback callback);
-    void Finished(Callback callback);
+    bool Start();
+    void Finished(std::vector<Callback> callbacks);
 
     Ref<NavMeshSurface> surface;
     bool calculated = false;
     bool building = false;
+    bool pending = false;               // a request came during the build: build again after it
+    std::vector<Callback> buildingFor;  // the callbacks of the running build
+    std::vector<Callback> pendingFor;   // and of the one to follow
     std::vector<Callback> waiting;
 };
 

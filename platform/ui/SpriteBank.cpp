@@ -273,6 +273,69 @@ std::vector<Layer> Design(std::string_view name) {
         }
         return out;
     }
+    if (name == "bolt") {
+        return {{[](Vector2 p) {
+                     return Polygon(p, {{0.15f, 0.95f}, {-0.55f, -0.05f}, {-0.05f, -0.05f}, {-0.2f, -0.95f},
+                                        {0.6f, 0.15f}, {0.08f, 0.15f}});
+                 },
+                 {1.0f, 0.85f, 0.25f, 1},
+                 kRim,
+                 kInk}};
+    }
+    if (name == "dumbbell") {
+        return {{[](Vector2 p) {
+                     return std::min({Box(p, {0, 0}, {0.55f, 0.09f}, 0.04f), Box(p, {-0.62f, 0}, {0.14f, 0.45f}, 0.08f),
+                                      Box(p, {0.62f, 0}, {0.14f, 0.45f}, 0.08f), Box(p, {-0.85f, 0}, {0.1f, 0.28f}, 0.06f),
+                                      Box(p, {0.85f, 0}, {0.1f, 0.28f}, 0.06f)});
+                 },
+                 {0.55f, 0.6f, 0.72f, 1},
+                 kRim,
+                 kInk}};
+    }
+    if (name == "clock") {
+        return {{[](Vector2 p) { return std::min(Circle(p, {0, -0.08f}, 0.78f), Box(p, {0, 0.82f}, {0.16f, 0.1f}, 0.03f)); },
+                 {0.95f, 0.97f, 1.0f, 1},
+                 kRim,
+                 kInk},
+                {[](Vector2 p) {
+                     return std::min(Segment(p, {0, -0.08f}, {0, 0.45f}, 0.07f),
+                                     Segment(p, {0, -0.08f}, {0.32f, -0.22f}, 0.07f));
+                 },
+                 kInk}};
+    }
+    if (name == "nurse") {
+        return {{[](Vector2 p) { return Circle(p, {0, -0.15f}, 0.62f); }, {1.0f, 0.84f, 0.7f, 1}, kRim, kInk},
+                {[](Vector2 p) {
+                     return Polygon(p, {{-0.62f, 0.3f}, {-0.5f, 0.82f}, {0.5f, 0.82f}, {0.62f, 0.3f}});
+                 },
+                 {1, 1, 1, 1},
+                 kRim,
+                 kInk},
+                {[](Vector2 p) {
+                     return std::min(Box(p, {0, 0.56f}, {0.17f, 0.05f}, 0.0f), Box(p, {0, 0.56f}, {0.05f, 0.17f}, 0.0f));
+                 },
+                 {0.95f, 0.3f, 0.35f, 1}},
+                {[](Vector2 p) { return std::min(Circle(p, {-0.22f, -0.1f}, 0.07f), Circle(p, {0.22f, -0.1f}, 0.07f)); },
+                 kInk},
+                {[](Vector2 p) {
+                     return std::min(Segment(p, {-0.2f, -0.36f}, {0.0f, -0.44f}, 0.04f),
+                                     Segment(p, {0.0f, -0.44f}, {0.2f, -0.36f}, 0.04f));
+                 },
+                 kInk}};
+    }
+    if (name == "play") {
+        return {{[](Vector2 p) { return Box(p, {0, 0}, {0.9f, 0.65f}, 0.22f); }, {1, 1, 1, 1}, kRim, kInk},
+                {[](Vector2 p) { return Polygon(p, {{-0.25f, 0.35f}, {-0.25f, -0.35f}, {0.38f, 0.0f}}); },
+                 {0.95f, 0.35f, 0.4f, 1}}};
+    }
+    if (name == "check") {
+        return {{[](Vector2 p) { return Circle(p, {0, 0}, 0.9f); }, {0.36f, 0.8f, 0.5f, 1}, kRim, kInk},
+                {[](Vector2 p) {
+                     return std::min(Segment(p, {-0.45f, 0.0f}, {-0.12f, -0.35f}, 0.11f),
+                                     Segment(p, {-0.12f, -0.35f}, {0.48f, 0.35f}, 0.11f));
+                 },
+                 {1, 1, 1, 1}}};
+    }
     if (name == "note" || name == "note off") {
         const bool off = name == "note off";
         std::vector<Layer> out = {
@@ -299,7 +362,8 @@ std::vector<Layer> Design(std::string_view name) {
 constexpr std::string_view kNames[] = {"coin",    "soap",        "syringe", "pill",      "lock",   "heart",
                                        "arrow",   "star",        "stars",   "circle",    "rounded", "ring",
                                        "white",   "pointer",     "crosshair", "bullet",  "speaker", "speaker off",
-                                       "note",    "note off"};
+                                       "note",    "note off",    "bolt",    "dumbbell",  "clock",  "nurse",
+                                       "play",    "check"};
 
 std::unique_ptr<engine::Image> Paint(std::string_view name) {
     auto img = std::make_unique<engine::Image>();

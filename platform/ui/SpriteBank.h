@@ -2,7 +2,8 @@
 // Icons and shapes drawn on the CPU, by name: "coin", "soap", "syringe", "pill", "lock", "heart",
 // "arrow", "star", "stars" (three in a row), "circle", "rounded" (a rounded panel), "ring", "white",
 // "pointer" (a white arrowhead to tint), a gun sight "crosshair", a cartridge "bullet", "speaker" and
-// "note" with their crossed-out forms "speaker off" and "note off". Each has its own outline, so
+// "note" with their crossed-out forms "speaker off" and "note off", a lightning "bolt", a "dumbbell",
+// a stopwatch "clock", a "nurse" in her cap, a video "play" button and a "check" mark. Each has its own outline, so
 // that it reads without its colour. Made once, on first use.
 #include <string>
 #include <string_view>

@@ -24,7 +24,13 @@ class UISystem final : public System {
 public:
     static constexpr int kOrder = 1000;
     UISystem() { order = kOrder; }
-    void OnLateUpdate() override { Build(); }
+    void OnLateUpdate() override {
+        if (drawing) Build();
+    }
+    // Whether a backend draws the UI (the headless one does not): without one the frame's layout
+    // is not built, and hit tests lay out for themselves.
+    void SetDrawing(bool value) { drawing = value; }
+    bool IsDrawing() const { return drawing; }
 
     const UIDrawData& DrawData() const { return drawData; }
     // Lays out and draws now; returns the hit targets, back to front.
@@ -45,6 +51,7 @@ private:
     const std::vector<UIHitTarget>& Lay(bool draw);
 
     UIDrawData drawData;
+    bool drawing = true;
     std::vector<Canvas*> live;
     std::vector<UIHitTarget> targets;
     std::vector<Canvas*> roots;  // kept between frames, so a steady layout allocates nothing

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(AutoplayRun, TheBotBuysWardsWithGivenMoneyAndTheReportChartAndSoakLogTellIt) {
     std::string out;
-    ASSERT_EQ(Run("wait 1\ngive Money 300\nwait 40\nstate end.json\n",
+    ASSERT_EQ(Run("tutorial skip\nwait 1\ngive Money 300\nwait 40\nstate end.json\n",
                   "--autoplay --seconds 45 --report report.json --report-chart chart.png --soak-log soak.jsonl "
                   "--soak-interval 5",
                   out),
@@ -94,7 +94,7 @@ TEST_F(AutoplayRun, TwoRunsOfTheBotEndInTheSameState) {
     for (std::string& hash : hashes) {
         std::filesystem::remove_all(dir / "data");
         std::string out;
-        ASSERT_EQ(Run("wait 1\ngive Money 300\n", "--autoplay --seconds 40 --print-state-hash --report report.json", out),
+        ASSERT_EQ(Run("tutorial skip\nwait 1\ngive Money 300\n", "--autoplay --seconds 40 --print-state-hash --report report.json", out),
                   0)
             << out;
         const auto at = out.rfind("state-hash ");
@@ -105,6 +105,36 @@ TEST_F(AutoplayRun, TwoRunsOfTheBotEndInTheSameState) {
         ASSERT_GE(report["purchases"].size(), 1u) << "nothing bought, so nothing rebuilt";
     }
     EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+// From a new game the bot follows the tutorial's goals through every stage (a nurse hired at the
+// secretary's desk through her window among them) and plays on once it is done.
+TEST_F(AutoplayRun, TheBotPlaysANewGameThroughTheTutorialAndOn) {
+    std::string out;
+    ASSERT_EQ(Run("wait 1\n", "--autoplay --seed 1 --time-step 0.05 --seconds 1200 --report report.json --trace trace.jsonl", out), 0)
+        << out;
+    std::vector<std::string> stages;
+    double done = -1.0;
+    std::ifstream trace(dir / "trace.jsonl");
+    for (std::string line; std::getline(trace, line);) {
+        const nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+        if (e.is_discarded() || e.value("event", "") != "tutorialStage") continue;
+        stages.push_back(e["stage"]);
+        if (e["stage"] == "Done") done = e["time"].get<double>();
+    }
+    EXPECT_EQ(stages, (std::vector<std::string>{"PickFirstAnimal", "PickSecondAnimal", "PickMoney",
+                                                "UnlockFirstTable", "UnlockSecondTable", "UnlockTableZone",
+                                                "HireNurse", "UnlockSecondTableZone", "UnlockNextLocation", "Done"}));
+    ASSERT_GT(done, 0.0) << out;
+    const nlohmann::json report = State("report.json");
+    ASSERT_FALSE(report.is_discarded()) << out;
+    int nurses = 0, zonesAfter = 0;
+    for (const auto& p : report["purchases"]) {
+        nurses += p["kind"] == "nurse";
+        zonesAfter += p["kind"] == "zone" && p["time"].get<double>() > done;
+    }
+    EXPECT_GE(nurses, 1);
+    EXPECT_GE(zonesAfter, 1) << "and on: another room bought after the tutorial";
 }
 
 TEST_F(AutoplayRun, WithoutTheBotNothingIsBought) {

@@ -55,7 +55,7 @@ TEST_F(FlowRun, AFreshInstallGoesToTheIntroAndALaterStartToTheMenu) {
 // through the city's hub, to the city's hospital door, which the progress file keeps.
 TEST_F(FlowRun, LeavingTheHospitalByTheFrontDoorReturnsToTheCity) {
     std::string out;
-    ASSERT_EQ(Play("wait 6\nmove 0 -1 for 2.5\nwait 4\nstate " + Path("back.json") + "\nquit\n",
+    ASSERT_EQ(Play("wait 6\nmove 0 -1 for 5\nwait 4\nstate " + Path("back.json") + "\nquit\n",
                    "--scene Hospital --seconds 30", out),
               0)
         << out;

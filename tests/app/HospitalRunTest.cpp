@@ -26,7 +26,7 @@ protected:
 
 TEST_F(HospitalRun, EnteringFromTheCityBuyingAWardAndRestartingKeepsItOpen) {
     std::string out;
-    ASSERT_EQ(Play("wait 0.5\ntap HospitalButton\nwait 4\nstate before.json\ngive Money 60\n"
+    ASSERT_EQ(Play("tutorial skip\nwait 0.5\ntap HospitalButton\nwait 4\nstate before.json\ngive Money 60\n"
                    "teleport Buy Ward A\nwait 3\nstate after.json\nquit\n",
                    "City", out, "--trace trace.jsonl"),
               0)

@@ -22,8 +22,10 @@ namespace {
 
 class PlayerRun : public apptest::GameRunFixture {
 protected:
+    // The hospital after its first visit: the tutorial's locks would keep the wards shut.
     int Play(const std::string& script, std::string& out, const std::string& extra = "") {
-        return RunGame("--scene Hospital --seconds 60 --script " + WriteScript(script) + " " + extra, out);
+        return RunGame("--scene Hospital --seconds 60 --script " + WriteScript("tutorial skip\n" + script) + " " + extra,
+                       out);
     }
     static float Distance(const nlohmann::json& a, const nlohmann::json& b) {
         const float dx = a[0].get<float>() - b[0].get<float>();

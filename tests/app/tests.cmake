@@ -14,6 +14,7 @@ add_executable(app_tests
     app/ShopsRunTest.cpp
     app/StoryRunTest.cpp
     app/TraceRunTest.cpp
+    app/TutorialRunTest.cpp
     app/VehicleLabRunTest.cpp
     app/DrivingLabRunTest.cpp
     app/InstallRunTest.cpp

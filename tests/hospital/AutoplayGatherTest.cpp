@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "hospital/actors/secretary/SecretaryBehaviour.h"
+#include "hospital/actors/secretary/SecretaryInteractionZone.h"
 #include "hospital/actors/upgrades/PickUpSpeedUpgrade.h"
 #include "hospital/actors/upgrades/UpgradesController.h"
 #include "hospital/autoplay/AutoplayBot.h"
@@ -96,6 +98,15 @@ protected:
                 zone->dispensers.emplace_back(dispenser);
                 tables[k] = area->tables;
                 dispensers[k] = dispenser;
+                // The zone's secretary, with her marker by the zone's middle.
+                GameObject* markerObject = GameObject::Create("Marker", zone->transform());
+                markerObject->transform()->SetPosition(Vector3(0.0f, 0.0f, 5.0f * k - 2.0f));
+                auto* marker = markerObject->AddComponent<SecretaryInteractionZone>();
+                GameObject* deskObject = GameObject::Create("Desk", zone->transform());
+                auto* secretary = deskObject->AddComponent<SecretaryBehaviour>();
+                secretary->secretaryInteractionZone = marker;
+                zone->secretaryBehaviours.emplace_back(secretary);
+                markers[k] = marker;
             }
         };
         editMain = [](GameController& game) {
@@ -129,6 +140,7 @@ protected:
     }
     std::vector<TableProbe*> tables[2];
     DispenserBuilding* dispensers[2] = {};
+    SecretaryInteractionZone* markers[2] = {};
     HandsProbe* hands = nullptr;
 };
 
@@ -209,7 +221,7 @@ TEST_F(AutoplayGather, APartPaidZoneIsOfferedForWhatIsLeft) {
     for (const Target& t : targets) EXPECT_FALSE(t.kind == TargetKind::Purchase && t.price == 70);
 }
 
-TEST_F(AutoplayGather, OffersTheOpenZonesNextNurseAndUpgradesAndBuysThemAsTheSecretaryWould) {
+TEST_F(AutoplayGather, OffersTheNextNurseAndTheUpgradesAtTheOpenZonesSecretary) {
     std::vector<Target> targets;
     PlayerView view;
     auto gather = [&] { AutoplayBot::GatherFromLevel(Player(), targets, view); };
@@ -219,46 +231,29 @@ TEST_F(AutoplayGather, OffersTheOpenZonesNextNurseAndUpgradesAndBuysThemAsTheSec
     EXPECT_EQ(nurse.key, ZoneAt(0));
     EXPECT_EQ(nurse.price, 50);
     EXPECT_EQ(nurse.rank, AutoplayPlanner::kRankNurse);
-    EXPECT_EQ(nurse.position, ZoneAt(0)->nurseIdlePoint->Position());
+    EXPECT_EQ(nurse.position, markers[0]->transform()->Position()) << "hired at the zone's desk";
     ASSERT_EQ(Count(targets, TargetKind::Upgrade), 1);
     Target upgrade = *Find(targets, TargetKind::Upgrade);
     EXPECT_EQ(upgrade.price, 40);
     EXPECT_EQ(upgrade.rank, AutoplayPlanner::kRankUpgrade);
-    EXPECT_EQ(upgrade.position, Player()->transform()->Position());
+    EXPECT_EQ(upgrade.position, markers[0]->transform()->Position()) << "sold at the nearest open desk";
 
-    using Money = Currency::Type;
-    ASSERT_TRUE(CurrenciesController::Add(Money::Money, 200));
-    ASSERT_TRUE(AutoplayBot::BuyFromLevel(nurse));
-    EXPECT_EQ(CurrenciesController::Get(Money::Money), 150);
-    EXPECT_EQ(ZoneAt(0)->GetNurseZoneSettings().OpenedNurses(), 1);
-    EXPECT_EQ(ZoneAt(0)->ActiveNursesAmount(), 1) << "hired nurses are spawned";
+    // The next in hiring order once one is hired; none once every one is.
+    ZoneAt(0)->HireNextNurse();
     gather();
-    EXPECT_EQ(Find(targets, TargetKind::Nurse)->price, 80) << "then the next in hiring order";
+    EXPECT_EQ(Find(targets, TargetKind::Nurse)->price, 80);
+    ZoneAt(0)->HireNextNurse();
+    ZoneAt(0)->HireNextNurse();
+    gather();
+    EXPECT_EQ(Count(targets, TargetKind::Nurse), 0);
+    EXPECT_FALSE(ZoneAt(0)->HireNextNurse()) << "past the list";
 
-    auto* quick = Upgrades::UpgradesController::GetUpgradeByType(UpgradeType::PlayerPickUpTime);
-    ASSERT_TRUE(AutoplayBot::BuyFromLevel(upgrade));
-    EXPECT_EQ(CurrenciesController::Get(Money::Money), 110);
-    EXPECT_EQ(quick->UpgradeLevel(), 1);
+    // A blocked marker (the tutorial's) sells nothing: no desk is open, so neither nurse nor upgrade.
+    ZoneAt(0)->GetNurseZoneSettings().openedNurses = 0;
+    markers[0]->SetBlockState(true);
     gather();
-    EXPECT_EQ(Find(targets, TargetKind::Upgrade)->price, 90);
-    ASSERT_TRUE(AutoplayBot::BuyFromLevel(*Find(targets, TargetKind::Upgrade)));
-    EXPECT_EQ(quick->UpgradeLevel(), 2);
-    gather();
-    EXPECT_EQ(Count(targets, TargetKind::Upgrade), 0) << "maxed out";
-
-    // Short of money: nothing changes hands.
-    EXPECT_EQ(CurrenciesController::Get(Money::Money), 20);
-    EXPECT_FALSE(AutoplayBot::BuyFromLevel(*Find(targets, TargetKind::Nurse)));
-    EXPECT_EQ(CurrenciesController::Get(Money::Money), 20);
-    EXPECT_EQ(ZoneAt(0)->ActiveNursesAmount(), 1);
-    // A key that is no zone of the level is not trusted.
-    Target stranger = nurse;
-    stranger.key = &targets;
-    ASSERT_TRUE(CurrenciesController::Add(Money::Money, 500));
-    EXPECT_FALSE(AutoplayBot::BuyFromLevel(stranger));
-    stranger.kind = TargetKind::Upgrade;
-    EXPECT_FALSE(AutoplayBot::BuyFromLevel(stranger));
-    EXPECT_EQ(CurrenciesController::Get(Money::Money), 520);
+    EXPECT_EQ(Count(targets, TargetKind::Nurse), 0);
+    EXPECT_EQ(Count(targets, TargetKind::Upgrade), 0);
 }
 
 }  // namespace

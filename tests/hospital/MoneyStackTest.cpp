@@ -198,7 +198,7 @@ TEST_F(MoneyStackTest, StandingOnTheStackCollectsEverything) {
     const auto pops = Pops();
     ASSERT_EQ(pops.size(), 1u);
     EXPECT_EQ(pops[0].text, "+12");
-    EXPECT_EQ(pops[0].at, kStackAt + Vector3(0, 6, 2));
+    EXPECT_EQ(pops[0].at, kStackAt + MoneyStackBehaviour::kFloatingTextOffset);
     EXPECT_EQ(ShownNotes(stack), 2);  // still flying
     Seconds(1.1f);
     EXPECT_EQ(arrived, 2);

@@ -158,7 +158,7 @@ TEST_F(PlayerBehaviorTest, MaxTextAtMostOncePerSecond) {
     ASSERT_EQ(ActiveCopies(pool), 1);
     for (const auto& copy : pool->PooledObjects())
         if (copy && copy->ActiveSelf()) {
-            EXPECT_EQ(copy->transform()->Position(), Vector3(3, 9, 3));
+            EXPECT_EQ(copy->transform()->Position(), Vector3(3, 0, 4) + PlayerBehavior::MAX_TEXT_OFFSET);
         }
     Seconds(0.95f);
     Tarvel::DispenserBuilding::OnCarrierFull().Invoke(player);

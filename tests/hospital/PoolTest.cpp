@@ -54,6 +54,10 @@ protected:
         return static_cast<int>(std::count_if(
             log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
+    // Lines said exactly so: the error reports of the services match on these texts.
+    int Said(std::string_view line) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), line));
+    }
     void Frame() { world.Frame(0.02f); }
 
     engine::World world;
@@ -141,7 +145,7 @@ TEST_F(PoolTest, ACopyDestroyedByItsUserIsReplacedWithAWarning) {
     // Even before the end of the frame, an object on its way out is not handed out.
     Coin* c = pool.GetPooledComponent();
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(Logged("[Pool Manager] Destroyed pool object located: Coin"), 1);
+    EXPECT_EQ(Said("Destroyed pool object located: Coin"), 1);
     GameObject* replacement = pool.PooledObjects()[0].Get();
     EXPECT_NE(replacement, gone);
     EXPECT_EQ(c->gameObject(), replacement);
@@ -193,7 +197,7 @@ TEST_F(PoolTest, APoolWithoutAUsableTemplateReportsOnceAndHandsOutNothing) {
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(pool.GetPooledObject(), nullptr);
         }
-        EXPECT_EQ(Logged("[Pool Manager] There's no attached prefab at pool: \"Broken\""), 1) << name;
+        EXPECT_EQ(Said("[PoolManager] There's no attached prefab at pool: \"Broken\""), 1) << name;
         EXPECT_EQ(log.size(), 1u) << name;
         EXPECT_FALSE(pool.Inited());
     }
@@ -324,7 +328,7 @@ TEST_F(PoolTest, AllZeroWeightsReportTheDrawAndUseTheFirstTemplate) {
     GameObject* go = pool.GetPooledObject();
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->GetComponent<Look>()->kind, 0);
-    EXPECT_EQ(Logged("[Pool Manager] Random value(1) is out of weights sum range at pool: \"Looks\""), 1);
+    EXPECT_EQ(Said("[Pool Manager] Random value(1) is out of weights sum range at pool: \"Looks\""), 1);
     EXPECT_EQ(pool.MultiPooledObjects()[0].size(), 1u);
     EXPECT_EQ(go->Name().rfind("Look0 e", 0), 0u);
 }
@@ -334,7 +338,7 @@ TEST_F(PoolTest, AMultiTemplateRecordWithoutATemplateIsReportedAndSkipped) {
     templates[1].templateObject = engine::Template();
     Pool pool(PoolSettings("Looks", templates, 2, false));
     pool.Initialize();
-    EXPECT_EQ(Logged("[Pool Manager] There's no attached prefab at pool: \"Looks\""), 1);
+    EXPECT_EQ(Said("[PoolManager] There's not attached prefab at pool: \"Looks\""), 1);
     EXPECT_EQ(pool.MultiPooledObjects()[0].size(), 2u);
     EXPECT_TRUE(pool.MultiPooledObjects()[1].empty());
     int handedOut = 0;
@@ -354,6 +358,7 @@ TEST_F(PoolTest, GenericPoolKeepsComponentsInStepWithCopies) {
     EXPECT_TRUE(pool.Inited());  // a generic pool starts at once
     ASSERT_EQ(pool.PooledComponents().size(), 4u);
     EXPECT_EQ(Logged("There's no attached component of type: "), 2);
+    EXPECT_EQ(log.empty() ? std::string() : log.front().substr(0, 39), "There's no attached component of type: ");
     EXPECT_EQ(Logged("on prefab at pool called: Patchy"), 2);
     for (std::size_t i = 0; i < 4; ++i) {
         Coin* c = pool.PooledComponents()[i].Get();
@@ -440,7 +445,7 @@ TEST_F(PoolTest, PoolManagerRegistersPoolsByNameAndCountsEveryCopy) {
     manager->poolsList = {PoolSettings("Coin", 2, true), PoolSettings("Coin", 1, true)};
     manager->Initialise();
     manager->Initialise();  // once only
-    EXPECT_EQ(Logged("[Pool Manager] Adding a new pool failed. Name \"Coin\" already exists."), 1);
+    EXPECT_EQ(Said("[Pool manager] Adding a new pool failed. Name \"Coin\" already exists."), 1);
     ASSERT_TRUE(manager->PoolExists("Coin"));
     Pool* coins = manager->GetPoolByName("Coin");
     ASSERT_NE(coins, nullptr);
@@ -454,7 +459,7 @@ TEST_F(PoolTest, PoolManagerRegistersPoolsByNameAndCountsEveryCopy) {
     EXPECT_EQ(manager->SpawnedObjectsAmount(), 4);
     EXPECT_EQ(manager->GetGenericPool<Look>("Looks"), looks);
     EXPECT_EQ(manager->GetGenericPool<Coin>("Looks"), nullptr);
-    EXPECT_EQ(Logged("[Pool Manager] Could not convert pool with name Looks to "), 1);
+    EXPECT_EQ(Logged("[PoolManager] Could not convert pool with name Looks to "), 1);
     EXPECT_EQ(manager->GetGenericPool<Coin>("Coin"), nullptr);  // a plain pool is no generic one
     EXPECT_EQ(manager->GetPoolByName("Nothing"), nullptr);
 

@@ -8,6 +8,7 @@
 #include "content/Content.h"
 #include "content/HospitalScenes.h"
 #include "hospital/actors/player/PlayerBehavior.h"
+#include "hospital/actors/tutorial/TutorialController.h"
 #include "hospital/core/items/DispenserBuilding.h"
 #include "hospital/core/items/InteractableZoneBehaviour.h"
 #include "hospital/start/LevelController.h"
@@ -33,9 +34,10 @@ protected:
     }
 
     // Loads the hospital's main scene and runs frames until its level is in, the mesh is built and
-    // the player made, then a few more.
-    void EnterHospital() {
-        engine::SceneManager::LoadScene(content::kHospitalScene);
+    // the player made, then a few more. The hospital as it is after the first visit, its tutorial
+    // done, unless `withTutorial` (a new game's first visit, locks and all).
+    void EnterHospital(bool withTutorial = false) {
+        LoadHospital(withTutorial);
         for (int i = 0; i < 300; ++i) {
             world->Frame(0.02f);
             if (Tarvel::LevelSystem::LevelController::CurrentLevel() &&
@@ -44,6 +46,14 @@ protected:
             }
         }
         for (int i = 0; i < 5; ++i) world->Frame(0.02f);
+    }
+
+    // Asks for the hospital's main scene, after its first visit unless `withTutorial`.
+    static void LoadHospital(bool withTutorial = false) {
+        if (!withTutorial) {
+            Tarvel::TutorialController::OverrideNextStart(Tarvel::TutorialStage::Done);
+        }
+        engine::SceneManager::LoadScene(content::kHospitalScene);
     }
 
     struct Fill {

@@ -75,7 +75,7 @@ TEST_F(TablesContentTest, ItemsHaveTheirOwnModelsAndIcons) {
 }
 
 TEST_F(TablesContentTest, TheLevelTreatsPatientsFromTheFirstMinute) {
-    engine::SceneManager::LoadScene(content::kHospitalScene);
+    LoadHospital();
     for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) {
         world->Frame(0.02f);
     }
@@ -325,7 +325,7 @@ TEST_F(TablesContentTest, SicknessPiecesFitSmallAndBigCats) {
 // its money and the pen opens. (A pad that resized its volume every frame made a standing player
 // leave and enter again, so the payment never got past its start delay.)
 TEST_F(TablesContentTest, ThePlayerBuysAPenByStandingOnItsPad) {
-    engine::SceneManager::LoadScene(content::kHospitalScene);
+    LoadHospital();
     auto frames = [&](float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) world->Frame(0.02f);
     };
@@ -379,7 +379,7 @@ TEST_F(TablesContentTest, ThePlayerBuysAPenByStandingOnItsPad) {
 // The shipped player walks to the reception's soap machine and stays: with arms for three, item k
 // comes k fills and k - 1 pauses after the enter, "MAX" shows with the third, and nothing more comes.
 TEST_F(TablesContentTest, TheShippedPlayerFillsItsArmsAtADispenser) {
-    engine::SceneManager::LoadScene(content::kHospitalScene);
+    LoadHospital();
     for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) world->Frame(0.02f);
     LevelSystem::Level* level = LevelSystem::LevelController::CurrentLevel();
     ASSERT_NE(level, nullptr);
@@ -414,7 +414,7 @@ TEST_F(TablesContentTest, TheShippedPlayerFillsItsArmsAtADispenser) {
 // a purchase pad and pays into it by accident. Checked with the reception alone open, then with the
 // wards bought as well.
 TEST_F(TablesContentTest, PadsStayOffTheRoutesBetweenWaitingAreaBedsAndDispensers) {
-    engine::SceneManager::LoadScene(content::kHospitalScene);
+    LoadHospital();
     for (int i = 0; i < 300 && !engine::NavMeshController::IsNavMeshCalculated(); ++i) world->Frame(0.02f);
     ASSERT_TRUE(engine::NavMeshController::IsNavMeshCalculated());
     LevelSystem::Level* level = LevelSystem::LevelController::CurrentLevel();

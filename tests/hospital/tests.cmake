@@ -29,6 +29,7 @@ add_executable(hospital_tests
   hospital/LevelTest.cpp
   hospital/PoolTest.cpp
   hospital/RecordsTest.cpp
+  hospital/SecretaryTest.cpp
   hospital/SettingsReloadTest.cpp
   hospital/SicknessLooksTest.cpp
   hospital/SpawnerTest.cpp
@@ -37,9 +38,11 @@ add_executable(hospital_tests
   hospital/TablePlayerTest.cpp
   hospital/TableZoneAdButtonTest.cpp
   hospital/TablesContentTest.cpp
+  hospital/TutorialTest.cpp
   hospital/UIGameTest.cpp
   hospital/UIRateUsTest.cpp
   hospital/UpgradesControllerTest.cpp
+  hospital/ViewAnchorsTest.cpp
   hospital/VisitorTest.cpp
   hospital/UpgradeUIPanelTest.cpp
   hospital/WaitingIndicatorTest.cpp

@@ -42,8 +42,8 @@ engine::Event<IAnimalCarrying*>& AnimalBehaviour::OnCarrierFull() {
     static engine::Event<IAnimalCarrying*> event;
     return event;
 }
-engine::Event<AnimalBehaviour*>& AnimalBehaviour::OnPicked() {
-    static engine::Event<AnimalBehaviour*> event;
+engine::Event<AnimalBehaviour*, IAnimalCarrying*>& AnimalBehaviour::OnPicked() {
+    static engine::Event<AnimalBehaviour*, IAnimalCarrying*> event;
     return event;
 }
 engine::Event<AnimalBehaviour*, IAnimalTable*>& AnimalBehaviour::OnPlacedOnTable() {
@@ -269,7 +269,7 @@ void AnimalBehaviour::PickAnimal(IAnimalCarrying* carrying) {
     engine::Trace::Event("animalPicked", {{"inZone", zone ? zone->ID() : -1},
                                           {"animal", animal ? EnumName(animal->AnimalType()) : std::string_view()},
                                           {"cured", isCured}});
-    OnPicked().Invoke(this);
+    OnPicked().Invoke(this, carrying);
 }
 
 void AnimalBehaviour::OnAnimalPlacedOnGround() {

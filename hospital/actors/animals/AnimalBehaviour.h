@@ -139,8 +139,9 @@ public:
     // Raised when a carrier's pick-up is refused because its stack is full; the player shows its
     // capacity pop-up.
     static engine::Event<IAnimalCarrying*>& OnCarrierFull();
-    // Raised when an animal is picked up, laid on a table and cured (the tutorial listens).
-    static engine::Event<AnimalBehaviour*>& OnPicked();
+    // Raised when an animal is picked up (with whoever took it: the player, a nurse, a visitor
+    // collecting it), laid on a table and cured (the tutorial listens).
+    static engine::Event<AnimalBehaviour*, IAnimalCarrying*>& OnPicked();
     static engine::Event<AnimalBehaviour*, IAnimalTable*>& OnPlacedOnTable();
     static engine::Event<AnimalBehaviour*>& OnCured();
 

@@ -94,6 +94,11 @@ Pool* PlayerBehavior::StorageHolderPool() {
     return S().storageHolderPool.get();
 }
 
+engine::Event<Item::Type>& PlayerBehavior::OnItemPicked() {
+    static engine::Event<Item::Type> event;
+    return event;
+}
+
 engine::Event<>& PlayerBehavior::OnMaxTextSpawned() {
     static engine::Event<> event;
     return event;
@@ -331,6 +336,7 @@ bool PlayerBehavior::HasFreeSpace() {
 ItemStorageCase* PlayerBehavior::AddItem(Item::Type itemType) {
     ItemStorageCase* added = carrier.AddItem(itemType, ItemController::GetItem(itemType));
     if (added) {
+        OnItemPicked().Invoke(itemType);
         SetDropButton(true);
     }
     return added;

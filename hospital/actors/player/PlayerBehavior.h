@@ -44,7 +44,9 @@ class PlayerBehavior : public engine::Component,
 public:
     static constexpr int RUN_HASH = AnimatorHashes::kRun;
     static constexpr int MOVEMENT_MULTIPLIER_HASH = AnimatorHashes::kMovementMultiplier;
-    static inline const engine::Vector3 MAX_TEXT_OFFSET{0.0f, 9.0f, -1.0f};
+    // Over the head, placed for this game's camera (13 m up, 10.5 m behind the player): it stays on
+    // the screen while it floats up, even with the camera leading ahead of a running player.
+    static inline const engine::Vector3 MAX_TEXT_OFFSET{0.0f, 3.0f, 0.0f};
     static constexpr const char* kStorageHolderPoolName = "StorageHolder";
     static constexpr int kStorageHolderPoolSize = 3;
     static constexpr float kRunInputSqr = 0.1f;      // squared joystick input above which the player runs
@@ -156,6 +158,8 @@ public:
 
     // Raised when a "MAX" text is spawned (the trace, tests).
     static engine::Event<>& OnMaxTextSpawned();
+    // Raised with the item's type each time the player's own arms take an item (the tutorial's step).
+    static engine::Event<Item::Type>& OnItemPicked();
 
 private:
     void Move(float deltaTime);

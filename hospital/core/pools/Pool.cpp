@@ -43,7 +43,7 @@ void Pool::Initialize() {
             // Logged once: a pool without a template cannot hand out objects, and repeating the line
             // at every request would flood the error reports.
             if (!missingTemplateReported) {
-                engine::Log::Error("[Pool Manager] There's no attached prefab at pool: \"" + name + "\"");
+                engine::Log::Error("[PoolManager] There's no attached prefab at pool: \"" + name + "\"");
             }
             missingTemplateReported = true;
             return;
@@ -56,7 +56,7 @@ void Pool::Initialize() {
         for (std::size_t t = 0; t < multiPoolTemplatesList.size(); ++t) {
             const engine::Template& tmpl = multiPoolTemplatesList[t].templateObject;
             if (!tmpl || !engine::Templates::Exists(tmpl.name)) {
-                engine::Log::Error("[Pool Manager] There's no attached prefab at pool: \"" + name + "\"");
+                engine::Log::Error("[PoolManager] There's not attached prefab at pool: \"" + name + "\"");
                 continue;
             }
             for (int i = 0; i < size; ++i) {
@@ -137,7 +137,7 @@ engine::GameObject* Pool::LiveCopy(int poolIndex, int index) {
         return ref.Get();
     }
     const engine::Template& t = TemplateOf(poolIndex);
-    engine::Log::Warning("[Pool Manager] Destroyed pool object located: " + t.name);
+    engine::Log::Warning("Destroyed pool object located: " + t.name);
     engine::GameObject* copy = MakeCopy(t, " ");
     ref = copy;
     if (copy) {
@@ -216,7 +216,7 @@ engine::GameObject* Pool::Request(const PooledObjectSettings& settings, Slot* wh
     int poolIndex = 0;
     if (type == PoolType::Multi) {
         if (multiPoolTemplatesList.empty()) {
-            engine::Log::Error("[Pool Manager] There's no attached prefab at pool: \"" + name + "\"");
+            engine::Log::Error("[PoolManager] There's not attached prefab at pool: \"" + name + "\"");
             return nullptr;
         }
         poolIndex = ChooseTemplate();

@@ -123,7 +123,7 @@ private:
     T* Find(engine::GameObject* copy) const {
         T* c = copy->GetComponent<T>();
         if (!c) {
-            engine::Log::Error("[Pool Manager] There's no attached component of type: " +
+            engine::Log::Error("There's no attached component of type: " +
                                PoolTypeName(typeid(T)) + " on prefab at pool called: " + Name());
         }
         return c;

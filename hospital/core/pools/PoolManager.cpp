@@ -58,7 +58,7 @@ bool PoolManager::CanRegister(const std::string& name) const {
     if (!poolsDictionary.count(name)) {
         return true;
     }
-    engine::Log::Error("[Pool Manager] Adding a new pool failed. Name \"" + name + "\" already exists.");
+    engine::Log::Error("[Pool manager] Adding a new pool failed. Name \"" + name + "\" already exists.");
     return false;
 }
 

@@ -49,7 +49,7 @@ public:
         }
         auto* generic = dynamic_cast<PoolGeneric<T>*>(pool);
         if (!generic) {
-            engine::Log::Error("[Pool Manager] Could not convert pool with name " + std::string(name) +
+            engine::Log::Error("[PoolManager] Could not convert pool with name " + std::string(name) +
                                " to " + PoolTypeName(typeid(T)));
         }
         return generic;

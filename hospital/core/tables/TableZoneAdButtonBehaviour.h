@@ -17,7 +17,9 @@ class IPurchaseObject;
 
 class TableZoneAdButtonBehaviour : public engine::Component {
 public:
-    static constexpr engine::Vector3 OFFSET_POSITION{0.0f, 9.0f, 3.0f};
+    // Above the area and clear of the player standing on its trigger, placed for this game's
+    // camera (13 m up, 10.5 m behind the player) so the button is on the screen to be pressed.
+    static constexpr engine::Vector3 OFFSET_POSITION{0.0f, 4.0f, 1.5f};
     static constexpr float kShowTime = 0.3f;
     static constexpr float kHideTime = 0.2f;
 

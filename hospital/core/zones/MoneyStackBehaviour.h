@@ -27,7 +27,9 @@ public:
     static constexpr engine::Vector3 DEFAULT_MONEY_SIZE{1.0f, 1.5f, 1.0f};
     static constexpr int MONEY_FOR_STACK = 5;
     static constexpr float kSpawnDelay = 0.05f;
-    static constexpr engine::Vector3 kFloatingTextOffset{0.0f, 6.0f, 2.0f};
+    // Over the pile, a little towards the camera, placed for this game's camera (13 m up, 10.5 m
+    // behind the player) so the "+N" shows while the player stands at the pile's near edge.
+    static constexpr engine::Vector3 kFloatingTextOffset{0.0f, 2.2f, -0.5f};
 
     engine::Template moneyTemplate;                        // editor: the note
     std::vector<engine::Transform*> stackElementsHolders;  // editor: the slots, bottom up

@@ -286,9 +286,25 @@ void Zone::OnAnimalCured(IZoneAnimal* animal) {
 
 void Zone::UnlockNurse() {
     nurseZoneSettings.UnlockNurse();
-    engine::SaveController::MarkAsSaveIsRequired();  // the zone's hired nurses are saved with it
+    // Whether paid with money (which marks the save too) or with an ad, the hire is saved.
+    engine::SaveController::MarkAsSaveIsRequired();
     engine::Trace::Event("nurseHired", {{"zone", id}, {"nurses", nurseZoneSettings.OpenedNurses()}});
     OnNurseHired()(this);
+}
+
+bool Zone::HireNextNurse() {
+    if (!isContentStarted) {
+        engine::Log::Warning("[Zone]: " + gameObject()->Name() + " is not open; no nurse is hired.");
+        return false;
+    }
+    if (!GetNextNurseSettings()) {
+        engine::Log::Warning("[Zone]: " + gameObject()->Name() + " has hired all its " +
+                             std::to_string(nurseZoneSettings.NurseSettingsList().size()) +
+                             " nurses; no more can be hired.");
+        return false;
+    }
+    UnlockNurse();
+    return true;
 }
 
 engine::Vector3 Zone::GetNurseSpawnPosition() const {

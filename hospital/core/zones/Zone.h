@@ -95,7 +95,12 @@ public:
 
     // Nurses.
     engine::GameObject* SpawnNurse();
+    // One more nurse hired: counted, spawned, saved and announced. Callers go through HireNextNurse.
     void UnlockNurse();
+    // The hire of the secretary's window, the ad reward and the script step: the next nurse of
+    // the zone's list, refused (false, with a log line) once every nurse is hired or while the
+    // zone's content is not running.
+    bool HireNextNurse();
     const NurseSettings* GetNextNurseSettings() const { return nurseZoneSettings.GetNextNurseSettings(); }
     engine::Vector3 GetNurseSpawnPosition() const;
     void RecalculateNurses();

@@ -109,7 +109,7 @@ TEST_F(NavMeshTest, AnAgentWalksAroundTheWallAndThenCountsAsArrived) {
     EXPECT_TRUE(Arrived(agent));
 }
 
-TEST_F(NavMeshTest, RequestsDuringABuildAreIgnoredAndWaitersAreCalledOnce) {
+TEST_F(NavMeshTest, RequestsDuringABuildAreCarriedOutAfterItInOneRebuild) {
     Level level;
     level.surface->frameBudgetMs = 0.01f;
     NavMeshController::SetNavMeshSurface(level.surface);
@@ -118,25 +118,52 @@ TEST_F(NavMeshTest, RequestsDuringABuildAreIgnoredAndWaitersAreCalledOnce) {
     NavMeshController::CalculateNavMesh([&] { ++first; });
     Frame();
     ASSERT_TRUE(NavMeshController::IsBuilding());
+    // The level changes while the first build runs (a room bought): the running build collected
+    // its geometry before, so only a build after it can see the new wall.
+    auto* block = GameObject::Create("block", level.root->transform());
+    block->transform()->SetPosition({0, 1, 4});
+    block->AddComponent<NavMeshObstacle>()->size = {14, 2, 1};
     NavMeshController::CalculateNavMesh([&] { ++second; });
     NavMeshController::RecalculateNavMesh([&] { ++recalcDuring; });
+    EXPECT_TRUE(NavMeshController::HasPendingBuild());
     EXPECT_EQ(waiter, 0);
-    ASSERT_GT(Until([&] { return first > 0; }, 200), 0);
+    ASSERT_GT(Until([&] { return first > 0; }, 400), 0);
+    EXPECT_EQ(waiter, 1);  // the mesh exists from the first build on
+    EXPECT_EQ(second + recalcDuring, 0);
+    EXPECT_TRUE(NavMeshController::IsBuilding());  // the rebuild follows at once
+    ASSERT_GT(Until([&] { return recalcDuring > 0; }, 400), 0);
     for (int i = 0; i < 50; ++i) Frame();
     EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 0);
-    EXPECT_EQ(recalcDuring, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(recalcDuring, 1);
     EXPECT_EQ(waiter, 1);
+    EXPECT_FALSE(NavMeshController::IsBuilding());
+    // The wall added during the first build is in the mesh.
+    EXPECT_GT(NavMesh::PathLength({0, 0, 2}, {0, 0, 6}), 6.0f);
     // Once calculated, waiters are served at once.
     int late = 0;
     NavMeshController::InvokeOrSubscribe([&] { ++late; });
     EXPECT_EQ(late, 1);
-    // A rebuild after the first is a new request and reports back.
+    // A rebuild after the others is a new request and reports back.
     int recalc = 0;
     NavMeshController::RecalculateNavMesh([&] { ++recalc; });
-    ASSERT_GT(Until([&] { return recalc > 0; }, 200), 0);
+    ASSERT_GT(Until([&] { return recalc > 0; }, 400), 0);
     EXPECT_EQ(recalc, 1);
     EXPECT_EQ(waiter, 1);
+}
+
+TEST_F(NavMeshTest, ARequestWhileAnotherBuildOfTheWorldRunsFollowsIt) {
+    Level level;
+    level.surface->frameBudgetMs = 0.01f;
+    // Someone else builds the surface (a tool, a test) without the controller.
+    ASSERT_TRUE(NavMeshWorld::Instance().StartBuild(level.surface, {}));
+    NavMeshController::SetNavMeshSurface(level.surface);
+    int built = 0;
+    NavMeshController::CalculateNavMesh([&] { ++built; });
+    EXPECT_TRUE(NavMeshController::IsBuilding());
+    ASSERT_GT(Until([&] { return built > 0; }, 800), 0);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(NavMeshController::IsNavMeshCalculated());
 }
 
 TEST_F(NavMeshTest, WithoutASurfaceTheLevelStillStarts) {
