@@ -27,6 +27,7 @@ GameObject* SoundTimeline(Transform* parent, const char* name, AudioClipPtr clip
     auto* source = go->AddComponent<AudioSource>();
     source->clip = std::move(clip);
     source->loop = loop;
+    source->bus = loop ? AudioBus::Music : AudioBus::Effects;  // the looping one is the ride's music
     source->playOnAwake = false;
     source->volume = 0.5f;
     auto* director = go->AddComponent<PlayableDirector>();
