@@ -1,8 +1,8 @@
 // The hospital's frame budget and run figures:
 //   BM_BusiestHospitalFrame   one frame without rendering (logic, physics, navigation, tweens) of the
-//                             hospital with every zone, table area and table bought, every nurse hired
-//                             and the spawners left to fill up; mean and 99th percentile, and heap
-//                             allocations per steady frame (counted by the operator new below)
+//                             hospital with every zone, table area and table bought, every nurse hired,
+//                             the spawners left to fill up and a patient on every table; mean and 99th
+//                             percentile, and heap allocations per steady frame
 //   BM_AutoplayHeadlessSpeed  simulated seconds per wall-clock second of the game binary's autoplay
 //                             from a new game, over a whole simulated hour at the fixed 1/60 s frame,
 //                             and of its first and its slowest ten minutes
@@ -29,7 +29,12 @@
 #include "bench/FrameMeter.h"
 #include "bench/GameRun.h"
 #include "content/Content.h"
+#include "hospital/actors/animals/AnimalBehaviour.h"
+#include "hospital/actors/animals/AnimalSpawner.h"
 #include "hospital/actors/tutorial/TutorialController.h"
+#include "hospital/core/carrier/IAnimalCarrying.h"
+#include "hospital/core/records/Animal.h"
+#include "hospital/core/tables/TableBehaviour.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/IZoneTable.h"
 #include "hospital/core/zones/PurchaseAreaBehaviour.h"
@@ -55,6 +60,77 @@ using bench_run::TempDir;
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 
+
+// Between the measured frames, hands each waiting patient straight to a free table of its zone,
+// as a carrier would lay it there, and keeps a patient or two waiting in every zone with tables
+// (a visitor with a patient from the zone's own spawn list, at most one a second per zone), so
+// that a table freed by a cure is filled again at once and every table holds a patient.
+// Its own work is not timed; what the patients then set going (items wanted, nurses fetching
+// them, cures, visitors coming for the cured) is the frame's.
+class Orderly final : public Tarvel::IAnimalCarrying {
+public:
+    static constexpr int kWaitingKept = 2;
+    static constexpr int kFramesBetweenVisitors = 60;
+
+    engine::Transform* Transform() override { return nullptr; }
+    bool IsAnimalCarrying() override { return held != nullptr; }
+    Tarvel::AnimalStorageCase* CarryAnimal(Tarvel::AnimalBehaviour* animal) override {
+        held = animal;
+        return nullptr;
+    }
+    Tarvel::AnimalBehaviour* GetAnimal(const std::vector<Tarvel::Animal::Type>& allowed) override {
+        if (!held || !held->Animal()) return nullptr;
+        return std::find(allowed.begin(), allowed.end(), held->Animal()->AnimalType()) != allowed.end() ? held : nullptr;
+    }
+    void RemoveAnimal(Tarvel::AnimalBehaviour* animal) override {
+        if (animal == held) held = nullptr;
+    }
+    bool IsAnimalPickupAllowed() override { return held == nullptr; }
+
+    // Returns how many tables it filled.
+    int FillTables() {
+        int filled = 0;
+        auto* level = Tarvel::LevelSystem::LevelController::CurrentLevel();
+        if (!level) return 0;
+        ++frame;
+        std::size_t index = 0;
+        for (const auto& ref : level->Zones()) {
+            Tarvel::Zone* zone = ref.Get();
+            const std::size_t z = index++;
+            if (!zone) continue;
+            for (int guard = 0; guard < 32; ++guard) {
+                auto* table = dynamic_cast<Tarvel::TableBehaviour*>(zone->GetFreeTable());
+                if (!table) break;
+                auto* animal = dynamic_cast<Tarvel::AnimalBehaviour*>(zone->GetFreeWaitingAnimal());
+                if (!animal) break;
+                animal->PickAnimal(this);
+                if (held != animal) break;  // not to be taken yet (still in its visitor's arms)
+                table->PlaceAnimal(this, false);
+                if (held) {  // the table would not take it: back to the floor
+                    held->OnAnimalDropped();
+                    held = nullptr;
+                    break;
+                }
+                ++filled;
+            }
+            auto* spawner = dynamic_cast<Tarvel::AnimalSpawner*>(zone->animalSpawner.Get());
+            if (lastVisitor.size() <= z) lastVisitor.resize(z + 1, 0);
+            if (spawner && !spawner->spawnTypes.empty() && zone->GetFreeTablesAmount() + zone->TableAnimalsAmount() > 0 &&
+                zone->WaitingAnimalsAmount() < kWaitingKept && frame - lastVisitor[z] >= kFramesBetweenVisitors) {
+                const int pick = engine::Random::Range(0, static_cast<int>(spawner->spawnTypes.size()));
+                const Tarvel::SpawnType& type = spawner->spawnTypes[std::min(static_cast<std::size_t>(pick), spawner->spawnTypes.size() - 1)];
+                spawner->SpawnVisitorWithRandomAnimal(type.animalType, type.sicknessType);
+                lastVisitor[z] = frame;
+            }
+        }
+        return filled;
+    }
+
+private:
+    Tarvel::AnimalBehaviour* held = nullptr;
+    long frame = 0;
+    std::vector<long> lastVisitor;  // per zone, the frame its last extra visitor was sent
+};
 
 // The hospital at its busiest that the merged classes allow, in this process, without rendering.
 class BusyHospital {
@@ -107,9 +183,13 @@ public:
             // Hiring spawns the nurse, as the secretary's window does.
             for (int n = 0; n < 16 && zone->GetNextNurseSettings(); ++n) zone->UnlockNurse();
         }
-        // Let the spawners fill the waiting areas and the nurses fill the tables.
-        for (int f = 0; f < 60 * 180; ++f) world.Frame(kFrame);
+        // Let the spawners fill the waiting areas and the nurses and the orderly fill the tables.
+        for (int f = 0; f < 60 * 180; ++f) {
+            world.Frame(kFrame);
+            orderly.FillTables();
+        }
     }
+    Orderly orderly;
     ~BusyHospital() {
         engine::World::Current().Quit();
         engine::World::Current().RemoveSystem(&backend);
@@ -160,6 +240,22 @@ public:
         state.counters["purchases"] = purchases;
         state.counters["objects"] = static_cast<double>(engine::World::Current().Objects().size());
     }
+    // Adds the open tables and those with a patient on them.
+    static void CountTables(long& occupied, long& open) {
+        for (const auto& ref : Tarvel::LevelSystem::LevelController::CurrentLevel()->Zones()) {
+            const Tarvel::Zone* zone = ref.Get();
+            if (!zone) continue;
+            for (const auto& area : zone->tableZones) {
+                const auto* tables = dynamic_cast<const Tarvel::IZoneTableArea*>(area.Get());
+                for (int i = 0; tables && i < tables->TablesAmount(); ++i) {
+                    const Tarvel::IZoneTable* table = tables->TableAt(i);
+                    if (!table || !table->IsOpened()) continue;
+                    ++open;
+                    occupied += table->IsAnimalPlaced() ? 1 : 0;
+                }
+            }
+        }
+    }
     bool ready = false;
     int purchases = 0;
 
@@ -178,9 +274,16 @@ void BM_BusiestHospitalFrame(benchmark::State& state) {
     bench::FrameMeter meter;
     // With HOSPITAL_BENCH_ALLOC_TRACE set, the allocations of the steady frames print their call stacks.
     meter.traceAllocations = std::getenv("HOSPITAL_BENCH_ALLOC_TRACE") != nullptr;
-    for (auto _ : state) meter.Measure([&] { world.Frame(kFrame); });
+    long occupied = 0, open = 0;
+    for (auto _ : state) {
+        meter.Measure([&] { world.Frame(kFrame); });
+        hospital.orderly.FillTables();
+        hospital.CountTables(occupied, open);
+    }
     meter.Report(state);
     hospital.Describe(state);
+    // The share of the open tables that held a patient, over every measured frame.
+    state.counters["tables_occupied_pct"] = open ? 100.0 * static_cast<double>(occupied) / static_cast<double>(open) : 0.0;
 }
 BENCHMARK(BM_BusiestHospitalFrame)->Iterations(20000)->Unit(benchmark::kMillisecond);
 
