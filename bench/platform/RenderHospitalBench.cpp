@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/hospital/Orderly.h"
 #include "bench/platform/RenderBenchHud.h"
 #include "content/Content.h"
 #include "content/HospitalScenes.h"
+#include "hospital/actors/tutorial/TutorialController.h"
 #include "hospital/core/zones/IPurchaseObject.h"
 #include "hospital/core/zones/Zone.h"
 #include "hospital/start/Level.h"
@@ -60,33 +62,6 @@ float WalkLength() {
     float total = 0;
     for (int i = 0; i < n; ++i) total += Vec3::Distance(kWalk[i], kWalk[(i + 1) % n]);
     return total;
-}
-
-// The hospital at its busiest, as the frame benchmark of the hospital builds it: everything on sale
-// bought the way a payment does until two rounds find nothing more, every nurse hired, and three
-// minutes for the spawners and nurses to fill the waiting areas and tables.
-void MakeBusiest(World& world) {
-    constexpr float kFrame = 1.0f / 60.0f;
-    for (int round = 0, quiet = 0; round < 100 && quiet < 2; ++round) {
-        int bought = 0;
-        for (Component* c : FindObjectsOfType<Component>()) {
-            auto* object = dynamic_cast<Tarvel::IPurchaseObject*>(c);
-            if (!object || object->IsOpened()) continue;
-            const int rest = object->PriceAmount() - object->PlacedCurrencyAmount();
-            if (rest > 0) object->PlaceCurrency(rest);
-            object->OnPurchaseCompleted();
-            ++bought;
-        }
-        for (int f = 0; f < 120; ++f) world.Frame(kFrame);  // opening animations, mesh rebuilds
-        quiet = bought == 0 ? quiet + 1 : 0;
-    }
-    for (const auto& ref : Tarvel::LevelSystem::LevelController::CurrentLevel()->Zones()) {
-        Tarvel::Zone* zone = ref.Get();
-        if (!zone) continue;
-        // Hiring spawns the nurse, as the secretary's window does.
-        for (int n = 0; n < 16 && zone->GetNextNurseSettings(); ++n) zone->UnlockNurse();
-    }
-    for (int f = 0; f < 60 * 180; ++f) world.Frame(kFrame);
 }
 
 // What the view walks through: rooms open, patients waiting and on tables, nurses at work.
@@ -139,6 +114,8 @@ void BM_RenderHospitalWalk(benchmark::State& state) {
         content::RegisterAll();
         SdlBackend backend(SdlBackendOptions{true, false});
         if (!render_bench::OpenOffscreen(state, backend, world)) return;
+        // Past the first visit (whose guide keeps rooms and tables locked) when every room is bought.
+        if (state.range(0) != 0) Tarvel::TutorialController::OverrideNextStart(Tarvel::TutorialStage::Done);
         SceneManager::LoadScene(content::kHospitalScene);
         for (int i = 0; i < 600 && !NavMeshController::IsNavMeshCalculated(); ++i) world.Frame(1.0f / 60.0f);
         Tarvel::LevelSystem::Level* level = Tarvel::LevelSystem::LevelController::CurrentLevel();
@@ -150,14 +127,20 @@ void BM_RenderHospitalWalk(benchmark::State& state) {
         if (state.range(0) == 1)
             for (const auto& zone : level->Zones())
                 if (zone && !zone->IsOpened()) zone->OnPurchaseCompleted();
-        if (state.range(0) == 2) {
+        // At the busiest, every table keeps a patient (laid there between the timed frames).
+        bench::Orderly orderly;
+        const bool busiest = state.range(0) == 2;
+        if (busiest) {
             // Minutes of game time: not drawn, which would take far longer and changes nothing.
             world.RemoveSystem(&backend);
-            MakeBusiest(world);
+            bench::MakeBusiest(world, orderly, 1.0f / 60.0f);
             world.AddSystem(&backend);
         }
         // Opening animations, spawners and the first visitors.
-        for (int i = 0; i < 240; ++i) world.Frame(1.0f / 60.0f);
+        for (int i = 0; i < 240; ++i) {
+            world.Frame(1.0f / 60.0f);
+            if (busiest) orderly.FillTables();
+        }
 
         // The scene's own UI (world-space signs and price tags, and whatever HUD the hospital
         // has) with a full HUD over it.
@@ -173,6 +156,7 @@ void BM_RenderHospitalWalk(benchmark::State& state) {
         float walked = 0;
         const double cpu0 = render_bench::ProcessCpuMs();
         for (auto _ : state) {
+            if (busiest) orderly.FillTables();
             const auto t0 = std::chrono::steady_clock::now();
             walked += step;
             const Vector3 at = Along(walked);
