@@ -119,6 +119,24 @@ GameObject* RowBase(GameObject& root, ui::Image*& icon, ui::Text*& name) {
     return &root;
 }
 
+// A row's price and advertisement buttons, wired to the row's panel (a nurse's or an upgrade's).
+template <class TPanel>
+void RowButtons(GameObject& root, TPanel* panel) {
+    ui::Button* buy = PriceButton(&root, panel->priceText);
+    panel->buttonImage = buy->gameObject()->GetComponent<ui::Image>();
+    panel->buttonActiveSprite = ui::SpriteBank::Get("rounded");
+    panel->buttonDisableSprite = Dulled("rounded");
+    ui::Button* ad = AdButton(&root);
+    panel->adsButtonObject = ad->gameObject();
+    Ref<TPanel> self(panel);
+    buy->onClick.AddListener([self] {
+        if (self) self->PurchaseButton();
+    });
+    ad->onClick.AddListener([self] {
+        if (self) self->PurchaseAdButton();
+    });
+}
+
 void RegisterNurseRow() {
     Templates::Register(kNurseRowTemplate, [](GameObject& root) {
         ui::Image* icon = nullptr;
@@ -129,24 +147,12 @@ void RegisterNurseRow() {
         panel->nameText = name;
         Label(&root, "Role", "treats patients here", 20, 0x8A8FA3, {0, 0.5f}, {104, -22}, {320, 30},
               UITextAlign::MiddleLeft);
-        ui::Button* buy = PriceButton(&root, panel->priceText);
-        panel->buttonImage = buy->gameObject()->GetComponent<ui::Image>();
-        panel->buttonActiveSprite = ui::SpriteBank::Get("rounded");
-        panel->buttonDisableSprite = Dulled("rounded");
-        ui::Button* ad = AdButton(&root);
-        panel->adsButtonObject = ad->gameObject();
+        RowButtons(root, panel);
         GameObject* hired = ui::UIBuilder::CreateObject(&root, "Hired");
         ui::UIBuilder::Place(hired, {1, 0.5f}, {-20, 0}, {220, 70});
         Picture(hired, "Check", "check", {0, 0.5f}, {0, 0}, {56, 56});
         Label(hired, "Text", "HIRED", 32, 0x2FA84F, {0, 0.5f}, {66, 0}, {150, 60}, UITextAlign::MiddleLeft);
         panel->hiredObject = hired;
-        Ref<Tarvel::DoctorUIPanel> self(panel);
-        buy->onClick.AddListener([self] {
-            if (self) self->PurchaseButton();
-        });
-        ad->onClick.AddListener([self] {
-            if (self) self->PurchaseAdButton();
-        });
     });
 }
 
@@ -161,24 +167,12 @@ void RegisterUpgradeRow() {
         panel->nameText = name;
         panel->levelText = Label(&root, "Level", "LVL 1", 22, 0x8A8FA3, {0, 0.5f}, {104, -22}, {200, 30},
                                  UITextAlign::MiddleLeft);
-        ui::Button* buy = PriceButton(&root, panel->priceText);
-        panel->buttonImage = buy->gameObject()->GetComponent<ui::Image>();
-        panel->buttonActiveSprite = ui::SpriteBank::Get("rounded");
-        panel->buttonDisableSprite = Dulled("rounded");
-        ui::Button* ad = AdButton(&root);
-        panel->adsButtonObject = ad->gameObject();
+        RowButtons(root, panel);
         GameObject* max = ui::UIBuilder::CreateObject(&root, "Max");
         ui::UIBuilder::Place(max, {1, 0.5f}, {-20, 0}, {220, 70});
         Picture(max, "Stars", "stars", {0, 0.5f}, {0, 0}, {90, 40});
         Label(max, "Text", "MAX", 36, 0xFF6F61, {0, 0.5f}, {100, 0}, {110, 60}, UITextAlign::MiddleLeft);
         panel->maxObject = max;
-        Ref<Tarvel::UpgradeUIPanel> self(panel);
-        buy->onClick.AddListener([self] {
-            if (self) self->PurchaseButton();
-        });
-        ad->onClick.AddListener([self] {
-            if (self) self->PurchaseAdButton();
-        });
     });
 }
 
