@@ -150,6 +150,9 @@ TEST_F(SecretaryTest, HiringWithMoneyTakesTheNextNurseInOrderOnlyWhenItIsPaid) {
     second->PurchaseButton();
     EXPECT_EQ(reception->GetNurseZoneSettings().OpenedNurses(), 0);
 
+    // Hired while the rows still fade in (the tab has just been opened again).
+    window->TabButton(UISecretaryWindow::TAB_UPGRADES);
+    window->TabButton(UISecretaryWindow::TAB_HIRE);
     first->PurchaseButton();
     EXPECT_EQ(reception->GetNurseZoneSettings().OpenedNurses(), 1);
     EXPECT_EQ(reception->ActiveNursesAmount(), 1);
@@ -160,6 +163,10 @@ TEST_F(SecretaryTest, HiringWithMoneyTakesTheNextNurseInOrderOnlyWhenItIsPaid) {
     EXPECT_FALSE(Shown(first->buttonImage->gameObject()));
     EXPECT_TRUE(Shown(second->buttonImage->gameObject()));
     EXPECT_TRUE(Shown(second->adsButtonObject));
+    // Once every fade would have ended, the row now for sale is fully shown, not left faded out.
+    Frames(UISecretaryWindow::kRowDelay + UISecretaryWindow::kRowDelayStep * 2 + UISecretaryWindow::kRowFadeTime);
+    EXPECT_FLOAT_EQ(second->CanvasGroup()->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(first->CanvasGroup()->alpha, 1.0f);
 
     second->PurchaseButton();
     Frames(0.1f);

@@ -150,13 +150,27 @@ bool UISecretaryWindow::OnNursePurchased() {
 }
 
 void UISecretaryWindow::RedrawPanels() {
+    // A fade still running would end on the alpha the row had before (a nurse hired mid-fade
+    // would leave the next row faded out as if not for sale): the rows take their alpha now.
+    const bool fading = !rowFades.empty();
+    StopRowFades();
     const int opened = OpenedNurses();
     for (DoctorUIPanel* panel : doctorUIPanels) {
         panel->Redraw(opened);
     }
     for (UpgradeUIPanel* panel : upgradeUIPanels) {
         panel->Redraw();
+        if (fading && panel->CanvasGroup()) {
+            panel->CanvasGroup()->alpha = 1.0f;
+        }
     }
+}
+
+void UISecretaryWindow::StopRowFades() {
+    for (engine::TweenCase& fade : rowFades) {
+        fade.Kill();
+    }
+    rowFades.clear();
 }
 
 void UISecretaryWindow::Subscribe() {
@@ -262,7 +276,8 @@ void UISecretaryWindow::ActivateTab(int tabIndex, bool animation) {
     }
     currentTab = tabIndex;
     // The rows fade in one after another; a row's own alpha says whether it is for sale yet.
-    auto show = [animation](engine::ui::CanvasGroup* group, int index, float alpha) {
+    StopRowFades();
+    auto show = [this, animation](engine::ui::CanvasGroup* group, int index, float alpha) {
         if (!group) {
             return;
         }
@@ -271,9 +286,9 @@ void UISecretaryWindow::ActivateTab(int tabIndex, bool animation) {
             return;
         }
         group->alpha = 0.0f;
-        Tween::DoFade(group, alpha, kRowFadeTime)
-            .SetDelay(kRowDelay + kRowDelayStep * static_cast<float>(index))
-            .SetEasing(Ease::Type::SineOut);
+        rowFades.push_back(Tween::DoFade(group, alpha, kRowFadeTime)
+                               .SetDelay(kRowDelay + kRowDelayStep * static_cast<float>(index))
+                               .SetEasing(Ease::Type::SineOut));
     };
     if (tabIndex == TAB_UPGRADES) {
         for (std::size_t i = 0; i < upgradeUIPanels.size(); ++i) {

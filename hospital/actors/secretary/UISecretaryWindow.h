@@ -11,6 +11,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Template.h"
+#include "platform/tween/TweenCase.h"
 
 namespace engine {
 struct Image;
@@ -96,6 +97,7 @@ private:
     void Subscribe();
     void Unsubscribe();
     void PlaceRow(engine::GameObject* row, int index) const;
+    void StopRowFades();
 
     UIGame* mainPage = nullptr;
     engine::Ref<engine::Component> zone;
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<Pool> upgradesUIPool;
     std::vector<Upgrades::BaseUpgrade*> upgrades;
     int currentTab = -1;
+    std::vector<engine::TweenCase> rowFades;  // the rows fading in as their tab opens
     bool subscribed = false;
 };
 
