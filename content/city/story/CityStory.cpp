@@ -432,7 +432,7 @@ void BuildAirfield(const CityLayout& layout, const StoryHud& hud) {
 // ---------------------------------------------------------------- the ways there
 
 // A fingerpost on a street corner: a post with a board naming where the way goes on. The board
-// faces the way the walker comes from (`yaw`), so it is read on the approach.
+// faces the way the walker comes from (`yaw` turns its face, -z, that way), so it is read on the approach.
 void Fingerpost(const char* name, const Vector3& at, float yaw, const char* text, unsigned board) {
     GameObject* post = Site(name, at, yaw);
     GameObject* look = GameObject::Create("Look", post->transform());
@@ -457,9 +457,9 @@ void RoadArrow(const char* name, const Vector3& at, float yaw) {
 // The streets from the start square to the red bridge, and from the park on to the desert: a
 // post at every turn, on the pavement clear of the lamps (a lamp stands 0.7 m behind the kerb).
 void BuildWays() {
-    Fingerpost("Way Bridge 1", {1094.0f, 20.15f, 994.0f}, 200.0f, "RED BRIDGE", kRed);
-    Fingerpost("Way Bridge 2", {1094.0f, 20.15f, 1294.0f}, 180.0f, "RED BRIDGE", kRed);
-    Fingerpost("Way Bridge 3", {1206.0f, 20.15f, 1306.0f}, 270.0f, "RED BRIDGE", kRed);
+    Fingerpost("Way Bridge 1", {1094.0f, 20.15f, 994.0f}, 26.0f, "RED BRIDGE", kRed);
+    Fingerpost("Way Bridge 2", {1094.0f, 20.15f, 1294.0f}, 0.0f, "RED BRIDGE", kRed);
+    Fingerpost("Way Bridge 3", {1206.0f, 20.15f, 1306.0f}, 90.0f, "RED BRIDGE", kRed);
     RoadArrow("Way Desert 1", {1100.0f, 20.0f, 1000.0f}, 270.0f);
     RoadArrow("Way Desert 2", {700.0f, 20.0f, 1000.0f}, 180.0f);
     RoadArrow("Way Desert 3", {700.0f, 20.0f, 800.0f}, 270.0f);

@@ -4,14 +4,22 @@
 #include <memory>
 
 #include "city/core/SaveSystem.h"
+#include "city/flow/Disable.h"
 #include "city/story/MetroScript.h"
+#include "content/city/CityFollowCamera.h"
+#include "content/city/CityMovers.h"
+#include "content/city/CityWalker.h"
 #include "content/city/flow/FlowKit.h"
 #include "content/city/story/StorySounds.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/ProceduralRig.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/ScriptSteered.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImageEffects.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/GameObject.h"
@@ -136,6 +144,8 @@ GameObject* Train(Transform* root) {
         }
     }
     Box(t, "Door Frame", {0, 2.3f, -1.5f}, {3.2f, 0.2f, 0.12f}, 0xFFD54F);
+    // The step from the platform's edge into the door.
+    Box(t, "Door Step", {0, -0.1f, -2.0f}, {2.8f, 0.2f, 1.1f}, 0x8A96A8, true);
     for (int i = 0; i < 4; ++i) {
         const float x = -7.0f + static_cast<float>(i) * 4.6f;
         Box(t, "Seat", {x, 0.45f, 1.0f}, {3.2f, 0.18f, 0.7f}, kMetroBlue, true);
@@ -194,6 +204,27 @@ GameObject* Tunnel(Transform* root) {
     return wall;
 }
 
+// The city's walker, tagged "dambul", the one a script's goto steers.
+GameObject* Walker(const Vector3& at, float yaw) {
+    GameObject* walker = GameObject::Create("Metro Walker");
+    walker->SetTag("dambul");
+    walker->transform()->SetPosition(at);
+    walker->transform()->SetEulerAngles({0, yaw, 0});
+    auto* body = walker->AddComponent<CharacterController>();
+    body->radius = 0.35f;
+    body->height = 1.8f;
+    body->center = {0, 0.92f, 0};
+    walker->AddComponent<Animator>()->SetController(city::CityPersonController());
+    auto* rig = walker->AddComponent<ProceduralRig>();
+    rig->shirtColor = Hex(0xFFB347);
+    rig->pantsColor = Hex(0x3A4670);
+    rig->hairColor = Hex(0x5C3A1E);
+    rig->Build(RigKind::Person);
+    walker->AddComponent<city::CityWalker>();
+    walker->AddComponent<ScriptSteered>();
+    return walker;
+}
+
 void BuildMetro() {
     flow::LightIndoors(0x8A94A0, {{-12, 4.2f, 2}, {0, 4.2f, 2}, {12, 4.2f, 2}, {0, 3.5f, 8}}, 0xFFFFFF);
     GameObject* rootObject = GameObject::Create("Metro Station");
@@ -205,9 +236,20 @@ void BuildMetro() {
     board->label = NameBoard(root, {4, 3.6f, 10.05f}, 7.0f, kMetroBlue, "CENTRAL");
     board->train = train;
 
-    Camera* camera = flow::ViewCamera({0, 9.5f, -12.0f}, {0, 0.3f, 3.5f}, 60.0f);
+    // The player comes down the stairs at the hall's east end, the camera behind and above.
+    Walker({17.0f, 0.05f, -2.5f}, 270.0f);
+    GameObject* view = GameObject::Create("Main Camera");
+    view->SetTag("MainCamera");
+    Camera* camera = view->AddComponent<Camera>();
+    camera->fieldOfView = 60.0f;
+    auto* follow = view->AddComponent<city::CityFollowCamera>();
+    follow->distance = 7.0f;
+    follow->height = 4.5f;
+    follow->yaw = 270.0f;
     camera->clearFlags = CameraClearFlags::SolidColor;  // the dark of the underground round the station
     camera->backgroundColor = Hex(0x1B222C);
+    camera->gameObject()->AddComponent<ColorFilter>()->SetEnabled(false);
+    camera->gameObject()->AddComponent<Disable>();
     flow::BuildFade();
     GameObject* canvas = flow::ScreenCanvas("Metro Canvas", 10);
     flow::TitleBoard(canvas, "Metro", "walk to the edge: the train comes", 0x5E87C9);
@@ -223,8 +265,20 @@ void BuildMetro() {
         m->button = back;
         return m;
     };
-    metro("Platform Volume", 4, root, {0, 1.0f, 2.4f}, {36, 2.0f, 5.0f});
-    metro("Call Volume", 1, root, {2, 1.0f, 4.1f}, {8, 2.0f, 1.6f});
+    // The platform's volume takes in the train standing at it, so a rider stays within it.
+    metro("Platform Volume", 4, root, {0, 1.0f, 4.6f}, {36, 2.0f, 9.6f});
+    metro("Call Volume", 1, root, {2, 1.0f, 3.0f}, {8, 2.0f, 2.0f});
+    // Nobody steps off the edge: a rail along it, open at the train's door while the train stands there.
+    for (float x0 : {-22.0f, 1.5f}) {
+        const float len = x0 < 0 ? 20.5f : 20.5f;
+        GameObject* rail = GameObject::Create("Edge Guard", root);
+        rail->transform()->SetLocalPosition({x0 + len * 0.5f, 1.0f, kPlatformEdge + 0.1f});
+        rail->AddComponent<BoxCollider>()->size = {len, 2.0f, 0.2f};
+    }
+    GameObject* gap = GameObject::Create("Door Gap Guard", root);
+    gap->transform()->SetLocalPosition({0, 1.0f, kPlatformEdge + 0.1f});
+    gap->AddComponent<BoxCollider>()->size = {3.0f, 2.0f, 0.2f};
+    train->GetComponent<TrainMotion>()->doorGuard = gap;
     metro("Door Volume", 2, train->transform(), {0, 1.0f, -0.6f}, {2.6f, 2.0f, 1.4f});
 }
 
@@ -235,15 +289,19 @@ void TrainMotion::LateUpdate() {
     if (!animator) return;
     const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
     const bool arriving = info.IsName(MetroScript::kArriveState);
-    if (arriving && !wasArriving)
+    if (arriving && !wasArriving) {
         if (auto* chime = GetComponent<AudioSource>()) chime->Play();
+        // After a ride the train is already at the platform: it only creeps the last metres.
+        arriveFrom = wasLeaving ? platformX - 2.5f : tunnelX;
+    }
     wasArriving = arriving;
+    wasLeaving = info.IsName(MetroScript::kLeaveState);
     Vector3 p = transform()->LocalPosition();
     Vector3 euler{0, 0, 0};
     if (arriving) {
         const float t = Mathf::Clamp01(info.normalizedTime);
         const float ease = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
-        p.x = tunnelX + (platformX - tunnelX) * ease;
+        p.x = arriveFrom + (platformX - arriveFrom) * ease;
     } else if (info.IsName(MetroScript::kLeaveState)) {
         p.x = platformX;
         euler.x = std::sin(Time::time * 7.0f) * 0.5f;  // the carriage rocks on the rails
@@ -252,6 +310,10 @@ void TrainMotion::LateUpdate() {
     }
     transform()->SetLocalPosition(p);
     transform()->SetLocalEulerAngles(euler);
+    // The gap at the door is open only while the train stands at the platform.
+    const bool standing = (arriving && info.normalizedTime >= 1.0f) || info.IsName(MetroScript::kLeaveState);
+    if (GameObject* guard = doorGuard.Get())
+        if (auto* box = guard->GetComponent<BoxCollider>(); box && box->Enabled() == standing) box->SetEnabled(!standing);
     // The roof comes off while a rider is inside, so the view sees them.
     bool rider = false;
     for (Transform* c : transform()->Children())

@@ -3,6 +3,7 @@
 // the tunnel when the player walks up to the edge and leaves through it with the player aboard
 // (the tunnel's lights rushing past on both sides for the ride), the station's name board that
 // reads the other line's station on arrival, and the way back up to the street.
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
@@ -24,10 +25,13 @@ class TrainMotion : public engine::Component {
 public:
     float tunnelX = -70.0f;  // where it waits, out of sight
     float platformX = 0.0f;
+    engine::Ref<engine::GameObject> doorGuard;  // the platform edge's rail at the door
     void LateUpdate() override;
 
 private:
     bool wasArriving = false;
+    bool wasLeaving = false;
+    float arriveFrom = -70.0f;
 };
 
 // The tunnel round the train while it runs: walls with lights that stream past, over the

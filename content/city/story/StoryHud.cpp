@@ -78,8 +78,8 @@ StoryHud BuildStoryHud(int sortingOrder) {
     StoryHud h;
     h.canvas = flow::ScreenCanvas("Story Canvas", sortingOrder);
 
-    // The phone: a dark body, its bright screen, the caller's picture and name, the message.
-    ui::Image* body = Card(h.canvas, "Text Panel", 0x1F2A44, {1.0f, 0.5f}, {440, 40}, {420, 250}, 1.0f);
+    // The phone, on the left (the right holds the shops' ways in): a dark body, its bright screen, the caller's picture and name, the message.
+    ui::Image* body = Card(h.canvas, "Text Panel", 0x1F2A44, {0.0f, 0.5f}, {-440, 20}, {420, 250}, 1.0f);
     h.panel = body->gameObject();
     body->raycastTarget = false;
     h.panel->AddComponent<Animator>()->SetController(

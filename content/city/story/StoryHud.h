@@ -1,5 +1,5 @@
 #pragma once
-// The story's screen: the phone whose messages are typed in as it slides in from the right, the
+// The story's screen: the phone whose messages are typed in as it slides in from the left, the
 // incoming calls (Diana's, the doctor's) with their answer buttons, the desert's mission button,
 // the mission countdown with its failure card, and the waypoint marker HUD. Built once per scene
 // that tells the story; the scene wires what the buttons do.
@@ -52,8 +52,8 @@ void SetCaller(const StoryHud& hud, const std::string& name, unsigned rgb);
 class PanelSlide : public engine::Component {
 public:
     // The panel's right edge from the screen's (its pivot is there).
-    engine::Vector2 shown{-24.0f, 40.0f};
-    engine::Vector2 hidden{440.0f, 40.0f};
+    engine::Vector2 shown{24.0f, 20.0f};
+    engine::Vector2 hidden{-440.0f, 20.0f};
     float seconds = 0.35f;
     void LateUpdate() override;
 };
