@@ -463,6 +463,10 @@ void BuildWays() {
     RoadArrow("Way Desert 1", {1100.0f, 20.0f, 1000.0f}, 270.0f);
     RoadArrow("Way Desert 2", {700.0f, 20.0f, 1000.0f}, 180.0f);
     RoadArrow("Way Desert 3", {700.0f, 20.0f, 800.0f}, 270.0f);
+    // On to the airport: down the town's west avenue, past the airport's west end, along the runway.
+    RoadArrow("Way Airport 1", {700.0f, 20.0f, 700.0f}, 180.0f);
+    RoadArrow("Way Airport 2", {700.0f, 20.0f, 450.0f}, 90.0f);
+    RoadArrow("Way Airport 3", {1200.0f, 20.0f, 450.0f}, 90.0f);
 }
 
 // ---------------------------------------------------------------- the whole story in the city
