@@ -337,7 +337,7 @@ void BuildAirfield(const CityLayout& layout, const StoryHud& hud) {
     if (!start) return;
     GameObject* plane = kitslab::BuildAeroplane("Aeroplane", start->position + Vector3(0, kitslab::kAeroplaneRestHeight, 0),
                                                 start->yaw);
-    // Its cabin door swings open on boarding ("mutqbacacum"), its steps beside it.
+    // Its cabin door swings open on boarding ("mutqbacacum"), its steps beside it, clear of the wing.
     Transform* door = plane->transform();
     GameObject* hinge = GameObject::Create("Cabin Door", door);
     hinge->transform()->SetLocalPosition({-0.66f, 0.1f, 0.9f});
@@ -363,7 +363,7 @@ void BuildAirfield(const CityLayout& layout, const StoryHud& hud) {
 
     const Quaternion turn = Quat::Euler(0, start->yaw, 0);
     const Vector3 left = turn * Vector3(-1, 0, 0);
-    GameObject* steps = Site("Aeroplane Steps", start->position + left * 3.6f + turn * Vector3(0, 0, 0.9f), start->yaw);
+    GameObject* steps = Site("Aeroplane Steps", start->position + left * 6.8f + turn * Vector3(0, 0, 0.9f), start->yaw);
     for (int i = 0; i < 4; ++i)
         Box(steps->transform(), "Step", {-0.3f * static_cast<float>(i), 0.15f + 0.3f * static_cast<float>(i), 0},
             {0.5f, 0.3f, 1.2f}, 0xC9CDD3);
@@ -466,7 +466,8 @@ void BuildWays() {
     // On to the airport: down the town's west avenue, past the airport's west end, along the runway.
     RoadArrow("Way Airport 1", {700.0f, 20.0f, 700.0f}, 180.0f);
     RoadArrow("Way Airport 2", {700.0f, 20.0f, 450.0f}, 90.0f);
-    RoadArrow("Way Airport 3", {1200.0f, 20.0f, 450.0f}, 90.0f);
+    RoadArrow("Way Airport 3", {1200.0f, 20.0f, 440.0f}, 90.0f);
+    RoadArrow("Way Airport 4", {1655.0f, 20.0f, 440.0f}, 90.0f);  // beside the aeroplane's steps
 }
 
 // ---------------------------------------------------------------- the whole story in the city
