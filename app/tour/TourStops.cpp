@@ -2,6 +2,10 @@
 
 #include "app/tour/TourStop.h"
 
+#include <cmath>
+
+#include "platform/prefs/PlayerPrefs.h"
+
 namespace app {
 namespace {
 
@@ -29,6 +33,13 @@ std::string Expect(const Json& state, std::initializer_list<Json> path, const Js
     return std::string(what) + " is " + got.dump() + ", not " + want.dump();
 }
 
+// How far the city's player stands from (x, z), or -1 when the state has no player.
+double DistanceFrom(const Json& state, double x, double z) {
+    const Json& p = At(state, {"player", "position"});
+    if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[2].is_number()) return -1.0;
+    return std::hypot(p[0].get<double>() - x, p[2].get<double>() - z);
+}
+
 bool Holds(const Json& list, const Json& value) {
     if (!list.is_array()) return false;
     for (const Json& v : list)
@@ -54,12 +65,27 @@ std::vector<TourStop> DefaultTour() {
                          return Expect(s, {"scene"}, "Home", "the scene");
                      }});
     // The flat's way out is held back for a second after arriving; the street's welcome banner
-    // shows a few seconds before the HUD takes taps.
-    stops.push_back({"city", "City", "tap Back To City", "wait 9", TourBot::None, [](const Json& s) {
-                         return Expect(s, {"scene"}, "City", "the scene");
+    // shows a few seconds before the HUD takes taps. Then a walk along the start square.
+    stops.push_back({"city on foot", "City", "tap Back To City", "wait 9\nmove 1 0 for 2\nwait 0.5", TourBot::None,
+                     [](const Json& s) {
+                         if (std::string why = Expect(s, {"scene"}, "City", "the scene"); !why.empty()) return why;
+                         const double walked = DistanceFrom(s, 1070, 945);  // the spawn
+                         return walked > 2.0 ? std::string() : "the walker is " + std::to_string(walked) + " m from the spawn";
+                     }});
+    // Into the pub through its door on the street (the entrance shows an ad first), and back out
+    // by its button.
+    stops.push_back({"pub", "Pub", "goto Entrance Depi Pub within 0.6\nwait 6\ntap AdClose", "wait 1.5", TourBot::None, [](const Json& s) {
+                         if (std::string why = Expect(s, {"scene"}, "Pub", "the scene"); !why.empty()) return why;
+                         return Expect(s, {"returnPoint", "level"}, "Depi Pub", "the return point's destination");
+                     }});
+    stops.push_back({"city from the pub", "City", "tap Back To City", "wait 2", TourBot::None, [](const Json& s) {
+                         if (std::string why = Expect(s, {"scene"}, "City", "the scene"); !why.empty()) return why;
+                         const double off = DistanceFrom(s, 1050, 887.6 + 5.0);  // 5 m north of the pub's door
+                         return off >= 0 && off < 1.5 ? std::string()
+                                                      : "the walker is " + std::to_string(off) + " m from the pub's doorstep";
                      }});
     // The hospital's bot plays, then the player walks out of the front door over the lawn.
-    stops.push_back({"hospital", "Hospital", "tap HospitalButton", "", TourBot::Hospital, [](const Json& s) {
+    stops.push_back({"hospital", "Hospital", "goto Hospital Door within 60\ntap HospitalButton", "", TourBot::Hospital, [](const Json& s) {
                          return Expect(s, {"scene"}, "Hospital", "the scene");
                      }});
     stops.push_back({"city again", "City", "goto Hospital Exit within 4\nmove 0 -1 for 3", "wait 1", TourBot::None,
@@ -84,6 +110,12 @@ std::vector<TourStop> DefaultTour() {
                      TourBot::None,
                      // The hat is kept as its place in the head's list plus one (the second: 2).
                      [](const Json& s) { return Expect(s, {"clothes", 0, "saved"}, 2, "the hat kept"); }});
+    stops.push_back({"graphics", "City", "", "tap SettingsButton\nwait 0.5\ntap GraphicsHigh\nwait 0.3\nscreenshot {shot}\n"
+                     "tap SettingsClose\nwait 0.3",
+                     TourBot::None, [](const Json&) {
+                         const int graph = engine::PlayerPrefs::GetInt("Graph", -1);
+                         return graph == 1 ? std::string() : "the graphics setting is " + std::to_string(graph) + ", not 1 (high)";
+                     }});
     return stops;
 }
 

@@ -39,8 +39,9 @@ TEST_F(TourRun, TheWholePathIsPlayedFromAFreshFolderAndEveryStopReported) {
     ASSERT_EQ(Tour("--report report.json", out), 0) << out;
     const Json report = State("report.json");
     ASSERT_TRUE(report.is_object()) << out;
-    EXPECT_EQ(Names(report), (std::vector<std::string>{"consent", "intro", "menu", "home", "city", "hospital",
-                                                       "city again", "garage", "wardrobe", "quit"}));
+    EXPECT_EQ(Names(report),
+              (std::vector<std::string>{"consent", "intro", "menu", "home", "city on foot", "pub", "city from the pub",
+                                        "hospital", "city again", "garage", "wardrobe", "graphics", "quit"}));
     for (const Json& s : report["stops"]) {
         SCOPED_TRACE(s["name"].get<std::string>());
         EXPECT_TRUE(s["reached"].get<bool>());
@@ -52,12 +53,13 @@ TEST_F(TourRun, TheWholePathIsPlayedFromAFreshFolderAndEveryStopReported) {
         EXPECT_GT(s["frameMean"].get<double>(), 0.0);
         EXPECT_GE(s["frameP99"].get<double>(), s["frameMean"].get<double>() * 0.5);
     }
-    const Json& hospital = report["stops"][5];
+    const Json& hospital = report["stops"][7];
     ASSERT_TRUE(hospital.contains("bot")) << hospital.dump();
     EXPECT_FALSE(hospital["bot"]["purchases"].empty()) << "the bot buys something";
     EXPECT_GE(hospital["bot"]["duration"].get<double>(), 59.0);
     EXPECT_EQ(report["stops"][1]["scene"], "Startgame");
-    EXPECT_EQ(report["stops"][5]["scene"], "Hospital");
+    EXPECT_EQ(report["stops"][5]["scene"], "Pub");
+    EXPECT_EQ(hospital["scene"], "Hospital");
     // The city was visited again, so its memory is compared with the first visit.
     ASSERT_FALSE(report["revisits"].empty());
     EXPECT_EQ(report["revisits"][0]["scene"], "City");
@@ -69,10 +71,11 @@ TEST_F(TourRun, TheWholePathIsPlayedFromAFreshFolderAndEveryStopReported) {
 TEST_F(TourRun, AResumeAtAMiddleStopGoesOnFromTheSavesTheStopsBeforeLeft) {
     std::string out;
     ASSERT_EQ(Tour("--tour-to hospital --report first.json", out), 0) << out;
-    EXPECT_EQ(Names(State("first.json")).size(), 7u) << "six stops and the quit";
+    EXPECT_EQ(Names(State("first.json")).size(), 9u) << "eight stops and the quit";
     ASSERT_EQ(Tour("--tour-from \"city again\" --report second.json", out), 0) << out;
     EXPECT_NE(out.find("the saves the stop \"hospital\" left came back after the restart"), std::string::npos) << out;
-    EXPECT_EQ(Names(State("second.json")), (std::vector<std::string>{"city again", "garage", "wardrobe", "quit"}));
+    EXPECT_EQ(Names(State("second.json")),
+              (std::vector<std::string>{"city again", "garage", "wardrobe", "graphics", "quit"}));
 }
 
 // A restart whose saves are not what the stops before left is a failed tour, naming what differs.
@@ -119,7 +122,7 @@ TEST_F(TourRun, CommandLinesItRefuses) {
     };
     for (const Case& c : {Case{"--tour-from nowhere", "no tour stop named \"nowhere\"; the stops: \"consent\""},
                           Case{"--tour-to nowhere", "no tour stop named \"nowhere\""},
-                          Case{"--tour-from garage --tour-to city", "comes before its first"},
+                          Case{"--tour-from garage --tour-to pub", "comes before its first"},
                           Case{"--scene City", "it takes no --script, --scene or --autoplay"}}) {
         std::string out;
         EXPECT_EQ(Tour(c.args, out), 2) << c.args << "\n" << out;
