@@ -91,6 +91,9 @@ TourRunner::TourRunner(std::vector<TourStop> s, const Options& o, engine::Scenar
     sceneToken = engine::SceneManager::SceneLoaded().Add([this](engine::Scene*, engine::LoadSceneMode mode) {
         if (mode == engine::LoadSceneMode::Single) hospitalLevelLoaded = false;
     });
+    unloadToken = engine::SceneManager::SceneUnloading().Add([this](engine::Scene*) {
+        if ((phase == Phase::Enter || phase == Phase::Arrive) && changeAt < 0) changeAt = Now();
+    });
 }
 
 bool TourRunner::Playable(const std::string& scene) const {
@@ -102,6 +105,7 @@ TourRunner::~TourRunner() {
     engine::Log::MessageReceived().Remove(logToken);
     Tarvel::LevelSystem::LevelController::OnLevelLoaded().Remove(levelToken);
     engine::SceneManager::SceneLoaded().Remove(sceneToken);
+    engine::SceneManager::SceneUnloading().Remove(unloadToken);
     if (hospitalBot) engine::World::Current().RemoveSystem(hospitalBot.get());
     if (balance) balance->Detach();
 }
@@ -198,6 +202,8 @@ void TourRunner::StartStop() {
     warnings = errors = 0;
     shotTaken = false;
     heldSince = -1.0;
+    changeAt = -1.0;
+    playableAt = -1.0;
     arrived = false;
     phaseGameTime = engine::Time::unscaledTime;
     engine::Log::Info(std::string(kTag) + "stop \"" + stop.name + "\" (" + stop.scene + ")");
@@ -259,6 +265,7 @@ void TourRunner::BeforeFrame() {
             break;
         }
         case Phase::Enter:
+            WatchArrival();
             if (player.Finished()) {
                 leftAt = Now();
                 phase = Phase::Arrive;
@@ -267,14 +274,16 @@ void TourRunner::BeforeFrame() {
             break;
         case Phase::Arrive: {
             const std::string scene = ActiveScene();
-            const bool here = scene == stops[index].scene;
-            if (here && engine::GameLoading::IsScreenShown() && engine::GameLoading::IsReadyToHide()) {
-                if (heldSince < 0) heldSince = Now();
-            }
+            WatchArrival();
             if (Playable(stops[index].scene)) {
-                const double now = Now();
-                current.loadingScreenHeld = heldSince >= 0 ? now - heldSince : 0.0;
-                current.timeToInteractive = now - leftAt - current.loadingScreenHeld;
+                // Timed from the first scene change on the way (fades, ads and walks before it are
+                // the game's pacing, reported as beforeChange), or from the leaving input.
+                const double playable = playableAt >= 0 ? playableAt : Now();
+                const double held = heldSince >= 0 ? playable - heldSince : 0.0;
+                const double from = changeAt >= 0 ? changeAt : leftAt;
+                current.loadingScreenHeld = held;
+                current.beforeChange = changeAt >= 0 ? std::max(0.0, changeAt - leftAt) : 0.0;
+                current.timeToInteractive = std::max(0.0, playable - from - held);
                 arrived = true;
                 if (stops[index].bot == TourBot::Hospital) {
                     hospitalBot = std::make_unique<Tarvel::Autoplay::AutoplayBot>();
@@ -308,6 +317,16 @@ void TourRunner::BeforeFrame() {
             break;
         case Phase::Done: break;
     }
+}
+
+void TourRunner::WatchArrival() {
+    const std::string& scene = stops[index].scene;
+    const bool here = ActiveScene() == scene;
+    if (here && playableAt < 0 && engine::GameLoading::IsScreenShown() && engine::GameLoading::IsReadyToHide()) {
+        if (heldSince < 0) heldSince = Now();
+    }
+    // A change that began under the leaving steps (a walk into a door) may be over before they end.
+    if (changeAt >= 0 && playableAt < 0 && Playable(scene)) playableAt = Now();
 }
 
 void TourRunner::AfterFrame(double frameSeconds, double renderSeconds) {
@@ -369,6 +388,7 @@ std::string TourRunner::ReportJson(const std::vector<StopRecord>& records, doubl
                   {"reached", r.reached},
                   {"timeToInteractive", r.timeToInteractive},
                   {"loadingScreenHeld", r.loadingScreenHeld},
+                  {"beforeChange", r.beforeChange},
                   {"frames", r.frames.size()},
                   {"frameMean", frameMean},
                   {"frameP99", P99(r.frames)},

@@ -33,8 +33,9 @@ public:
         std::string name, scene;
         bool reached = false;
         std::string why;  // what was missing when not reached
-        double timeToInteractive = 0.0;     // wall seconds from the leaving input to the scene playable
+        double timeToInteractive = 0.0;     // wall seconds from the first scene change on the way to the scene playable
         double loadingScreenHeld = 0.0;     // wall seconds the loading screen stayed for its minimum
+        double beforeChange = 0.0;          // wall seconds from the leaving input to the first scene change
         std::vector<double> frames;         // wall seconds of each frame played at the stop
         std::vector<double> renders;        // of which drawing
         double memoryMb = 0.0;
@@ -88,7 +89,10 @@ private:
     // The hospital is playable once its level is in (mesh built, player placed), not when its main
     // scene is.
     bool hospitalLevelLoaded = false;
-    std::uint64_t levelToken = 0, sceneToken = 0;
+    std::uint64_t levelToken = 0, sceneToken = 0, unloadToken = 0;
+    double changeAt = -1.0;    // wall clock of the first scene change since the stop began
+    double playableAt = -1.0;  // wall clock of the first playable frame after it
+    void WatchArrival();
     bool Playable(const std::string& scene) const;
     std::unique_ptr<Tarvel::Autoplay::AutoplayBot> hospitalBot;
     std::unique_ptr<Tarvel::Autoplay::BalanceReport> balance;
