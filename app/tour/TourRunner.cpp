@@ -17,9 +17,15 @@
 #include "hospital/autoplay/BalanceReport.h"
 #include "content/HospitalScenes.h"
 #include "hospital/start/LevelController.h"
+#include "shooter/autoplay/LevelReport.h"
+#include "shooter/autoplay/ShooterBot.h"
 #include "platform/app/Application.h"
 #include "platform/app/Backend.h"
+#include "platform/app/Screen.h"
+#include "platform/input/InputFeed.h"
 #include "platform/input/ScenarioPlayer.h"
+#include "platform/sdk/AdSdk.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/input/StateRegistry.h"
 #include "platform/loading/GameLoading.h"
 #include "platform/scene/SceneManager.h"
@@ -33,6 +39,8 @@ using Json = nlohmann::json;
 constexpr const char* kTag = "[Tour]: ";
 // Game seconds a stop may take to come up before it counts as not reached.
 constexpr double kArriveTimeout = 60.0;
+// Game seconds the shooter's bot may take over a level.
+constexpr double kShooterTimeout = 600.0;
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -82,6 +90,8 @@ std::string FileName(std::size_t n, const std::string& name) {
 
 TourRunner::TourRunner(std::vector<TourStop> s, const Options& o, engine::ScenarioPlayer& p, engine::Backend& b)
     : stops(std::move(s)), options(o), player(p), backend(b) {
+    // The tour's longest walks (the story's way to the desert) cross the town: give them time.
+    player.gotoTimeout = 300.0f;
     logToken = engine::Log::MessageReceived().Add([this](const std::string&, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Warning) ++warnings;
         else if (type != engine::LogType::Log) ++errors, ++totalErrors;
@@ -106,8 +116,31 @@ TourRunner::~TourRunner() {
     Tarvel::LevelSystem::LevelController::OnLevelLoaded().Remove(levelToken);
     engine::SceneManager::SceneLoaded().Remove(sceneToken);
     engine::SceneManager::SceneUnloading().Remove(unloadToken);
-    if (hospitalBot) engine::World::Current().RemoveSystem(hospitalBot.get());
-    if (balance) balance->Detach();
+    EndBots();
+}
+
+void TourRunner::EndBots() {
+    if (hospitalBot) {
+        hospitalBot->OnApplicationQuit();  // lifts the bot's finger
+        engine::World::Current().RemoveSystem(hospitalBot.get());
+        hospitalBot.reset();
+    }
+    if (shooterBot) {
+        engine::World::Current().RemoveSystem(shooterBot.get());
+        shooterBot.reset();
+    }
+    if (balance) {
+        balance->Detach();
+        balance->Finish(engine::Time::time);
+        current.botReport = balance->ToJson();
+        balance.reset();
+    }
+    if (levelReport) {
+        levelReport->Finish();
+        levelReport->Detach();
+        current.botReport = levelReport->ToJson();
+        levelReport.reset();
+    }
 }
 
 bool TourRunner::Begin(std::string& error) {
@@ -207,6 +240,10 @@ void TourRunner::StartStop() {
     arrived = false;
     phaseGameTime = engine::Time::unscaledTime;
     engine::Log::Info(std::string(kTag) + "stop \"" + stop.name + "\" (" + stop.scene + ")");
+    if (stop.bot == TourBot::Shooter) {
+        levelReport = std::make_unique<LevelReport>();
+        levelReport->Attach();
+    }
     if (stop.enter.empty()) {
         leftAt = Now();
         phase = Phase::Arrive;
@@ -225,6 +262,7 @@ std::string TourRunner::BotSteps() const {
 void TourRunner::Fail(const std::string& why) {
     if (failed) return;
     failed = true;
+    EndBots();
     current.why = why;
     engine::Log::Error(std::string(kTag) + "stop \"" + current.name + "\": " + why);
     current.warnings = warnings;
@@ -235,7 +273,31 @@ void TourRunner::Fail(const std::string& why) {
     engine::Application::Quit();
 }
 
+void TourRunner::WatchAds() {
+    if (adTapHeld) {
+        engine::InputFeed::MouseButton(0, false, adTapX, adTapY);
+        adTapHeld = false;
+        return;
+    }
+    const auto* sdk = engine::World::Current().Find<engine::AdSdk>();
+    const engine::AdSdk::Page* page = sdk ? sdk->CurrentPage() : nullptr;
+    if (!page || page->Remaining() > 0.0f || !sdk->CloseButtonVisible()) return;
+    for (engine::ui::RectTransform* rt : engine::FindObjectsOfType<engine::ui::RectTransform>()) {
+        engine::ui::Rect r;
+        if (rt->gameObject()->Name() != "AdClose" || !rt->ScreenRect(r)) continue;
+        adTapX = r.center().x;
+        adTapY = static_cast<float>(engine::Screen::height) - r.center().y;  // window pixels from the top
+        engine::InputFeed::MouseMove(adTapX, adTapY);
+        engine::InputFeed::MouseButton(0, true, adTapX, adTapY);
+        adTapHeld = true;
+        ++adsClosed;
+        engine::Log::Info(std::string(kTag) + "the ad on screen is watched to its end and closed");
+        return;
+    }
+}
+
 void TourRunner::BeforeFrame() {
+    WatchAds();
     if (phase == Phase::Done) return;
     if (player.Failed()) {
         Fail("a step failed: " + player.Error());
@@ -292,6 +354,13 @@ void TourRunner::BeforeFrame() {
                     balance->Attach();
                     phase = Phase::Bot;
                     PlaySteps(BotSteps());
+                } else if (stops[index].bot == TourBot::Shooter) {
+                    // The bot plays the level once and lets its result show; the stop's steps follow.
+                    shooterBot = std::make_unique<ShooterBot>();
+                    shooterBot->quitWhenDone = false;
+                    engine::World::Current().AddSystem(shooterBot.get());
+                    phase = Phase::Bot;
+                    phaseGameTime = gameTime;
                 } else {
                     phase = Phase::Play;
                     PlaySteps(stops[index].play.empty() ? "wait 0" : stops[index].play);
@@ -301,17 +370,19 @@ void TourRunner::BeforeFrame() {
             }
             break;
         }
-        case Phase::Bot:
-            if (player.Finished()) {
-                hospitalBot->OnApplicationQuit();  // lifts the bot's finger
-                engine::World::Current().RemoveSystem(hospitalBot.get());
-                balance->Detach();
-                balance->Finish(engine::Time::time);
-                current.botReport = balance->ToJson();
+        case Phase::Bot: {
+            const bool over = shooterBot ? shooterBot->Done() : player.Finished();
+            if (shooterBot && !over && gameTime - phaseGameTime > kShooterTimeout) {
+                Fail("the shooter's bot did not end the level in " + std::to_string(kShooterTimeout) + " s");
+                break;
+            }
+            if (over) {
+                EndBots();
                 phase = Phase::Play;
                 PlaySteps(stops[index].play.empty() ? "wait 0" : stops[index].play);
             }
             break;
+        }
         case Phase::Play:
             if (player.Finished()) FinishStop();
             break;
@@ -343,6 +414,11 @@ void TourRunner::FinishStop() {
     if (why.empty() && stop.bot == TourBot::Hospital) {
         const Json bot = Json::parse(current.botReport, nullptr, false);
         if (!bot.is_object() || !bot.contains("purchases") || bot["purchases"].empty()) why = "the hospital's bot bought nothing";
+    }
+    if (why.empty() && stop.bot == TourBot::Shooter) {
+        const Json bot = Json::parse(current.botReport, nullptr, false);
+        const Json* level = bot.is_object() && bot.contains("levels") && !bot["levels"].empty() ? &bot["levels"][0] : nullptr;
+        if (!level || !level->value("won", false)) why = "the shooter's bot did not win the level: " + current.botReport;
     }
     if (!options.tourShots.empty() && !shotTaken) {
         const std::string path = (std::filesystem::path(options.tourShots) / FileName(index, stop.name)).string();

@@ -25,6 +25,9 @@ class AutoplayBot;
 class BalanceReport;
 }  // namespace Tarvel::Autoplay
 
+class LevelReport;
+class ShooterBot;
+
 namespace app {
 
 class TourRunner {
@@ -96,6 +99,14 @@ private:
     bool Playable(const std::string& scene) const;
     std::unique_ptr<Tarvel::Autoplay::AutoplayBot> hospitalBot;
     std::unique_ptr<Tarvel::Autoplay::BalanceReport> balance;
+    std::unique_ptr<ShooterBot> shooterBot;
+    std::unique_ptr<LevelReport> levelReport;  // attached from the stop's start: it hears the level load
+    void EndBots();
+    // A patient viewer: an ad page is watched to its end and then closed with a tap on "AdClose".
+    void WatchAds();
+    bool adTapHeld = false;
+    float adTapX = 0, adTapY = 0;
+    int adsClosed = 0;
     engine::Event<const std::string&, const std::string&, engine::LogType>::Token logToken = 0;
     int warnings = 0, errors = 0;
     int totalErrors = 0;  // over the whole run, between stops too

@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class TourBot { None, Hospital };
+enum class TourBot { None, Hospital, Shooter };
 
 struct TourStop {
     std::string name;

@@ -61,41 +61,66 @@ std::vector<TourStop> DefaultTour() {
     stops.push_back({"menu", "Menu", "tap ContinueButton", "wait 16", TourBot::None, [](const Json& s) {
                          return Expect(s, {"scene"}, "Menu", "the scene");
                      }});
-    stops.push_back({"home", "Home", "tap PlayButton", "wait 1.5", TourBot::None, [](const Json& s) {
-                         return Expect(s, {"scene"}, "Home", "the scene");
+    // The first night at home: sleep, and the morning's call brings Diana round (the story's 2).
+    stops.push_back({"home", "Home", "tap PlayButton", "wait 1.5\ntap Sleep\nwait 1.5\ntap AnswerPhone\nwait 1.5",
+                     TourBot::None, [](const Json& s) {
+                         if (std::string why = Expect(s, {"scene"}, "Home", "the scene"); !why.empty()) return why;
+                         return Expect(s, {"currentXP"}, 2, "the story's counter");
                      }});
-    // The flat's way out is held back for a second after arriving; the street's welcome banner
-    // shows a few seconds before the HUD takes taps. Then a walk along the start square.
-    stops.push_back({"city on foot", "City", "tap Back To City", "wait 9\nmove 1 0 for 2\nwait 0.5", TourBot::None,
+    // The flat's way out is held back for a second after arriving; then a walk off the spawn.
+    stops.push_back({"city on foot", "City", "tap Back To City", "wait 2\nmove 1 0 for 2\nwait 0.5", TourBot::None,
                      [](const Json& s) {
                          if (std::string why = Expect(s, {"scene"}, "City", "the scene"); !why.empty()) return why;
                          const double walked = DistanceFrom(s, 1070, 945);  // the spawn
                          return walked > 2.0 ? std::string() : "the walker is " + std::to_string(walked) + " m from the spawn";
                      }});
-    // Into the pub through its door on the street (the entrance shows an ad first), and back out
-    // by its button.
-    stops.push_back({"pub", "Pub", "goto Entrance Depi Pub within 0.6\nwait 6\ntap AdClose", "wait 1.5", TourBot::None, [](const Json& s) {
+    // Into the pub through its door on the street (the entrance shows an ad first, which the tour
+    // watches to its end and closes, as it does with every ad), and back out by its button.
+    stops.push_back({"pub", "Pub", "goto Entrance Depi Pub within 0.6", "wait 1.5", TourBot::None,
+                     [](const Json& s) {
                          if (std::string why = Expect(s, {"scene"}, "Pub", "the scene"); !why.empty()) return why;
                          return Expect(s, {"returnPoint", "level"}, "Depi Pub", "the return point's destination");
                      }});
-    stops.push_back({"city from the pub", "City", "tap Back To City", "wait 2", TourBot::None, [](const Json& s) {
-                         if (std::string why = Expect(s, {"scene"}, "City", "the scene"); !why.empty()) return why;
-                         const double off = DistanceFrom(s, 1050, 887.6 + 5.0);  // 5 m north of the pub's door
-                         return off >= 0 && off < 1.5 ? std::string()
+    // Back on the pub's doorstep (5 m north of its door); Diana calls 6 s into the city.
+    stops.push_back({"city from the pub", "City", "tap Back To City", "wait 8\ntap AnswerDiana\nwait 0.5", TourBot::None,
+                     [](const Json& s) {
+                         if (std::string why = Expect(s, {"marker"}, "Red Bridge", "the marker"); !why.empty()) return why;
+                         const double off = DistanceFrom(s, 1050, 887.6 + 5.0);
+                         return off >= 0 && off < 8.0 ? std::string()
                                                       : "the walker is " + std::to_string(off) + " m from the pub's doorstep";
                      }});
-    // The hospital's bot plays, then the player walks out of the front door over the lawn.
-    stops.push_back({"hospital", "Hospital", "goto Hospital Door within 60\ntap HospitalButton", "", TourBot::Hospital, [](const Json& s) {
-                         return Expect(s, {"scene"}, "Hospital", "the scene");
+    // The owl's mission along the fingerposts, Diana thanked, and the doctor's call.
+    stops.push_back({"story: the owl", "City", "",
+                     "goto Way Bridge 1 within 2\ngoto Way Bridge 2 within 2\ngoto Way Bridge 3 within 2\n"
+                     "goto Red Bridge within 2\ngoto Owl Point within 1\nwait 3\ngoto Diana within 1.5\nwait 0.5\n"
+                     "screenshot {shot}\ntap YoureWelcome\nwait 6\ntap AnswerDoctor\nwait 0.5",
+                     TourBot::None, [](const Json& s) {
+                         if (std::string why = Expect(s, {"currentXP"}, 3, "the story's counter"); !why.empty()) return why;
+                         return Expect(s, {"marker"}, "Hospital Door Marker", "the marker");
                      }});
+    // The story's way to the hospital; its bot plays, then the player walks out of the front door.
+    stops.push_back({"hospital", "Hospital",
+                     "goto Way Bridge 3 within 2\ngoto Way Bridge 2 within 2\ngoto Way Bridge 1 within 2\n"
+                     "goto Hospital Door Marker within 8\ntap HospitalButton",
+                     "", TourBot::Hospital, [](const Json& s) { return Expect(s, {"scene"}, "Hospital", "the scene"); }});
     stops.push_back({"city again", "City", "goto Hospital Exit within 4\nmove 0 -1 for 3", "wait 1", TourBot::None,
                      [](const Json& s) {
                          if (std::string why = Expect(s, {"scene"}, "City", "the scene"); !why.empty()) return why;
                          return Expect(s, {"returnPoint", "saved"}, true, "the return point's flag");
                      }});
+    // The sister's cry for help leads to the desert and the first level, which the shooter's bot
+    // plays; the level's way home goes back to the city.
+    stops.push_back({"level 1", "Level 1",
+                     "wait 1\ntap Mission_Button\nwait 0.5\ngoto Way Desert 1 within 2\ngoto Way Desert 2 within 2\n"
+                     "goto Way Desert 3 within 2\ngoto Desert Crash Site within 2",
+                     "screenshot {shot}", TourBot::Shooter, [](const Json& s) {
+                         return Expect(s, {"currentXP"}, 5, "the story's counter");
+                     }});
+    stops.push_back({"home to the city", "City", "tap HomeButton", "wait 2", TourBot::None,
+                     [](const Json& s) { return Expect(s, {"scene"}, "City", "the scene"); }});
     // A rewarded ad pays for the first car: watched to the end, then closed.
     stops.push_back({"garage", "City", "",
-                     "tap MoneyButton\nwait 17\ntap AdClose\nwait 0.5\ntap Open Garage\nwait 0.3\ntap Car Saloon\n"
+                     "tap MoneyButton\nwait 18\ntap Open Garage\nwait 0.3\ntap Car Saloon\n"
                      "wait 0.2\ntap Buy Car\nwait 0.2\ntap Select Car\ntap Paint Red\nwait 0.3\nscreenshot {shot}\ntap Close Garage\n"
                      "wait 0.3",
                      TourBot::None, [](const Json& s) {

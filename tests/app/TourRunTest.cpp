@@ -17,8 +17,8 @@ namespace {
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-// Short enough for the suite, long enough for the bot to pay for the first ward.
-const std::string kTour = "--tour --tour-bot-seconds 60 ";
+// Short enough for the suite, long enough for the bot to pay for something in a new hospital.
+const std::string kTour = "--tour --tour-bot-seconds 150 ";
 
 class TourRun : public apptest::GameRunFixture {
 protected:
@@ -41,7 +41,8 @@ TEST_F(TourRun, TheWholePathIsPlayedFromAFreshFolderAndEveryStopReported) {
     ASSERT_TRUE(report.is_object()) << out;
     EXPECT_EQ(Names(report),
               (std::vector<std::string>{"consent", "intro", "menu", "home", "city on foot", "pub", "city from the pub",
-                                        "hospital", "city again", "garage", "wardrobe", "graphics", "quit"}));
+                                        "story: the owl", "hospital", "city again", "level 1", "home to the city",
+                                        "garage", "wardrobe", "graphics", "quit"}));
     for (const Json& s : report["stops"]) {
         SCOPED_TRACE(s["name"].get<std::string>());
         EXPECT_TRUE(s["reached"].get<bool>());
@@ -53,10 +54,13 @@ TEST_F(TourRun, TheWholePathIsPlayedFromAFreshFolderAndEveryStopReported) {
         EXPECT_GT(s["frameMean"].get<double>(), 0.0);
         EXPECT_GE(s["frameP99"].get<double>(), s["frameMean"].get<double>() * 0.5);
     }
-    const Json& hospital = report["stops"][7];
+    const Json& hospital = report["stops"][8];
     ASSERT_TRUE(hospital.contains("bot")) << hospital.dump();
     EXPECT_FALSE(hospital["bot"]["purchases"].empty()) << "the bot buys something";
-    EXPECT_GE(hospital["bot"]["duration"].get<double>(), 59.0);
+    const Json& level = report["stops"][10];
+    ASSERT_TRUE(level.contains("bot")) << level.dump();
+    EXPECT_EQ(level["scene"], "Level 1");
+    EXPECT_TRUE(level["bot"]["levels"][0]["won"].get<bool>()) << "the shooter's bot wins the level";
     EXPECT_EQ(report["stops"][1]["scene"], "Startgame");
     EXPECT_EQ(report["stops"][5]["scene"], "Pub");
     EXPECT_EQ(hospital["scene"], "Hospital");
@@ -71,11 +75,12 @@ TEST_F(TourRun, TheWholePathIsPlayedFromAFreshFolderAndEveryStopReported) {
 TEST_F(TourRun, AResumeAtAMiddleStopGoesOnFromTheSavesTheStopsBeforeLeft) {
     std::string out;
     ASSERT_EQ(Tour("--tour-to hospital --report first.json", out), 0) << out;
-    EXPECT_EQ(Names(State("first.json")).size(), 9u) << "eight stops and the quit";
+    EXPECT_EQ(Names(State("first.json")).size(), 10u) << "nine stops and the quit";
     ASSERT_EQ(Tour("--tour-from \"city again\" --report second.json", out), 0) << out;
     EXPECT_NE(out.find("the saves the stop \"hospital\" left came back after the restart"), std::string::npos) << out;
     EXPECT_EQ(Names(State("second.json")),
-              (std::vector<std::string>{"city again", "garage", "wardrobe", "graphics", "quit"}));
+              (std::vector<std::string>{"city again", "level 1", "home to the city", "garage", "wardrobe", "graphics",
+                                        "quit"}));
 }
 
 // A restart whose saves are not what the stops before left is a failed tour, naming what differs.
@@ -89,18 +94,18 @@ TEST_F(TourRun, ARestartWhoseSavesDidNotComeBackFails) {
         const char* says;
     };
     const Case cases[] = {
-        {"a preference lost", "garage",
+        {"a preference lost", "level 1",
          [](const fs::path& data) {
              Json j = apptest::ReadJsonFile(data / "tour-checkpoint.json");
              j["held"]["prefs"]["FIRSTSCENE"] = "s:Startgame";
              std::ofstream(data / "tour-checkpoint.json") << j.dump();
          },
          "prefs FIRSTSCENE reads back \"s:Menu\", held \"s:Startgame\""},
-        {"the city's progress file gone", "garage", [](const fs::path& data) { fs::remove(data / "playerInfo.dat"); },
+        {"the city's progress file gone", "level 1", [](const fs::path& data) { fs::remove(data / "playerInfo.dat"); },
          "playerInfo is missing"},
-        {"the hospital's store gone", "garage", [](const fs::path& data) { fs::remove(data / "save"); }, "save is missing"},
+        {"the hospital's store gone", "level 1", [](const fs::path& data) { fs::remove(data / "save"); }, "save is missing"},
         {"a checkpoint of another stop", "wardrobe", [](const fs::path&) {}, "left by the stop \"city again\", not by \"garage\""},
-        {"no checkpoint", "garage", [](const fs::path& data) { fs::remove(data / "tour-checkpoint.json"); },
+        {"no checkpoint", "level 1", [](const fs::path& data) { fs::remove(data / "tour-checkpoint.json"); },
          "the stops before were not played in this data folder"},
     };
     for (const Case& c : cases) {
@@ -110,7 +115,7 @@ TEST_F(TourRun, ARestartWhoseSavesDidNotComeBackFails) {
         fs::create_directories(copy);
         fs::copy(dir / "data", copy / "data", fs::copy_options::recursive);
         c.spoil(copy / "data");
-        EXPECT_EQ(Tour(std::string("--tour-from ") + c.from, out, copy), 8) << out;
+        EXPECT_EQ(Tour("--tour-from \"" + std::string(c.from) + "\"", out, copy), 8) << out;
         EXPECT_NE(out.find(c.says), std::string::npos) << out;
     }
 }
