@@ -13,6 +13,7 @@ enum ExitCode : int {
     kExitNoDisplay = 5,      // no display: run with --headless
     kExitOutputFile = 6,     // a report, chart or soak file that could not be written
     kExitNotSaved = 7,       // the game's progress could not be saved at the end
+    kExitTourFailed = 8,     // a tour stop not reached, an error logged, or a save that did not read back
 };
 
 struct ExitCodeText {
@@ -20,7 +21,7 @@ struct ExitCodeText {
     const char* meaning;
 };
 
-inline constexpr std::array<ExitCodeText, 8> kExitCodes{{
+inline constexpr std::array<ExitCodeText, 9> kExitCodes{{
     {kExitDone, "done"},
     {kExitStartFailure, "start-up failure (the data folder, the trace file, or another copy of the game using the data folder)"},
     {kExitBadCommandLine, "bad command line, scene or script"},
@@ -29,6 +30,7 @@ inline constexpr std::array<ExitCodeText, 8> kExitCodes{{
     {kExitNoDisplay, "no display (run with --headless)"},
     {kExitOutputFile, "a report, chart or soak file that could not be written"},
     {kExitNotSaved, "the game's progress could not be saved when the run ended (the log says why)"},
+    {kExitTourFailed, "the tour failed: a stop not reached, an error logged, or a save that did not read back (the report says which)"},
 }};
 
 }  // namespace app

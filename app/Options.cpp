@@ -116,6 +116,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
            "Read the hospital's settings (prices, rewards, timings) from DIR instead of the shipped ones")
         ->check(Value())
         ->check(CLI::ExistingDirectory);
+    cli.add_flag("--tour", o.tour, "Play the whole game from a fresh data folder, stop by stop, through the input path");
+    cli.add_option("--tour-shots", o.tourShots, "With --tour: write a screenshot of every stop into DIR")->check(Value());
+    cli.add_option("--tour-from", o.tourFrom, "With --tour: start at the stop NAME, from the saves the earlier stops left")
+        ->check(Value());
+    cli.add_option("--tour-to", o.tourTo, "With --tour: end after the stop NAME")->check(Value());
+    cli.add_option("--tour-bot-seconds", o.tourBotSeconds, "With --tour: game seconds a bot plays (default 180)")
+        ->check(Real(1.0, 3600.0));
     cli.add_flag("--watch-settings", o.watchSettings,
                  "Reload a settings file a moment after it is saved; a broken edit is refused and logged");
     try {

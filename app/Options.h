@@ -32,6 +32,11 @@ struct Options {
     bool quitWhenInteractive = false;  // print "interactive ..." after the hospital's first playable frame, then stop
     std::string settingsDir;       // empty: the settings shipped with the game
     bool watchSettings = false;    // reload a settings file when it changes
+    bool tour = false;             // play the game's whole path through the input layer, stop by stop
+    std::string tourShots;         // a folder for a screenshot of every stop
+    std::string tourFrom;          // start the tour at this stop, from the saves the stops before it left
+    std::string tourTo;            // end the tour after this stop
+    double tourBotSeconds = 180.0; // game seconds a bot plays at its stop
 };
 
 // Parses argv; returns the exit code to leave with, or nothing to go on.

@@ -12,6 +12,7 @@
 #include "app/ExitCodes.h"
 #include "app/StopSignals.h"
 #include "app/TraceSession.h"
+#include "app/tour/TourRunner.h"
 #include "content/Content.h"
 #include "content/HospitalSettings.h"
 #include "content/SettingsWatcher.h"
@@ -119,7 +120,7 @@ int Run(const Options& o) {
     // Windowed by default. Headless runs have no window, GPU or sound, except that a headless
     // screenshot draws through SDL's offscreen driver (EGL, no display needed).
     std::unique_ptr<engine::Backend> backend;
-    const bool offscreen = o.headless && !o.screenshot.empty();
+    const bool offscreen = o.headless && (!o.screenshot.empty() || (o.tour && !o.tourShots.empty()));
     if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (o.headless && !offscreen) backend = std::make_unique<engine::NullBackend>();
     else backend = std::make_unique<engine::SdlBackend>(engine::SdlBackendOptions{offscreen, !offscreen});
@@ -146,6 +147,22 @@ int Run(const Options& o) {
     if (o.headless && !offscreen) world.Get<engine::ui::UISystem>().SetDrawing(false);
 
     engine::ScenarioPlayer* scenario = nullptr;
+    // The tour plays its stops through the scenario player, as a script would.
+    std::unique_ptr<TourRunner> tour;
+    if (o.tour) {
+        if (!o.script.empty() || !o.scene.empty() || o.autoplay) {
+            std::fprintf(stderr, "--tour plays its own path: it takes no --script, --scene or --autoplay\n");
+            return kExitBadCommandLine;
+        }
+        scenario = &world.Get<engine::ScenarioPlayer>();
+        scenario->SetBackend(backend.get());
+        tour = std::make_unique<TourRunner>(DefaultTour(), o, *scenario, *backend);
+        std::string error;
+        if (!tour->Begin(error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kExitBadCommandLine;
+        }
+    }
     if (!o.script.empty()) {
         scenario = &world.Get<engine::ScenarioPlayer>();
         std::string error;
@@ -157,7 +174,9 @@ int Run(const Options& o) {
     }
 
     AutoplaySession autoplay;
-    if (!autoplay.Begin(o)) return kExitBadCommandLine;
+    Options sessionOptions = o;
+    if (tour) sessionOptions.report.clear();  // the tour's report, not a balance report of the whole run
+    if (!autoplay.Begin(sessionOptions)) return kExitBadCommandLine;
 
     // The bot plays the hospital: without --scene it starts in the hospital's main scene.
     const std::string first = !o.scene.empty() ? o.scene : o.autoplay ? "Hospital" : engine::SceneRegistry::NameOf(0);
@@ -170,6 +189,7 @@ int Run(const Options& o) {
     // The start-up object runs its modules (frame rate, audio, tween, scene loader, ads); its scene
     // loader opens the first scene.
     content::CreateStartUp(first);
+    if (tour) tour->AfterStartUp();
 
     // Headless and offscreen runs step a fixed time as fast as they can; a window steps the
     // time that passed, held to the target frame rate when one is set.
@@ -195,7 +215,19 @@ int Run(const Options& o) {
             dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
             last = now;
         }
+        if (tour) tour->BeforeFrame();
+        const auto frameStart = Clock::now();
         world.Frame(dt);
+        if (tour) {
+            // The tour times whole frames, the drawing finished included.
+            double render = backend->LastRenderSeconds();
+            if (auto* sdl = dynamic_cast<engine::SdlBackend*>(backend.get())) {
+                const auto finishStart = Clock::now();
+                sdl->Finish();
+                render += std::chrono::duration<double>(Clock::now() - finishStart).count();
+            }
+            tour->AfterFrame(std::chrono::duration<double>(Clock::now() - frameStart).count(), render);
+        }
         engine::Trace::DispatchQueued();
         ++frame;
         autoplay.AfterFrame(frame);
@@ -219,6 +251,7 @@ int Run(const Options& o) {
     backend->Close();
     saved = engine::PlayerPrefs::Close() && saved;
     engine::Log::DispatchQueued();
+    if (tour && !tour->End(saved) && exitCode == kExitDone) exitCode = kExitTourFailed;
     if (scenario && scenario->Failed()) {
         std::fprintf(stderr, "%s\n", scenario->Error().c_str());
         return kExitStepFailed;

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/sdk/TrackingAuthorization.h"
 #include "platform/time/Time.h"
@@ -83,7 +84,24 @@ void Ads::SubscribeSdk() {
     sdk.RewardCompleted.Add([this](int id) { OnCompleted(id); }, this);
     sdk.ShowFailed.Add([this](AdKind k, int id) { OnShowFailed(k, id); }, this);
     sdk.Loaded.Add([this](AdKind k) { OnLoaded(k); }, this);
+    engine::SceneManager::SceneLoaded().Add(
+        [this](engine::Scene*, engine::LoadSceneMode mode) {
+            if (mode == engine::LoadSceneMode::Single) OnSceneChanged();
+        },
+        this);
     subscribed = true;
+}
+
+void Ads::OnSceneChanged() {
+    if (!frozen) {
+        return;
+    }
+    // The ad is still on screen over the new scene and keeps it frozen; what comes back when it
+    // closes is the game's speed, never the slow motion of the scene it was asked for in.
+    if (timeScaleBefore < 1.0f) {
+        timeScaleBefore = 1.0f;
+    }
+    Time::timeScale = 0.0f;
 }
 
 void Ads::UnsubscribeSdk() {
@@ -96,6 +114,7 @@ void Ads::UnsubscribeSdk() {
         sdk->ShowFailed.RemoveOwner(this);
         sdk->Loaded.RemoveOwner(this);
     }
+    engine::SceneManager::SceneLoaded().RemoveOwner(this);
     subscribed = false;
 }
 

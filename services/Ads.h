@@ -83,6 +83,7 @@ private:
     void Finish(std::size_t index, bool failed);
     void SubscribeSdk();
     void UnsubscribeSdk();
+    void OnSceneChanged();
     Showing* Find(int id);
     bool Ready(engine::AdKind kind) const;
 

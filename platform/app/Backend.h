@@ -26,6 +26,8 @@ public:
     virtual bool WriteScreenshot(const std::string& path) { return false; }
     virtual int Width() const { return 0; }
     virtual int Height() const { return 0; }
+    // Wall seconds the last frame's drawing took (collecting, drawing, presenting); 0 when nothing draws.
+    virtual double LastRenderSeconds() const { return 0.0; }
 };
 
 }  // namespace engine

@@ -335,6 +335,7 @@ void SdlBackend::OnRender() {
     gl->Draw(frame, width, height, ui.get(), DrawToWindow());
     submitMs = MsSince(t1);
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window));
+    renderSeconds = MsSince(t0) / 1000.0;
     drawn = true;
     swapped = true;
 }

@@ -49,6 +49,7 @@ public:
     // Milliseconds of CPU spent collecting and submitting the last frame.
     double LastCollectMs() const { return collectMs; }
     double LastSubmitMs() const { return submitMs; }
+    double LastRenderSeconds() const override { return renderSeconds; }
     double LastMergeMs() const;
     std::size_t LastTriangleCount() const;
 
@@ -68,6 +69,7 @@ private:
     RenderFrame frame;
     int width = 0, height = 0;
     int openWidth = 0, openHeight = 0;  // the size the window's buffers were made with
+    double renderSeconds = 0.0;
     bool drawn = false;                 // a frame was drawn since the window opened
     bool swapped = false;               // and the buffers were swapped since it was drawn
     bool quit = false;

@@ -24,6 +24,11 @@ namespace {
 
 constexpr int kDragTouchId = 7001;
 constexpr float kEpsilon = 1e-4f;
+// A goto that gains less than this for kStuckSeconds steps aside for kSidestepSeconds, as a person
+// walks round a post that stands in the straight line.
+constexpr float kStuckGain = 0.2f;
+constexpr float kStuckSeconds = 1.5f;
+constexpr float kSidestepSeconds = 0.6f;
 
 bool Number(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
@@ -403,8 +408,21 @@ bool ScenarioPlayer::Step(ScenarioStep& s, bool first) {
                     break;
                 }
             }
+            if (first) gotoSidestepUntil = -1.0f;
+            if (first || dist < gotoBest - kStuckGain) {
+                gotoBest = dist;
+                gotoBestAt = elapsed;
+            } else if (elapsed - gotoBestAt > kStuckSeconds) {
+                gotoBestAt = elapsed + kSidestepSeconds;  // the next check after the step aside
+                gotoSide = -gotoSide;
+                gotoSidestepUntil = elapsed + kSidestepSeconds;
+            }
+            Vector3 heading = Vec3::Normalize(d);
+            if (elapsed < gotoSidestepUntil) {
+                heading = Vector3(heading.z * gotoSide, 0, -heading.x * gotoSide);  // square to the way
+            }
             const float yaw = movementYaw ? movementYaw() : 0.0f;
-            const Vector3 local = Quat::Euler(0, -yaw, 0) * Vec3::Normalize(d);
+            const Vector3 local = Quat::Euler(0, -yaw, 0) * heading;
             SetStick(local.x, local.z);
             return false;
         }

@@ -79,6 +79,7 @@ private:
     bool started = false;
     float elapsed = 0;
     int phase = 0;
+    float gotoBest = 0, gotoBestAt = 0, gotoSidestepUntil = -1, gotoSide = 1;  // a goto's progress
     bool failed = false;
     std::string error;
     Backend* backend = nullptr;

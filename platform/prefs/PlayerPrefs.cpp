@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -705,6 +706,65 @@ void PlayerPrefs::Save() {
     if (s.db) {
         sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+std::string AsText(const Value& v) {
+    if (const int* i = std::get_if<int>(&v)) {
+        return "i:" + std::to_string(*i);
+    }
+    if (const float* f = std::get_if<float>(&v)) {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, *f);  // shortest form that reads back exactly
+        return "f:" + std::string(buf, r.ptr);
+    }
+    return "s:" + std::get<std::string>(v);
+}
+
+}  // namespace
+
+PlayerPrefs::Entries PlayerPrefs::Snapshot() {
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    Entries out;
+    for (const auto& [key, value] : Ready().values) {
+        out.emplace(key, AsText(value));
+    }
+    return out;
+}
+
+bool PlayerPrefs::ReadFile(const std::string& path, Entries& out, std::string& error) {
+    out.clear();
+    Store s;
+    s.path = path;
+    if (sqlite3_open_v2(FileUri(path, "mode=ro").c_str(), &s.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
+        error = "cannot open " + path + ": " + (s.db ? sqlite3_errmsg(s.db) : "no memory");
+        CloseDb(s);
+        return false;
+    }
+    sqlite3_busy_timeout(s.db, kOpenBusyMs);
+    sqlite3_stmt* all = nullptr;
+    int rc = sqlite3_prepare_v2(s.db, "SELECT key, type, value FROM prefs", -1, &all, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+            LoadRow(all, s);
+        }
+    }
+    sqlite3_finalize(all);
+    if (rc != SQLITE_DONE) {
+        error = "cannot read " + path + ": " + Describe(s.db, rc);
+        CloseDb(s);
+        return false;
+    }
+    CloseDb(s);
+    for (const auto& [key, value] : s.values) {
+        out.emplace(key, AsText(value));
+    }
+    return true;
 }
 
 }  // namespace engine

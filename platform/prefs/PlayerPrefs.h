@@ -3,6 +3,7 @@
 // database in the data folder. While the file is free, every write is durable when it returns.
 // A write never waits for another process's lock: the value is kept in memory, a warning logged,
 // and the file rewritten from memory as soon as it is free. Reads never touch the disk.
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,13 @@ public:
     static Event<>& OnDeletedAll();
     // Retries writes that failed earlier and folds the journal into the database file.
     static void Save();
+
+    // Every value held now as text by key ("i:5", "f:0.5", "s:text"), and the same read from a
+    // store file on a connection of its own (read-only): a check that what the game holds is what
+    // the file gives back. False, with the reason, when the file cannot be read.
+    using Entries = std::map<std::string, std::string, std::less<>>;
+    static Entries Snapshot();
+    static bool ReadFile(const std::string& path, Entries& out, std::string& error);
 };
 
 }  // namespace engine

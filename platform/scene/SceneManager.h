@@ -30,6 +30,7 @@ private:
     LoadSceneMode mode = LoadSceneMode::Single;
     bool unload = false;
     int framesWaited = 0;
+    int requestedFrom = 0;  // an additive load: the handle of the scene active when it was asked for
 };
 
 using SceneBuilder = std::function<void(Scene& scene)>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/Log.h"
 #include "platform/core/ScratchLists.h"
@@ -460,7 +461,10 @@ bool World::SetActive(Scene* scene) {
     return true;
 }
 
-void World::RequestLoad(std::shared_ptr<AsyncOperation> op) { loadQueue.push_back(std::move(op)); }
+void World::RequestLoad(std::shared_ptr<AsyncOperation> op) {
+    if (op->mode == LoadSceneMode::Additive && !op->unload && activeScene) op->requestedFrom = activeScene->handle;
+    loadQueue.push_back(std::move(op));
+}
 
 void World::UnloadScene(Scene* scene) {
     // Destroy every root (and so every object) of the scene right away.
@@ -512,6 +516,12 @@ bool World::Activate(AsyncOperation& op) {
         }
         activeScene = nullptr;
         std::erase_if(scenes, [](const std::unique_ptr<Scene>& p) { return !p->loaded; });
+        const float before = Time::timeScale;
+        if (Time::SettleForNewScene()) {
+            char scale[32];
+            std::snprintf(scale, sizeof scale, "%g", static_cast<double>(before));
+            Log::Info(std::string("The time scale ") + scale + " of the scene left is not carried into '" + op.sceneName + "'");
+        }
     }
     auto scene = std::make_unique<Scene>();
     scene->name = op.sceneName;
@@ -545,7 +555,17 @@ void World::ProcessSceneRequests() {
         }
         if (!op->allowSceneActivation) return;
         loadQueue.erase(loadQueue.begin());
-        Activate(*op);
+        // A part streamed in for a scene that has been left meanwhile (a whole load went first)
+        // would land in the next scene: it is not loaded.
+        const bool orphan = op->requestedFrom != 0 &&
+                            std::none_of(scenes.begin(), scenes.end(), [&](const std::unique_ptr<Scene>& s) {
+                                return s->loaded && s->handle == op->requestedFrom;
+                            });
+        if (orphan) {
+            Log::Info("The additive load of '" + op->sceneName + "' is dropped: the scene that asked for it was left");
+        } else {
+            Activate(*op);
+        }
         op->progress = 1.0f;
         op->isDone = true;
         op->completed.Invoke();

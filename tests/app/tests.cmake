@@ -18,6 +18,7 @@ add_executable(app_tests
     app/VehicleLabRunTest.cpp
     app/DrivingLabRunTest.cpp
     app/InstallRunTest.cpp
+    app/TourRunTest.cpp
 )
 sorvik_test_target(app_tests)
 target_link_libraries(app_tests PRIVATE GTest::gtest GTest::gtest_main nlohmann_json::nlohmann_json)

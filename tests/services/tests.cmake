@@ -7,5 +7,6 @@ list(APPEND GAME_TEST_SOURCES
   services/ErrorListenerTest.cpp
   services/GraphicSettingsTest.cpp
   services/RateTest.cpp
+  services/SceneChangeTest.cpp
   services/ServicesSceneTest.cpp
 )

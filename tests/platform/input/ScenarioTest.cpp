@@ -52,6 +52,18 @@ public:
     }
 };
 
+// A walker that cannot step into a post of radius 0.5 at `post`: a move that would is not made, as
+// a body pressed square against a lamp post stays where it is.
+class BlockedWalker : public Component {
+public:
+    Vector3 post{0, 0, 5};
+    void Update() override {
+        const Vector3 move{Input::GetAxisRaw("Horizontal"), 0, Input::GetAxisRaw("Vertical")};
+        const Vector3 next = transform()->Position() + move * 5.0f * Time::deltaTime;
+        if (Vec3::Distance(next, post) > 0.5f) transform()->SetPosition(next);
+    }
+};
+
 class ScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -187,6 +199,19 @@ TEST_F(ScenarioTest, GotoSteersThePlayerToTheNamedObject) {
               std::string::npos)
         << q.Error();
     EXPECT_TRUE(Application::QuitRequested());
+}
+
+// A post square in the straight line: the goto steps aside once it gains nothing, and arrives.
+TEST_F(ScenarioTest, GotoStepsRoundAPostInTheStraightLine) {
+    GameObject* player = GameObject::Create("Hero");
+    player->SetTag("Player");
+    player->AddComponent<BlockedWalker>();
+    GameObject::Create("Far Gate")->transform()->SetPosition({0, 0, 12});
+    auto& p = Play("goto Far Gate within 0.5\n");
+    Run(p, 60 * 30);
+    EXPECT_FALSE(p.Failed()) << p.Error();
+    EXPECT_LE(Vec3::Distance(player->transform()->Position(), {0, 0, 12}), 0.5f + 5.0f / 60.0f);
+    EXPECT_LT(Time::unscaledTime, 8.0f) << "a few seconds lost at the post, not the goto's whole timeout";
 }
 
 // The scene says whom scripts steer: a marked walker whatever its tag (the city's is "dambul"), before

@@ -1,0 +1,3 @@
+list(APPEND APP_BENCH_SOURCES
+  app/TourBench.cpp
+)
