@@ -21,7 +21,7 @@ void Tour(benchmark::State& state, bool windowed) {
     nlohmann::json report;
     for (auto _ : state) {
         std::filesystem::remove_all(dir + "/data");
-        std::vector<std::string> args = {"--tour", "--tour-bot-seconds", "60", "--data-dir", dir + "/data",
+        std::vector<std::string> args = {"--tour", "--tour-bot-seconds", "150", "--data-dir", dir + "/data",
                                          "--report", dir + "/report.json", "--log-level", "warning"};
         if (!windowed) args.insert(args.begin(), "--headless");
         const bench_run::ChildRun run = bench_run::RunGame(args);
