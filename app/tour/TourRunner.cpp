@@ -1,6 +1,7 @@
 #include "app/tour/TourRunner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -79,8 +80,12 @@ double P99(std::vector<double> v) {
 }
 
 std::string FileName(std::size_t n, const std::string& name) {
-    std::string s = name;
-    std::replace(s.begin(), s.end(), ' ', '-');
+    // Letters and digits kept, every run of anything else one '-': "story: the owl" is story-the-owl.
+    std::string s;
+    for (const char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c))) s += c;
+        else if (!s.empty() && s.back() != '-') s += '-';
+    }
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%02zu-", n);
     return prefix + s + ".png";
