@@ -10,6 +10,7 @@
 #include "content/city/StreamedGroup.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/StateRegistry.h"
+#include "platform/nav/NavMeshWorld.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
@@ -29,9 +30,13 @@ void CityState(nlohmann::json& s) {
     for (const StreamedGroup* g : FindObjectsOfType<StreamedGroup>())
         if (g->Complete() && g->group >= 0) complete.push_back(CityLayout::Get().groups[static_cast<std::size_t>(g->group)].resource);
     s["groupsComplete"] = complete;
+    // The pavements' walkable mesh, which the street's people need.
+    const NavMeshWorld& nav = NavMeshWorld::Instance();
+    s["walkways"] = {{"built", nav.HasNavMesh()}, {"building", nav.IsBuilding()}, {"tiles", nav.LastBuild().tiles},
+                     {"buildMs", nav.LastBuild().totalMs}, {"longestSliceMs", nav.LastBuild().longestSliceMs}};
     if (const GameObject* p = GameObject::FindWithTag("dambul")) {
         const Vector3 at = p->transform()->Position();
-        s["player"] = {{"position", {at.x, at.y, at.z}}};
+        s["player"]["position"] = {at.x, at.y, at.z};  // beside what other parts say of the player
         if (const District* d = CityLayout::Get().DistrictAt(at.x, at.z)) s["player"]["district"] = d->name;
     }
 }

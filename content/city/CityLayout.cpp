@@ -597,7 +597,7 @@ private:
         a[CityLayout::kRunwayStart] = {{c.runway.x1 - 30, kGround, 450}, 270};  // take-off westwards, over the sea
         a[CityLayout::kRunwayEnd] = {{c.runway.x0 + 30, kGround, 450}, 270};
         a[CityLayout::kGarage] = {{987, kGround, 960}, 90};
-        a[CityLayout::kCarSpawn] = {{1005.25f, kGround, 960}, 0};  // the Boulevard's kerb-side northbound lane
+        a[CityLayout::kCarSpawn] = {{1020, kGround, 978}, 0};  // parked on the start square, by the Boulevard
         a[CityLayout::kPier] = {{470, kGround + 0.5f, 1800}, 270};
         a[CityLayout::kOwlPark] = {{1273.666f, 20.257f, 1304.883f}, 0};
     }

@@ -12,6 +12,7 @@
 #include "content/ServicesContent.h"
 #include "content/city/CityBase.h"
 #include "content/city/CityDebug.h"
+#include "content/city/CityDriving.h"
 #include "content/city/CityFollowCamera.h"
 #include "content/city/CityMapPicture.h"
 #include "content/city/CityMovers.h"
@@ -320,14 +321,16 @@ void BuildCity(Scene& scene, CityLook look) {
     PlaceServices(camera->gameObject());
     GameObject::Create("City Debug")->AddComponent<CityDebug>();
     FlowParts(l);
-    // The garage and the wardrobe behind the garage's door on the Boulevard, after the HUD they hide.
+    BuildCityParts(scene, l, look);
+    // The garage and the wardrobe behind the garage's door on the Boulevard; last, so that every
+    // screen canvas (the HUD's, the parts') hides while a shop is open.
     const Anchor& garage = *l.FindAnchor(CityLayout::kGarage);
     PlaceShopsInCity(garage.position, garage.yaw);
-    BuildCityParts(scene, l, look);
 }
 
 void RegisterCityScenes() {
     RegisterCityResources();
+    RegisterCityDriving();
     // The sixteen rides stand in the fairground's block, its gate on Fair Street: they come and go
     // with the fairground's group.
     RegisterGroupPart("Carusel", "fairground", [](GameObject& group, const CityLayout& l, const StreamGroup&) {

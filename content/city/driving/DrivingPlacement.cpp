@@ -152,7 +152,7 @@ public:
         s["pedestrians"] = population ? population->LivePedestrians() : 0;
         if (player) {
             const Vector3 p = player->Position();
-            s["player"] = {{"position", {p.x, p.y, p.z}}};
+            s["player"]["position"] = {p.x, p.y, p.z};  // beside what other parts say of the player
         }
         s["wallet"] = Wallet::GetCoint();
         const GameObject* arrested = GameObject::FindWithTag(ArrestScene::kTag);

@@ -25,6 +25,13 @@ float FlatDistance(const Vector3& a, const Vector3& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
 }
+// The point of a lane nearest to p.
+Vector3 NearestOnLane(const RoadGraph::Lane& lane, const Vector3& p) {
+    const float along = std::clamp(Vec3::Dot(p - lane.start, lane.direction), 0.0f, lane.length);
+    return lane.PointAt(along);
+}
+// Spawn tries are drawn only from what lies within reach once that is under a tenth of all.
+constexpr std::size_t kFarShare = 10;
 }  // namespace
 
 void PopulationController::Awake() {
@@ -152,8 +159,15 @@ bool PopulationController::SpawnVehicle(RoadNetwork& net) {
     const auto& lanes = net.graph.Lanes();
     if (lanes.empty() || vehiclePools.empty()) return false;
     const Vector3 centre = Centre();
+    // Likewise for the lanes that pass through the ring.
+    candidates.clear();
+    for (std::size_t i = 0; i < lanes.size(); ++i)
+        if (FlatDistance(NearestOnLane(lanes[i], centre), centre) <= vehicleSpawnMax) candidates.push_back(static_cast<int>(i));
+    if (candidates.empty()) return false;
+    const bool nearOnly = candidates.size() * kFarShare < lanes.size();
     for (int attempt = 0; attempt < kSpawnTries; ++attempt) {
-        const int laneId = Random::Range(0, static_cast<int>(lanes.size()));
+        const int laneId = nearOnly ? candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))]
+                                    : Random::Range(0, static_cast<int>(lanes.size()));
         const RoadGraph::Lane& lane = lanes[static_cast<std::size_t>(laneId)];
         if (lane.length < 6.0f) continue;
         const float along = Random::Range(2.0f, lane.length - 2.0f);
@@ -196,8 +210,18 @@ bool PopulationController::SpawnPedestrian(RoadNetwork& net) {
     const auto& points = net.graph.PavementPoints();
     if (points.empty() || pedestrianPools.empty()) return false;
     const Vector3 centre = Centre();
+    // In a town of kilometres nearly every point lies far outside the ring, and tries drawn from
+    // all of them would almost never land: then they are drawn from those within it.
+    candidates.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float d = FlatDistance(points[i], centre);
+        if (d >= pedestrianSpawnMin && d <= pedestrianSpawnMax) candidates.push_back(static_cast<int>(i));
+    }
+    if (candidates.empty()) return false;
+    const bool nearOnly = candidates.size() * kFarShare < points.size();
     for (int attempt = 0; attempt < kSpawnTries; ++attempt) {
-        const Vector3 p = points[static_cast<std::size_t>(Random::Range(0, static_cast<int>(points.size())))];
+        const Vector3 p = nearOnly ? points[static_cast<std::size_t>(candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))])]
+                                   : points[static_cast<std::size_t>(Random::Range(0, static_cast<int>(points.size())))];
         const float d = FlatDistance(p, centre);
         if (d < pedestrianSpawnMin || d > pedestrianSpawnMax || InView(p)) continue;
         NavMeshHit hit;

@@ -71,6 +71,7 @@ private:
     Vector3 lastCentre{0.0f};
     Vector3 heading{0.0f};  // where the player is going, flat; zero while standing
     bool hasLastCentre = false;
+    std::vector<int> candidates;  // the lanes or pavement points within reach, kept for its room
 };
 
 }  // namespace engine

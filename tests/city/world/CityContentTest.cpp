@@ -16,7 +16,10 @@
 #include "city/ambience/RandomMusic.h"
 #include "city/core/SaveSystem.h"
 #include "city/flow/lvl2.h"
+#include "city/vehicles/AutoUdar.h"
+#include "city/vehicles/CarSpawner.h"
 #include "content/Content.h"
+#include "content/city/CityDriving.h"
 #include "content/city/CityLayout.h"
 #include "content/city/CityParts.h"
 #include "content/city/CityScene.h"
@@ -25,6 +28,11 @@
 #include "platform/app/Trace.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/StateRegistry.h"
+#include "platform/kits/vehicles/AIVehicle.h"
+#include "platform/kits/vehicles/Pedestrian.h"
+#include "platform/kits/vehicles/PopulationController.h"
+#include "platform/kits/vehicles/RoadNetwork.h"
+#include "platform/nav/NavMeshWorld.h"
 #include "platform/loading/GameLoading.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -41,6 +49,9 @@
 using namespace engine;
 using content::city::CityLayout;
 using content::city::StreamedGroup;
+using content::city::Crossing;
+using content::city::Pavement;
+using content::city::RoadEdge;
 
 namespace {
 
@@ -57,6 +68,7 @@ protected:
         world = std::make_unique<World>();
     }
     void TearDown() override {
+        NavMeshWorld::tilesPerFrame = 0;
         world.reset();
         SaveSystem::instance = {};
         SystemInfo::systemMemorySizeOverride = 0;
@@ -311,4 +323,72 @@ TEST_F(CityContentTest, EachEntranceStandsAtItsDoorAndKeepsTheWayBack) {
     EXPECT_NEAR(save->pos.z, at.z + 5, 0.2f);
     for (int i = 0; i < 300 && SceneManager::ActiveSceneName() == "City"; ++i) Frames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Depi Pub");
+}
+
+// The street life runs on the city's own layout: the traffic's graph is the layout's roads with
+// their lanes, traffic cars drive on its lanes, people walk its pavements once the walkable mesh
+// is up, the device tier sets the population's limits, the player's car waits at its anchor, and
+// each town district brings its knock-over props with it.
+TEST_F(CityContentTest, TheStreetLifeLivesOnTheCitysOwnRoadsAndPavements) {
+    const CityLayout& l = CityLayout::Get();
+    // The walkable mesh in a few frames rather than spread thin as in play.
+    NavMeshWorld::tilesPerFrame = 200;
+    Load("City");
+    GameObject* netObject = GameObject::Find(content::city::kCityRoadNetwork);
+    ASSERT_NE(netObject, nullptr);
+    const RoadGraph& g = netObject->GetComponent<RoadNetwork>()->graph;
+    ASSERT_TRUE(g.Built());
+    ASSERT_EQ(g.Roads().size(), l.roads.size());
+    std::size_t lanes = 0;
+    for (std::size_t i = 0; i < l.roads.size(); ++i) {
+        EXPECT_EQ(g.Roads()[i].lanesForward, l.roads[i].lanesEachWay) << i;
+        EXPECT_FLOAT_EQ(g.Roads()[i].HalfWidth(), l.roads[i].Width() * 0.5f) << i;
+        lanes += 2u * static_cast<std::size_t>(l.roads[i].lanesEachWay);
+    }
+    EXPECT_EQ(g.Lanes().size(), lanes);
+    // Right-hand traffic on the layout's own lanes: the graph's lane 0 going a to b is the layout's.
+    for (const RoadGraph::Lane& lane : g.Lanes()) {
+        const RoadEdge& e = l.roads[static_cast<std::size_t>(lane.road)];
+        const Vector3 mid = lane.PointAt(lane.length * 0.5f);
+        const Vector3 a = l.LanePoint(e, lane.forward, lane.index, 0.0f), b = l.LanePoint(e, lane.forward, lane.index, 1.0f);
+        const Vector3 dir = Vec3::Normalize(b - a);
+        const Vector3 off = mid - a;
+        EXPECT_LT(Vec3::Magnitude(off - dir * Vec3::Dot(off, dir)), 0.05f) << "road " << lane.road << " lane " << lane.index;
+    }
+
+    const GameObject* ai = GameObject::FindWithTag(PopulationController::kTag);
+    ASSERT_NE(ai, nullptr);
+    const auto* population = ai->GetComponent<PopulationController>();
+    // The top tier's limits (this fixture's device has 8000 MB).
+    EXPECT_EQ(population->maxVehicles, 4);
+    EXPECT_EQ(population->maxPedestrians, 5);
+    const auto* spawner = FindObjectOfType<CarSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_NE(spawner->car.Get(), nullptr);
+    EXPECT_LT(Vec3::Distance(spawner->car.Get()->transform()->Position(), l.FindAnchor(CityLayout::kCarSpawn)->position), 3.0f);
+
+    for (int i = 0; i < 600 && (NavMeshWorld::Instance().IsBuilding() || population->LivePedestrians() == 0 || population->LiveVehicles() == 0); ++i)
+        Frames(1);
+    EXPECT_TRUE(NavMeshWorld::Instance().HasNavMesh());
+    EXPECT_GT(population->LiveVehicles(), 0);
+    EXPECT_GT(population->LivePedestrians(), 0);
+    for (const AIVehicle* v : AIVehicle::All()) {
+        if (v->vehicleStatus != VehicleStatus::AI) continue;
+        int lane = -1;
+        float along = 0;
+        EXPECT_TRUE(g.NearestLane(v->transform()->Position(), Vec3::zero, 4.0f, lane, along)) << v->Name();
+    }
+    // People stand on a pavement or a crossing of the walkways' area.
+    for (const Pedestrian* p : FindObjectsOfType<Pedestrian>()) {
+        const Vector3 at = p->transform()->Position();
+        bool onFoot = false;
+        for (const Pavement& pv : l.pavements) onFoot = onFoot || pv.area.Grown(0.5f).Contains(at.x, at.z);
+        for (const Crossing& c : l.crossings) onFoot = onFoot || Vec3::Distance(c.centre, {at.x, c.centre.y, at.z}) < 6.0f;
+        EXPECT_TRUE(onFoot) << p->gameObject()->Name() << " at " << at.x << ", " << at.z;
+    }
+    // The start's district brings its props; they are the kind a car knocks over.
+    SettleStreaming();
+    int props = 0;
+    for (const GameObject* go : GameObject::FindGameObjectsWithTag("udar")) props += go->GetComponent<AutoUdar>() ? 1 : 0;
+    EXPECT_GT(props, 10);
 }

@@ -1,0 +1,212 @@
+#include "content/city/CityDriving.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/city/CityMovers.h"
+#include "content/city/CityParts.h"
+#include "content/city/CityWalker.h"
+#include "content/city/driving/DrivingContent.h"
+#include "content/city/driving/DrivingPlacement.h"
+#include "content/city/vehicles/StreetPeople.h"
+#include "content/city/vehicles/VehicleModels.h"
+#include "platform/core/Log.h"
+#include "platform/kits/vehicles/GameControl.h"
+#include "platform/kits/vehicles/PopulationController.h"
+#include "platform/kits/vehicles/RoadGraph.h"
+#include "platform/kits/vehicles/RoadNetwork.h"
+#include "platform/kits/vehicles/VehicleEntry.h"
+#include "platform/nav/NavMeshSource.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace content::city {
+using namespace engine;
+namespace {
+
+constexpr float kTownLimit = 13.9f;  // 50 km/h
+constexpr float kMainLimit = 16.7f;  // 60 km/h on the two-lane streets
+
+bool InTown(DistrictKind k) {
+    return k == DistrictKind::Town || k == DistrictKind::OldTown || k == DistrictKind::UpperTown || k == DistrictKind::Start ||
+           k == DistrictKind::Hospital;
+}
+
+// Starts the walkable mesh's build once the scene is up, spread over frames.
+class BuildWalkways final : public Component {
+public:
+    void Start() override {
+        if (auto* surface = GetComponent<NavMeshSurface>()) surface->BuildNavMeshAsync();
+    }
+};
+
+// The pavements' tops and the crossings in the walkways' area, as boxes for the walkable mesh
+// only: the physics has no kerbs, so the cars never ride up on them.
+void Walkways(const CityLayout& l) {
+    GameObject* root = GameObject::Create(kCityWalkways);
+    auto* surface = root->AddComponent<NavMeshSurface>();
+    surface->settings.agentRadius = 0.35f;
+    surface->settings.cellSize = 0.4f;
+    surface->settings.cellHeight = 0.06f;
+    surface->settings.tileSize = 96;
+    surface->frameBudgetMs = 3.0f;  // about 0.5 ms a tile: the mesh is up in a few seconds
+    root->AddComponent<BuildWalkways>();
+    const auto box = [&](const std::string& name, const Vector3& centre, const Vector3& size) {
+        GameObject* go = GameObject::Create(name, root->transform());
+        go->transform()->SetPosition(centre);
+        auto* src = go->AddComponent<NavMeshSource>();
+        src->useBox = true;
+        src->size = size;
+    };
+    int n = 0;
+    for (const Pavement& p : l.pavements) {
+        if (!p.area.Overlaps(kWalkwaysArea)) continue;
+        const Vector2 c = p.area.Centre();
+        box("Pavement " + std::to_string(n++), {c.x, p.ground + p.height * 0.5f, c.y}, {p.area.Width(), p.height, p.area.Depth()});
+    }
+    n = 0;
+    for (const Crossing& c : l.crossings) {
+        if (!kWalkwaysArea.Contains(c.centre.x, c.centre.z)) continue;
+        // A little longer than the road is wide, so it meets the pavements on both sides.
+        const float along = c.length + 1.0f;
+        box("Crossing " + std::to_string(n++), c.centre + Vector3(0, 0.03f, 0),
+            c.alongX ? Vector3(along, 0.06f, c.width) : Vector3(c.width, 0.06f, along));
+    }
+}
+
+// A prop at the kerb of each pavement of a group, every `spacing` metres along it.
+void KerbProps(const CityLayout& l, const StreamGroup& g, Transform* parent) {
+    int k = 0;
+    for (const Pavement& p : l.pavements) {
+        if (!g.area.Contains(p.area.Centre().x, p.area.Centre().y)) continue;
+        const bool alongX = p.area.Width() > p.area.Depth();
+        const float length = alongX ? p.area.Width() : p.area.Depth();
+        if (length < 30.0f) continue;
+        // The kerb side is the side nearer the road: the pavement's middle lies off the road's.
+        const Vector2 c = p.area.Centre();
+        const float y = p.ground + p.height;
+        std::vector<Vector3> bins, signs;
+        for (float s = 18.0f; s < length - 12.0f; s += 45.0f, ++k) {
+            const Vector3 at = alongX ? Vector3(p.area.x0 + s, y, c.y) : Vector3(c.x, y, p.area.z0 + s);
+            (k % 3 == 2 ? signs : bins).push_back(at);
+        }
+        driving::PlaceProps(driving::kBin, bins, alongX ? 0.0f : 90.0f, parent);
+        driving::PlaceProps(driving::kSignPost, signs, alongX ? 0.0f : 90.0f, parent);
+    }
+    // Bollards at the ends of the group's crossings.
+    std::vector<Vector3> bollards;
+    for (const Crossing& c : l.crossings) {
+        if (!g.area.Contains(c.centre.x, c.centre.z)) continue;
+        const float half = c.length * 0.5f + 0.5f, side = c.width * 0.5f + 0.4f;
+        for (float e : {-half, half}) {
+            const Vector3 off = c.alongX ? Vector3(e, 0.15f, side) : Vector3(side, 0.15f, e);
+            bollards.push_back(c.centre + off);
+        }
+    }
+    driving::PlaceProps(driving::kBollard, bollards, 0.0f, parent);
+    for (Transform* t : parent->Children()) t->gameObject()->SetLayerRecursively(PropsLayer());
+}
+
+// Coins on the first lanes out of the junctions nearest the start, one per road.
+std::vector<Vector3> CoinsNearStart(const CityLayout& l) {
+    const Vector3 spawn = l.FindAnchor(CityLayout::kSpawn)->position;
+    std::vector<Vector3> coins;
+    for (const RoadEdge& e : l.roads) {
+        const Vector3 mid = (l.nodes[static_cast<std::size_t>(e.a)].position + l.nodes[static_cast<std::size_t>(e.b)].position) * 0.5f;
+        if (Vec3::Distance(mid, spawn) > 260.0f || std::fabs(mid.y - spawn.y) > 1.0f) continue;
+        coins.push_back(l.LanePoint(e, coins.size() % 2 == 0, e.lanesEachWay - 1, 0.5f) + Vector3(0, 0.8f, 0));
+        if (coins.size() == 8) break;
+    }
+    return coins;
+}
+
+void BuildDriving(const CityLayout& l) {
+    GameObject::Create("Game Control")->AddComponent<GameControl>()->startMode = GameControl::kKeyboard;
+    GameControl::driving = false;
+
+    auto* net = GameObject::Create(kCityRoadNetwork)->AddComponent<RoadNetwork>();
+    FillRoadGraph(l, net->graph);
+    Walkways(l);
+
+    GameObject* walker = GameObject::FindWithTag("dambul");
+    if (!walker) {
+        Log::Warning("[City]: no walker to put the street life round");
+        return;
+    }
+    auto* entry = walker->AddComponent<VehicleEntry>();
+    if (auto* legs = walker->GetComponent<CityWalker>()) entry->disableWhileDriving = {legs};
+
+    // The street's population: the device tier sets its limits when the scene starts.
+    GameObject* ai = GameObject::Create("AI Controller");
+    ai->SetTag(PopulationController::kTag);
+    auto* population = ai->AddComponent<PopulationController>();
+    for (const std::string& t : vehicles::TrafficTemplates()) population->vehicleTemplates.emplace_back(t);
+    for (const std::string& t : vehicles::PedestrianTemplates()) population->pedestrianTemplates.emplace_back(t);
+    population->player = walker->transform();
+    population->network = net;
+
+    const Anchor& car = *l.FindAnchor(CityLayout::kCarSpawn);
+    const Anchor& garage = *l.FindAnchor(CityLayout::kGarage);
+    driving::DrivingPoints points;
+    points.player = walker->transform();
+    points.carStart = car.position + Vector3(0, 0.05f, 0);
+    points.carStartYaw = car.yaw;
+    points.carAfterGarage = car.position + Quat::Euler(0, car.yaw + 90.0f, 0) * Vector3(0, 0.05f, 8.0f);
+    points.carAfterGarageYaw = car.yaw;
+    // Out of the garage's door, on the Boulevard's pavement.
+    points.safePoint = garage.position + Quat::Euler(0, garage.yaw, 0) * Vector3(0, 0.2f, 3.0f);
+    driving::PlaceDriving(points);
+
+    Transform* street = GameObject::Create("Street Life")->transform();
+    driving::PlaceCoins(CoinsNearStart(l), street);
+    const Vector3 spawn = l.FindAnchor(CityLayout::kSpawn)->position;
+    driving::PlaceOnlookers({spawn + Vector3(-24, 0, 28), spawn + Vector3(12, 0, -18), spawn + Vector3(-30, 0, -12)}, street);
+    // A police car in the traffic on the stretch of Main Street nearest the start.
+    const RoadEdge* main = nullptr;
+    float best = 0.0f;
+    for (const RoadEdge& e : l.roads) {
+        if (e.name != "Main Street") continue;
+        const float d = Vec3::Distance(l.LanePoint(e, true, 0, 0.5f), spawn);
+        if (!main || d < best) main = &e, best = d;
+    }
+    if (main) {
+        const Vector3 from = l.LanePoint(*main, true, 0, 0.4f), to = l.LanePoint(*main, true, 0, 0.6f);
+        const float yaw = std::atan2(to.x - from.x, to.z - from.z) * Mathf::Rad2Deg;
+        driving::PlacePolice(l.LanePoint(*main, true, 0, 0.5f) + Vector3(0, 0.05f, 0), yaw, true);
+    }
+}
+
+}  // namespace
+
+void FillRoadGraph(const CityLayout& l, RoadGraph& g) {
+    g.Clear();
+    for (const RoadNode& n : l.nodes) g.AddNode(n.position);
+    for (const RoadEdge& e : l.roads) {
+        const float limit = e.lanesEachWay > 1 ? kMainLimit : kTownLimit;
+        g.AddRoad(e.a, e.b, e.lanesEachWay, e.lanesEachWay, e.laneWidth, limit, e.pavementWidth);
+    }
+    g.Build();
+}
+
+void RegisterCityDriving() {
+    RegisterCityPart("driving", [](Scene&, const CityLayout& l, CityLook) { BuildDriving(l); });
+    // What a car can knock over, along the pavements of every town district, comes and goes with
+    // its group.
+    for (const StreamGroup& g : CityLayout::Get().groups) {
+        if (!InTown(g.kind)) continue;
+        RegisterGroupPart(g.resource, "street props", [](GameObject& group, const CityLayout& l, const StreamGroup& which) {
+            GameObject* props = GameObject::Create("Street Props", group.transform());
+            KerbProps(l, which, props->transform());
+        });
+    }
+    RegisterGroupPart("Beach", "beach people", [](GameObject& group, const CityLayout& l, const StreamGroup&) {
+        const Vector3 at = l.FindAnchor(CityLayout::kBeach)->position;
+        GameObject* people = GameObject::Create("Beach People", group.transform());
+        driving::PlaceBeachPeople(at + Vector3(0, 0, -20), at + Vector3(-6, 0, 20), people->transform());
+        people->SetLayerRecursively(PropsLayer());
+    });
+}
+
+}  // namespace content::city
