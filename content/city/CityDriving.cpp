@@ -1,5 +1,6 @@
 #include "content/city/CityDriving.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "content/city/driving/DrivingPlacement.h"
 #include "content/city/vehicles/StreetPeople.h"
 #include "content/city/vehicles/VehicleModels.h"
+#include "city/vehicles/AutoUdar.h"
 #include "platform/core/Log.h"
 #include "platform/kits/vehicles/GameControl.h"
 #include "platform/kits/vehicles/PopulationController.h"
@@ -19,8 +21,10 @@
 #include "platform/kits/vehicles/VehicleEntry.h"
 #include "platform/nav/NavMeshSource.h"
 #include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 
 namespace content::city {
 using namespace engine;
@@ -50,7 +54,7 @@ void Walkways(const CityLayout& l) {
     surface->settings.agentRadius = 0.35f;
     surface->settings.cellSize = 0.4f;
     surface->settings.cellHeight = 0.06f;
-    surface->settings.tileSize = 96;
+    surface->settings.tileSize = 192;  // few tiles: the build is paced a tile or so a frame
     surface->frameBudgetMs = 3.0f;  // about 0.5 ms a tile: the mesh is up in a few seconds
     root->AddComponent<BuildWalkways>();
     const auto box = [&](const std::string& name, const Vector3& centre, const Vector3& size) {
@@ -76,6 +80,66 @@ void Walkways(const CityLayout& l) {
     }
 }
 
+// A district holds a few hundred props, and each one's sensor costs the physics every step
+// wherever it stands; only those near the player, where the traffic is, take part in it.
+class NearbyProps final : public Component {
+public:
+    float reach = 120.0f;  // beyond it a car is a speck in the haze, or gone back to its pool
+
+    void Start() override {
+        for (Transform* t : transform()->Children())
+            if (auto* prop = t->gameObject()->GetComponent<AutoUdar>()) props.emplace_back(prop);
+        Refresh();
+    }
+    void Update() override {
+        timer -= Time::deltaTime;
+        if (timer <= 0.0f) Refresh();
+    }
+
+private:
+    void Refresh() {
+        timer = 0.5f;
+        const GameObject* player = GameObject::FindWithTag("dambul");
+        if (!player) return;
+        const Vector3 at = player->transform()->Position();
+        for (const Ref<AutoUdar>& ref : props) {
+            AutoUdar* prop = ref.Get();
+            if (!prop || prop->KnockedOver()) continue;  // a falling one keeps its body
+            const Vector3 p = prop->transform()->Position();
+            const bool near = (p.x - at.x) * (p.x - at.x) + (p.z - at.z) * (p.z - at.z) < reach * reach;
+            for (Collider* c : prop->GetComponentsInChildren<Collider>(true))
+                if (c->Enabled() != near) c->SetEnabled(near);
+        }
+    }
+    std::vector<Ref<AutoUdar>> props;
+    float timer = 0.0f;
+};
+
+// Nothing stands in front of a door the player goes through (the garage, the entrances).
+bool ClearOfDoors(const CityLayout& l, const Vector3& at) {
+    for (const auto& [name, a] : l.anchors)
+        if (Vec3::Distance({a.position.x, at.y, a.position.z}, at) < 12.0f) return false;
+    return true;
+}
+
+// Which way the nearest road lies from a pavement's middle, across it: +1 or -1 along z for a
+// pavement along x, along x for one along z.
+float KerbSide(const CityLayout& l, const Vector3& at, bool alongX) {
+    float best = Mathf::Infinity, side = 1.0f;
+    for (const RoadEdge& e : l.roads) {
+        const Vector3 a = l.nodes[static_cast<std::size_t>(e.a)].position, b = l.nodes[static_cast<std::size_t>(e.b)].position;
+        const Vector3 ab = b - a;
+        const float t = std::clamp(Vec3::Dot(at - a, ab) / std::max(Vec3::Dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+        const Vector3 q = a + ab * t;
+        const float d = Vec3::Distance({q.x, 0, q.z}, {at.x, 0, at.z});
+        if (d < best) {
+            best = d;
+            side = (alongX ? q.z - at.z : q.x - at.x) >= 0.0f ? 1.0f : -1.0f;
+        }
+    }
+    return side;
+}
+
 // A prop at the kerb of each pavement of a group, every `spacing` metres along it.
 void KerbProps(const CityLayout& l, const StreamGroup& g, Transform* parent) {
     int k = 0;
@@ -84,12 +148,14 @@ void KerbProps(const CityLayout& l, const StreamGroup& g, Transform* parent) {
         const bool alongX = p.area.Width() > p.area.Depth();
         const float length = alongX ? p.area.Width() : p.area.Depth();
         if (length < 30.0f) continue;
-        // The kerb side is the side nearer the road: the pavement's middle lies off the road's.
+        // At the kerb, on the side of the road nearest the pavement's middle, clear of the way.
         const Vector2 c = p.area.Centre();
         const float y = p.ground + p.height;
+        const float toKerb = KerbSide(l, {c.x, y, c.y}, alongX) * ((alongX ? p.area.Depth() : p.area.Width()) * 0.5f - 0.6f);
         std::vector<Vector3> bins, signs;
-        for (float s = 18.0f; s < length - 12.0f; s += 45.0f, ++k) {
-            const Vector3 at = alongX ? Vector3(p.area.x0 + s, y, c.y) : Vector3(c.x, y, p.area.z0 + s);
+        for (float s = 18.0f; s < length - 12.0f; s += 70.0f, ++k) {
+            const Vector3 at = alongX ? Vector3(p.area.x0 + s, y, c.y + toKerb) : Vector3(c.x + toKerb, y, p.area.z0 + s);
+            if (!ClearOfDoors(l, at)) continue;
             (k % 3 == 2 ? signs : bins).push_back(at);
         }
         driving::PlaceProps(driving::kBin, bins, alongX ? 0.0f : 90.0f, parent);
@@ -107,6 +173,7 @@ void KerbProps(const CityLayout& l, const StreamGroup& g, Transform* parent) {
     }
     driving::PlaceProps(driving::kBollard, bollards, 0.0f, parent);
     for (Transform* t : parent->Children()) t->gameObject()->SetLayerRecursively(PropsLayer());
+    parent->gameObject()->AddComponent<NearbyProps>();
 }
 
 // Coins on the first lanes out of the junctions nearest the start, one per road.
