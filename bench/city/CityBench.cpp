@@ -31,6 +31,7 @@
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/nav/NavMeshWorld.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/StaticMesh.h"
@@ -173,7 +174,8 @@ void BM_CityStreamInFrame(benchmark::State& state) {
     World world;
     content::RegisterAll();
     SceneManager::LoadScene("City");
-    for (int i = 0; i < 120; ++i) world.Frame(kFrame);
+    // Past the start: the pavements' walkable mesh is built once, over the first seconds.
+    for (int i = 0; i < 120 || (i < 2400 && NavMeshWorld::Instance().IsBuilding()); ++i) world.Frame(kFrame);
     const auto& layout = content::city::CityLayout::Get();
     const auto* group = layout.FindGroup(state.range(1) == 1 ? "Carusel" : "Double-Block-02");
     if (state.range(0) == 0) content::city::StreamedGroup::ClearCache();

@@ -14,6 +14,7 @@
 #include "content/city/vehicles/VehicleModels.h"
 #include "city/vehicles/AutoUdar.h"
 #include "platform/core/Log.h"
+#include "platform/kits/vehicles/AIVehicle.h"
 #include "platform/kits/vehicles/GameControl.h"
 #include "platform/kits/vehicles/PopulationController.h"
 #include "platform/kits/vehicles/RoadGraph.h"
@@ -23,6 +24,7 @@
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 
@@ -55,7 +57,7 @@ void Walkways(const CityLayout& l) {
     surface->settings.cellSize = 0.4f;
     surface->settings.cellHeight = 0.06f;
     surface->settings.tileSize = 192;  // few tiles: the build is paced a tile or so a frame
-    surface->frameBudgetMs = 3.0f;  // about 0.5 ms a tile: the mesh is up in a few seconds
+    surface->frameBudgetMs = 3.0f;  // the mesh is up within a few seconds of the start
     root->AddComponent<BuildWalkways>();
     const auto box = [&](const std::string& name, const Vector3& centre, const Vector3& size) {
         GameObject* go = GameObject::Create(name, root->transform());
@@ -80,38 +82,61 @@ void Walkways(const CityLayout& l) {
     }
 }
 
-// A district holds a few hundred props, and each one's sensor costs the physics every step
-// wherever it stands; only those near the player, where the traffic is, take part in it.
-class NearbyProps final : public Component {
-public:
-    float reach = 120.0f;  // beyond it a car is a speck in the haze, or gone back to its pool
+// A prop the street props of a district put at the kerb.
+struct PlannedProp {
+    const char* prop;
+    Vector3 at;
+    float yaw;
+};
 
-    void Start() override {
-        for (Transform* t : transform()->Children())
-            if (auto* prop = t->gameObject()->GetComponent<AutoUdar>()) props.emplace_back(prop);
-        Refresh();
-    }
+// Plants a district's props a few a frame (all at once would stall the frame the district
+// streams in), and, as each one's sensor costs the physics every step wherever it stands, lets
+// only those a car is coming near take part in it; so someone on foot also walks the pavements
+// without bumping into bins that nothing is about to knock over.
+class PropsNearCars final : public Component {
+public:
+    static constexpr std::size_t kPerFrame = 12;
+    float reach = 35.0f;  // a car at speed covers a tenth of it between two looks
+    std::vector<PlannedProp> pending;
+
     void Update() override {
+        for (std::size_t n = 0; n < kPerFrame && next < pending.size(); ++n, ++next) {
+            const PlannedProp& p = pending[next];
+            GameObject* go = Instantiate(Template(p.prop), p.at, Quat::Euler(0, p.yaw, 0), transform());
+            if (!go) continue;
+            go->SetName(std::string(p.prop) + " " + std::to_string(next));
+            go->SetLayerRecursively(PropsLayer());
+            if (auto* prop = go->GetComponent<AutoUdar>()) {
+                props.emplace_back(prop);
+                Take(*prop, NearACar(p.at));
+            }
+        }
         timer -= Time::deltaTime;
         if (timer <= 0.0f) Refresh();
     }
 
 private:
+    bool NearACar(const Vector3& p) const {
+        for (const AIVehicle* car : AIVehicle::All()) {
+            const Vector3 c = car->transform()->Position();
+            if ((p.x - c.x) * (p.x - c.x) + (p.z - c.z) * (p.z - c.z) < reach * reach) return true;
+        }
+        return false;
+    }
+    static void Take(AutoUdar& prop, bool near) {
+        for (Collider* c : prop.GetComponentsInChildren<Collider>(true))
+            if (c->Enabled() != near) c->SetEnabled(near);
+    }
     void Refresh() {
-        timer = 0.5f;
-        const GameObject* player = GameObject::FindWithTag("dambul");
-        if (!player) return;
-        const Vector3 at = player->transform()->Position();
+        timer = 0.25f;
         for (const Ref<AutoUdar>& ref : props) {
             AutoUdar* prop = ref.Get();
             if (!prop || prop->KnockedOver()) continue;  // a falling one keeps its body
-            const Vector3 p = prop->transform()->Position();
-            const bool near = (p.x - at.x) * (p.x - at.x) + (p.z - at.z) * (p.z - at.z) < reach * reach;
-            for (Collider* c : prop->GetComponentsInChildren<Collider>(true))
-                if (c->Enabled() != near) c->SetEnabled(near);
+            Take(*prop, NearACar(prop->transform()->Position()));
         }
     }
     std::vector<Ref<AutoUdar>> props;
+    std::size_t next = 0;
     float timer = 0.0f;
 };
 
@@ -140,8 +165,9 @@ float KerbSide(const CityLayout& l, const Vector3& at, bool alongX) {
     return side;
 }
 
-// A prop at the kerb of each pavement of a group, every `spacing` metres along it.
-void KerbProps(const CityLayout& l, const StreamGroup& g, Transform* parent) {
+// Bins and signs at the kerb of each pavement of a group, and bollards at its crossings.
+std::vector<PlannedProp> KerbProps(const CityLayout& l, const StreamGroup& g) {
+    std::vector<PlannedProp> out;
     int k = 0;
     for (const Pavement& p : l.pavements) {
         if (!g.area.Contains(p.area.Centre().x, p.area.Centre().y)) continue;
@@ -152,28 +178,23 @@ void KerbProps(const CityLayout& l, const StreamGroup& g, Transform* parent) {
         const Vector2 c = p.area.Centre();
         const float y = p.ground + p.height;
         const float toKerb = KerbSide(l, {c.x, y, c.y}, alongX) * ((alongX ? p.area.Depth() : p.area.Width()) * 0.5f - 0.6f);
-        std::vector<Vector3> bins, signs;
         for (float s = 18.0f; s < length - 12.0f; s += 70.0f, ++k) {
             const Vector3 at = alongX ? Vector3(p.area.x0 + s, y, c.y + toKerb) : Vector3(c.x + toKerb, y, p.area.z0 + s);
-            if (!ClearOfDoors(l, at)) continue;
-            (k % 3 == 2 ? signs : bins).push_back(at);
+            if (ClearOfDoors(l, at)) out.push_back({k % 3 == 2 ? driving::kSignPost : driving::kBin, at, alongX ? 0.0f : 90.0f});
         }
-        driving::PlaceProps(driving::kBin, bins, alongX ? 0.0f : 90.0f, parent);
-        driving::PlaceProps(driving::kSignPost, signs, alongX ? 0.0f : 90.0f, parent);
     }
-    // Bollards at the ends of the group's crossings.
-    std::vector<Vector3> bollards;
+    // A pair of bollards at every third of the group's crossings: a district's objects all go in
+    // the frame it streams out, so it holds no more of them than it must.
+    int crossing = 0;
     for (const Crossing& c : l.crossings) {
-        if (!g.area.Contains(c.centre.x, c.centre.z)) continue;
+        if (!g.area.Contains(c.centre.x, c.centre.z) || crossing++ % 3 != 0) continue;
         const float half = c.length * 0.5f + 0.5f, side = c.width * 0.5f + 0.4f;
         for (float e : {-half, half}) {
             const Vector3 off = c.alongX ? Vector3(e, 0.15f, side) : Vector3(side, 0.15f, e);
-            bollards.push_back(c.centre + off);
+            out.push_back({driving::kBollard, c.centre + off, 0.0f});
         }
     }
-    driving::PlaceProps(driving::kBollard, bollards, 0.0f, parent);
-    for (Transform* t : parent->Children()) t->gameObject()->SetLayerRecursively(PropsLayer());
-    parent->gameObject()->AddComponent<NearbyProps>();
+    return out;
 }
 
 // Coins on the first lanes out of the junctions nearest the start, one per road.
@@ -265,7 +286,7 @@ void RegisterCityDriving() {
         if (!InTown(g.kind)) continue;
         RegisterGroupPart(g.resource, "street props", [](GameObject& group, const CityLayout& l, const StreamGroup& which) {
             GameObject* props = GameObject::Create("Street Props", group.transform());
-            KerbProps(l, which, props->transform());
+            props->AddComponent<PropsNearCars>()->pending = KerbProps(l, which);
         });
     }
     RegisterGroupPart("Beach", "beach people", [](GameObject& group, const CityLayout& l, const StreamGroup&) {

@@ -388,7 +388,32 @@ TEST_F(CityContentTest, TheStreetLifeLivesOnTheCitysOwnRoadsAndPavements) {
     }
     // The start's district brings its props; they are the kind a car knocks over.
     SettleStreaming();
-    int props = 0;
-    for (const GameObject* go : GameObject::FindGameObjectsWithTag("udar")) props += go->GetComponent<AutoUdar>() ? 1 : 0;
+    Frames(20);
+    // Only the props a car is coming near take part in the physics, each then whole.
+    int props = 0, solid = 0;
+    for (const GameObject* go : GameObject::FindGameObjectsWithTag("udar")) {
+        const auto* prop = go->GetComponent<AutoUdar>();
+        if (!prop || prop->KnockedOver()) continue;
+        ++props;
+        float nearest = Mathf::Infinity;
+        for (const AIVehicle* v : AIVehicle::All()) {
+            const Vector3 d = v->transform()->Position() - go->transform()->Position();
+            nearest = std::min(nearest, std::sqrt(d.x * d.x + d.z * d.z));
+        }
+        int enabled = 0, all = 0;
+        for (const Collider* c : go->GetComponentsInChildren<Collider>(true)) {
+            ++all;
+            enabled += c->Enabled() ? 1 : 0;
+        }
+        EXPECT_TRUE(enabled == 0 || enabled == all) << go->Name();
+        if (nearest < 25.0f) {
+            EXPECT_EQ(enabled, all) << go->Name() << " with a car " << nearest << " m away";
+        }
+        if (nearest > 50.0f) {
+            EXPECT_EQ(enabled, 0) << go->Name() << " with the nearest car " << nearest << " m away";
+        }
+        solid += enabled == all ? 1 : 0;
+    }
     EXPECT_GT(props, 10);
+    EXPECT_LT(solid, props / 2);
 }
