@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "city/onfoot/ThirdPersonCharacter.h"
+#include "platform/anim/Animator.h"
 #include "platform/input/StateRegistry.h"
 #include "platform/kits/vehicles/GameControl.h"
 #include "platform/render/Camera.h"
@@ -25,6 +26,9 @@ void OnFootKeys(nlohmann::json& s) {
     p["rotation"] = Vec(player->transform()->EulerAngles());
     p["grounded"] = walker->IsGrounded();
     p["crouching"] = walker->IsCrouching();
+    const auto* animator = player->GetComponent<engine::Animator>();
+    const engine::AnimatorState* pose = animator ? animator->CurrentState(0) : nullptr;
+    p["pose"] = pose ? nlohmann::json(pose->name) : nlohmann::json();
     s["controlMode"] = engine::GameControl::controlMode;
     const engine::Camera* cam = engine::Camera::main();
     s["fieldOfView"] = cam ? nlohmann::json(cam->fieldOfView) : nlohmann::json();

@@ -80,6 +80,12 @@ void ThirdPersonCharacter::PlaceAtReturnPoint() {
 
 void ThirdPersonCharacter::Move(Vector3 move, bool crouch, bool jump) {
     const float dt = Time::fixedDeltaTime;
+    // Someone sitting or lying down (a boat's bench, the bath) stays put until the pose ends.
+    if (const Animator* a = GetAnimator())
+        if (const AnimatorState* s = a->CurrentState(0); s && (s->motion == RigMotion::Sit || s->motion == RigMotion::Lie)) {
+            move = Vector3(0.0f);
+            crouch = jump = false;
+        }
     if (Vec3::SqrMagnitude(move) > 1.0f) move = Vec3::Normalize(move);
     Vector3 local = transform()->InverseTransformDirection(move);
     CheckGroundStatus();
