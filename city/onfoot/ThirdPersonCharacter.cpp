@@ -214,7 +214,8 @@ void ThirdPersonCharacter::PlayFootStepAudio() {
     if (!source || n == 0) return;
     if (n == 1) {
         // One clip: that clip every time, there is nothing to vary.
-        source->PlayOneShot(m_FootstepSounds[0]);
+        source->clip = m_FootstepSounds[0];
+        source->PlayOneShot(source->clip);
         return;
     }
     const int i = Random::Range(1, n);
