@@ -22,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ImageEffects.h"
 #include "platform/render/Light.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -52,6 +53,7 @@ public:
     std::vector<Ref<Light>> lamps;
     Color dayAmbient{0.55f, 0.52f, 0.47f, 1}, nightAmbient{0.22f, 0.2f, 0.3f, 1};
     float amount = 0.0f;
+    void Start() override { dayAmbient = RenderSettings::ambientLight; }
     void LateUpdate() override {
         const auto* animator = GetComponent<Animator>();
         if (!animator) return;
@@ -60,6 +62,18 @@ public:
         RenderSettings::ambientLight = Color(Vec3::Lerp(Vector3(dayAmbient), Vector3(nightAmbient), amount), 1.0f);
         for (const auto& l : lamps)
             if (Light* light = l.Get()) light->color = Color(Vec3::Lerp(Vector3(1.0f, 0.89f, 0.72f), Vector3(1.0f, 0.7f, 0.4f), amount), 1.0f);
+    }
+};
+
+// The way out of the bath shows only while the player lies in it.
+class WhileBathing : public Component {
+public:
+    Ref<But> hub;
+    Ref<GameObject> button;
+    void LateUpdate() override {
+        const But* h = hub.Get();
+        GameObject* b = button.Get();
+        if (h && b && b->ActiveSelf() == h->state) b->SetActive(!h->state);
     }
 };
 
@@ -130,8 +144,12 @@ void Furniture(Transform* room) {
     GameObject* bath = GameObject::Create("Bath", room);
     bath->transform()->SetLocalPosition({-8.9f, kFloor, 6.9f});
     bath->transform()->SetLocalEulerAngles({0, 124.7f, 0});
-    Box(bath->transform(), "Tub", {0, 0.3f, 0}, {1.0f, 0.6f, 2.2f}, 0xFFFFFF);
-    Box(bath->transform(), "Bath Water", {0, 0.52f, 0}, {0.8f, 0.04f, 2.0f}, 0x7EC8F2);
+    // A tub with rims, water inside it and the taps at its foot.
+    Box(bath->transform(), "Tub", {0, 0.1f, 0}, {1.0f, 0.2f, 2.2f}, 0xFFFFFF);
+    for (float x : {-0.45f, 0.45f}) Box(bath->transform(), "Tub Rim", {x, 0.32f, 0}, {0.1f, 0.64f, 2.2f}, 0xFFFFFF);
+    for (float z : {-1.05f, 1.05f}) Box(bath->transform(), "Tub Rim", {0, 0.32f, z}, {1.0f, 0.64f, 0.1f}, 0xFFFFFF);
+    Primitives::AddPart(bath->transform(), PT::Cube, {0, 0.5f, 0}, {0.8f, 0.04f, 2.0f}, flow::Mat("Bath Water", 0x7EC8F2, 0.6f));
+    Part(bath->transform(), PT::Cylinder, {0, 0.75f, 1.0f}, {0.06f, 0.12f, 0.06f}, 0xB0BEC5);
     Box(room, "Basin", {-11.4f, kFloor + 0.9f, 4.2f}, {0.6f, 0.2f, 0.8f}, 0xFFFFFF);
     // Bedroom: the bed.
     Box(room, "Bed", {4.5f, kFloor + 0.3f, 6.8f}, {2.4f, 0.6f, 3.4f}, 0x8D6E63, true);
@@ -144,8 +162,9 @@ void Furniture(Transform* room) {
 
 GameObject* Girl() {
     GameObject* girl = GameObject::Create("Girl");
-    girl->transform()->SetPosition({-7.8f, kFloor, -3.0f});
-    girl->transform()->SetEulerAngles({0, 90, 0});
+    // On the sofa, facing the room.
+    girl->transform()->SetPosition({-0.42f, kFloor, -2.89f});
+    girl->transform()->SetEulerAngles({0, 95.73f, 0});
     auto* body = girl->AddComponent<Rigidbody>();
     body->mass = 55.0f;
     body->constraints = RigidbodyConstraints::FreezeRotation;
@@ -216,17 +235,21 @@ GameObject* BuildHomeFlat() {
     Transform* room = flat->transform();
     Rooms(room);
     Furniture(room);
-    flow::LightIndoors(0x8C8478, {{-2, kFloor + 2.6f, -2.5f}, {-8.5f, kFloor + 2.6f, 6}, {4, kFloor + 2.6f, 6}, {15, kFloor + 2.6f, -6}});
+    flow::LightIndoors(0xA89F92, {{-2, kFloor + 2.6f, -2.5f}, {-8.5f, kFloor + 2.6f, 6}, {4, kFloor + 2.6f, 6}, {15, kFloor + 2.6f, -6}});
 
-    // The player, at the armchair, with clothes the bath takes off.
+    // The player, by the armchair, with clothes the bath takes off.
     PlayerSpec spec;
     spec.at = {4.6f, kFloor, -5.7f};
     spec.yaw = 180.0f;
-    spec.cameraDistance = 5.0f;
-    spec.cameraPitch = 42.0f;
+    spec.cameraDistance = 8.5f;
+    spec.cameraPitch = 55.0f;
     spec.canvasName = "Home Controls";
     OnFootPlayer p = BuildPlayer(spec);
     GameObject* player = p.player;
+    // Seen from over the low walls: nothing to pull the camera in for.
+    p.orbit->collisionMask = 0;
+    p.orbit->maxDistance = 14.0f;
+    p.orbit->Snap();
     auto* rig = player->GetComponent<ProceduralRig>();
     if (Transform* head = rig->Part(ProceduralRig::Joint::Head)) {
         GameObject* cap = Part(head, PT::Sphere, {0, 0.1f, 0}, {0.24f, 0.12f, 0.25f}, 0xE2504A);
@@ -317,27 +340,30 @@ GameObject* BuildHomeFlat() {
         {"Outside Button", "TO THE DOOR", &CameraRotete::func6, girlRef},
         {"Her Bath Button", "HER BATH", &CameraRotete::func14, girlRef},
     };
-    float y = -150;
+    float y = -60;
     for (const B& b : buttons) {
         auto step = b.step;
         Ref<CameraRotete> on = b.on;
-        RoundButton(canvas, b.name, b.caption, {1, 1}, {-130, y}, {220, 56}, 0xE29B4A, [on, step] {
+        RoundButton(canvas, b.name, b.caption, {1, 1}, {-130, y}, {220, 50}, 0xE29B4A, [on, step] {
             if (CameraRotete* c = on.Get()) (c->*step)();
         });
-        y -= 64;
+        y -= 58;
     }
-    RoundButton(canvas, "Bath Button", "BATH", {1, 1}, {-130, y}, {220, 56}, 0x5E87C9, [hubRef] {
+    RoundButton(canvas, "Bath Button", "BATH", {1, 1}, {-130, y}, {220, 50}, 0x5E87C9, [hubRef] {
         if (But* h = hubRef.Get()) h->LoxanalFunc();
     });
     // The bath's way out stays on screen while the HUD is away.
     GameObject* bathCanvas = flow::ScreenCanvas("Bath Canvas", 11);
-    RoundButton(bathCanvas, "Out Of The Bath", "OUT OF THE BATH", {0.5f, 0}, {0, 80}, {360, 80}, 0x5E87C9, [hubRef] {
+    ui::Button* out = RoundButton(bathCanvas, "Out Of The Bath", "OUT OF THE BATH", {0.5f, 0}, {0, 80}, {360, 80}, 0x5E87C9, [hubRef] {
         if (But* h = hubRef.Get())
             if (!h->state) h->LoxanalFunc();
     });
+    auto* bathing = bathCanvas->AddComponent<WhileBathing>();
+    bathing->hub = hub;
+    bathing->button = out->gameObject();
     // The front door, back to the city.
     flow::ExitToCity(room, {19.0f, kFloor, -14.85f}, canvas, 180.0f);
-    RoundButton(canvas, "Menu Button", "MENU", {0, 1}, {110, -60}, {160, 60}, 0x8E6FC9, [hubRef] {
+    RoundButton(canvas, "Menu Button", "MENU", {0, 0}, {100, 60}, {160, 60}, 0x8E6FC9, [hubRef] {
         if (But* h = hubRef.Get()) h->MENU();
     });
 
@@ -350,7 +376,7 @@ GameObject* BuildHomeFlat() {
         girl->GetComponent<Animator>()->SetController(c);
     }
 
-    // The first visit's opening: sitting in the armchair while the screen opens, then the HUD.
+    // The first visit's opening: the girl waits on the sofa while the screen opens, then the HUD.
     GameObject* title = flow::ScreenCanvas("Opening Canvas", 15);
     flow::TitleBoard(title, "Home, sweet home", "Diana waits in the living room", 0xFF6F91);
     GameObject* skip = nullptr;
@@ -369,7 +395,7 @@ GameObject* BuildHomeFlat() {
     music->SetActive(false);
     intro->Boy = player;
     intro->Xar = title;
-    intro->MyPivot = player;
+    intro->MyPivot = girl;  // she sits waiting while the screen opens
     intro->MyPivot2 = fade;
     intro->MardCam = camObject;
     intro->Button = canvas;
