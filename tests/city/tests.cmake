@@ -14,6 +14,7 @@ list(APPEND GAME_TEST_SOURCES
   city/garage/GarageTest.cpp
   city/intro/IntroTest.cpp
   city/onfoot/CameraHelpersTest.cpp
+  city/onfoot/CityOnFootTest.cpp
   city/onfoot/HomeTest.cpp
   city/onfoot/OnFootTest.cpp
   city/rides/RidesTest.cpp
