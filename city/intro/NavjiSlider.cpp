@@ -13,6 +13,7 @@ void NavjiSlider::Start() {
 }
 
 void NavjiSlider::ButtonClicPlus() {
+    if (finished) return;  // the boat is home
     if (ui::Slider* s = slider.Get()) s->SetValue(s->value() + Time::fixedDeltaTime * kPressPerSecond);
 }
 

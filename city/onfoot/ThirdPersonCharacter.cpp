@@ -127,7 +127,9 @@ void ThirdPersonCharacter::HandleGroundedMovement(bool crouch, bool jump) {
     if (!b) return;
     Vector3 v = b->Velocity();
     // It goes where it faces: turning first, then running, as a person does.
-    const float speed = m_MoveSpeed * std::max(0.0f, forwardAmount) * (crouching ? m_CrouchSpeedMultiplier : 1.0f);
+    float speed = m_MoveSpeed * std::max(0.0f, forwardAmount) * (crouching ? m_CrouchSpeedMultiplier : 1.0f);
+    if (const Animator* a = GetAnimator())
+        if (const AnimatorState* s = a->CurrentState(0); s && s->motion == RigMotion::Swim) speed *= m_SwimSpeedMultiplier;
     const Vector3 ahead = Vec3::Normalize(Vec3::ProjectOnPlane(transform()->Forward(), groundNormal)) * speed;
     v.x = ahead.x;
     v.z = ahead.z;

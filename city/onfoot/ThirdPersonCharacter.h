@@ -35,6 +35,7 @@ public:
     float m_GravityMultiplier = 2.0f;      // in the air: a snappier fall than a thrown stone's
     float m_MoveSpeed = 5.0f;              // metres per second at full input
     float m_CrouchSpeedMultiplier = 0.45f;
+    float m_SwimSpeedMultiplier = 0.5f;  // in a swimming state
     float m_GroundCheckDistance = 0.3f;
 
     // The hospital's timeline, played once after coming back from the hospital.

@@ -428,9 +428,9 @@ void BuildIntro() {
     {
         auto asset = std::make_shared<TimelineAsset>();
         asset->AddActivation(wonCard, 1.0, 9.0);
-        // The rowing is over: its button and gauge go.
+        // The rowing is over: its button and gauge go a moment later.
         Ref<GameObject> rowing(rowCanvas);
-        asset->AddSignal(0.0, "rowing over", [rowing] {
+        asset->AddSignal(2.0, "rowing over", [rowing] {
             if (GameObject* r = rowing.Get())
                 for (const char* name : {"Row Button", "Boat Gauge", "Gauge Label"})
                     for (Transform* t : r->transform()->Children())

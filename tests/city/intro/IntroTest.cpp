@@ -167,8 +167,10 @@ TEST_F(IntroTest, TheRescueHoldsTheHelicopterAndTheGaugeEndsEitherWayOnce) {
     EXPECT_FALSE(s->timeText->ActiveSelf());
     EXPECT_EQ(Pose(s->Girl.Get()), GameStart1::kGirlJump);
     gauge->CatEndTimeLine->SetActive(false);
+    const float top = slider->value();
     Run(1.0f);
     gauge->ButtonClicPlus();
+    EXPECT_EQ(slider->value(), top);  // no more rowing once the boat is home
     Run(0.5f);
     EXPECT_FALSE(gauge->CatEndTimeLine->ActiveSelf());
     EXPECT_EQ(s->LastStep(), "func17");
