@@ -3,6 +3,9 @@
 // falling to nothing and rising to the end (once), and the older opening's first and later visits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "city/core/CityPrefs.h"
 #include "city/flow/LoadStarter2.h"
 #include "city/intro/GameStart.h"
@@ -10,6 +13,7 @@
 #include "city/intro/NavjiSlider.h"
 #include "city/onfoot/ThirdPersonCharacter.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/kits/helicopter/HelicopterControl.h"
 #include "platform/kits/orbit/OrbitCamera.h"
 #include "platform/physics/BoxCollider.h"
@@ -41,6 +45,50 @@ protected:
         return st ? st->name : "";
     }
 };
+
+// Every name the intro's steps ask for is in "Startgame": the tagged objects, the animator states
+// and parameters each step plays, and every reference the story holds.
+TEST_F(IntroTest, EveryNameTheIntroAsksForIsInItsScene) {
+    GameStart1* s = Story();
+    EXPECT_NE(s->Drone.Get(), nullptr);
+    EXPECT_NE(s->DroneTarget.Get(), nullptr);
+    EXPECT_NE(s->AnimGo.Get(), nullptr);
+    EXPECT_NE(s->countdownText.Get(), nullptr);
+    for (const Ref<GameObject>* r : {&s->ui, &s->MyPivot, &s->MardCam, &s->Button, &s->Box, &s->Mard, &s->Water,
+                                     &s->Girl, &s->Buttonskizb, &s->WaterEffect, &s->ActionMusic, &s->GirlPrkvox,
+                                     &s->Text2, &s->Text3, &s->Punkt2, &s->Target, &s->Gotostreet, &s->MissionFailed,
+                                     &s->CineCam, &s->timeText})
+        EXPECT_NE(r->Get(), nullptr);
+    EXPECT_NE(s->AudioJlmp.Get(), nullptr);
+    EXPECT_NE(s->boxCol.Get(), nullptr);
+    auto has = [](const Animator* a, const char* state) {
+        return a && a->Controller() && a->Controller()->FindState(0, Animator::StringToHash(state)) >= 0;
+    };
+    const Animator* mard = s->Mard->GetComponent<Animator>();
+    const Animator* pivot = s->animPivot.Get();
+    for (const char* st : {"Sitting Idle (1)", "Sitting Idle2", "Swim", "Airborne"}) EXPECT_TRUE(has(pivot, st)) << st;
+    for (const char* p : {"IsJumping", "Swiming"})
+        EXPECT_GE(pivot->Controller()->FindParameter(Animator::StringToHash(p)), 0) << p;
+    EXPECT_TRUE(has(mard, "Sitting Idle (1)"));
+    const Animator* cam = s->MardCam->GetComponent<Animator>();
+    EXPECT_TRUE(has(cam, "camera Anim 3"));
+    EXPECT_GE(cam->Controller()->FindParameter(Animator::StringToHash("Dubl2")), 0);
+    EXPECT_TRUE(has(s->countdownText->GetComponent<Animator>(), "Time Anim"));
+    EXPECT_TRUE(has(s->BlurEffect.Get(), "BlurEffect"));
+    EXPECT_TRUE(has(s->mutbaceffect.Get(), "Mtecucich 0 1"));
+    EXPECT_TRUE(has(s->mutbaceffect.Get(), "Mtecucich 1"));
+    EXPECT_TRUE(has(s->Girl->GetComponent<Animator>(), GameStart1::kGirlJump));
+    EXPECT_NE(s->GirlPrkvox->GetComponent<Animator>(), nullptr);
+    EXPECT_NE(s->MardCam->GetComponent<OrbitCamera>(), nullptr);
+    EXPECT_NE(s->MardCam->GetComponent<Vignette>(), nullptr);
+    EXPECT_NE(s->Drone->GetComponent<HelicopterControl>(), nullptr);
+    EXPECT_NE(FindObjectOfType<NavjiSlider>(true), nullptr);
+    std::vector<int> triggers;
+    for (const GameStart1* g : FindObjectsOfType<GameStart1>()) triggers.push_back(g->trgNumber);
+    std::sort(triggers.begin(), triggers.end());
+    EXPECT_EQ(triggers, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
 
 TEST_F(IntroTest, TheStepsComeAtTheirTimesAndTheStartButtonLeadsToTheWalk) {
     GameStart1* s = Story();
