@@ -172,13 +172,7 @@ GameObject* Girl() {
     capsule->radius = 0.28f;
     capsule->height = 1.6f;
     capsule->center = {0, 0.8f, 0};
-    girl->AddComponent<Animator>()->SetController(PersonController());
-    auto* rig = girl->AddComponent<ProceduralRig>();
-    rig->shirtColor = Hex(0xFF6F91);
-    rig->pantsColor = Hex(0xFFFFFF);
-    rig->hairColor = Hex(0x3B2314);
-    rig->size = 0.92f;
-    rig->Build(RigKind::Person);
+    MakePerson(girl, kGirlLook);
     girl->AddComponent<NavMeshAgent>()->SetEnabled(false);
     return girl;
 }
@@ -386,7 +380,7 @@ GameObject* BuildHomeFlat() {
     skip = RoundButton(title, "Skip Button", "SKIP", {1, 0}, {-120, 60}, {180, 70}, 0x8E6FC9, [introRef] {
                 if (GameStart* g = introRef.Get()) g->func5();
             })->gameObject();
-    GameObject* fade = BuildStateFade("Opening Fade", 0x05070D, {{"Mtecucich 0", 0, 1, true}}, 1.0f, 20400);
+    GameObject* fade = flow::BuildStateFade("Opening Fade", 0x05070D, {{"Mtecucich 0", 0, 1, true, 1.0f}}, 20400);
     GameObject* music = GameObject::Create("Home Music");
     auto* tune = music->AddComponent<AudioSource>();
     tune->clip = Tune("Home Evening", 84.0f, {0, 4, 7, 2}, 8);

@@ -289,13 +289,7 @@ void BuildIntro() {
     GameObject* girl = GameObject::Create("Girl");
     girl->transform()->SetPosition(kRock + Vector3(-1.2f, 1.35f, 0.8f));
     girl->transform()->SetEulerAngles({0, -60, 0});
-    girl->AddComponent<Animator>()->SetController(PersonController());
-    auto* girlRig = girl->AddComponent<ProceduralRig>();
-    girlRig->shirtColor = Hex(0xFF6F91);
-    girlRig->pantsColor = Hex(0xFFFFFF);
-    girlRig->hairColor = Hex(0x3B2314);
-    girlRig->size = 0.95f;
-    girlRig->Build(RigKind::Person);
+    MakePerson(girl, kGirlLook);
     girl->GetComponent<Animator>()->Play("Sitting");
 
     // The set piece: the helicopter waits on the pier's pad; the story takes it over the rock.
@@ -326,12 +320,7 @@ void BuildIntro() {
     for (float x : {-1.1f, 1.1f}) Part(dinghy->transform(), PT::Cube, {x, 0.5f, -0.4f}, {0.07f, 0.07f, 2.2f}, 0x9C7350, {15, x > 0 ? 30.0f : -30.0f, 0});
     GameObject* rower = GameObject::Create("Rower", dinghy->transform());
     rower->transform()->SetLocalPosition({0, 0.1f, -0.5f});
-    rower->AddComponent<Animator>()->SetController(PersonController());
-    auto* rowerRig = rower->AddComponent<ProceduralRig>();
-    rowerRig->shirtColor = Hex(0xFFB347);
-    rowerRig->pantsColor = Hex(0x3A4670);
-    rowerRig->hairColor = Hex(0x5C3A1E);
-    rowerRig->Build(RigKind::Person);
+    MakePerson(rower, kPlayerLook);  // the player, seen rowing in the close-up
     rower->GetComponent<Animator>()->Play("Sitting");
 
     // The checkpoint: a ring on the water where the boat must be held, dark until the set piece.
@@ -382,8 +371,8 @@ void BuildIntro() {
     jump->playOnAwake = false;
 
     // Fades: black for the cuts, white for the plunge.
-    GameObject* fade = BuildStateFade("Cut Fade", 0x05070D, {{"Mtecucich 0 1", 0, 1, true}, {"Mtecucich 1", 0, 1, false}}, 1.6f, 20400);
-    GameObject* blur = BuildStateFade("Plunge Flash", 0xE8F6FF, {{"BlurEffect", 0, 0.85f, true}}, 0.8f, 20300);
+    GameObject* fade = flow::BuildStateFade("Cut Fade", 0x05070D, {{"Mtecucich 0 1", 0, 1, true, 1.6f}, {"Mtecucich 1", 0, 1, false, 1.6f}}, 20400);
+    GameObject* blur = flow::BuildStateFade("Plunge Flash", 0xE8F6FF, {{"BlurEffect", 0, 0.85f, true, 0.8f}}, 20300);
 
     auto* cineCam = cine->AddComponent<Camera>();
     cineCam->fieldOfView = 55.0f;

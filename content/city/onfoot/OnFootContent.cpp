@@ -161,6 +161,18 @@ AudioClipPtr Ding() {
     return clip;
 }
 
+void MakePerson(GameObject* go, const PersonLook& look) {
+    go->AddComponent<Animator>()->SetController(PersonController());
+    auto* rig = go->AddComponent<ProceduralRig>();
+    rig->speedParameter = ThirdPersonCharacter::kForward;
+    rig->fullSpeed = 1.0f;
+    rig->shirtColor = RgbColor(look.shirt);
+    rig->pantsColor = RgbColor(look.trousers);
+    rig->hairColor = RgbColor(look.hair);
+    rig->size = look.size;
+    rig->Build(RigKind::Person);
+}
+
 OnFootPlayer BuildPlayer(const PlayerSpec& spec) {
     OnFootPlayer out;
     GameObject* player = GameObject::Create("Player (On Foot)");
@@ -174,14 +186,7 @@ OnFootPlayer BuildPlayer(const PlayerSpec& spec) {
     capsule->radius = 0.3f;
     capsule->height = 1.8f;
     capsule->center = {0, 0.9f, 0};
-    player->AddComponent<Animator>()->SetController(PersonController());
-    auto* rig = player->AddComponent<ProceduralRig>();
-    rig->speedParameter = ThirdPersonCharacter::kForward;
-    rig->fullSpeed = 1.0f;
-    rig->shirtColor = RgbColor(spec.shirt);
-    rig->pantsColor = RgbColor(spec.trousers);
-    rig->hairColor = RgbColor(spec.hair);
-    rig->Build(RigKind::Person);
+    MakePerson(player, spec.look);
     auto* steps = player->AddComponent<AudioSource>();
     steps->playOnAwake = false;
     steps->volume = 0.5f;
@@ -246,44 +251,6 @@ Camera* BuildHelicopterCamera(const std::string& name, bool second) {
     else go->AddComponent<CameraScript1>();
     go->AddComponent<TouchScale>();
     return cam;
-}
-
-void StateFade::LateUpdate() {
-    ui::Image* img = image.Get();
-    const auto* animator = GetComponent<Animator>();
-    if (!img || !animator) return;
-    const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
-    const float t = Mathf::Clamp01(info.normalizedTime);
-    float alpha = 0.0f;
-    for (const Curve& c : curves)
-        if (info.IsName(c.state)) {
-            const float u = c.dip ? 1.0f - std::fabs(2.0f * t - 1.0f) : t;
-            alpha = Mathf::Lerp(c.from, c.to, u);
-        }
-    img->color.a = alpha;
-    img->raycastTarget = false;
-}
-
-GameObject* BuildStateFade(const std::string& name, unsigned rgb, const std::vector<StateFade::Curve>& curves,
-                           float seconds, int sortingOrder) {
-    GameObject* canvas = flow::ScreenCanvas(name, sortingOrder);
-    ui::Image* img = ui::UIBuilder::CreateImage(canvas, "Colour", RgbColor(rgb, 0.0f));
-    ui::RectOf(img->gameObject())->Stretch();
-    img->raycastTarget = false;
-    auto controller = std::make_shared<AnimatorController>();
-    const int l = controller->AddLayer("Base");
-    controller->AddState(l, "Idle", 1.0f, true);
-    for (const auto& c : curves) {
-        controller->AddState(l, c.state, seconds, false);
-        // A dip ends clear; a fade to a colour stays there.
-        if (c.dip) controller->AddExitTransition(l, c.state, "Idle", 1.0f, {}, 0.0f);
-    }
-    controller->SetDefaultState(l, "Idle");
-    canvas->AddComponent<Animator>()->SetController(controller);
-    auto* fade = canvas->AddComponent<StateFade>();
-    fade->image = img;
-    fade->curves = curves;
-    return canvas;
 }
 
 }  // namespace content::onfoot

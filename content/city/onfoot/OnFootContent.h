@@ -2,8 +2,7 @@
 // What the city's scenes need to put a player on foot: the person's animator states (walking,
 // running, crouching, jumping, swimming, sitting, and the home's and the intro's poses, one
 // controller for every person), the player with its character, input, footsteps and orbit camera,
-// the on-screen controls, the flyable helicopter with its follow camera, a few synthesized sounds
-// and a full-screen fade driven by animator states.
+// the on-screen controls, the flyable helicopter with its follow camera and a few synthesized sounds.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,10 +28,21 @@ std::shared_ptr<const engine::AnimatorController> PersonController();
 // The names of PersonController's states (for the content contract).
 const std::vector<std::string>& PersonStates();
 
+// A person's looks: shirt, trousers, hair (0xRRGGBB) and size.
+struct PersonLook {
+    unsigned shirt = 0xFFB347, trousers = 0x3A4670, hair = 0x5C3A1E;
+    float size = 1.0f;
+};
+// Gives `go` an animator with PersonController() and a person rig of that look, walking by "Forward".
+void MakePerson(engine::GameObject* go, const PersonLook& look);
+// The player's look, and the girl's.
+inline constexpr PersonLook kPlayerLook{};
+inline constexpr PersonLook kGirlLook{0xFF6F91, 0xFFFFFF, 0x3B2314, 0.93f};
+
 struct PlayerSpec {
     engine::Vector3 at{0.0f};
     float yaw = 0.0f;
-    unsigned shirt = 0xFFB347, trousers = 0x3A4670, hair = 0x5C3A1E;
+    PersonLook look = kPlayerLook;
     bool vehicles = false;         // may get into cars (the city)
     float cameraDistance = 4.5f;   // metres behind
     float cameraPitch = 14.0f;
@@ -62,23 +72,5 @@ engine::AudioClipPtr DoorCreak();
 engine::AudioClipPtr Bark();
 engine::AudioClipPtr Voice();
 engine::AudioClipPtr Ding();
-
-// A full-screen colour whose opacity follows its animator's state: each state names a rise from
-// `from` to `to` over the state's length and, with `dip`, back again.
-class StateFade : public engine::Component {
-public:
-    struct Curve {
-        std::string state;
-        float from = 0.0f, to = 1.0f;
-        bool dip = false;
-    };
-    engine::Ref<engine::ui::Image> image;
-    std::vector<Curve> curves;
-    void LateUpdate() override;
-};
-// A screen canvas holding a StateFade of `rgb` with those states (each `seconds` long); the
-// canvas's animator is what the story plays them on.
-engine::GameObject* BuildStateFade(const std::string& name, unsigned rgb, const std::vector<StateFade::Curve>& curves,
-                                   float seconds, int sortingOrder);
 
 }  // namespace content::onfoot
