@@ -7,7 +7,10 @@
 #include "city/onfoot/CameraRotete.h"
 #include "content/city/onfoot/OnFootContent.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/loading/Initialiser.h"
 #include "platform/kits/helicopter/HelicopterControl.h"
 #include "platform/kits/orbit/OrbitCamera.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -86,6 +89,32 @@ TEST_F(HomeTest, TheHubSetsTheGameSpeedAndSlowMotionAndTheMenuStillComesAfterCon
     ASSERT_FALSE(loaded.empty());
     EXPECT_EQ(loaded.front(), "DepiStart");
     EXPECT_FLOAT_EQ(Time::timeScale, 1.4f);
+}
+
+// Off to the city's hub: the start-up object's music and sound sources go first, and a later
+// sound (back in the hospital, say) still finds a source to play on.
+TEST_F(HomeTest, TheWayToTheCitysHubTakesTheStartUpObjectsSoundsAlongWithoutSilencingTheGame) {
+    GameObject* startUp = GameObject::Create("Initialiser");
+    startUp->AddComponent<Initialiser>();
+    auto* audio = startUp->AddComponent<AudioController>();
+    audio->Initialise({});
+    auto* hub = GameObject::Create("Hub")->AddComponent<But>();
+    Run(0.1f);
+    ASSERT_EQ(startUp->GetComponentsInChildren<AudioSource>().size(), 2u);
+    std::vector<std::string> loaded;
+    auto token = SceneManager::SceneLoaded().Add([&](Scene* scene, LoadSceneMode) { loaded.push_back(scene->Name()); });
+    hub->Depi_City();
+    Run(0.1f);
+    SceneManager::SceneLoaded().Remove(token);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.front(), "Depi City");
+    EXPECT_TRUE(startUp->GetComponentsInChildren<AudioSource>().empty());
+    int played = 0;
+    auto heard = AudioController::OnSoundPlayed().Add([&](const AudioClipPtr&) { ++played; });
+    AudioController::PlaySound(SoundBank::Get("click"));
+    AudioController::OnSoundPlayed().Remove(heard);
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(startUp->GetComponentsInChildren<AudioSource>().size(), 2u);
 }
 
 TEST_F(HomeTest, TheBathPutsBackExactlyTheClothesItTookOff) {
