@@ -257,6 +257,7 @@ TEST_F(RigTest, SkinnedBodyDrawsEveryShapeOnItsJoint) {
     rig->Build(RigKind::Person);
     Frames(1);
     EXPECT_EQ(go->GetComponentsInChildren<SkinnedMeshRenderer>().size(), 1u);
+}
 
 // The walker's other poses: crouching brings the hips down on bent knees, a jump draws the knees
 // up and throws the arms over the head, swimming lays the body flat along the way it faces with
