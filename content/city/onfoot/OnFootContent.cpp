@@ -6,7 +6,6 @@
 #include "city/onfoot/CameraScript2.h"
 #include "city/onfoot/ThirdPersonCharacter.h"
 #include "city/onfoot/ThirdPersonUserControl.h"
-#include "city/onfoot/TouchScale.h"
 #include "content/Outdoors.h"
 #include "content/city/flow/FlowKit.h"
 #include "content/kits/KitsLabModels.h"
@@ -244,12 +243,13 @@ GameObject* BuildHelicopter(const Vector3& at, float yaw, const char* followTag,
 Camera* BuildHelicopterCamera(const std::string& name, bool second) {
     GameObject* go = GameObject::Create(name);
     auto* cam = go->AddComponent<Camera>();
-    cam->fieldOfView = 110.0f;  // the flyer's wide view, zoomed within 120..165 by the wheel
+    cam->fieldOfView = 60.0f;
+    cam->nearClipPlane = 0.3f;
     cam->farClipPlane = 1500.0f;
     cam->depth = 1.0f;
-    if (second) go->AddComponent<CameraScript2>();
-    else go->AddComponent<CameraScript1>();
-    go->AddComponent<TouchScale>();
+    CameraScript1* follow = second ? go->AddComponent<CameraScript2>() : go->AddComponent<CameraScript1>();
+    // Far enough behind and above the cabin to see the whole helicopter and where it goes.
+    follow->positionBehindHeli = {0.0f, 4.0f, -14.0f};
     return cam;
 }
 

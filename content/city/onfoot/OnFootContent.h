@@ -62,8 +62,8 @@ OnFootPlayer BuildPlayer(const PlayerSpec& spec);
 // The flyable helicopter, "Drone", tagged "Player", its rotor spinning; its cabin is tagged
 // `followTag` for its follow camera. With `flying` false it stands with its controls off.
 engine::GameObject* BuildHelicopter(const engine::Vector3& at, float yaw, const char* followTag, bool flying = true);
-// A camera that follows the helicopter tagged "Player1" (second = false) or "Player2", with the
-// wheel and pinch zoom of its field of view. Not the main camera: switch it on to look through it.
+// A camera that follows the helicopter tagged "Player1" (second = false) or "Player2". Not the
+// main camera: a higher depth, so switched on it is what is drawn.
 engine::Camera* BuildHelicopterCamera(const std::string& name, bool second);
 
 // Short synthesized sounds of these scenes.
