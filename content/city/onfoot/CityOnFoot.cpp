@@ -1,6 +1,7 @@
 #include "content/city/onfoot/CityOnFoot.h"
 
 #include "city/onfoot/But.h"
+#include "city/onfoot/LookAtCamera.h"
 #include "content/city/flow/FlowKit.h"
 #include "content/city/onfoot/HelicopterBoarding.h"
 #include "content/city/onfoot/OnFootContent.h"
@@ -83,6 +84,14 @@ CityOnFoot BuildCityOnFoot(const CityOnFootSpec& spec) {
     flow::Part(pad->transform(), PrimitiveType::Cylinder, {0, 0.12f, 0}, {5.2f, 0.02f, 5.2f}, 0x4A5568);
     for (float x : {-1.1f, 1.1f}) flow::Box(pad->transform(), "H", {x, 0.13f, 0}, {0.5f, 0.02f, 3.2f}, 0xFFE14D);
     flow::Box(pad->transform(), "H", {0, 0.13f, 0}, {2.2f, 0.02f, 0.5f}, 0xFFE14D);
+    // A sign on a post by the pad, turned to whoever looks at it.
+    GameObject* sign = GameObject::Create("Helipad Sign", pad->transform());
+    sign->transform()->SetLocalPosition({5.5f, 0, -4.5f});
+    flow::Part(sign->transform(), PrimitiveType::Cylinder, {0, 1.2f, 0}, {0.12f, 1.2f, 0.12f}, 0x4A5568);
+    GameObject* signBoard = GameObject::Create("Helipad Board", sign->transform());
+    signBoard->transform()->SetLocalPosition({0, 2.7f, 0});
+    flow::WallSign(signBoard->transform(), "HELICOPTER", {0, 0, 0}, 2.4f, 0xFF7F50);
+    signBoard->AddComponent<LookAtCamera>();
     out.helicopter = BuildHelicopter(spec.helipad + Vector3(0, 0.1f + kitslab::kHelicopterRestHeight, 0), spec.helipadYaw,
                                      "Player1", false);
     Camera* follow = BuildHelicopterCamera("Helicopter Camera", false);

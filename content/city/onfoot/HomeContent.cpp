@@ -6,6 +6,7 @@
 #include "city/intro/GameStart.h"
 #include "city/onfoot/But.h"
 #include "city/onfoot/CameraRotete.h"
+#include "city/onfoot/RotateCam.h"
 #include "content/StartUp.h"
 #include "content/city/flow/FlowKit.h"
 #include "content/city/onfoot/OnFootContent.h"
@@ -155,6 +156,12 @@ void Furniture(Transform* room) {
     Box(room, "Bed", {4.5f, kFloor + 0.3f, 6.8f}, {2.4f, 0.6f, 3.4f}, 0x8D6E63, true);
     Box(room, "Blanket", {4.5f, kFloor + 0.65f, 6.3f}, {2.45f, 0.12f, 2.3f}, 0x81C784);
     Box(room, "Pillow", {4.5f, kFloor + 0.72f, 8.0f}, {1.8f, 0.2f, 0.6f}, 0xFFF3E0);
+    // A ceiling fan over the living room, turning slowly.
+    GameObject* fan = GameObject::Create("Ceiling Fan", room);
+    fan->transform()->SetLocalPosition({1.5f, kFloor + 2.6f, -2.9f});
+    Part(fan->transform(), PT::Cylinder, {0, 0, 0}, {0.25f, 0.08f, 0.25f}, 0x6D4C41);
+    for (float yaw : {0.0f, 90.0f}) Part(fan->transform(), PT::Cube, {0, -0.02f, 0}, {2.2f, 0.02f, 0.22f}, 0xB08454, {0, yaw, 0});
+    fan->AddComponent<RotateCam>()->speed = 120.0f;
     // Hall: the coat rack and the dog's basket by the living room's door.
     Part(room, PT::Cylinder, {20.8f, kFloor + 0.9f, 1.6f}, {0.12f, 0.9f, 0.12f}, 0x6B4F3A);
     Part(room, PT::Cylinder, {6.8f, kFloor + 0.1f, -6.6f}, {1.4f, 0.1f, 1.4f}, 0xA1887F);
