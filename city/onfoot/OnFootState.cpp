@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 
 namespace city {
 namespace {
@@ -16,6 +17,11 @@ namespace {
 nlohmann::json Vec(const engine::Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
 void OnFootKeys(nlohmann::json& s) {
+    // Only in scenes with a walker, said even while it waits inside a flying helicopter.
+    if (!engine::FindObjectOfType<ThirdPersonCharacter>(true)) return;
+    s["controlMode"] = engine::GameControl::controlMode;
+    const engine::Camera* cam = engine::Camera::main();
+    s["fieldOfView"] = cam ? nlohmann::json(cam->fieldOfView) : nlohmann::json();
     const engine::GameObject* player = engine::GameObject::FindWithTag("dambul");
     const auto* walker = player ? player->GetComponent<ThirdPersonCharacter>() : nullptr;
     if (!walker) return;
@@ -29,9 +35,6 @@ void OnFootKeys(nlohmann::json& s) {
     const auto* animator = player->GetComponent<engine::Animator>();
     const engine::AnimatorState* pose = animator ? animator->CurrentState(0) : nullptr;
     p["pose"] = pose ? nlohmann::json(pose->name) : nlohmann::json();
-    s["controlMode"] = engine::GameControl::controlMode;
-    const engine::Camera* cam = engine::Camera::main();
-    s["fieldOfView"] = cam ? nlohmann::json(cam->fieldOfView) : nlohmann::json();
 }
 
 }  // namespace

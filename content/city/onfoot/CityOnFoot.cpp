@@ -109,7 +109,7 @@ CityOnFoot BuildCityOnFoot(const CityOnFootSpec& spec) {
         if (GameObject* c = camRef.Get())
             if (auto* v = c->GetComponent<Vignette>()) v->SetEnabled(true);
     });
-    ui::Button* touch = RoundButton(p.canvas, "Touch Button", "TOUCH", {0, 1}, {90, -150}, {150, 60}, 0x5E87C9, {});
+    ui::Button* touch = RoundButton(p.canvas, "Touch Button", "TOUCH", {0, 1}, {105, -210}, {150, 60}, 0x5E87C9, {});
     Ref<ui::Text> touchLabel(touch->GetComponentInChildren<ui::Text>());
     touch->onClick.AddListener([touchLabel] {
         const bool onScreen = GameControl::controlMode != GameControl::kOnScreen;
