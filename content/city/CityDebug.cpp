@@ -35,7 +35,8 @@ void CityState(nlohmann::json& s) {
     s["groupsComplete"] = complete;
     if (const GameObject* p = GameObject::FindWithTag("dambul")) {
         const Vector3 at = p->transform()->Position();
-        s["player"] = {{"position", {at.x, at.y, at.z}}};
+        // Merged with what the walker itself says of the player.
+        s["player"]["position"] = {at.x, at.y, at.z};
         if (const District* d = CityLayout::Get().DistrictAt(at.x, at.z)) s["player"]["district"] = d->name;
     }
 }

@@ -79,6 +79,12 @@ TEST_F(FlowRun, LeavingTheHospitalByTheFrontDoorReturnsToTheCity) {
     EXPECT_EQ(s["scene"], "City");
     EXPECT_EQ(s["returnPoint"]["saved"], true);
     EXPECT_EQ(s["returnPoint"]["position"], nlohmann::json::array({1111.0, 21.0, 985.0}));
+    // The walker stands there on the forecourt, not at the new player's spawn.
+    ASSERT_TRUE(s["player"]["position"].is_array()) << s.dump();
+    EXPECT_NEAR(s["player"]["position"][0].get<float>(), 1111.0f, 0.5f);
+    EXPECT_NEAR(s["player"]["position"][2].get<float>(), 985.0f, 0.5f);
+    EXPECT_NEAR(s["player"]["position"][1].get<float>(), 20.0f, 0.3f);  // down on the forecourt
+    EXPECT_EQ(s["player"]["grounded"], true);
     const auto scenes = ScenesLoaded();
     ASSERT_GE(scenes.size(), 3u);
     EXPECT_EQ(scenes[scenes.size() - 2], "Depi City");
