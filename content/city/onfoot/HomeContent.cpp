@@ -238,9 +238,9 @@ GameObject* BuildHomeFlat() {
     Furniture(room);
     flow::LightIndoors(0xA89F92, {{-2, kFloor + 2.6f, -2.5f}, {-8.5f, kFloor + 2.6f, 6}, {4, kFloor + 2.6f, 6}, {15, kFloor + 2.6f, -6}});
 
-    // The player, by the armchair, with clothes the bath takes off.
+    // The player, in front of the armchair, with clothes the bath takes off.
     PlayerSpec spec;
-    spec.at = {4.6f, kFloor, -5.7f};
+    spec.at = {4.6f, kFloor, -4.9f};
     spec.yaw = 180.0f;
     spec.cameraDistance = 8.5f;
     spec.cameraPitch = 55.0f;
