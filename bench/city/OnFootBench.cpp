@@ -21,11 +21,11 @@
 
 #include <unistd.h>
 
+#include "bench/BenchBackend.h"
 #include "bench/FrameMeter.h"
 #include "content/Content.h"
 #include "platform/app/Application.h"
 #include "platform/backends/NullBackend.h"
-#include "platform/backends/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
@@ -145,18 +145,8 @@ void BM_DepiCityToWalking(benchmark::State& state) {
     World world;
     content::RegisterAll();
     InputSystem::Ensure();
-    std::unique_ptr<Backend> backend;
-    if (windowed) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        backend = std::make_unique<SdlBackend>(SdlBackendOptions{true, false});
-    } else {
-        backend = std::make_unique<NullBackend>();
-    }
-    if (!backend->Open(BackendConfig{1280, 720, false, "bench"})) {
-        state.SkipWithError("no window could be opened");
-        return;
-    }
-    world.AddSystem(backend.get());
+    const std::unique_ptr<Backend> backend = bench::OpenBackend(state, world, windowed);
+    if (!backend) return;
     std::vector<double> times;
     for (auto _ : state) {
         GameLoading::SetDestinationMinimumTime(0.0f);

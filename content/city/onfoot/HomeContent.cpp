@@ -18,8 +18,6 @@
 #include "platform/kits/orbit/OrbitCamera.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageEffects.h"
 #include "platform/render/Light.h"
@@ -172,13 +170,7 @@ GameObject* Girl() {
     // On the sofa, facing the room.
     girl->transform()->SetPosition({-0.42f, kFloor, -2.89f});
     girl->transform()->SetEulerAngles({0, 95.73f, 0});
-    auto* body = girl->AddComponent<Rigidbody>();
-    body->mass = 55.0f;
-    body->constraints = RigidbodyConstraints::FreezeRotation;
-    auto* capsule = girl->AddComponent<CapsuleCollider>();
-    capsule->radius = 0.28f;
-    capsule->height = 1.6f;
-    capsule->center = {0, 0.8f, 0};
+    GivePersonBody(girl, 55.0f, 0.28f, 1.6f);
     MakePerson(girl, kGirlLook);
     girl->AddComponent<NavMeshAgent>()->SetEnabled(false);
     return girl;

@@ -172,19 +172,23 @@ void MakePerson(GameObject* go, const PersonLook& look) {
     rig->Build(RigKind::Person);
 }
 
+void GivePersonBody(GameObject* go, float mass, float radius, float height) {
+    auto* body = go->AddComponent<Rigidbody>();
+    body->mass = mass;
+    body->constraints = RigidbodyConstraints::FreezeRotation;
+    auto* capsule = go->AddComponent<CapsuleCollider>();
+    capsule->radius = radius;
+    capsule->height = height;
+    capsule->center = {0, height * 0.5f, 0};
+}
+
 OnFootPlayer BuildPlayer(const PlayerSpec& spec) {
     OnFootPlayer out;
     GameObject* player = GameObject::Create("Player (On Foot)");
     player->SetTag("dambul");
     player->transform()->SetPosition(spec.at);
     player->transform()->SetEulerAngles({0, spec.yaw, 0});
-    auto* body = player->AddComponent<Rigidbody>();
-    body->mass = 70.0f;
-    body->constraints = RigidbodyConstraints::FreezeRotation;
-    auto* capsule = player->AddComponent<CapsuleCollider>();
-    capsule->radius = 0.3f;
-    capsule->height = 1.8f;
-    capsule->center = {0, 0.9f, 0};
+    GivePersonBody(player, 70.0f, 0.3f, 1.8f);
     MakePerson(player, spec.look);
     auto* steps = player->AddComponent<AudioSource>();
     steps->playOnAwake = false;

@@ -35,6 +35,8 @@ struct PersonLook {
 };
 // Gives `go` an animator with PersonController() and a person rig of that look, walking by "Forward".
 void MakePerson(engine::GameObject* go, const PersonLook& look);
+// A person's body: an upright rigid body of `mass` with a capsule standing on its feet.
+void GivePersonBody(engine::GameObject* go, float mass, float radius, float height);
 // The player's look, and the girl's.
 inline constexpr PersonLook kPlayerLook{};
 inline constexpr PersonLook kGirlLook{0xFF6F91, 0xFFFFFF, 0x3B2314, 0.93f};
