@@ -122,12 +122,17 @@ void ThirdPersonCharacter::ApplyExtraTurnRotation(float dt) {
     if (std::fabs(step) > 1e-4f) transform()->SetRotation(Quat::Euler(0, step, 0) * transform()->Rotation());
 }
 
+float ThirdPersonCharacter::SpeedMultiplier() const {
+    if (crouching) return m_CrouchSpeedMultiplier;
+    return m_Running ? m_RunSpeedMultiplier : 1.0f;
+}
+
 void ThirdPersonCharacter::HandleGroundedMovement(bool crouch, bool jump) {
     Rigidbody* b = Body();
     if (!b) return;
     Vector3 v = b->Velocity();
     // It goes where it faces: turning first, then running, as a person does.
-    float speed = m_MoveSpeed * std::max(0.0f, forwardAmount) * (crouching ? m_CrouchSpeedMultiplier : 1.0f);
+    float speed = m_MoveSpeed * std::max(0.0f, forwardAmount) * SpeedMultiplier();
     if (const Animator* a = GetAnimator())
         if (const AnimatorState* s = a->CurrentState(0); s && s->motion == RigMotion::Swim) speed *= m_SwimSpeedMultiplier;
     const Vector3 ahead = Vec3::Normalize(Vec3::ProjectOnPlane(transform()->Forward(), groundNormal)) * speed;
@@ -186,7 +191,8 @@ void ThirdPersonCharacter::ScaleCapsuleForCrouching(bool crouch) {
 void ThirdPersonCharacter::UpdateAnimator() {
     Animator* a = GetAnimator();
     if (!a) return;
-    a->SetFloat(kForwardHash, forwardAmount * (crouching ? m_CrouchSpeedMultiplier * 2.0f : 1.0f));
+    // The rig's stride quickens with the speed: a creep crouching, a sprint with the run key.
+    a->SetFloat(kForwardHash, forwardAmount * (crouching ? m_CrouchSpeedMultiplier * 2.0f : SpeedMultiplier()));
     a->SetFloat(kTurnHash, turnAmount);
     a->SetBool(kCrouchHash, crouching);
     a->SetBool(kOnGroundHash, grounded);

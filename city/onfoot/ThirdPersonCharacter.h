@@ -36,6 +36,8 @@ public:
     float m_MoveSpeed = 5.0f;              // metres per second at full input
     float m_CrouchSpeedMultiplier = 0.45f;
     float m_SwimSpeedMultiplier = 0.5f;  // in a swimming state
+    float m_RunSpeedMultiplier = 1.6f;   // with the run key held, upright on the ground
+    bool m_Running = false;              // set by the input each physics step
     float m_GroundCheckDistance = 0.3f;
 
     // The hospital's timeline, played once after coming back from the hospital.
@@ -67,6 +69,7 @@ public:
     void FixedUpdate() override;
 
 private:
+    float SpeedMultiplier() const;
     void PlaceAtReturnPoint();
     void CheckGroundStatus();
     void ApplyExtraTurnRotation(float dt);

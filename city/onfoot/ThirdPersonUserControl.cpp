@@ -4,6 +4,7 @@
 
 #include "city/onfoot/ThirdPersonCharacter.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/ScenarioPlayer.h"
 #include "platform/kits/vehicles/GameControl.h"
 #include "platform/render/Camera.h"
@@ -63,6 +64,10 @@ void ThirdPersonUserControl::FixedUpdate() {
     } else {
         m_Move = v * Vector3(0, 0, 1) + h * Vector3(1, 0, 0);
     }
-    if (ThirdPersonCharacter* c = m_Character.Get()) c->Move(m_Move, crouch, m_Jump);
+    if (ThirdPersonCharacter* c = m_Character.Get()) {
+        c->m_Running = GameControl::controlMode == GameControl::kKeyboard && !runAction.empty() &&
+                       InputBindings::Held(runAction);
+        c->Move(m_Move, crouch, m_Jump);
+    }
     m_Jump = false;
 }

@@ -2,7 +2,10 @@
 // Reads the player's walking input each physics step and hands it to the character: the keys and
 // gamepad axes or the on-screen joystick (the vehicle kit's control mode), crouch on C, and a
 // jump latched from the frame it was pressed (the "Jump" button, or the on-screen jump button),
-// made relative to where the main camera looks.
+// made relative to where the main camera looks. With the keys, the binding table's `runAction`
+// held runs.
+#include <string>
+
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
@@ -22,6 +25,7 @@ public:
     bool m_Jump = false;
     float h = 0.0f;
     float v = 0.0f;
+    std::string runAction;  // none: no running
 
     void Start() override;
     void OnDestroy() override;

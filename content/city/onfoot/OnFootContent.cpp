@@ -6,8 +6,10 @@
 #include "city/onfoot/CameraScript2.h"
 #include "city/onfoot/ThirdPersonCharacter.h"
 #include "city/onfoot/ThirdPersonUserControl.h"
+#include "content/GameControls.h"
 #include "content/Outdoors.h"
 #include "content/city/flow/FlowKit.h"
+#include "content/city/onfoot/ViewTurnKeys.h"
 #include "content/kits/KitsLabModels.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -199,6 +201,9 @@ OnFootPlayer BuildPlayer(const PlayerSpec& spec) {
     character->m_AudioSource = steps;
     auto* control = player->AddComponent<ThirdPersonUserControl>();
     control->m_Character = character;
+    // The run key and the view's turn keys are the binding table's, defined here for any scene.
+    DefineCityControls();
+    control->runAction = kRunAction;
     player->AddComponent<ScriptSteered>();
     if (spec.vehicles) player->AddComponent<VehicleEntry>()->disableWhileDriving = {control, character};
     out.player = player;
@@ -220,6 +225,9 @@ OnFootPlayer BuildPlayer(const PlayerSpec& spec) {
     // When nobody turns the view, it swings back behind the walker.
     orbit->alignBehindTarget = true;
     orbit->alignDelay = 2.0f;
+    auto* turnKeys = camObject->AddComponent<ViewTurnKeys>();
+    turnKeys->leftAction = kTurnLeftAction;
+    turnKeys->rightAction = kTurnRightAction;
     camObject->AddComponent<Vignette>()->SetEnabled(false);
     orbit->Snap();
     out.camera = cam;

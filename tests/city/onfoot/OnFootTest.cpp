@@ -3,6 +3,7 @@
 // never repeat and stay quiet when told, and the return point on a city's start.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "city/core/CityPrefs.h"
@@ -67,6 +68,48 @@ TEST_F(OnFootTest, InputBecomesMovementInEitherControlModeRelativeToTheCamera) {
         Steps(1);
         Input::ResetInputAxes();
     }
+}
+
+// The run key (Left Shift by default) quickens the walk with the keys only; Q and E swing the view.
+TEST_F(OnFootTest, TheRunKeyQuickensTheWalkWithTheKeysAndTheTurnKeysSwingTheView) {
+    Floor({0, -0.5f, 0}, {400, 1, 400});
+    auto p = Player({0, 0, 0}, 0);
+    const auto speed = [&] {
+        const Vector3 v = body->Velocity();
+        return Vec3::Magnitude(Vector3(v.x, 0, v.z));
+    };
+    GameControl::controlMode = GameControl::kKeyboard;
+    Hold(KeyCode::W);
+    Steps(60);
+    const float walk = speed();
+    EXPECT_GT(walk, 3.0f);
+    Hold(KeyCode::LeftShift);
+    Steps(30);
+    EXPECT_NEAR(speed() / walk, character->m_RunSpeedMultiplier, 0.05f);
+    EXPECT_TRUE(character->m_Running);
+    Release(KeyCode::W);
+    // On the screen's joystick the key does nothing.
+    Destroy(p.controls);
+    Steps(1);
+    GameControl::controlMode = GameControl::kOnScreen;
+    Input::SetVirtualAxis(GameControl::kJoystickY, 1.0f);
+    Steps(40);
+    EXPECT_FALSE(character->m_Running);
+    EXPECT_NEAR(speed(), walk, 0.05f * walk);
+    Release(KeyCode::LeftShift);
+    Input::ResetInputAxes();
+
+    p.orbit->SetEnabled(true);
+    p.orbit->alignBehindTarget = false;
+    const float yaw = p.orbit->yaw;
+    Hold(KeyCode::E);
+    Steps(25);  // half a second
+    Release(KeyCode::E);
+    EXPECT_NEAR(std::remainder(p.orbit->yaw - yaw, 360.0f), 45.0f, 3.0f);
+    Hold(KeyCode::Q);
+    Steps(25);
+    Release(KeyCode::Q);
+    EXPECT_NEAR(std::remainder(p.orbit->yaw - yaw, 360.0f), 0.0f, 3.0f);
 }
 
 TEST_F(OnFootTest, AnyOtherModeKeepsTheLastInputAndALevelCameraViewGivesNoForward) {
