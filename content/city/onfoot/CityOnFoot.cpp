@@ -33,8 +33,8 @@ GameObject* PauseMenu(But* hub) {
     ui::RectOf(dim->gameObject())->Stretch();
     ui::Image* card = ui::UIBuilder::CreateImage(canvas, "Pause Card", Hex(0xFFFBF2));
     card->cornerRadius = 28.0f;
-    ui::UIBuilder::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {520, 520});
-    flow::Label(card->gameObject(), "Paused", "PAUSED", 48, {0.5f, 1}, {0, -60}, {400, 70}, 0x2E3A4C, true);
+    ui::UIBuilder::Place(card->gameObject(), {0.5f, 0.5f}, {0, 0}, {520, 600});
+    flow::Label(card->gameObject(), "Paused", "PAUSED", 48, {0.5f, 1}, {0, -55}, {400, 70}, 0x2E3A4C, true);
     Ref<But> ref(hub);
     struct Entry {
         const char* name;
@@ -48,13 +48,13 @@ GameObject* PauseMenu(But* hub) {
         {"Menu Button", "MENU", 0x8E6FC9, &But::MENU},
         {"Reload Button", "START AGAIN HERE", 0xE29B4A, &But::rlod1},
     };
-    float y = 120;
+    float y = 110;
     for (const Entry& e : entries) {
         auto call = e.call;
         RoundButton(card->gameObject(), e.name, e.caption, {0.5f, 0.5f}, {0, y}, {380, 66}, e.colour, [ref, call] {
             if (But* h = ref.Get()) (h->*call)();
         });
-        y -= 78;
+        y -= 80;
     }
     canvas->SetActive(false);
     return canvas;
@@ -79,11 +79,12 @@ CityOnFoot BuildCityOnFoot(const CityOnFootSpec& spec) {
     GameObject* pad = GameObject::Create("Helipad");
     pad->transform()->SetPosition(spec.helipad);
     pad->transform()->SetEulerAngles({0, spec.helipadYaw, 0});
-    flow::Box(pad->transform(), "Pad", {0, 0.05f, 0}, {9, 0.1f, 9}, 0x4A5568, true);
-    flow::Part(pad->transform(), PrimitiveType::Cylinder, {0, 0.11f, 0}, {6.0f, 0.02f, 6.0f}, 0xFFFFFF);
-    flow::Part(pad->transform(), PrimitiveType::Cylinder, {0, 0.12f, 0}, {5.2f, 0.02f, 5.2f}, 0x4A5568);
-    for (float x : {-1.1f, 1.1f}) flow::Box(pad->transform(), "H", {x, 0.13f, 0}, {0.5f, 0.02f, 3.2f}, 0xFFE14D);
-    flow::Box(pad->transform(), "H", {0, 0.13f, 0}, {2.2f, 0.02f, 0.5f}, 0xFFE14D);
+    // Paint on the ground, not a step: a walker's capsule could not climb even a low slab's edge.
+    flow::Box(pad->transform(), "Pad", {0, 0.02f, 0}, {9, 0.04f, 9}, 0x4A5568, false);
+    flow::Part(pad->transform(), PrimitiveType::Cylinder, {0, 0.045f, 0}, {6.0f, 0.01f, 6.0f}, 0xFFFFFF);
+    flow::Part(pad->transform(), PrimitiveType::Cylinder, {0, 0.05f, 0}, {5.2f, 0.01f, 5.2f}, 0x4A5568);
+    for (float x : {-1.1f, 1.1f}) flow::Box(pad->transform(), "H", {x, 0.055f, 0}, {0.5f, 0.01f, 3.2f}, 0xFFE14D);
+    flow::Box(pad->transform(), "H", {0, 0.055f, 0}, {2.2f, 0.01f, 0.5f}, 0xFFE14D);
     // A sign on a post by the pad, turned to whoever looks at it.
     GameObject* sign = GameObject::Create("Helipad Sign", pad->transform());
     sign->transform()->SetLocalPosition({5.5f, 0, -4.5f});
@@ -92,18 +93,18 @@ CityOnFoot BuildCityOnFoot(const CityOnFootSpec& spec) {
     signBoard->transform()->SetLocalPosition({0, 2.7f, 0});
     flow::WallSign(signBoard->transform(), "HELICOPTER", {0, 0, 0}, 2.4f, 0xFF7F50);
     signBoard->AddComponent<LookAtCamera>();
-    out.helicopter = BuildHelicopter(spec.helipad + Vector3(0, 0.1f + kitslab::kHelicopterRestHeight, 0), spec.helipadYaw,
+    out.helicopter = BuildHelicopter(spec.helipad + Vector3(0, kitslab::kHelicopterRestHeight, 0), spec.helipadYaw,
                                      "Player1", false);
     Camera* follow = BuildHelicopterCamera("Helicopter Camera", false);
     follow->gameObject()->transform()->SetPosition(spec.helipad + Vector3(0, 4, -6));
 
-    // The HUD's own buttons: the pause menu, the controls switch, the helicopter's.
+    // The HUD's own buttons: the pause menu (left of the map's), the controls switch, the helicopter's.
     auto* hub = camObject->AddComponent<But>();
     hub->Canvas = p.canvas;
     hub->menuCanvas = PauseMenu(hub);
     Ref<But> hubRef(hub);
     Ref<GameObject> menuRef(hub->menuCanvas.Get()), hudRef(p.canvas), camRef(camObject);
-    RoundButton(p.canvas, "Pause Button", "II", {1, 1}, {-60, -150}, {80, 80}, 0x2E3A4C, [menuRef, hudRef, camRef] {
+    RoundButton(p.canvas, "Pause Button", "II", {1, 1}, {-470, -95}, {80, 80}, 0x2E3A4C, [menuRef, hudRef, camRef] {
         if (GameObject* m = menuRef.Get()) m->SetActive(true);
         if (GameObject* h = hudRef.Get()) h->SetActive(false);
         if (GameObject* c = camRef.Get())
