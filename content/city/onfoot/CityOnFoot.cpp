@@ -68,6 +68,7 @@ CityOnFoot BuildCityOnFoot(const CityOnFootSpec& spec) {
     walker.at = spec.spawn;
     walker.yaw = spec.spawnYaw;
     walker.vehicles = true;
+    walker.skinned = true;  // the garage's wardrobe dresses it
     walker.canvasName = "OnFoot Canvas";
     OnFootPlayer p = BuildPlayer(walker);
     out.player = p.player;

@@ -162,7 +162,7 @@ AudioClipPtr Ding() {
     return clip;
 }
 
-void MakePerson(GameObject* go, const PersonLook& look) {
+void MakePerson(GameObject* go, const PersonLook& look, bool skinned) {
     go->AddComponent<Animator>()->SetController(PersonController());
     auto* rig = go->AddComponent<ProceduralRig>();
     rig->speedParameter = ThirdPersonCharacter::kForward;
@@ -171,6 +171,7 @@ void MakePerson(GameObject* go, const PersonLook& look) {
     rig->pantsColor = RgbColor(look.trousers);
     rig->hairColor = RgbColor(look.hair);
     rig->size = look.size;
+    rig->skinnedBody = skinned;
     rig->Build(RigKind::Person);
 }
 
@@ -191,7 +192,7 @@ OnFootPlayer BuildPlayer(const PlayerSpec& spec) {
     player->transform()->SetPosition(spec.at);
     player->transform()->SetEulerAngles({0, spec.yaw, 0});
     GivePersonBody(player, 70.0f, 0.3f, 1.8f);
-    MakePerson(player, spec.look);
+    MakePerson(player, spec.look, spec.skinned);
     auto* steps = player->AddComponent<AudioSource>();
     steps->playOnAwake = false;
     steps->volume = 0.5f;

@@ -34,7 +34,8 @@ struct PersonLook {
     float size = 1.0f;
 };
 // Gives `go` an animator with PersonController() and a person rig of that look, walking by "Forward".
-void MakePerson(engine::GameObject* go, const PersonLook& look);
+// A skinned body hands its bones on to the wardrobe's clothes.
+void MakePerson(engine::GameObject* go, const PersonLook& look, bool skinned = false);
 // A person's body: an upright rigid body of `mass` with a capsule standing on its feet.
 void GivePersonBody(engine::GameObject* go, float mass, float radius, float height);
 // The player's look, and the girl's.
@@ -46,6 +47,7 @@ struct PlayerSpec {
     float yaw = 0.0f;
     PersonLook look = kPlayerLook;
     bool vehicles = false;         // may get into cars (the city)
+    bool skinned = false;          // a skinned body, for the wardrobe's clothes (the city)
     float cameraDistance = 4.5f;   // metres behind
     float cameraPitch = 14.0f;
     std::string canvasName = "OnFoot Canvas";
