@@ -3,6 +3,7 @@
 #include "city/Saver.h"
 #include "content/city/flow/FlowKit.h"
 #include "content/city/onfoot/HomeContent.h"
+#include "content/city/story/HomeStory.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/loading/GameLoading.h"
@@ -92,6 +93,7 @@ void BuildHome() {
     GameObject* canvas = onfoot::BuildHomeFlat();
     BuildWardrobe(canvas);
     BuildFade();
+    story::BuildHomeStory(onfoot::BuildHomeStoryRoom(), canvas);
 }
 
 void BuildGym() {

@@ -356,7 +356,7 @@ GameObject* BuildHomeFlat() {
     bathing->button = out->gameObject();
     // The front door, back to the city.
     flow::ExitToCity(room, {19.0f, kFloor, -14.85f}, canvas, 180.0f);
-    RoundButton(canvas, "Menu Button", "MENU", {0, 0}, {100, 60}, {160, 60}, 0x8E6FC9, [hubRef] {
+    RoundButton(canvas, "Menu Button", "MENU", {1, 1}, {-68, -85}, {118, 56}, 0x8E6FC9, [hubRef] {
         if (But* h = hubRef.Get()) h->MENU();
     });
 
@@ -397,6 +397,15 @@ GameObject* BuildHomeFlat() {
     intro->Girl = girl;
     canvas->SetActive(false);
     return canvas;
+}
+
+Transform* BuildHomeStoryRoom() {
+    GameObject* flat = GameObject::Find("Flat");
+    GameObject* frame = GameObject::Create("Story Room", flat ? flat->transform() : nullptr);
+    // Turned round: its table-to-television line runs the other way to the flat's.
+    frame->transform()->SetLocalPosition({-1.5f, kFloor, 1.7f});
+    frame->transform()->SetLocalEulerAngles({0, 180, 0});
+    return frame->transform();
 }
 
 }  // namespace content::onfoot

@@ -179,6 +179,9 @@ void GivePersonBody(GameObject* go, float mass, float radius, float height) {
     auto* body = go->AddComponent<Rigidbody>();
     body->mass = mass;
     body->constraints = RigidbodyConstraints::FreezeRotation;
+    // The character sets its own speed each step: without friction it slides along a wall it
+    // walks into at a slant, as a person would, instead of sticking to it.
+    body->friction = 0.0f;
     auto* capsule = go->AddComponent<CapsuleCollider>();
     capsule->radius = radius;
     capsule->height = height;

@@ -112,6 +112,26 @@ TEST_F(OnFootTest, TheRunKeyQuickensTheWalkWithTheKeysAndTheTurnKeysSwingTheView
     EXPECT_NEAR(std::remainder(p.orbit->yaw - yaw, 360.0f), 0.0f, 3.0f);
 }
 
+// Walking into a wall at a slant slides along it instead of sticking to it.
+TEST_F(OnFootTest, AWallMetAtASlantIsSlidAlong) {
+    Floor({0, -0.5f, 0}, {200, 1, 200});
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({0, 1.5f, 2.0f});
+    wall->AddComponent<BoxCollider>()->size = {100, 3, 0.4f};
+    auto p = Player({0, 0, 0}, 0);
+    Destroy(p.controls);  // the stick is this test's
+    Steps(1);
+    GameControl::controlMode = GameControl::kOnScreen;
+    // A quarter of a right angle off straight at it, as a walk to a point beyond it goes.
+    Input::SetVirtualAxis(GameControl::kJoystickX, 0.45f);
+    Input::SetVirtualAxis(GameControl::kJoystickY, 1.0f);
+    Steps(150);
+    Input::ResetInputAxes();
+    const Vector3 at = body->transform()->Position();
+    EXPECT_LT(at.z, 1.8f);         // never through it
+    EXPECT_GT(at.x, 4.0f) << at.x;  // but along it
+}
+
 TEST_F(OnFootTest, AnyOtherModeKeepsTheLastInputAndALevelCameraViewGivesNoForward) {
     Floor();
     Player({0, 0, 0}, 0);
