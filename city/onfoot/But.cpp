@@ -47,6 +47,8 @@ void But::Continue() {
     Show(Canvas, true);
 }
 
+void But::OnDestroy() { Time::timeScale = 1.0f; }
+
 void But::SlowMotion() { Time::timeScale = kSlowMotion; }
 void But::SlowMotionOff() { Time::timeScale = kGameSpeed; }
 

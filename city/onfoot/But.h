@@ -22,6 +22,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Cloths;
 
     void Start() override;
+    // The game's speed is this scene's: the next scene (the hospital, a shooting level) starts at 1.
+    void OnDestroy() override;
 
     void rlod1();
     void pilot();

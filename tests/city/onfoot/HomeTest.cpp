@@ -88,7 +88,8 @@ TEST_F(HomeTest, TheHubSetsTheGameSpeedAndSlowMotionAndTheMenuStillComesAfterCon
     SceneManager::SceneLoaded().Remove(token);
     ASSERT_FALSE(loaded.empty());
     EXPECT_EQ(loaded.front(), "DepiStart");
-    EXPECT_FLOAT_EQ(Time::timeScale, 1.4f);
+    // The hub's game speed stays with its scene: the next one (the hospital, say) starts at 1.
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
 }
 
 // Off to the city's hub: the start-up object's music and sound sources go first, and a later
