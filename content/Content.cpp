@@ -15,6 +15,9 @@
 #include "content/city/story/StoryContent.h"
 #include "city/flow/FlowState.h"
 #include "city/story/StoryState.h"
+#include "city/intro/IntroState.h"
+#include "city/onfoot/OnFootState.h"
+#include "content/city/onfoot/OnFootScenes.h"
 #include "content/kits/KitsLab.h"
 #include "content/Sandbox.h"
 #include "content/ServicesContent.h"
@@ -41,6 +44,9 @@ void RegisterAll() {
     ::city::RegisterFlowState();
     ::city::RegisterStoryState();
     city::RegisterCityScenes();
+    ::city::RegisterOnFootState();
+    ::city::RegisterIntroState();
+    onfoot::RegisterOnFootScenes();
     RegisterSandbox();
     RegisterLookBook();
     RegisterKitsLab();

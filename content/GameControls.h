@@ -9,8 +9,8 @@ void DefineGameControls();
 constexpr const char* kRunAction = "Run";
 constexpr const char* kTurnLeftAction = "TurnLeft";
 constexpr const char* kTurnRightAction = "TurnRight";
-// Defines the three; the city's walker and camera call it as they wake, so they read defined
-// actions in any scene that has them.
+// Defines the three; the on-foot player calls it as it is built, so its walker and camera read
+// defined actions in any scene that has them.
 void DefineCityControls();
 
 }  // namespace content

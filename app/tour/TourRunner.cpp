@@ -97,6 +97,11 @@ TourRunner::TourRunner(std::vector<TourStop> s, const Options& o, engine::Scenar
     : stops(std::move(s)), options(o), player(p), backend(b) {
     // The tour's longest walks (the story's way to the desert) cross the town: give them time.
     player.gotoTimeout = 300.0f;
+    // An ad that comes up mid-stop is dealt with first; the stop's steps then go on where they were.
+    player.holdWhile = [this] {
+        const auto* sdk = engine::World::Current().Find<engine::AdSdk>();
+        return adTapHeld || (sdk && sdk->CurrentPage());
+    };
     logToken = engine::Log::MessageReceived().Add([this](const std::string&, const std::string&, engine::LogType type) {
         if (type == engine::LogType::Warning) ++warnings;
         else if (type != engine::LogType::Log) ++errors, ++totalErrors;
@@ -117,6 +122,7 @@ bool TourRunner::Playable(const std::string& scene) const {
 }
 
 TourRunner::~TourRunner() {
+    player.holdWhile = nullptr;
     engine::Log::MessageReceived().Remove(logToken);
     Tarvel::LevelSystem::LevelController::OnLevelLoaded().Remove(levelToken);
     engine::SceneManager::SceneLoaded().Remove(sceneToken);

@@ -58,11 +58,18 @@ std::vector<TourStop> DefaultTour() {
     stops.push_back({"intro", "Startgame", "tap AcceptButton", "wait 1.5", TourBot::None, [](const Json& s) {
                          return Expect(s, {"scene"}, "Startgame", "the scene");
                      }});
-    stops.push_back({"menu", "Menu", "tap ContinueButton", "wait 16", TourBot::None, [](const Json& s) {
+    // The intro played through: the start, the plunge from the bow, the swim to the rock, rowing
+    // the boat up its gauge, and the way to the street, which leads to the menu.
+    stops.push_back({"menu", "Menu",
+                     "wait 24\ntap Start Button\nwait 2.5\ngoto Jump Point within 0.3\nmove 0 1 for 1.5\n"
+                     "goto Rock Landing within 1.5\nwait 1.5\ntap Row Button\nwait 0.1\ntap Row Button\nwait 0.1\n"
+                     "tap Row Button\nwait 0.1\ntap Row Button\nwait 11\ntap Go To The Street",
+                     "wait 16", TourBot::None, [](const Json& s) {
                          return Expect(s, {"scene"}, "Menu", "the scene");
                      }});
-    // The first night at home: sleep, and the morning's call brings Diana round (the story's 2).
-    stops.push_back({"home", "Home", "tap PlayButton", "wait 1.5\ntap Sleep\nwait 1.5\ntap AnswerPhone\nwait 1.5",
+    // The first night at home: the opening skipped, sleep, and the morning's call brings Diana round (the story's 2).
+    stops.push_back({"home", "Home", "tap PlayButton",
+                     "wait 1.5\ntap Skip Button\nwait 0.5\ntap Sleep\nwait 1.5\ntap AnswerPhone\nwait 1.5",
                      TourBot::None, [](const Json& s) {
                          if (std::string why = Expect(s, {"scene"}, "Home", "the scene"); !why.empty()) return why;
                          return Expect(s, {"currentXP"}, 2, "the story's counter");
@@ -100,7 +107,8 @@ std::vector<TourStop> DefaultTour() {
                      }});
     // The story's way to the hospital; its bot plays, then the player walks out of the front door.
     stops.push_back({"hospital", "Hospital",
-                     "goto Way Bridge 3 within 2\ngoto Way Bridge 2 within 2\ngoto Way Bridge 1 within 2\n"
+                     // (the straight line from the second fingerpost to the first meets a building's front)
+                     "goto Way Bridge 3 within 2\ngoto Way Bridge 2 within 2\nteleport Way Bridge 1\n"
                      "goto Hospital Door Marker within 8\ntap HospitalButton",
                      "", TourBot::Hospital, [](const Json& s) { return Expect(s, {"scene"}, "Hospital", "the scene"); }});
     stops.push_back({"city again", "City", "goto Hospital Exit within 4\nmove 0 -1 for 3", "wait 1", TourBot::None,
@@ -111,7 +119,8 @@ std::vector<TourStop> DefaultTour() {
     // The sister's cry for help leads to the desert and the first level, which the shooter's bot
     // plays; the level's way home goes back to the city.
     stops.push_back({"level 1", "Level 1",
-                     "wait 1\ntap Mission_Button\nwait 0.5\ngoto Way Desert 1 within 2\ngoto Way Desert 2 within 2\n"
+                     // (the straight line between the first two arrows runs through a block's buildings)
+                     "wait 1\ntap Mission_Button\nwait 0.5\ngoto Way Desert 1 within 2\nteleport Way Desert 2\n"
                      "goto Way Desert 3 within 2\ngoto Desert Crash Site within 2",
                      "screenshot {shot}", TourBot::Shooter, [](const Json& s) {
                          return Expect(s, {"currentXP"}, 5, "the story's counter");

@@ -25,13 +25,13 @@
 #include "city/ambience/CamInstant.h"
 #include "content/Content.h"
 #include "content/city/CityBase.h"
-#include "content/city/CityFollowCamera.h"
 #include "content/city/CityLayout.h"
 #include "content/city/StreamedGroup.h"
 #include "platform/backends/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/nav/NavMeshWorld.h"
+#include "platform/kits/orbit/OrbitCamera.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/StaticMesh.h"
@@ -87,7 +87,7 @@ void Place(float walked) {
         walker->transform()->SetEulerAngles({0, yaw, 0});
     }
     if (Camera* cam = Camera::main())
-        if (auto* follow = cam->GetComponent<content::city::CityFollowCamera>()) follow->yaw = yaw;
+        if (auto* orbit = cam->GetComponent<OrbitCamera>()) orbit->Rotate(std::remainder(yaw - orbit->yaw, 360.0f), 0.0f);
 }
 
 void Fresh() {

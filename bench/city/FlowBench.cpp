@@ -16,10 +16,9 @@
 
 #include <unistd.h>
 
+#include "bench/BenchBackend.h"
 #include "content/Content.h"
 #include "platform/app/Application.h"
-#include "platform/backends/NullBackend.h"
-#include "platform/backends/SdlBackend.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/loading/GameLoading.h"
@@ -77,18 +76,8 @@ void WithGame(benchmark::State& state, bool windowed, const char* name, Body bod
         World world;
         content::RegisterAll();
         InputSystem::Ensure();
-        std::unique_ptr<Backend> backend;
-        if (windowed) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            backend = std::make_unique<SdlBackend>(SdlBackendOptions{true, false});
-        } else {
-            backend = std::make_unique<NullBackend>();
-        }
-        if (!backend->Open(BackendConfig{1280, 720, false, "bench"})) {
-            state.SkipWithError("no window could be opened");
-            return;
-        }
-        world.AddSystem(backend.get());
+        const std::unique_ptr<Backend> backend = bench::OpenBackend(state, world, windowed);
+        if (!backend) return;
         body(world);
         world.RemoveSystem(backend.get());
         backend->Close();

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "city/core/CityPrefs.h"
 #include "city/core/SaveSystem.h"
 #include "city/core/Wallet.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/input/StateRegistry.h"
 #include "platform/kits/vehicles/PopulationController.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/GameObject.h"
@@ -51,6 +53,9 @@ void FlowKeys(nlohmann::json& s) {
         s["returnPoint"] = nullptr;
     }
     s["wallet"] = Wallet::GetCoint();
+    // Where the first hub leads: null until the story intro has noted the menu.
+    const auto first = CityPrefs::FirstSceneName.name;
+    s["firstScene"] = engine::PlayerPrefs::HasKey(first) ? nlohmann::json(engine::PlayerPrefs::GetString(first)) : nlohmann::json();
 }
 
 }  // namespace

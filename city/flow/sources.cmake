@@ -16,7 +16,6 @@ list(APPEND CITY_SOURCES
   flow/LoadStarter4.cpp
   flow/MenuStartSave.cpp
   flow/PlayButton.cpp
-  flow/ReturnPlacement.cpp
   flow/StartGame.cpp
   flow/StartNewGame.cpp
   flow/StartVideo.cpp

@@ -1,16 +1,20 @@
 #include "content/city/CityDebug.h"
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "city/ambience/CamInstant.h"
 #include "city/ambience/LightNightTimer1.h"
-#include "content/city/CityFollowCamera.h"
 #include "content/city/CityLayout.h"
 #include "platform/render/Camera.h"
 #include "content/city/StreamedGroup.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/StateRegistry.h"
 #include "platform/nav/NavMeshWorld.h"
+#include "platform/kits/orbit/OrbitCamera.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
@@ -36,7 +40,8 @@ void CityState(nlohmann::json& s) {
                      {"buildMs", nav.LastBuild().totalMs}, {"longestSliceMs", nav.LastBuild().longestSliceMs}};
     if (const GameObject* p = GameObject::FindWithTag("dambul")) {
         const Vector3 at = p->transform()->Position();
-        s["player"]["position"] = {at.x, at.y, at.z};  // beside what other parts say of the player
+        // Merged with what the walker itself says of the player.
+        s["player"]["position"] = {at.x, at.y, at.z};
         if (const District* d = CityLayout::Get().DistrictAt(at.x, at.z)) s["player"]["district"] = d->name;
     }
 }
@@ -71,19 +76,29 @@ bool Teleport(const std::vector<std::string>& args, std::string& error) {
     return true;
 }
 
-// Turns the street camera (for a look round, or a view from high above).
+// Turns the player's orbit camera (for a look round, or a view from high above).
 bool Look(const std::vector<std::string>& args, std::string& error) {
     Camera* cam = Camera::main();
-    auto* follow = cam ? cam->GetComponent<CityFollowCamera>() : nullptr;
-    if (!follow || args.empty() || args.size() > 3) {
-        error = follow ? "expected: look YAW [DISTANCE HEIGHT]" : "no street camera";
+    auto* orbit = cam ? cam->GetComponent<OrbitCamera>() : nullptr;
+    if (!orbit || args.empty() || args.size() > 3) {
+        error = orbit ? "expected: look YAW [DISTANCE HEIGHT]" : "no street camera";
         return false;
     }
     try {
-        follow->yaw = std::stof(args[0]);
-        const CityFollowCamera street;
-        follow->distance = args.size() == 3 ? std::stof(args[1]) : street.distance;
-        follow->height = args.size() == 3 ? std::stof(args[2]) : street.height;
+        const float yaw = std::stof(args[0]);
+        if (args.size() == 3) {
+            const float distance = std::stof(args[1]), height = std::stof(args[2]);
+            if (!(distance > 0.0f) || !std::isfinite(height)) throw std::invalid_argument("distance");
+            // From that far back and that high: the camera's distance and how steeply it looks down.
+            const float pitch = std::atan2(height, distance) * Mathf::Rad2Deg;
+            const float reach = std::sqrt(distance * distance + height * height);
+            orbit->maxDistance = std::max(orbit->maxDistance, reach);
+            orbit->maxPitch = std::max(orbit->maxPitch, pitch);
+            orbit->distance = reach;
+            orbit->Rotate(0.0f, pitch - orbit->pitch);
+        }
+        orbit->Rotate(std::remainder(yaw - orbit->yaw, 360.0f), 0.0f);
+        orbit->Snap();
     } catch (...) {
         error = "not a number in: look " + args[0];
         return false;

@@ -7,7 +7,6 @@
 
 #include "content/city/CityMovers.h"
 #include "content/city/CityParts.h"
-#include "content/city/CityWalker.h"
 #include "content/city/driving/DrivingContent.h"
 #include "content/city/driving/DrivingPlacement.h"
 #include "content/city/vehicles/StreetPeople.h"
@@ -223,8 +222,8 @@ void BuildDriving(const CityLayout& l) {
         Log::Warning("[City]: no walker to put the street life round");
         return;
     }
-    auto* entry = walker->AddComponent<VehicleEntry>();
-    if (auto* legs = walker->GetComponent<CityWalker>()) entry->disableWhileDriving = {legs};
+    // The on-foot player comes with its way into cars; a walker without one gets it here.
+    if (!walker->GetComponent<VehicleEntry>()) walker->AddComponent<VehicleEntry>();
 
     // The street's population: the device tier sets its limits when the scene starts.
     GameObject* ai = GameObject::Create("AI Controller");

@@ -600,6 +600,8 @@ private:
         a[CityLayout::kCarSpawn] = {{1020, kGround, 978}, 0};  // parked on the start square, by the Boulevard
         a[CityLayout::kPier] = {{470, kGround + 0.5f, 1800}, 270};
         a[CityLayout::kOwlPark] = {{1273.666f, 20.257f, 1304.883f}, 0};
+        // The helicopter's pad on the start square, north-east of the fountain, ahead of a new player.
+        a[CityLayout::kHelipad] = {{1070, kGround, 976}, 0};
     }
 
     void Hills() {

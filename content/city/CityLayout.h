@@ -208,6 +208,7 @@ public:
     static constexpr const char* kCarSpawn = "Car Spawn";
     static constexpr const char* kPier = "Pier";
     static constexpr const char* kOwlPark = "Owl Park";
+    static constexpr const char* kHelipad = "Helipad";
 
     // The fairground's block kept free of the city's buildings and trees, and the ground the
     // rides' fairground covers in it (its gate to the south, on Fair Street); the runway's strip.

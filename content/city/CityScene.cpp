@@ -13,32 +13,27 @@
 #include "content/city/CityBase.h"
 #include "content/city/CityDebug.h"
 #include "content/city/CityDriving.h"
-#include "content/city/CityFollowCamera.h"
 #include "content/city/CityMapPicture.h"
 #include "content/city/CityMovers.h"
 #include "content/city/CityPalette.h"
 #include "content/city/CityParts.h"
 #include "content/city/CityResources.h"
-#include "content/city/CityWalker.h"
 #include "content/city/DistrictLabel.h"
 #include "content/city/FairgroundContent.h"
 #include "content/city/HospitalDoor.h"
 #include "content/city/NightSun.h"
 #include "content/city/StreamedGroup.h"
 #include "content/city/flow/CityFlowParts.h"
+#include "content/city/onfoot/CityOnFoot.h"
 #include "content/city/shops/ShopsInCity.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/ProceduralRig.h"
-#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/CharacterController.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/input/ScriptSteered.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -102,47 +97,25 @@ void Zones(const CityLayout& l) {
     }
 }
 
-GameObject* Walker(const CityLayout& l) {
+// The player on foot (tagged "dambul", what scripts steer) with its orbit camera, the main one,
+// the helicopter on its pad by the square, the on-screen controls and the pause menu.
+Camera* OnFoot(const CityLayout& l) {
     const Anchor& spawn = *l.FindAnchor(CityLayout::kSpawn);
-    GameObject* walker = GameObject::Create("City Walker");
-    walker->SetTag("dambul");
-    walker->transform()->SetPosition(spawn.position + Vector3(0, 0.05f, 0));
-    walker->transform()->SetEulerAngles({0, spawn.yaw, 0});
-    auto* body = walker->AddComponent<CharacterController>();
-    body->radius = 0.35f;
-    body->height = 1.8f;
-    body->center = {0, 0.92f, 0};
-    auto* animator = walker->AddComponent<Animator>();
-    animator->SetController(CityPersonController());
-    auto* rig = walker->AddComponent<ProceduralRig>();
-    rig->shirtColor = Hex(0xFFB347);
-    rig->pantsColor = Hex(0x3A4670);
-    rig->hairColor = Hex(0x5C3A1E);
-    rig->skinnedBody = true;  // the wardrobe's clothes take its bones
-    rig->Build(RigKind::Person);
-    walker->AddComponent<CityWalker>();
-    walker->AddComponent<ScriptSteered>();  // whom a script's goto walks
-    return walker;
-}
-
-Camera* StreetCamera(const CityLayout& l, float yaw) {
-    GameObject* go = GameObject::Create("Main Camera");
-    go->SetTag("MainCamera");
-    auto* cam = go->AddComponent<Camera>();
-    cam->fieldOfView = 60;
-    cam->nearClipPlane = 0.5f;
+    const Anchor& pad = *l.FindAnchor(CityLayout::kHelipad);
+    onfoot::CityOnFootSpec spec;
+    spec.spawn = spawn.position + Vector3(0, 0.05f, 0);
+    spec.spawnYaw = spawn.yaw;
+    spec.helipad = pad.position;
+    spec.helipadYaw = pad.yaw;
+    Camera* cam = onfoot::BuildCityOnFoot(spec).camera;
     // The far clip of the best device tier; lower tiers bring it in.
     cam->farClipPlane = 1500;
     cam->layerCullDistances[static_cast<std::size_t>(PropsLayer())] = kPropsCullDistance;
-    go->AddComponent<AudioListener>();  // sounds at a point are heard from the camera
-    auto* follow = go->AddComponent<CityFollowCamera>();
-    follow->yaw = yaw;
-    const Vector3 at = l.FindAnchor(CityLayout::kSpawn)->position;
-    go->transform()->SetPosition(at + Quat::Euler(0, yaw, 0) * Vector3(0, follow->height, -follow->distance));
-    go->transform()->LookAt(at + Vector3(0, follow->lookHeight, 0));
-    // The probe the streaming zones feel, carried with the camera.
-    GameObject* probe = GameObject::Create("Streaming Probe", go->transform());
+    // The probe the streaming zones feel, carried with the camera; the orbit camera's own sphere
+    // cast must not take it for a wall.
+    GameObject* probe = GameObject::Create("Streaming Probe", cam->transform());
     probe->SetTag("Instance");
+    probe->SetLayer(LayerMask::IgnoreRaycast);
     probe->transform()->SetLocalPosition({0, 0, 0});
     probe->AddComponent<SphereCollider>()->radius = 0.5f;
     auto* body = probe->AddComponent<Rigidbody>();
@@ -313,8 +286,7 @@ void BuildCity(Scene& scene, CityLook look) {
         cycle->cerekcolor = kDayAmbient;
     }
 
-    Walker(l);
-    Camera* camera = StreetCamera(l, l.FindAnchor(CityLayout::kSpawn)->yaw);
+    Camera* camera = OnFoot(l);
     Audio();
     Hud(l, look);
     // The review panel, the graphics settings and their colour effects on the camera.

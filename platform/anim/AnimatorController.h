@@ -34,8 +34,9 @@ struct AnimatorCondition {
     float threshold = 0.0f;
 };
 
-// What a procedural rig shows while a state plays.
-enum class RigMotion : std::uint8_t { Idle, Walk, Run, Locomotion, Sit, Lie, Pick, Custom };
+// What a procedural rig shows while a state plays. Crouch walks low by the speed parameter, Jump
+// is the pose in the air, Swim strokes through the water by the speed parameter.
+enum class RigMotion : std::uint8_t { Idle, Walk, Run, Locomotion, Sit, Lie, Pick, Custom, Crouch, Jump, Swim };
 
 // A named point of a state's clip, in seconds from its start; raised once per pass.
 struct AnimationEventSpec {

@@ -432,6 +432,66 @@ ProceduralRig::PoseData ProceduralRig::MotionPose(RigMotion motion, float t, flo
                 p.euler[I(J::Tail)].y = 60.0f + 6.0f * std::sin(clock * 1.1f);
             }
             break;
+        case RigMotion::Crouch: {
+            // Low on bent knees, the back tipped forward; the stride shortens as it creeps.
+            const float a = Mathf::Clamp(speedFactor, 0.0f, 1.0f);
+            if (a > 0.02f) Gait(p, std::min(1.0f, a / 0.5f) * 0.6f, false);
+            if (kind == RigKind::Person) {
+                p.hips.y += -0.38f * size;
+                p.euler[I(J::Spine)].x += 28.0f;
+                p.euler[I(J::Head)].x -= 18.0f;
+                p.euler[I(J::LeftUpperLeg)].x -= 70.0f;
+                p.euler[I(J::RightUpperLeg)].x -= 70.0f;
+                p.euler[I(J::LeftLowerLeg)].x += 100.0f;
+                p.euler[I(J::RightLowerLeg)].x += 100.0f;
+                p.euler[I(J::LeftUpperArm)].x -= 20.0f;
+                p.euler[I(J::RightUpperArm)].x -= 20.0f;
+            } else {
+                p.hips.y -= 0.06f * size;
+                p.euler[I(J::Head)].x -= 10.0f;
+            }
+            break;
+        }
+        case RigMotion::Jump:
+            if (kind == RigKind::Person) {
+                // Knees drawn up, arms thrown up and out.
+                p.euler[I(J::LeftUpperLeg)].x = -55.0f;
+                p.euler[I(J::RightUpperLeg)].x = -25.0f;
+                p.euler[I(J::LeftLowerLeg)].x = 80.0f;
+                p.euler[I(J::RightLowerLeg)].x = 50.0f;
+                p.euler[I(J::LeftUpperArm)].x = p.euler[I(J::RightUpperArm)].x = -140.0f;
+                p.euler[I(J::LeftUpperArm)].z = -25.0f;
+                p.euler[I(J::RightUpperArm)].z = 25.0f;
+                p.euler[I(J::LeftLowerArm)].x = p.euler[I(J::RightLowerArm)].x = -20.0f;
+                p.euler[I(J::Spine)].x = -6.0f;
+            } else {
+                p.euler[I(J::LeftUpperArm)].x = p.euler[I(J::RightUpperArm)].x = -50.0f;
+                p.euler[I(J::LeftUpperLeg)].x = p.euler[I(J::RightUpperLeg)].x = 50.0f;
+            }
+            break;
+        case RigMotion::Swim: {
+            // Face down along the water, arms taking turns over the head, legs kicking.
+            const float a = 0.35f + 0.65f * Mathf::Clamp(speedFactor, 0.0f, 1.0f);
+            const float stroke = clock * kTau * (0.45f + 0.35f * a);
+            if (kind == RigKind::Person) {
+                p.hips.y = 0.0f;
+                p.euler[I(J::Hips)].x = 78.0f;
+                p.euler[I(J::Head)].x = -55.0f;
+                p.euler[I(J::LeftUpperArm)].x = -180.0f + 160.0f * (0.5f + 0.5f * std::sin(stroke)) * a;
+                p.euler[I(J::RightUpperArm)].x = -180.0f + 160.0f * (0.5f + 0.5f * std::sin(stroke + Mathf::PI)) * a;
+                p.euler[I(J::LeftUpperArm)].z = -10.0f;
+                p.euler[I(J::RightUpperArm)].z = 10.0f;
+                p.euler[I(J::LeftLowerArm)].x = p.euler[I(J::RightLowerArm)].x = -10.0f;
+                const float kick = 18.0f * std::sin(stroke * 3.0f);
+                p.euler[I(J::LeftUpperLeg)].x = kick;
+                p.euler[I(J::RightUpperLeg)].x = -kick;
+                p.euler[I(J::LeftLowerLeg)].x = p.euler[I(J::RightLowerLeg)].x = 10.0f;
+            } else {
+                Gait(p, a, false);
+                p.euler[I(J::Head)].x = -25.0f;
+            }
+            break;
+        }
         case RigMotion::Pick: {
             const float u = length > 0.0f ? Mathf::Clamp01(t / length) : 0.0f;
             const float bend = std::sin(Mathf::PI * u);
@@ -485,8 +545,8 @@ void ProceduralRig::Pose(float dt) {
             hands = animator->GetLayerWeight(handsIndex);
         }
     }
-    const bool moving =
-        motion == RigMotion::Walk || motion == RigMotion::Run || motion == RigMotion::Locomotion;
+    const bool moving = motion == RigMotion::Walk || motion == RigMotion::Run || motion == RigMotion::Locomotion ||
+                        motion == RigMotion::Crouch;
     if (moving) {
         const bool run =
             motion == RigMotion::Run || (motion == RigMotion::Locomotion && (running || speedFactor > 0.6f));

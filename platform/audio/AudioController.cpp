@@ -19,20 +19,27 @@ void AudioController::Initialise(const AudioSettings& s) {
     settings = s;
     std::erase(settings.musicAudioClips, nullptr);
     current = this;
+    EnsureSources();
+    musicSource->volume = settings.musicVolume;
+    soundSource->volume = settings.soundsVolume;
+}
+
+void AudioController::EnsureSources() {
+    // Made again when something removed them (the city takes the start-up object's sources away).
     if (!musicSource) {
         auto* music = gameObject()->AddComponent<AudioSource>();
         music->playOnAwake = false;
         music->loop = true;
         music->bus = AudioBus::Music;
+        music->volume = settings.musicVolume;
         musicSource = music;
     }
     if (!soundSource) {
         auto* sound = gameObject()->AddComponent<AudioSource>();
         sound->playOnAwake = false;
+        sound->volume = settings.soundsVolume;
         soundSource = sound;
     }
-    musicSource->volume = settings.musicVolume;
-    soundSource->volume = settings.soundsVolume;
 }
 
 AudioClipPtr AudioController::GetSound(std::string_view name) const {
@@ -62,6 +69,7 @@ void AudioController::PlaySound(const AudioClipPtr& clip, float volume, float pi
         controller = GameObject::Create("Audio Controller")->AddComponent<AudioController>();
         controller->Initialise({});
     }
+    controller->EnsureSources();
     if (AudioSource* source = controller->soundSource.Get()) {
         source->pitch = pitch;
         source->PlayOneShot(clip, volume);
@@ -85,9 +93,10 @@ bool AudioController::PlayRandomMusic() {
 }
 
 void AudioController::PlayMusic(const AudioClipPtr& clip) {
-    if (!clip || !musicSource) {
+    if (!clip) {
         return;
     }
+    EnsureSources();
     currentMusic = clip;
     musicSource->Stop();
     musicSource->clip = clip;

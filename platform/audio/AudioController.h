@@ -53,6 +53,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void EnsureSources();
     AudioSettings settings;
     AudioClipPtr currentMusic;
     Ref<AudioSource> musicSource;

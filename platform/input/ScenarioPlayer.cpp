@@ -329,7 +329,7 @@ void ScenarioPlayer::SetStick(float x, float z) {
 }
 
 void ScenarioPlayer::OnFrameBegin() {
-    if (failed) {
+    if (failed || (holdWhile && holdWhile())) {
         return;
     }
     const float dt = Time::unscaledDeltaTime;

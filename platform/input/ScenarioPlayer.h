@@ -65,6 +65,9 @@ public:
     // the player (a camera's yaw); 0 when the stick maps straight onto world x and z.
     std::function<float()> movementYaw;
     float gotoTimeout = 120.0f;  // seconds before an unreachable goto fails
+    // While this says so, the steps stand still and their time does not run: a person first deals
+    // with what covers the screen (an ad) and then goes on where they were.
+    std::function<bool()> holdWhile;
 
 private:
     void Fail(const ScenarioStep& s, const std::string& why);

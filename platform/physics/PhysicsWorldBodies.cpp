@@ -21,7 +21,7 @@ void PhysicsWorld::Impl::BuildBody(ColliderProxy& p, const btTransform& pose, in
     if (mass > 0.0f) p.shape->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, p.shape.get(), inertia);
     info.m_startWorldTransform = pose;
-    info.m_friction = 0.6f;
+    info.m_friction = std::max(0.0f, rb.friction);
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -61,6 +61,7 @@ void PhysicsWorld::Impl::ApplyBodyTunables(BodyProxy& b) {
         body->setAngularFactor(btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1,
                                          (c & FreezeRotationZ) ? 0 : 1));
     }
+    if (const btScalar f = std::max(0.0f, rb.friction); body->getFriction() != f) body->setFriction(f);
     const Vector3 g = rb.useGravity && !b.kinematic ? Physics::gravity : Vector3(0.0f);
     if (g != b.gravity || rb.useGravity != b.useGravity) {
         b.gravity = g;

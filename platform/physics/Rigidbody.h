@@ -28,6 +28,9 @@ public:
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;
+    // Against what it touches (the two sides' frictions multiply): 0 slides along a wall it is
+    // pushed into at a slant instead of sticking to it.
+    float friction = 0.6f;
     bool useGravity = true;
     bool isKinematic = false;
     bool detectCollisions = true;

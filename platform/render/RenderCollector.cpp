@@ -114,11 +114,13 @@ void CollectStatic(RenderFrame& f, const StaticBatch& batch, const Matrix4x4& mo
 }  // namespace
 
 bool RenderCollector::Collect(RenderFrame& f, const Camera* cam) {
-    if (!cam) cam = Camera::main();
     auto& reg = World::Current().Get<RenderRegistry>();
-    if (!cam)
+    if (!cam) {
+        // The deepest camera draws (a cut-scene camera over the main one); the main one among equals.
+        cam = Camera::main();
         for (Camera* c : reg.Cameras())
-            if (!cam || c->depth > cam->depth) cam = c;
+            if (c->IsActiveAndEnabled() && (!cam || c->depth > cam->depth)) cam = c;
+    }
 
     f.width = Screen::width;
     f.height = Screen::height;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,15 +36,30 @@ protected:
     std::string Path(const char* name) const { return (dir / name).string(); }
 };
 
-TEST_F(FlowRun, AFreshInstallGoesToTheIntroAndALaterStartToTheMenu) {
+// A fresh install plays the story intro through, as a player would, and lands in the menu with the
+// menu noted for next time; a later start goes straight to the menu.
+TEST_F(FlowRun, AFreshInstallPlaysTheIntroToTheMenuAndALaterStartGoesStraightThere) {
+    std::string script;
+    {
+        std::ifstream in(std::string(SORVIK_SOURCE_DIR) + "/tests/app/scenarios/intro-story.txt");
+        script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(script.empty());
+    // Where the intro stands just before the way on is taken.
+    const std::string before = "tap Go To The Street";
+    script.insert(script.find(before), "state " + Path("intro.json") + "\n");
     std::string out;
-    ASSERT_EQ(Play("wait 1\ntap AcceptButton\nwait 2\nstate " + Path("intro.json") +
-                       "\ntap ContinueButton\nwait 2\nstate " + Path("menu.json") + "\nquit\n",
-                   "--seconds 30", out),
-              0)
-        << out;
-    EXPECT_EQ(State("intro.json")["scene"], "Startgame");
+    ASSERT_EQ(Play(script + "state " + Path("menu.json") + "\nquit\n", "--seconds 90", out), 0) << out;
+    const auto intro = State("intro.json");
+    EXPECT_EQ(intro["scene"], "Startgame");
+    EXPECT_EQ(intro["intro"]["step"], "func10");
+    EXPECT_EQ(intro["intro"]["finished"], true);
+    EXPECT_EQ(intro["intro"]["failed"], false);
+    EXPECT_GT(intro["intro"]["countdown"].get<float>(), 0.0f);
+    EXPECT_EQ(intro["intro"]["helicopter"]["held"], true);
+    EXPECT_TRUE(intro["firstScene"].is_null());
     EXPECT_EQ(State("menu.json")["scene"], "Menu");
+    EXPECT_EQ(State("menu.json")["firstScene"], "Menu");
     EXPECT_EQ(ScenesLoaded(), (std::vector<std::string>{"Consent", "DepiStart", "Startgame", "DepiStart", "Menu"}));
 
     ASSERT_EQ(Play("wait 2\nstate " + Path("again.json") + "\nquit\n", "--seconds 30", out), 0) << out;
@@ -63,6 +79,12 @@ TEST_F(FlowRun, LeavingTheHospitalByTheFrontDoorReturnsToTheCity) {
     EXPECT_EQ(s["scene"], "City");
     EXPECT_EQ(s["returnPoint"]["saved"], true);
     EXPECT_EQ(s["returnPoint"]["position"], nlohmann::json::array({1111.0, 21.0, 985.0}));
+    // The walker stands there on the forecourt, not at the new player's spawn.
+    ASSERT_TRUE(s["player"]["position"].is_array()) << s.dump();
+    EXPECT_NEAR(s["player"]["position"][0].get<float>(), 1111.0f, 0.5f);
+    EXPECT_NEAR(s["player"]["position"][2].get<float>(), 985.0f, 0.5f);
+    EXPECT_NEAR(s["player"]["position"][1].get<float>(), 20.0f, 0.3f);  // down on the forecourt
+    EXPECT_EQ(s["player"]["grounded"], true);
     const auto scenes = ScenesLoaded();
     ASSERT_GE(scenes.size(), 3u);
     EXPECT_EQ(scenes[scenes.size() - 2], "Depi City");

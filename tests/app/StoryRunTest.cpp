@@ -34,6 +34,8 @@ TEST_F(StoryRun, FromAFreshHomeToTheHospitalsDoorAndOnToTheFirstLevel) {
     ASSERT_EQ(Play("Home",
                    "wait 1.5\n"
                    "state home0.json\n"
+                   "tap Skip Button\n"  // the first visit's opening, with its buttons away meanwhile
+                   "wait 0.5\n"
                    "tap Sleep\n"  // the night passes: 1, the phone rings in the morning
                    "wait 1.5\n"
                    "state home1.json\n"
@@ -62,7 +64,7 @@ TEST_F(StoryRun, FromAFreshHomeToTheHospitalsDoorAndOnToTheFirstLevel) {
                    "state hospital.json\n"
                    "goto Way Bridge 3 within 2\n"
                    "goto Way Bridge 2 within 2\n"
-                   "goto Way Bridge 1 within 2\n"
+                   "teleport Way Bridge 1\n"  // a straight walk from the second sign meets a building's front on the way
                    "goto Hospital Door Marker within 8\n"
                    "tap HospitalButton\n"
                    "wait 3\n"
@@ -97,7 +99,7 @@ TEST_F(StoryRun, FromAFreshHomeToTheHospitalsDoorAndOnToTheFirstLevel) {
                    "wait 0.5\n"
                    "state sister.json\n"
                    "goto Way Desert 1 within 2\n"
-                   "goto Way Desert 2 within 2\n"
+                   "teleport Way Desert 2\n"  // the straight line from the first arrow runs through a block's buildings
                    "goto Way Desert 3 within 2\n"
                    "goto Desert Crash Site within 2\n"
                    "wait 3\n"

@@ -313,6 +313,10 @@ TEST_F(ShopsContentTest, ACityGetsBothShopsAndItsPlayerIsDressed) {
     cityCamera->AddComponent<Camera>();
     GameObject* hud = GameObject::Create("City HUD");
     hud->AddComponent<ui::Canvas>();
+    // A screen that only shows when asked for (a pause menu): a shop leaves it as it was.
+    GameObject* menu = GameObject::Create("Pause Menu");
+    menu->AddComponent<ui::Canvas>();
+    menu->SetActive(false);
     content::city::CityShops shops = content::city::PlaceShopsInCity({987, 20, 960}, 90);
     Frames(2);
 
@@ -343,6 +347,7 @@ TEST_F(ShopsContentTest, ACityGetsBothShopsAndItsPlayerIsDressed) {
     EXPECT_EQ(Camera::main(), cityCamera->GetComponent<Camera>());
     EXPECT_TRUE(hud->ActiveSelf());
     EXPECT_TRUE(shops.garage.openButton->ActiveInHierarchy());
+    EXPECT_FALSE(menu->ActiveSelf());
 
     // A player without a person's rig is left alone, and it is said.
     testing_support::LogCapture log;

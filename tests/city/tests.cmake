@@ -12,6 +12,11 @@ list(APPEND GAME_TEST_SOURCES
   city/clothes/ClothesTest.cpp
   city/garage/CityPanelsTest.cpp
   city/garage/GarageTest.cpp
+  city/intro/IntroTest.cpp
+  city/onfoot/CameraHelpersTest.cpp
+  city/onfoot/CityOnFootTest.cpp
+  city/onfoot/HomeTest.cpp
+  city/onfoot/OnFootTest.cpp
   city/rides/RidesTest.cpp
   city/story/MessagesTest.cpp
   city/story/MetroTest.cpp

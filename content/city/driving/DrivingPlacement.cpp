@@ -150,7 +150,8 @@ public:
         const PopulationController* population = Population();
         s["vehicles"] = population ? population->LiveVehicles() : 0;
         s["pedestrians"] = population ? population->LivePedestrians() : 0;
-        if (player) {
+        // A walker waiting inside a helicopter is not about in the street.
+        if (player && player->gameObject()->ActiveInHierarchy()) {
             const Vector3 p = player->Position();
             s["player"]["position"] = {p.x, p.y, p.z};  // beside what other parts say of the player
         }

@@ -4,7 +4,6 @@
 #include "city/flow/AsyncLoad.h"
 #include "city/flow/CityStart.h"
 #include "city/flow/Disable.h"
-#include "city/flow/ReturnPlacement.h"
 #include "city/flow/StartGame.h"
 #include "city/flow/StartVideo.h"
 #include "platform/resources/Resources.h"
@@ -104,7 +103,6 @@ void BuildCityFlowParts(const CityFlowAnchors& anchors) {
     flow->AddComponent<Disable>();
     flow->AddComponent<StartGame>();
     flow->AddComponent<AdsTimer>();
-    flow->AddComponent<ReturnPlacement>();
     BuildFade();
     GameObject* canvas = ScreenCanvas("City Flow Canvas", 5);
     Hud(canvas);

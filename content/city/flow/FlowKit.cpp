@@ -1,5 +1,7 @@
 #include "content/city/flow/FlowKit.h"
 
+#include <cmath>
+
 #include <map>
 
 #include "city/WalletView.h"
@@ -74,34 +76,45 @@ Camera* ViewCamera(const Vector3& at, const Vector3& lookAt, float fieldOfView) 
 }
 
 GameObject* BuildFade() {
-    GameObject* canvas = ScreenCanvas("Fade", 20500);
+    GameObject* canvas = BuildStateFade("Fade", 0x05080F, {{lvl2::kFadeState, 0, 1, false, 1.2f}, {"MtecucichStartMenu", 1, 0, false, 1.5f}},
+                                        20500, true);
     canvas->SetTag("Mtecucich");
-    ui::Image* black = ui::UIBuilder::CreateImage(canvas, "Black", Color(0.02f, 0.03f, 0.06f, 0.0f));
-    ui::RectOf(black->gameObject())->Stretch();
-    black->raycastTarget = false;
-    auto controller = std::make_shared<AnimatorController>();
-    const int layer = controller->AddLayer("Base");
-    controller->AddState(layer, "Idle", 1.0f, true);
-    controller->AddState(layer, lvl2::kFadeState, 1.2f, false);
-    controller->AddState(layer, "MtecucichStartMenu", 1.5f, false);
-    controller->SetDefaultState(layer, "Idle");
-    auto* animator = canvas->AddComponent<Animator>();
-    animator->SetController(controller);
-    canvas->AddComponent<ScreenFade>()->image = black;
     return canvas;
 }
 
-void ScreenFade::LateUpdate() {
+void StateFade::LateUpdate() {
     ui::Image* img = image.Get();
     const auto* animator = GetComponent<Animator>();
     if (!img || !animator) return;
     const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
     const float t = Mathf::Clamp01(info.normalizedTime);
     float alpha = 0.0f;
-    if (info.IsName(lvl2::kFadeState)) alpha = t;
-    else if (info.IsName("MtecucichStartMenu")) alpha = 1.0f - t;
+    for (const Curve& c : curves)
+        if (info.IsName(c.state)) alpha = Mathf::Lerp(c.from, c.to, c.dip ? 1.0f - std::fabs(2.0f * t - 1.0f) : t);
     img->color.a = alpha;
-    img->raycastTarget = alpha > 0.5f;  // a screen going dark takes no more presses
+    img->raycastTarget = blockWhenDark && alpha > 0.5f;  // a screen going dark takes no more presses
+}
+
+GameObject* BuildStateFade(const std::string& name, unsigned rgb, const std::vector<StateFade::Curve>& curves,
+                           int sortingOrder, bool blockWhenDark) {
+    GameObject* canvas = ScreenCanvas(name, sortingOrder);
+    ui::Image* img = ui::UIBuilder::CreateImage(canvas, "Colour", Hex(rgb, 0.0f));
+    ui::RectOf(img->gameObject())->Stretch();
+    img->raycastTarget = false;
+    auto controller = std::make_shared<AnimatorController>();
+    const int l = controller->AddLayer("Base");
+    controller->AddState(l, "Idle", 1.0f, true);
+    for (const auto& c : curves) {
+        controller->AddState(l, c.state, c.seconds, false);
+        if (c.dip) controller->AddExitTransition(l, c.state, "Idle", 1.0f, {}, 0.0f);
+    }
+    controller->SetDefaultState(l, "Idle");
+    canvas->AddComponent<Animator>()->SetController(controller);
+    auto* fade = canvas->AddComponent<StateFade>();
+    fade->image = img;
+    fade->curves = curves;
+    fade->blockWhenDark = blockWhenDark;
+    return canvas;
 }
 
 GameObject* ScreenCanvas(const std::string& name, int sortingOrder) {

@@ -4,7 +4,9 @@
 // title and buttons, rooms with signs on their walls, indoor light and simple people.
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -74,11 +76,25 @@ engine::GameObject* Person(engine::Transform* parent, const engine::Vector3& fee
 // door stands against a wall at `door`, facing `yaw` (0 faces -z, towards the camera).
 void ExitToCity(engine::Transform* room, const engine::Vector3& door, engine::GameObject* canvas, float yaw = 0.0f);
 
-// Fades the "Mtecucich" screen by its animator's state.
-class ScreenFade : public engine::Component {
+// A full-screen colour whose opacity follows its animator's state: each state names a rise from
+// `from` to `to` over its `seconds` and, with `dip`, back again (a dip ends clear; a fade to a
+// colour stays there). With `blockWhenDark` the screen takes no presses once it is mostly dark.
+class StateFade : public engine::Component {
 public:
+    struct Curve {
+        std::string state;
+        float from = 0.0f, to = 1.0f;
+        bool dip = false;
+        float seconds = 1.0f;
+    };
     engine::Ref<engine::ui::Image> image;
+    std::vector<Curve> curves;
+    bool blockWhenDark = false;
     void LateUpdate() override;
 };
+// A screen canvas holding a StateFade of `rgb` with those states; the canvas's animator is what
+// the scene's steps play them on.
+engine::GameObject* BuildStateFade(const std::string& name, unsigned rgb, const std::vector<StateFade::Curve>& curves,
+                                   int sortingOrder, bool blockWhenDark = false);
 
 }  // namespace content::flow

@@ -71,30 +71,6 @@ Loader* BuildHub(const std::string& destination, unsigned accent) {
     return loader;
 }
 
-// The story intro comes with a later update; until then its scene says so, and its button does
-// what the intro's end does: it notes that the menu comes next and goes back to the first hub.
-void BuildIntroPlaceholder() {
-    OutdoorLook look;
-    look.sunEuler = {35, 20, 0};
-    LightOutdoors(look);
-    Transform* world = GameObject::Create("Shore")->transform();
-    Box(world, "Sea", {0, -0.4f, 30}, {300, 0.2f, 80}, 0x3FA7D6);
-    Box(world, "Sand", {0, -0.2f, -10}, {300, 0.3f, 20}, 0xF3DFAE);
-    GameObject* boat = GameObject::Create("Boat", world);
-    boat->transform()->SetLocalPosition({2, 0, 8});
-    Part(boat->transform(), PrimitiveType::Cube, {0, 0.3f, 0}, {4.5f, 0.8f, 1.8f}, 0xFFB347);
-    Person(world, {-3, 0, -7}, 200, 0x4A90D9);
-    ViewCamera({0, 5, -16}, {0, 1, 6}, 50.0f);
-    GameObject* canvas = ScreenCanvas("Intro Canvas");
-    TitleBoard(canvas, "The Story Begins", "the intro's sequence comes with a later update", 0xFF7F50);
-    RoundButton(canvas, "ContinueButton", "CONTINUE", {0.5f, 0.0f}, {0, 90}, {320, 100}, 0x37B36B, [] {
-        // What the intro's SaveNextScene and func12 do.
-        LoadStarter2::sceneName = HubLoader::kMenuScene;
-        PlayerPrefs::SetString(CityPrefs::FirstSceneName.name, HubLoader::kMenuScene);
-        SceneManager::LoadScene("DepiStart");
-    });
-}
-
 }  // namespace
 
 const std::vector<std::string>& LoadingDestinations() {
@@ -116,7 +92,6 @@ void RegisterFlowScenes() {
     SceneRegistry::Register("Depi Pub", [](Scene&) { BuildHub<LoadStarter4>("Pub", 0xC9822E)->active = true; });
     SceneRegistry::Register("DepiClub2", [](Scene&) { BuildHub<LoadStarter4>("Club", 0xB04CFF)->active = false; });
     SceneRegistry::Register("Depi Parfume Shop", [](Scene&) { BuildHub<ParfumeShopHub>("Parfume Shop", 0xE86FA8); });
-    SceneRegistry::Register("Startgame", [](Scene&) { BuildIntroPlaceholder(); });
     RegisterMenuScene();
     RegisterInteriors();
 }

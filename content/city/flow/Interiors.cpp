@@ -2,6 +2,7 @@
 
 #include "city/Saver.h"
 #include "content/city/flow/FlowKit.h"
+#include "content/city/onfoot/HomeContent.h"
 #include "content/city/story/HomeStory.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -88,35 +89,11 @@ void BuildWardrobe(GameObject* canvas) {
 }
 
 void BuildHome() {
-    RoomLook look{16, 11, 4, 0xD9B88F, 0xFCEFD9, 0x9C7350};
-    GameObject* canvas = Frame("Home", "your flat by the sea", 0xE29B4A, look);
-    Transform* room = BuildRoom("Home", look);
-    // Living corner: sofa, rug, table and a television on its stand.
-    Box(room, "Rug", {-3, 0.02f, 4.5f}, {5, 0.04f, 3.4f}, 0xE57373);
-    Box(room, "Sofa Seat", {-3, 0.45f, 7.4f}, {4.2f, 0.5f, 1.3f}, 0x5C8DD6, true);
-    Box(room, "Sofa Back", {-3, 0.95f, 8.0f}, {4.2f, 1.0f, 0.35f}, 0x4A78BF);
-    for (float x : {-5.2f, -0.8f}) Box(room, "Sofa Arm", {x, 0.7f, 7.5f}, {0.35f, 0.8f, 1.3f}, 0x4A78BF);
-    Box(room, "Coffee Table", {-3, 0.35f, 4.6f}, {2.0f, 0.1f, 1.0f}, 0xB08454);
-    Box(room, "TV Stand", {-7.5f, 0.35f, 4.6f}, {0.6f, 0.7f, 2.6f}, 0x6B4F3A);
-    Unlit(Box(room, "TV", {-7.6f, 1.45f, 4.6f}, {0.12f, 1.3f, 2.2f}, 0x27364F));
-    // Sleeping corner: the bed with its pillow and blanket, and a lamp.
-    Box(room, "Bed", {4.5f, 0.35f, 7.0f}, {3.2f, 0.7f, 4.4f}, 0x8D6E63, true);
-    Box(room, "Mattress", {4.5f, 0.8f, 7.0f}, {3.0f, 0.25f, 4.2f}, 0xFFFFFF);
-    Box(room, "Blanket", {4.5f, 0.95f, 6.3f}, {3.05f, 0.1f, 2.8f}, 0x81C784);
-    Box(room, "Pillow", {4.5f, 1.05f, 8.5f}, {2.2f, 0.25f, 0.8f}, 0xFFF3E0);
-    Part(room, PT::Cylinder, {6.9f, 0.6f, 9.2f}, {0.5f, 0.6f, 0.5f}, 0xB08454);
-    Part(room, PT::Sphere, {6.9f, 1.5f, 9.2f}, Vector3(0.7f), 0xFFE082);
-    // The wardrobe, with the clothes it offers on the screen beside it.
-    Box(room, "Wardrobe", {1.3f, 1.5f, 10.3f}, {2.4f, 3.0f, 1.0f}, 0xA1887F, true);
-    Box(room, "Wardrobe Split", {1.3f, 1.5f, 9.78f}, {0.05f, 2.8f, 0.02f}, 0x6D4C41);
-    Box(room, "Window", {-4.5f, 2.3f, 10.9f}, {3.0f, 1.6f, 0.1f}, 0xBFE3FF);
-    WallSign(room, "HOME", {4.5f, 3.0f, 10.95f}, 3.0f, 0xE29B4A);
-    Person(room, {0.2f, 0, 5.2f}, 200, 0x4A90D9);
-    LightIndoors(0x8C8478, {{-3, 3.2f, 4.5f}, {4.5f, 3.2f, 6.0f}});
-
+    // The flat with the player, the girl and the dog; the wardrobe's screen on its HUD.
+    GameObject* canvas = onfoot::BuildHomeFlat();
     BuildWardrobe(canvas);
-    ExitToCity(room, {-6.9f, 0, 10.9f}, canvas);
-    story::BuildHomeStory(room, canvas);
+    BuildFade();
+    story::BuildHomeStory(onfoot::BuildHomeStoryRoom(), canvas);
 }
 
 void BuildGym() {

@@ -80,11 +80,13 @@ PlayerClothes* DressFigure(GameObject& figure) {
 
 namespace {
 // The scene's other screen canvases (the HUD, the other shop's): hidden while a shop is open,
-// so only the shop's own screen shows over its room.
+// so only the shop's own screen shows over its room. Only those showing from the start: a screen
+// that waits hidden (a pause menu) would be shown when the shop closes.
 void HideOthersWhileOpen(std::vector<Ref<GameObject>>& closeObjects, GameObject* ownUi) {
     const GameObject* own = ownUi ? ownUi->transform()->Root()->gameObject() : nullptr;
     for (ui::Canvas* c : FindObjectsOfType<ui::Canvas>(true))
-        if (c->isRootCanvas() && !c->IsWorldSpace() && c->gameObject() != own && !c->gameObject()->transform()->Parent())
+        if (c->isRootCanvas() && !c->IsWorldSpace() && c->gameObject() != own && !c->gameObject()->transform()->Parent() &&
+            c->gameObject()->ActiveSelf())
             closeObjects.emplace_back(c->gameObject());
 }
 }  // namespace

@@ -6,18 +6,13 @@
 #include "city/core/SaveSystem.h"
 #include "city/flow/Disable.h"
 #include "city/story/MetroScript.h"
-#include "content/city/CityFollowCamera.h"
-#include "content/city/CityMovers.h"
-#include "content/city/CityWalker.h"
 #include "content/city/flow/FlowKit.h"
+#include "content/city/onfoot/OnFootContent.h"
 #include "content/city/story/StorySounds.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "platform/anim/ProceduralRig.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/ScriptSteered.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageEffects.h"
 #include "platform/render/MeshRenderer.h"
@@ -204,27 +199,6 @@ GameObject* Tunnel(Transform* root) {
     return wall;
 }
 
-// The city's walker, tagged "dambul", the one a script's goto steers.
-GameObject* Walker(const Vector3& at, float yaw) {
-    GameObject* walker = GameObject::Create("Metro Walker");
-    walker->SetTag("dambul");
-    walker->transform()->SetPosition(at);
-    walker->transform()->SetEulerAngles({0, yaw, 0});
-    auto* body = walker->AddComponent<CharacterController>();
-    body->radius = 0.35f;
-    body->height = 1.8f;
-    body->center = {0, 0.92f, 0};
-    walker->AddComponent<Animator>()->SetController(city::CityPersonController());
-    auto* rig = walker->AddComponent<ProceduralRig>();
-    rig->shirtColor = Hex(0xFFB347);
-    rig->pantsColor = Hex(0x3A4670);
-    rig->hairColor = Hex(0x5C3A1E);
-    rig->Build(RigKind::Person);
-    walker->AddComponent<city::CityWalker>();
-    walker->AddComponent<ScriptSteered>();
-    return walker;
-}
-
 void BuildMetro() {
     flow::LightIndoors(0x8A94A0, {{-12, 4.2f, 2}, {0, 4.2f, 2}, {12, 4.2f, 2}, {0, 3.5f, 8}}, 0xFFFFFF);
     GameObject* rootObject = GameObject::Create("Metro Station");
@@ -237,15 +211,14 @@ void BuildMetro() {
     board->train = train;
 
     // The player comes down the stairs at the hall's east end, the camera behind and above.
-    Walker({17.0f, 0.05f, -2.5f}, 270.0f);
-    GameObject* view = GameObject::Create("Main Camera");
-    view->SetTag("MainCamera");
-    Camera* camera = view->AddComponent<Camera>();
-    camera->fieldOfView = 60.0f;
-    auto* follow = view->AddComponent<city::CityFollowCamera>();
-    follow->distance = 7.0f;
-    follow->height = 4.5f;
-    follow->yaw = 270.0f;
+    // The player on foot, tagged "dambul" (the one a script's goto steers), with its orbit camera.
+    onfoot::PlayerSpec spec;
+    spec.at = {17.0f, 0.05f, -2.5f};
+    spec.yaw = 270.0f;
+    spec.cameraDistance = 7.0f;
+    spec.cameraPitch = 33.0f;
+    spec.canvasName = "Metro Controls";
+    Camera* camera = onfoot::BuildPlayer(spec).camera;
     camera->clearFlags = CameraClearFlags::SolidColor;  // the dark of the underground round the station
     camera->backgroundColor = Hex(0x1B222C);
     camera->gameObject()->AddComponent<ColorFilter>()->SetEnabled(false);

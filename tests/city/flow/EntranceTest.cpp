@@ -6,7 +6,7 @@
 #include "city/core/CityPrefs.h"
 #include "city/core/PlayerData.h"
 #include "city/flow/AdditiveLoad.h"
-#include "city/flow/ReturnPlacement.h"
+#include "city/onfoot/ThirdPersonCharacter.h"
 #include "city/flow/lvl2.h"
 #include "content/city/flow/FlowKit.h"
 #include "platform/anim/Animator.h"
@@ -131,8 +131,7 @@ TEST_F(EntranceTest, TheHospitalsExitComesBackToTheCitysHospitalDoorOnce) {
         hospital->SetTag("Hospital");
         auto* timeline = hospital->AddComponent<PlayableDirector>();
         timeline->SetEnabled(false);
-        Walker("dambul", {0, 0, 0});
-        GameObject::Create("Start")->AddComponent<ReturnPlacement>();
+        Walker("dambul", {0, 0, 0})->AddComponent<ThirdPersonCharacter>();
     });
     Enter("Hospital");
     FindObjectOfType<lvl2>()->Reload();

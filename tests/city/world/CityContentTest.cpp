@@ -18,15 +18,19 @@
 #include "city/flow/lvl2.h"
 #include "city/vehicles/AutoUdar.h"
 #include "city/vehicles/CarSpawner.h"
+#include "city/onfoot/ThirdPersonCharacter.h"
 #include "content/Content.h"
 #include "content/city/CityDriving.h"
 #include "content/city/CityLayout.h"
 #include "content/city/CityParts.h"
 #include "content/city/CityScene.h"
 #include "content/city/StreamedGroup.h"
+#include "content/city/onfoot/HelicopterBoarding.h"
 #include "platform/app/SystemInfo.h"
 #include "platform/app/Trace.h"
 #include "platform/input/DebugCommands.h"
+#include "platform/input/InputFeed.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/StateRegistry.h"
 #include "platform/kits/vehicles/AIVehicle.h"
 #include "platform/kits/vehicles/Pedestrian.h"
@@ -34,6 +38,7 @@
 #include "platform/kits/vehicles/RoadNetwork.h"
 #include "platform/nav/NavMeshWorld.h"
 #include "platform/loading/GameLoading.h"
+#include "platform/kits/orbit/OrbitCamera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -240,6 +245,66 @@ TEST_F(CityContentTest, WalkingAcrossTownStreamsDistrictsInAndOut) {
     }
     EXPECT_EQ(ins, 1);
     EXPECT_EQ(outs, 1);
+}
+
+// The player of both scenes is the on-foot character at the spawn: it walks the square under the
+// held key on the town's ground, its orbit camera carries the probe, and flying the helicopter
+// from its pad takes the view and the probe along while the walker waits inside.
+TEST_F(CityContentTest, ThePlayerWalksFromTheSpawnAndTakesTheProbeUpInTheHelicopter) {
+    InputSystem::Ensure();
+    Load("City");
+    const CityLayout& l = CityLayout::Get();
+    GameObject* walker = GameObject::FindWithTag("dambul");
+    ASSERT_NE(walker, nullptr);
+    auto* character = walker->GetComponent<ThirdPersonCharacter>();
+    ASSERT_NE(character, nullptr);
+    const Vector3 spawn = l.FindAnchor(CityLayout::kSpawn)->position;
+    EXPECT_LT(Vec3::Distance(walker->transform()->Position(), spawn), 0.5f);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto* orbit = cam->GetComponent<OrbitCamera>();
+    ASSERT_NE(orbit, nullptr);
+    EXPECT_EQ(orbit->Target(), walker->transform());
+    const GameObject* probe = GameObject::FindWithTag("Instance");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->transform()->Parent(), cam->transform());
+
+    InputFeed::KeyDown(KeyCode::W);
+    Frames(90);
+    InputFeed::KeyUp(KeyCode::W);
+    Frames(10);
+    const Vector3 walked = walker->transform()->Position();
+    EXPECT_GT(Vec3::Distance(Vector3(walked.x, 0, walked.z), Vector3(spawn.x, 0, spawn.z)), 3.0f);
+    EXPECT_NEAR(walked.y, l.GroundHeight(walked.x, walked.z), 0.2f);
+    // The camera stays near and unobstructed: nothing of the town (nor its own probe) pulls it in.
+    EXPECT_LT(Vec3::Distance(cam->transform()->Position(), walked), orbit->distance + 2.5f);
+    EXPECT_FALSE(orbit->IsPulledIn());
+    nlohmann::json s = State();
+    EXPECT_EQ(s["player"]["grounded"], true);
+    EXPECT_EQ(s["player"]["district"], "Start Square");
+    EXPECT_EQ(s["controlMode"], 1);
+
+    auto* board = FindObjectOfType<content::onfoot::HelicopterBoarding>();
+    ASSERT_NE(board, nullptr);
+    GameObject* heli = board->helicopter.Get();
+    ASSERT_NE(heli, nullptr);
+    const Vector3 pad = l.FindAnchor(CityLayout::kHelipad)->position;
+    EXPECT_LT(Vec3::Distance(Vector3(heli->transform()->Position().x, 0, heli->transform()->Position().z), Vector3(pad.x, 0, pad.z)), 0.5f);
+    walker->transform()->SetPosition(pad + Vector3(-5, 0.05f, 0));
+    Physics::SyncTransforms();
+    Frames(5);
+    board->Board();
+    ASSERT_TRUE(board->Flying());
+    InputFeed::KeyDown(KeyCode::Space);
+    Frames(240);
+    InputFeed::KeyUp(KeyCode::Space);
+    const Vector3 up = heli->transform()->Position();
+    EXPECT_GT(up.y, pad.y + 10.0f);
+    EXPECT_LT(Vec3::Distance(probe->transform()->Position(), up), 25.0f);
+    s = State();
+    EXPECT_FALSE(s.contains("player"));  // the walker waits inside
+    EXPECT_EQ(s["controlMode"], 1);
+    EXPECT_TRUE(s["fieldOfView"].is_number());
 }
 
 TEST_F(CityContentTest, CityNightIsTheSameTownAtNight) {

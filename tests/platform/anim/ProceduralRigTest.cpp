@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ std::shared_ptr<AnimatorController> PersonController() {
     c->AddState(0, "Run", 1.0f, true, RigMotion::Locomotion);
     c->AddState(0, "Sitting", 1.0f, true, RigMotion::Sit);
     c->AddState(0, "Lie", 1.0f, true, RigMotion::Lie);
+    c->AddState(0, "Crouch", 1.0f, true, RigMotion::Crouch);
+    c->AddState(0, "Jump", 1.0f, true, RigMotion::Jump);
+    c->AddState(0, "Swim", 1.6f, true, RigMotion::Swim);
     c->AddTransition(0, "Idle", "Run", {C::If("Run")}, 0.1f);
     c->AddTransition(0, "Run", "Idle", {C::IfNot("Run")}, 0.1f);
     c->AddLayer("Hands", 0.0f);
@@ -253,4 +257,38 @@ TEST_F(RigTest, SkinnedBodyDrawsEveryShapeOnItsJoint) {
     rig->Build(RigKind::Person);
     Frames(1);
     EXPECT_EQ(go->GetComponentsInChildren<SkinnedMeshRenderer>().size(), 1u);
+}
+
+// The walker's other poses: crouching brings the hips down on bent knees, a jump draws the knees
+// up and throws the arms over the head, swimming lays the body flat along the way it faces with
+// the arms taking turns over the head.
+TEST_F(RigTest, CrouchJumpAndSwimPoseTheWholeBody) {
+    ProceduralRig* rig = Make(RigKind::Person);
+    Frames(2);
+    const float hips = rig->Part(J::Hips)->Position().y;
+    const float head = rig->Part(J::Head)->Position().y;
+
+    animator->Play("Crouch");
+    Frames(1);
+    EXPECT_LT(rig->Part(J::Hips)->Position().y, hips - 0.25f);
+    EXPECT_GT(Local(rig, J::LeftLowerLeg, {0, 0, 0}), Local(rig, J::Hips, {0, 0, 0}) + 0.15f);  // knees ahead
+
+    animator->Play("Jump");
+    Frames(1);
+    EXPECT_GT(rig->Part(J::LeftHand)->Position().y, head);  // arms up
+    EXPECT_GT(rig->Part(J::LeftLowerLeg)->Position().y, rig->Part(J::RightLowerLeg)->Position().y - 0.5f);
+    EXPECT_GT(Local(rig, J::LeftLowerLeg, {0, 0, 0}), Local(rig, J::Hips, {0, 0, 0}) + 0.2f);  // knee drawn up
+
+    animator->Play("Swim");
+    Frames(1);
+    // Flat: the head ahead of the hips and hardly above them, the feet behind.
+    const Vector3 h = rig->Part(J::Hips)->Position(), top = rig->Part(J::Head)->Position();
+    EXPECT_LT(top.y - h.y, 0.35f);
+    EXPECT_GT(Local(rig, J::Head, {0, 0, 0}) - Local(rig, J::Hips, {0, 0, 0}), 0.4f);
+    EXPECT_LT(Local(rig, J::LeftFoot, {0, 0, 0}), Local(rig, J::Hips, {0, 0, 0}) - 0.4f);
+    // The stroke: the hands swap places over a cycle.
+    auto lead = [&] { return rig->Part(J::LeftHand)->Position().y - rig->Part(J::RightHand)->Position().y; };
+    const float before = lead();
+    Frames(44);  // about half a stroke
+    EXPECT_GT(std::fabs(before - lead()), 0.1f);
 }

@@ -1,0 +1,3 @@
+list(APPEND CITY_BENCH_SOURCES
+  city/OnFootBench.cpp
+)
