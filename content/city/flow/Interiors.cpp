@@ -93,7 +93,7 @@ void BuildHome() {
     GameObject* canvas = onfoot::BuildHomeFlat();
     BuildWardrobe(canvas);
     BuildFade();
-    story::BuildHomeStory(onfoot::BuildHomeStoryRoom(), canvas);
+    story::BuildHomeStory(onfoot::BuildHomeStoryRoom(), canvas, GameObject::Find("Girl"));
 }
 
 void BuildGym() {

@@ -7,7 +7,10 @@
 #include "content/city/story/StoryHud.h"
 #include "content/city/story/StoryPeople.h"
 #include "content/city/story/StorySounds.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -21,7 +24,7 @@ using flow::Part;
 using flow::RoundButton;
 using PT = PrimitiveType;
 
-void BuildHomeStory(Transform* room, GameObject* canvas) {
+void BuildHomeStory(Transform* room, GameObject* canvas, GameObject* girl) {
     // Diana's places are kept in the seats' own frame: turned round and set so both stools stand
     // on the floor, one before the bed and one by the television.
     GameObject* seats = GameObject::Create("Girl Seats", room);
@@ -32,9 +35,18 @@ void BuildHomeStory(Transform* room, GameObject* canvas) {
         stool->transform()->SetLocalPosition({at.x, -1.057f, at.z});
         Part(stool->transform(), PT::Cylinder, {0, 0.22f, 0}, {0.5f, 0.22f, 0.5f}, 0xB08454);
     }
-    // She is only home once the counter says she has come (the home then sits her on her stool).
-    GameObject* diana = BuildDiana(seats->transform(), seats->transform()->Position(), 0.0f);
-    diana->SetActive(::StoryCounter::Get() >= 2);
+    // The home's own girl is Diana: she keeps her poses and events, takes the story's too and sits
+    // on her stool in the seats' frame (the home then places her there from 2 on).
+    GameObject* diana = girl;
+    if (diana) {
+        diana->transform()->SetParent(seats->transform(), true);
+        if (auto* anim = diana->GetComponent<Animator>())
+            if (const AnimatorController* c = anim->Controller()) anim->SetController(WithStoryPoses(*c));
+    } else {
+        engine::Log::Warning("[Home]: the flat has no girl; Diana comes in on her own once the counter says she has come");
+        diana = BuildDiana(seats->transform(), seats->transform()->Position(), 0.0f);
+        diana->SetActive(::StoryCounter::Get() >= 2);
+    }
 
     StoryHud hud = BuildStoryHud();
     GameObject* phone = GameObject::Create("Zang", room);

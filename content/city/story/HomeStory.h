@@ -8,5 +8,6 @@ class Transform;
 }  // namespace engine
 
 namespace content::story {
-void BuildHomeStory(engine::Transform* room, engine::GameObject* canvas);
+// `girl`: the flat's girl, who is Diana (none: a Diana of the story's own comes in at 2).
+void BuildHomeStory(engine::Transform* room, engine::GameObject* canvas, engine::GameObject* girl);
 }

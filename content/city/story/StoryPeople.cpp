@@ -7,7 +7,7 @@
 #include "city/story/GirlNavmesh.h"
 #include "city/story/GirlSaveSystem.h"
 #include "content/city/flow/FlowKit.h"
-#include "content/city/CityMovers.h"
+#include "content/city/onfoot/OnFootContent.h"
 #include "content/city/story/StorySounds.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -26,60 +26,52 @@ using flow::Part;
 using PT = PrimitiveType;
 using AC = AnimatorController;
 
+std::shared_ptr<const AnimatorController> WithStoryPoses(const AnimatorController& base) {
+    auto c = std::make_shared<AC>(base);
+    using T = AnimatorControllerParameterType;
+    for (const char* p : {GirlSaveSystem::kWalkBool, DianchoWalk::kWalkIdleBool, DianchoWalk::kDanceBool})
+        if (c->FindParameter(Animator::StringToHash(p)) < 0) c->AddParameter(p, T::Bool);
+    const int l = 0;
+    const struct {
+        const char* name;
+        float length;
+        bool loop;
+        RigMotion motion;
+    } poses[] = {{GirlSaveSystem::kSitState, 2.0f, true, RigMotion::Sit},
+                 {DianchoWalk::kIdleState, 2.0f, true, RigMotion::Idle},
+                 {GirlNavmesh::kWalkState, 1.0f, true, RigMotion::Walk},
+                 {"Walking To", 1.0f, true, RigMotion::Walk},
+                 {"Dancing", 1.2f, true, RigMotion::Pick},
+                 {"HumanoidCrouchIdle", 2.0f, true, RigMotion::Crouch}};
+    for (const auto& p : poses)
+        if (c->FindState(l, Animator::StringToHash(p.name)) < 0) c->AddState(l, p.name, p.length, p.loop, p.motion);
+    // "walk" sets Diana off; "Walk&Idle" stands her; "Dance" dances.
+    c->AddTransition(l, GirlSaveSystem::kSitState, "Walking To", {AC::If(GirlSaveSystem::kWalkBool)}, 0.2f);
+    c->AddTransition(l, GirlNavmesh::kWalkState, DianchoWalk::kIdleState, {AC::If(DianchoWalk::kWalkIdleBool)}, 0.2f);
+    for (const char* from : {"Grounded", DianchoWalk::kIdleState})
+        c->AddTransition(l, from, "Dancing", {AC::If(DianchoWalk::kDanceBool)}, 0.2f);
+    c->AddTransition(l, "Dancing", "Grounded", {AC::IfNot(DianchoWalk::kDanceBool)}, 0.2f);
+    return std::shared_ptr<const AC>(c);
+}
+
 std::shared_ptr<const AnimatorController> StoryPersonController() {
-    static const std::shared_ptr<const AC> controller = [] {
-        auto c = std::make_shared<AC>(*city::CityPersonController());
-        using T = AnimatorControllerParameterType;
-        for (const char* p : {GirlSaveSystem::kWalkBool, DianchoWalk::kWalkIdleBool, DianchoWalk::kDanceBool})
-            if (c->FindParameter(Animator::StringToHash(p)) < 0) c->AddParameter(p, T::Bool);
-        const int l = 0;
-        const struct {
-            const char* name;
-            float length;
-            bool loop;
-            RigMotion motion;
-        } poses[] = {{GirlSaveSystem::kSitState, 2.0f, true, RigMotion::Sit},
-                     {DianchoWalk::kIdleState, 2.0f, true, RigMotion::Idle},
-                     {GirlNavmesh::kWalkState, 1.0f, true, RigMotion::Walk},
-                     {"Walking To", 1.0f, true, RigMotion::Walk},
-                     {"Dancing", 1.2f, true, RigMotion::Pick}};
-        for (const auto& p : poses)
-            if (c->FindState(l, Animator::StringToHash(p.name)) < 0) c->AddState(l, p.name, p.length, p.loop, p.motion);
-        // "walk" sets Diana off; "Walk&Idle" stands her; "Dance" dances.
-        c->AddTransition(l, GirlSaveSystem::kSitState, "Walking To", {AC::If(GirlSaveSystem::kWalkBool)}, 0.2f);
-        c->AddTransition(l, GirlNavmesh::kWalkState, DianchoWalk::kIdleState, {AC::If(DianchoWalk::kWalkIdleBool)}, 0.2f);
-        for (const char* from : {"Idle", DianchoWalk::kIdleState})
-            c->AddTransition(l, from, "Dancing", {AC::If(DianchoWalk::kDanceBool)}, 0.2f);
-        c->AddTransition(l, "Dancing", "Idle", {AC::IfNot(DianchoWalk::kDanceBool)}, 0.2f);
-        return std::shared_ptr<const AC>(c);
-    }();
+    static const std::shared_ptr<const AC> controller = WithStoryPoses(*onfoot::PersonController());
     return controller;
 }
 
 namespace {
-struct Look {
-    unsigned shirt, trousers, hair;
-    float size;
-};
-constexpr Look kDianaLook{0xFF6F91, 0xFFFFFF, 0x3B2314, 0.93f};
-
-GameObject* Figure(Transform* parent, const char* name, const Look& look, const Vector3& at, float yaw) {
+GameObject* Figure(Transform* parent, const char* name, const onfoot::PersonLook& look, const Vector3& at, float yaw) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetPosition(at);
     go->transform()->SetEulerAngles({0, yaw, 0});
-    go->transform()->SetLocalScale(Vector3(look.size));
-    go->AddComponent<Animator>()->SetController(StoryPersonController());
-    auto* rig = go->AddComponent<ProceduralRig>();
-    rig->shirtColor = flow::Hex(look.shirt);
-    rig->pantsColor = flow::Hex(look.trousers);
-    rig->hairColor = flow::Hex(look.hair);
-    rig->Build(RigKind::Person);
+    onfoot::MakePerson(go, look);
+    go->GetComponent<Animator>()->SetController(StoryPersonController());
     return go;
 }
 }  // namespace
 
 GameObject* BuildDiana(Transform* parent, const Vector3& at, float yaw) {
-    GameObject* diana = Figure(parent, "Diana", kDianaLook, at, yaw);
+    GameObject* diana = Figure(parent, "Diana", onfoot::kGirlLook, at, yaw);
     diana->SetTag("Diana");
     // Her volume: off until the owl is up its tree (the owl's flight switches it on).
     auto* box = diana->AddComponent<BoxCollider>();

@@ -15,6 +15,8 @@ class Transform;
 
 namespace content::story {
 
+// `base` with the story's poses and flags added (the home's girl keeps her own events on hers).
+std::shared_ptr<const engine::AnimatorController> WithStoryPoses(const engine::AnimatorController& base);
 // The person controller with the story's poses and flags added.
 std::shared_ptr<const engine::AnimatorController> StoryPersonController();
 
