@@ -196,6 +196,7 @@ void ThirdPersonCharacter::UpdateAnimator() {
     a->SetFloat(kTurnHash, turnAmount);
     a->SetBool(kCrouchHash, crouching);
     a->SetBool(kOnGroundHash, grounded);
+    a->speed = grounded && forwardAmount > 0.0f ? m_AnimSpeedMultiplier : 1.0f;
     if (!grounded)
         if (const Rigidbody* b = Body()) a->SetFloat(kJumpHash, b->Velocity().y);
     // Which leg leads when leaving the ground, from where the stride is.

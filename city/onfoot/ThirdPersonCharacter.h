@@ -39,6 +39,7 @@ public:
     float m_RunSpeedMultiplier = 1.6f;   // with the run key held, upright on the ground
     bool m_Running = false;              // set by the input each physics step
     float m_GroundCheckDistance = 0.3f;
+    float m_AnimSpeedMultiplier = 1.0f;  // how fast the legs go on the ground (a heavy load slows the stride)
 
     // The hospital's timeline, played once after coming back from the hospital.
     engine::Ref<engine::GameObject> HospitalTimeLine;

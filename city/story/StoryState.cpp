@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "city/story/Helicopter.h"
 #include "city/story/KaruselScript.h"
 #include "city/story/MissionSystem.h"
 #include "city/story/Samalot.h"
 #include "city/story/StoryCounter.h"
+#include "city/story/Swimming.h"
 #include "city/story/Timeing.h"
 #include "platform/input/DebugCommands.h"
 #include "platform/input/StateRegistry.h"
@@ -57,8 +59,12 @@ void StoryKeys(nlohmann::json& s) {
     nlohmann::json flying;
     for (const Samalot* plane : engine::FindObjectsOfType<Samalot>())
         if (plane->Flying()) flying = plane->Helic ? plane->Helic->Name() : plane->gameObject()->Name();
+    for (const Helicopter* pad : engine::FindObjectsOfType<Helicopter>())
+        if (pad->Flown()) flying = pad->Helic ? pad->Helic->Name() : pad->gameObject()->Name();
     s["flying"] = flying;
-    s["swimming"] = false;
+    bool swimming = false;
+    for (const Swimming* water : engine::FindObjectsOfType<Swimming>()) swimming = swimming || water->PlayerIn();
+    s["swimming"] = swimming;
 }
 
 // "xp N": sets the story's counter (it takes effect where the home or the city next starts).

@@ -21,6 +21,7 @@ list(APPEND GAME_TEST_SOURCES
   city/story/MessagesTest.cpp
   city/story/MetroTest.cpp
   city/story/MissionsTest.cpp
+  city/story/OnFootSetPiecesTest.cpp
   city/story/SetPiecesTest.cpp
   city/story/StoryTableTest.cpp
   city/utilities/BreakablesTest.cpp

@@ -11,8 +11,10 @@
 #include "city/story/MetroTicket.h"
 #include "city/story/Mission2.h"
 #include "city/story/MissionSystem.h"
+#include "city/story/Pizza.h"
 #include "city/story/Samalot.h"
 #include "city/story/StoryBodies.h"
+#include "city/story/Swimming.h"
 #include "city/story/TextScript.h"
 #include "city/story/Timeing.h"
 #include "content/city/CityLayout.h"
@@ -59,6 +61,8 @@ using PT = PrimitiveType;
 namespace {
 
 constexpr int kOwlMission = 1;
+constexpr int kPizzaMission = 2;
+constexpr int kPizzaTip = 50;
 constexpr unsigned kRed = 0xD93A36;
 
 GameObject* Site(const char* name, const Vector3& at, float yaw = 0.0f) {
@@ -375,7 +379,7 @@ void BuildAirfield(const CityLayout& layout, const StoryHud& hud) {
     s->Mard = GameObject::FindWithTag("dambul");
     GameObject* street = GameObject::FindWithTag("MainCamera");
     s->Mardcamera = street;
-    s->Mardbuttons = GameObject::Find("City Canvas");
+    s->Mardbuttons = GameObject::Find("OnFoot Canvas");
     // The aeroplane's own camera, behind and above it, drawing over the street's.
     GameObject* camObject = GameObject::Create("Aeroplane Camera");
     camObject->SetTag("MainCamera");
@@ -427,6 +431,176 @@ void BuildAirfield(const CityLayout& layout, const StoryHud& hud) {
           {0.5f, 0.5f}, {0, -22}, {400, 90}, 0xFFFFFF)
         ->alignment = UITextAlign::MiddleCenter;
     s->HelicButton = panel->gameObject();
+}
+
+// ---------------------------------------------------------------- the pizza delivery
+
+// The kiosk's button, shown while the player stands at the counter, until the pizza was delivered once.
+class ShowWhileInside : public Component {
+public:
+    Ref<GameObject> button;
+    void OnTriggerEnter(Collider* other) override {
+        if (!IsPlayer(other) || inside++ > 0) return;
+        const bool delivered = PlayerPrefs::GetInt(MissionSystem::Key(kPizzaMission), 0) == 1;
+        if (GameObject* b = button.Get(); b && !delivered) b->SetActive(true);
+    }
+    void OnTriggerExit(Collider* other) override {
+        if (!IsPlayer(other) || inside == 0 || --inside > 0) return;
+        if (GameObject* b = button.Get()) b->SetActive(false);
+    }
+
+private:
+    static bool IsPlayer(const Collider* other) { return ::story::TaggedBody(other, {"dambul"}) != nullptr; }
+    int inside = 0;
+};
+
+void BuildPizza(const StoryHud& hud, Timeing* pizzaClock) {
+    GameObject* site = Site("Pizza Kiosk", kPizzaKiosk, 90.0f);
+    Transform* s = site->transform();
+    GameObject* look = GameObject::Create("Look", s);
+    Transform* l = look->transform();
+    Box(l, "Kiosk", {0, 1.3f, 1.2f}, {4.6f, 2.6f, 2.4f}, 0xFFF3E0);
+    Box(l, "Counter", {0, 0.55f, -0.2f}, {4.6f, 1.1f, 0.6f}, 0xC0392B);
+    Box(l, "Awning", {0, 2.8f, -0.4f}, {5.0f, 0.15f, 1.8f}, 0x2E8B57);
+    for (int i = 0; i < 5; ++i) Box(l, "Awning Stripe", {-2.0f + static_cast<float>(i), 2.86f, -0.4f}, {0.5f, 0.02f, 1.8f}, 0xFFFFFF);
+    Box(l, "Oven", {1.3f, 1.0f, 1.8f}, {1.4f, 1.2f, 1.0f}, 0x8D6E63);
+    Unlit(Box(l, "Oven Glow", {1.3f, 0.95f, 1.29f}, {0.8f, 0.4f, 0.05f}, 0xFF8A3D));
+    Part(l, PT::Cylinder, {-1.0f, 1.13f, -0.2f}, {0.9f, 0.04f, 0.9f}, 0xF2C14E);  // a pizza on the counter
+    for (int i = 0; i < 5; ++i) Part(l, PT::Cylinder, {-1.0f + std::cos(i * 1.26f) * 0.25f, 1.16f, -0.2f + std::sin(i * 1.26f) * 0.25f}, {0.14f, 0.02f, 0.14f}, 0xC0392B);
+    flow::WallSign(l, "PIZZA", {0, 3.3f, -0.5f}, 3.0f, 0xC0392B);
+    flow::Person(l, {0.3f, 0, 0.8f}, 180, 0xFFFFFF, 0xC0392B);
+    PropsOnly(look);
+    Wall(s, "Kiosk Body", {0, 1.3f, 1.0f}, {4.6f, 2.6f, 2.8f});
+
+    // The box the player carries, on the counter until taken.
+    GameObject* box = GameObject::Create("Pizza Box");
+    Part(box->transform(), PT::Cube, {0, 0, 0}, {0.6f, 0.1f, 0.6f}, 0xD7B98E);
+    Part(box->transform(), PT::Cube, {0, 0.06f, 0}, {0.3f, 0.02f, 0.3f}, 0xC0392B);
+    auto c = std::make_shared<AnimatorController>();
+    const int layer = c->AddLayer("Base");
+    c->AddState(layer, "On The Counter", 1.0f, true);
+    c->AddState(layer, Pizza::kCarryState, 1.0f, true);
+    c->SetDefaultState(layer, "On The Counter");
+    box->AddComponent<Animator>()->SetController(c);
+    auto* carry = box->AddComponent<PizzaCarry>();
+    carry->carrier = GameObject::FindWithTag("dambul");
+    carry->counter = s->TransformPoint({1.0f, 1.2f, -0.2f});
+
+    auto* pizza = site->AddComponent<Pizza>();
+    pizza->Mard = GameObject::FindWithTag("dambul");
+    pizza->MyPivot = box;
+    Ref<Pizza> pizzaRef(pizza);
+
+    // The customer's door across the square, the delivery's one point.
+    GameObject* customer = Site("Pizza Customer", kPizzaCustomer, 270.0f);
+    flow::Person(customer->transform(), {0, 0, 0.6f}, 180, 0x7E57C2);
+    Box(customer->transform(), "Door Mat", {0, 0.02f, -0.6f}, {1.4f, 0.04f, 0.9f}, 0x8D6E63);
+    PropsOnly(customer);
+    MissionSystem* point = Point(customer->transform(), "Pizza Delivery", {0, 1.0f, -0.8f}, {2.5f, 2.0f, 2.5f}, kPizzaMission,
+                                 hud.markers);
+    ui::Button* thanks = Card(hud, "Pizza Delivered", "DELIVERED!", "Hot and on time: +50 coins.", "PizzaThanks", "GREAT", 0xC0392B);
+    point->grvacq = thanks->transform()->Parent()->gameObject();
+
+    // The kiosk's volume shows TAKE THE PIZZA until the pizza has been delivered once.
+    ui::Button* take = RoundButton(hud.canvas, "TakePizza", "TAKE THE PIZZA", {0.5f, 0}, {0, 200}, {340, 90}, 0xC0392B, {});
+    ui::Button* run = RoundButton(hud.canvas, "PizzaRun", "RUN", {1, 0}, {-30, 330}, {200, 70}, 0x2E8B57, {});
+    ui::Button* walk = RoundButton(hud.canvas, "PizzaWalk", "WALK", {1, 0}, {-30, 330}, {200, 70}, 0x5E87C9, {});
+    for (ui::Button* b : {take, run, walk}) b->gameObject()->SetActive(false);
+    Ref<GameObject> takeRef(take->gameObject()), runRef(run->gameObject()), walkRef(walk->gameObject());
+    Ref<Timeing> clockRef(pizzaClock);
+    Ref<WaypointMarkerHud> markers(hud.markers);
+    Ref<MissionSystem> pointRef(point);
+    take->onClick.AddListener([pizzaRef, takeRef, runRef, clockRef, markers, pointRef] {
+        if (Pizza* p = pizzaRef.Get()) p->PizzaiRejim();
+        if (GameObject* t = takeRef.Get()) t->SetActive(false);
+        if (GameObject* r = runRef.Get()) r->SetActive(true);
+        if (WaypointMarkerHud* m = markers.Get(); m && pointRef) {
+            m->markers.front().m_Target = pointRef->transform();
+            m->markers.front().Hide = false;
+        }
+        if (Timeing* t = clockRef.Get()) t->StartMission();
+    });
+    run->onClick.AddListener([pizzaRef, runRef, walkRef] {
+        if (Pizza* p = pizzaRef.Get()) p->Run();
+        if (GameObject* r = runRef.Get()) r->SetActive(false);
+        if (GameObject* w = walkRef.Get()) w->SetActive(true);
+    });
+    walk->onClick.AddListener([pizzaRef, runRef, walkRef] {
+        if (Pizza* p = pizzaRef.Get()) p->Walk();
+        if (GameObject* w = walkRef.Get()) w->SetActive(false);
+        if (GameObject* r = runRef.Get()) r->SetActive(true);
+    });
+    Ref<GameObject> boxRef(box), thanksCard(point->grvacq.Get());
+    thanks->onClick.AddListener([pizzaRef, boxRef, runRef, walkRef, thanksCard] {
+        Wallet::AddCoint(kPizzaTip);
+        if (Pizza* p = pizzaRef.Get()) {
+            p->Walk();
+            if (GameObject* player = p->Mard.Get())
+                if (auto* a = player->GetComponentInChildren<Animator>()) a->Play("Grounded");
+        }
+        if (GameObject* b = boxRef.Get())
+            if (auto* a = b->GetComponent<Animator>()) a->Play("On The Counter");
+        for (const Ref<GameObject>& g : {runRef, walkRef, thanksCard})
+            if (GameObject* o = g.Get()) o->SetActive(false);
+    });
+    GameObject* counterVolume = flow::TriggerVolume(s, "Pizza Counter", {0, 1.0f, -1.6f}, {5.0f, 2.0f, 2.0f});
+    counterVolume->AddComponent<ShowWhileInside>()->button = take->gameObject();
+}
+
+// ---------------------------------------------------------------- the swimming spot
+
+void BuildSwimming() {
+    GameObject* site = Site("Swimming Spot", kSwimmingSpot);
+    Transform* s = site->transform();
+    GameObject* look = GameObject::Create("Look", s);
+    Transform* l = look->transform();
+    // A line of buoys round the bathing water, a lifeguard's chair and a flag on the sand.
+    for (int i = 0; i < 9; ++i) {
+        const float z = -24.0f + static_cast<float>(i) * 6.0f;
+        Part(l, PT::Sphere, {-26.0f, 0.7f, z}, Vector3(0.7f), i % 2 ? 0xFFFFFF : 0xE2504A);
+    }
+    for (float z : {-24.0f, 24.0f})
+        for (int i = 0; i < 3; ++i) Part(l, PT::Sphere, {-20.0f + static_cast<float>(i) * 7.0f, 0.7f, z}, Vector3(0.6f), 0xFFD54F);
+    Box(l, "Lifeguard Chair", {30, 1.6f, 0}, {1.4f, 0.2f, 1.4f}, 0xFFFFFF);
+    for (float x : {29.5f, 30.5f})
+        for (float z : {-0.5f, 0.5f}) Box(l, "Chair Leg", {x, 0.8f, z}, {0.12f, 1.6f, 0.12f}, 0xFFFFFF);
+    Box(l, "Flag Pole", {33, 2.5f, 3}, {0.12f, 5.0f, 0.12f}, 0xDDDDDD);
+    Box(l, "Flag", {33.6f, 4.5f, 3}, {1.2f, 0.8f, 0.04f}, 0x37B36B);
+    flow::WallSign(l, "SWIMMING", {31, 2.8f, -4}, 4.0f, 0x2F86C9);
+    PropsOnly(look);
+    GameObject* water = flow::TriggerVolume(s, "Bathing Water", {-4, 0.6f, 0}, {40, 2.4f, 48});
+    water->AddComponent<Swimming>()->animPivot = GameObject::FindWithTag("dambul");
+}
+
+void RegisterStoryTemplates() {
+    // The boat waiting out on the water while the player swims.
+    Templates::Register(Swimming::kBoat, [](GameObject& root) {
+        Transform* t = root.transform();
+        Part(t, PT::Capsule, {0, 0.55f, 0}, {1.8f, 2.6f, 1.0f}, 0xFFFFFF, {90, 0, 0});
+        Part(t, PT::Cube, {0, 0.85f, 0}, {1.7f, 0.12f, 3.8f}, 0x2F86C9);
+        Part(t, PT::Cube, {0, 1.35f, -0.4f}, {1.2f, 0.9f, 1.3f}, 0xF4F7FB);
+        Unlit(Part(t, PT::Cube, {0, 1.45f, 0.26f}, {1.0f, 0.45f, 0.05f}, 0x9FD6F5));
+        Part(t, PT::Cube, {0, 0.6f, -2.4f}, {0.3f, 0.8f, 0.4f}, 0x2E3138);
+        root.SetLayerRecursively(city::PropsLayer());
+    });
+    Templates::Register(Swimming::kSplash, [](GameObject& root) {
+        root.transform()->SetEulerAngles({-90, 0, 0});
+        auto* ps = root.AddComponent<ParticleSystem>();
+        ps->rateOverTime = 0;
+        ps->bursts.push_back({0.0f, 40});
+        ps->loop = false;
+        ps->duration = 2.0f;
+        ps->startSpeed = 6.0f;
+        ps->startLifetime = 1.4f;
+        ps->startSize = 0.6f;
+        ps->endSize = 0.2f;
+        ps->gravityModifier = 1.0f;
+        ps->coneAngle = 35;
+        ps->startColor = Hex(0xE3F4FF, 0.95f);
+        ps->endColor = Hex(0xBFE3FF, 0.0f);
+        auto* s = root.AddComponent<AudioSource>();
+        s->clip = WaterSplash();
+    });
 }
 
 // ---------------------------------------------------------------- the ways there
@@ -498,6 +672,12 @@ void BuildCityStory(Scene&, const CityLayout& layout, CityLook) {
     m->Mission_Button = hud.missionButton->gameObject();
     hud.countdown->missionID = kOwlMission;
     hud.countdown->missionTime = 240.0f;
+    auto* pizzaClock = hud.countdown->gameObject()->AddComponent<Timeing>();
+    pizzaClock->manager = hud.markers;
+    pizzaClock->timeText = hud.timeText;
+    pizzaClock->MissionFailed = hud.missionFailed;
+    pizzaClock->missionID = kPizzaMission;
+    pizzaClock->missionTime = 90.0f;
 
     // Answering Diana: her message, the way to the red bridge and the owl's countdown.
     Ref<Mission2> mission(m);
@@ -563,6 +743,8 @@ void BuildCityStory(Scene&, const CityLayout& layout, CityLook) {
     StationGate(layout, CityLayout::kMetro1, "Upper Town", 2, hud);
     StationGate(layout, CityLayout::kMetro2, "Old Town", 1, hud);
     BuildAirfield(layout, hud);
+    BuildPizza(hud, pizzaClock);
+    BuildSwimming();
 }
 
 }  // namespace
@@ -581,7 +763,21 @@ void CarriesProbe::OnDisable() {
         }
 }
 
+void PizzaCarry::LateUpdate() {
+    const auto* anim = GetComponent<Animator>();
+    GameObject* player = carrier.Get();
+    if (!anim) return;
+    if (player && anim->GetCurrentAnimatorStateInfo(0).IsName(Pizza::kCarryState)) {
+        // Held flat in front of the chest.
+        Transform* p = player->transform();
+        transform()->SetPositionAndRotation(p->Position() + p->Rotation() * Vector3(0, 1.15f, 0.45f), p->Rotation());
+    } else {
+        transform()->SetPositionAndRotation(counter, Quaternion(1, 0, 0, 0));
+    }
+}
+
 void RegisterCityStory() {
+    RegisterStoryTemplates();
     city::RegisterCityPart("story", BuildCityStory);
 }
 
