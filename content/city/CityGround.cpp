@@ -32,13 +32,28 @@ bool AlongZ(const Vector3& a, const Vector3& b) { return std::fabs(a.x - b.x) < 
 
 // A flat or sloped rectangle facing up: corners at (x0, z0) and (x1, z1), its height `y0` at its
 // low end and `y1` at its high end along z (or along x).
+// Static geometry is fogged per corner, so a large surface goes in tiles: otherwise the sea's and
+// the beach's far corners would fog the water and sand at the viewer's feet as well.
 void Surface(StaticMeshBuilder& b, float x0, float z0, float x1, float z1, float y0, float y1, bool slopeAlongX,
              std::uint16_t cell) {
     if (x1 - x0 < 0.01f || z1 - z0 < 0.01f) return;
-    const float a = y0, c = y1;
-    Vector3 p0{x0, a, z0}, p1{x1, slopeAlongX ? c : a, z0}, p2{x1, c, z1}, p3{x0, slopeAlongX ? a : c, z1};
-    const Vector3 n = Vec3::Normalize(Vec3::Cross(p3 - p0, p1 - p0));
-    b.Quad(p0, p1, p2, p3, n.y < 0 ? -n : n, cell);
+    constexpr float kTile = 250.0f;
+    const int nx = std::max(1, static_cast<int>(std::ceil((x1 - x0) / kTile)));
+    const int nz = std::max(1, static_cast<int>(std::ceil((z1 - z0) / kTile)));
+    const auto height = [&](float x, float z) {
+        const float t = slopeAlongX ? (x - x0) / (x1 - x0) : (z - z0) / (z1 - z0);
+        return y0 + (y1 - y0) * t;
+    };
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < nz; ++j) {
+            const float ax = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(nx);
+            const float bx = i + 1 == nx ? x1 : x0 + (x1 - x0) * static_cast<float>(i + 1) / static_cast<float>(nx);
+            const float az = z0 + (z1 - z0) * static_cast<float>(j) / static_cast<float>(nz);
+            const float bz = j + 1 == nz ? z1 : z0 + (z1 - z0) * static_cast<float>(j + 1) / static_cast<float>(nz);
+            Vector3 p0{ax, height(ax, az), az}, p1{bx, height(bx, az), az}, p2{bx, height(bx, bz), bz}, p3{ax, height(ax, bz), bz};
+            const Vector3 n = Vec3::Normalize(Vec3::Cross(p3 - p0, p1 - p0));
+            b.Quad(p0, p1, p2, p3, n.y < 0 ? -n : n, cell);
+        }
 }
 
 // A kerbed strip of pavement: its top `kKerb` above its ground, with the faces walkers see.

@@ -118,4 +118,60 @@ TEST_F(StoryRun, FromAFreshHomeToTheHospitalsDoorAndOnToTheFirstLevel) {
     EXPECT_EQ(progress.back()["by"], "Mission2.MissionStar");
 }
 
+// The set pieces on foot in the real city: the lifeguards' helicopter boarded by its door, flown up
+// and left; the bathing water swum in; the pizza taken at the kiosk and handed over at the door.
+TEST_F(StoryRun, TheBeachsHelicopterAndWaterAndThePizzaWalkInTheCity) {
+    std::string out;
+    ASSERT_EQ(Play("City",
+                   "wait 2\n"
+                   "teleport 625.4 1578.6\n"  // by the helicopter's door
+                   "wait 1\n"
+                   "tap BoardRescue\n"
+                   "wait 1.5\n"
+                   "state board.json\n"
+                   "key Space for 3\n"
+                   "state flown.json\n"
+                   "tap LeaveRescue\n"
+                   "wait 3\n"
+                   "state left.json\n"
+                   "teleport 580 1600\n"  // out in the bathing water
+                   "wait 1\n"
+                   "state swim.json\n"
+                   "teleport 1037.8 905\n"  // at the kiosk's counter
+                   "wait 1\n"
+                   "tap TakePizza\n"
+                   "wait 0.5\n"
+                   "state pizza.json\n"
+                   "teleport 1205.8 905\n"  // at the customer's door
+                   "wait 1\n"
+                   "tap PizzaThanks\n"
+                   "wait 0.5\n"
+                   "state delivered.json\n"
+                   "quit\n",
+                   out),
+              0)
+        << out;
+    const nlohmann::json board = State("board.json"), flown = State("flown.json"), left = State("left.json");
+    EXPECT_EQ(board["flying"], "Rescue Helicopter");
+    EXPECT_EQ(board["player"]["pose"], "HumanoidCrouchIdle");
+    EXPECT_GT(flown["player"]["position"][1].get<float>(), board["player"]["position"][1].get<float>() + 5.0f);
+    EXPECT_EQ(flown["player"]["pose"], "HumanoidCrouchIdle");  // still seated up there
+    EXPECT_TRUE(left["flying"].is_null());
+    EXPECT_EQ(left["player"]["pose"], "Grounded");
+    EXPECT_EQ(left["player"]["grounded"], true);
+
+    const nlohmann::json swim = State("swim.json");
+    EXPECT_EQ(swim["swimming"], true);
+    EXPECT_EQ(swim["player"]["pose"], "Swim");
+
+    const nlohmann::json pizza = State("pizza.json"), delivered = State("delivered.json");
+    EXPECT_EQ(pizza["swimming"], false);
+    EXPECT_EQ(pizza["marker"], "Pizza Delivery");
+    EXPECT_EQ(pizza["mission"]["id"], 2);
+    EXPECT_LE(pizza["mission"]["countdown"].get<int>(), 90);
+    EXPECT_GT(pizza["mission"]["countdown"].get<int>(), 80);
+    EXPECT_EQ(delivered["wallet"].get<int>(), pizza["wallet"].get<int>() + 50);
+    EXPECT_TRUE(delivered["marker"].is_null());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "city/core/Wallet.h"
 #include "city/flow/lvl2.h"
 #include "city/story/BuScript.h"
+#include "city/story/Helicopter.h"
 #include "city/story/MetroTicket.h"
 #include "city/story/Mission2.h"
 #include "city/story/MissionSystem.h"
@@ -21,6 +22,7 @@
 #include "content/city/CityMovers.h"
 #include "content/city/CityParts.h"
 #include "content/city/flow/FlowKit.h"
+#include "content/city/onfoot/OnFootContent.h"
 #include "content/city/story/StoryHud.h"
 #include "content/city/story/StoryPeople.h"
 #include "content/city/story/StorySounds.h"
@@ -28,6 +30,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/kits/markers/WaypointMarkerHud.h"
 #include "platform/kits/typewriter/TypewriterText.h"
 #include "platform/kits/orbit/OrbitCamera.h"
@@ -459,16 +462,19 @@ void BuildPizza(const StoryHud& hud, Timeing* pizzaClock) {
     Transform* s = site->transform();
     GameObject* look = GameObject::Create("Look", s);
     Transform* l = look->transform();
-    Box(l, "Kiosk", {0, 1.3f, 1.2f}, {4.6f, 2.6f, 2.4f}, 0xFFF3E0);
+    // Open behind the counter: the cook stands between it and the back wall with the oven.
+    Box(l, "Kiosk", {0, 1.3f, 1.7f}, {4.6f, 2.6f, 1.4f}, 0xFFF3E0);
+    Box(l, "Kiosk Roof", {0, 2.65f, 1.1f}, {4.6f, 0.1f, 2.6f}, 0xFFF3E0);
+    for (float x : {-2.25f, 2.25f}) Box(l, "Kiosk Side", {x, 1.3f, 0.5f}, {0.1f, 2.6f, 1.2f}, 0xFFF3E0);
     Box(l, "Counter", {0, 0.55f, -0.2f}, {4.6f, 1.1f, 0.6f}, 0xC0392B);
     Box(l, "Awning", {0, 2.8f, -0.4f}, {5.0f, 0.15f, 1.8f}, 0x2E8B57);
     for (int i = 0; i < 5; ++i) Box(l, "Awning Stripe", {-2.0f + static_cast<float>(i), 2.86f, -0.4f}, {0.5f, 0.02f, 1.8f}, 0xFFFFFF);
-    Box(l, "Oven", {1.3f, 1.0f, 1.8f}, {1.4f, 1.2f, 1.0f}, 0x8D6E63);
-    Unlit(Box(l, "Oven Glow", {1.3f, 0.95f, 1.29f}, {0.8f, 0.4f, 0.05f}, 0xFF8A3D));
+    Box(l, "Oven", {1.3f, 1.0f, 0.6f}, {1.4f, 1.2f, 0.8f}, 0x8D6E63);
+    Unlit(Box(l, "Oven Glow", {1.3f, 0.95f, 0.19f}, {0.8f, 0.4f, 0.05f}, 0xFF8A3D));
     Part(l, PT::Cylinder, {-1.0f, 1.13f, -0.2f}, {0.9f, 0.04f, 0.9f}, 0xF2C14E);  // a pizza on the counter
     for (int i = 0; i < 5; ++i) Part(l, PT::Cylinder, {-1.0f + std::cos(i * 1.26f) * 0.25f, 1.16f, -0.2f + std::sin(i * 1.26f) * 0.25f}, {0.14f, 0.02f, 0.14f}, 0xC0392B);
     flow::WallSign(l, "PIZZA", {0, 3.3f, -0.5f}, 3.0f, 0xC0392B);
-    flow::Person(l, {0.3f, 0, 0.8f}, 180, 0xFFFFFF, 0xC0392B);
+    flow::Person(l, {-0.8f, 0, 0.5f}, 180, 0xFFFFFF, 0xC0392B);
     PropsOnly(look);
     Wall(s, "Kiosk Body", {0, 1.3f, 1.0f}, {4.6f, 2.6f, 2.8f});
 
@@ -503,8 +509,8 @@ void BuildPizza(const StoryHud& hud, Timeing* pizzaClock) {
 
     // The kiosk's volume shows TAKE THE PIZZA until the pizza has been delivered once.
     ui::Button* take = RoundButton(hud.canvas, "TakePizza", "TAKE THE PIZZA", {0.5f, 0}, {0, 200}, {340, 90}, 0xC0392B, {});
-    ui::Button* run = RoundButton(hud.canvas, "PizzaRun", "RUN", {1, 0}, {-30, 330}, {200, 70}, 0x2E8B57, {});
-    ui::Button* walk = RoundButton(hud.canvas, "PizzaWalk", "WALK", {1, 0}, {-30, 330}, {200, 70}, 0x5E87C9, {});
+    ui::Button* run = RoundButton(hud.canvas, "PizzaRun", "RUN", {0.5f, 0}, {0, 200}, {220, 80}, 0x2E8B57, {});
+    ui::Button* walk = RoundButton(hud.canvas, "PizzaWalk", "WALK", {0.5f, 0}, {0, 200}, {220, 80}, 0x5E87C9, {});
     for (ui::Button* b : {take, run, walk}) b->gameObject()->SetActive(false);
     Ref<GameObject> takeRef(take->gameObject()), runRef(run->gameObject()), walkRef(walk->gameObject());
     Ref<Timeing> clockRef(pizzaClock);
@@ -570,6 +576,91 @@ void BuildSwimming() {
     PropsOnly(look);
     GameObject* water = flow::TriggerVolume(s, "Bathing Water", {-4, 0.6f, 0}, {40, 2.4f, 48});
     water->AddComponent<Swimming>()->animPivot = GameObject::FindWithTag("dambul");
+}
+
+// ---------------------------------------------------------------- the lifeguards' helicopter
+
+// On the sand above the bathing water: a pad with the lifeguards' helicopter and its pilot. Near
+// its door BOARD seats the player in the cabin (its follow camera on, the walking HUD away);
+// GET OUT puts the player back on the sand beside it, wherever it came down.
+void BuildRescueHelicopter(const CityLayout& layout, const StoryHud& hud) {
+    const Vector3 at{kRescuePad.x, layout.GroundHeight(kRescuePad.x, kRescuePad.z), kRescuePad.z};
+    GameObject* site = Site("Rescue Helipad", at, kRescuePadYaw);
+    Transform* s = site->transform();
+    GameObject* look = GameObject::Create("Look", s);
+    Transform* l = look->transform();
+    // Paint on the sand, not a step: the walker's capsule crosses it.
+    Part(l, PT::Cylinder, {0, 0.03f, 0}, {11.0f, 0.02f, 11.0f}, 0xF4F7FB);
+    Part(l, PT::Cylinder, {0, 0.04f, 0}, {10.0f, 0.02f, 10.0f}, 0xE2504A);
+    for (float x : {-1.2f, 1.2f}) Box(l, "H", {x, 0.05f, 0}, {0.6f, 0.02f, 3.6f}, 0xFFFFFF);
+    Box(l, "H", {0, 0.05f, 0}, {2.4f, 0.02f, 0.6f}, 0xFFFFFF);
+    flow::WallSign(l, "RESCUE", {7.0f, 2.4f, 0}, 2.6f, 0xE2504A);
+    Box(l, "Sign Post", {7.0f, 1.1f, 0.05f}, {0.15f, 2.2f, 0.15f}, 0x4A4F57);
+    PropsOnly(look);
+
+    GameObject* heli = onfoot::BuildHelicopter(at + Vector3(0, 0.1f + kitslab::kHelicopterRestHeight, 0), kRescuePadYaw, "Player2", false);
+    heli->SetName("Rescue Helicopter");
+    heli->SetTag("Untagged");  // the street's own helicopter is the one tagged "Player"
+    Transform* h = heli->transform();
+    if (auto* own = heli->GetComponent<AudioSource>()) own->playOnAwake = false;
+    GameObject* sound = GameObject::Create("Rescue Rotor Sound", h);
+    auto* rotor = sound->AddComponent<AudioSource>();
+    rotor->clip = SoundBank::Get("rotor");
+    rotor->loop = true;
+    rotor->volume = 0.6f;
+    // The seat behind the glass nose, and where the player steps out: beside the door on the ground.
+    GameObject* seat = GameObject::Create("Rescue Cabin Seat", h);
+    seat->transform()->SetLocalPosition({0.35f, -0.75f, 0.55f});
+    GameObject* out = GameObject::Create("Rescue Get Out Point", h);
+    out->transform()->SetLocalPosition({-2.6f, -kitslab::kHelicopterRestHeight, 0.6f});
+
+    Camera* follow = onfoot::BuildHelicopterCamera("Rescue Helicopter Camera", true);
+    follow->transform()->SetPosition(at + Vector3(0, 4, -8));
+    // The lifeguard pilot waiting by the nose, waving when the player comes near.
+    GameObject* pilot = GameObject::Create("Rescue Pilot");
+    pilot->transform()->SetPosition(s->TransformPoint({-2.2f, 0, 3.6f}));
+    pilot->transform()->SetEulerAngles({0, kRescuePadYaw + 200.0f, 0});
+    onfoot::MakePerson(pilot, {0xE2504A, 0xFFD54F, 0x2B1A10, 1.0f});
+
+    // Seated in the cabin: a pose the walker holds still in, whatever its input.
+    GameObject* player = GameObject::FindWithTag("dambul");
+    if (auto* anim = player ? player->GetComponentInChildren<Animator>() : nullptr)
+        if (const AnimatorController* c = anim->Controller(); c && c->FindState(0, Animator::StringToHash(Helicopter::kSeatedState)) < 0) {
+            auto seated = std::make_shared<AnimatorController>(*c);
+            seated->AddState(0, Helicopter::kSeatedState, 2.0f, true, RigMotion::Sit);
+            anim->SetController(seated);
+        }
+
+    auto setUp = [&](Helicopter* c, int trg) {
+        c->MyPivot = pilot;
+        c->Helic = heli;
+        c->Heliccam = follow->gameObject();
+        c->Helicsound = sound;
+        c->Mard = player;
+        c->DroniMech = h;
+        c->DroneTransform = seat->transform();
+        c->kardinatfiqsich = out->transform();
+        c->Mardbuttons = GameObject::Find("OnFoot Canvas");
+        c->Mardcamera = GameObject::FindWithTag("MainCamera");
+        c->jump = GameObject::Find("JumpButton");
+        c->trgNumber = trg;
+        return c;
+    };
+    // The volume by the door (3) shows BOARD; the one round the pilot (1) has him wave.
+    GameObject* doorVolume = flow::TriggerVolume(s, "Rescue Door Volume", {-2.6f, 1.0f, 0.6f}, {3.0f, 2.0f, 3.5f});
+    Helicopter* door = setUp(doorVolume->AddComponent<Helicopter>(), 3);
+    GameObject* pilotVolume = flow::TriggerVolume(s, "Rescue Pilot Volume", {-2.2f, 1.0f, 3.6f}, {6.0f, 2.0f, 6.0f});
+    setUp(pilotVolume->AddComponent<Helicopter>(), 1);
+    Ref<Helicopter> ref(door);
+    ui::Button* board = RoundButton(hud.canvas, "BoardRescue", "BOARD THE HELICOPTER", {0.5f, 0}, {0, 300}, {400, 90}, 0xE2504A,
+                                    [ref] {
+                                        if (Helicopter* c = ref.Get()) c->func2();
+                                    });
+    ui::Button* leave = RoundButton(hud.canvas, "LeaveRescue", "GET OUT", {1, 0}, {-30, 80}, {240, 80}, 0x37B36B, [ref] {
+        if (Helicopter* c = ref.Get()) c->func6();
+    });
+    door->Door = board->gameObject();
+    door->helnel = leave->gameObject();
 }
 
 void RegisterStoryTemplates() {
@@ -745,6 +836,7 @@ void BuildCityStory(Scene&, const CityLayout& layout, CityLook) {
     BuildAirfield(layout, hud);
     BuildPizza(hud, pizzaClock);
     BuildSwimming();
+    BuildRescueHelicopter(layout, hud);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // the dunes south of the beach, the desert, where Diana's sister waits by the crashed saucer (the way into
 // the shooting level), the hospital's door as the doctor's goal, the metro stations' ticket
 // barriers and ways down, the aeroplane on the runway, the pizza kiosk
-// and its delivery, and the swimming spot on the beach.
+// and its delivery, the swimming spot on the beach with the
+// lifeguards' helicopter on its pad.
 #include "platform/core/Math.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
@@ -24,6 +25,8 @@ inline const engine::Vector3 kOwlBranch{1271.2f, 25.45f, 1312.3f};
 inline const engine::Vector3 kPizzaKiosk{1040.0f, 20.0f, 905.0f};
 inline const engine::Vector3 kPizzaCustomer{1205.0f, 20.15f, 905.0f};
 inline const engine::Vector3 kSwimmingSpot{585.0f, 18.2f, 1600.0f};
+inline const engine::Vector3 kRescuePad{628.0f, 0.0f, 1578.0f};  // on the sand; its height is the ground's
+inline constexpr float kRescuePadYaw = 0.0f;
 inline const engine::Vector3 kDesert{650.0f, 20.0f, 790.0f};
 
 // Hands the streaming probe (tagged "Instance") to the camera it is on while that camera is on,
