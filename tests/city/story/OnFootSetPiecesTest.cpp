@@ -6,8 +6,10 @@
 #include "city/onfoot/CameraScript1.h"
 #include "city/onfoot/CameraScript2.h"
 #include "city/onfoot/ThirdPersonCharacter.h"
+#include "city/story/GirlSaveSystem.h"
 #include "city/story/Helicopter.h"
 #include "city/story/Pizza.h"
+#include "city/story/StoryCounter.h"
 #include "city/story/Swimming.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/kits/helicopter/HelicopterControl.h"
@@ -15,6 +17,7 @@
 #include "platform/kits/orbit/OrbitCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Template.h"
+#include "tests/city/flow/FlowFixture.h"
 #include "tests/city/story/StoryFixture.h"
 
 using namespace engine;
@@ -292,6 +295,41 @@ TEST_F(SwimmingTest, ACarDrivingInThrowsUpASplashThatGoesAfterTwoSeconds) {
     EXPECT_EQ(Count("BigSplash"), 1);
     Run(0.3f);
     EXPECT_EQ(Count("BigSplash"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped home: its one girl is Diana, seated on the sofa until the story brings her to her stool.
+class StoryHomeTest : public FlowFixture {};
+
+TEST_F(StoryHomeTest, TheFlatsOneGirlIsDianaAndFromTwoOnSheSitsOnHerStool) {
+    const struct {
+        int xp;
+        bool onStool;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xp);
+        StoryCounter::Add(c.xp - StoryCounter::Get(), "test");
+        Enter("Home", 0.5f);
+        std::vector<GameObject*> girls, stools;
+        for (const auto& o : World::Current().Objects()) {
+            if (o->Name() == "Girl" || o->Name() == "Diana") girls.push_back(o.get());
+            if (o->Name() == "Stool") stools.push_back(o.get());
+        }
+        ASSERT_EQ(girls.size(), 1u);
+        GameObject* girl = girls.front();
+        ASSERT_EQ(stools.size(), 2u);
+        const AnimatorState* pose = girl->GetComponent<Animator>()->CurrentState(0);
+        ASSERT_NE(pose, nullptr);
+        // Seated either way: the player's spawn by the dog's basket has her "Rest 0" wherever she sits.
+        EXPECT_EQ(pose->motion, RigMotion::Sit) << pose->name;
+        const Vector3 at = girl->transform()->Position(), stool = stools.front()->transform()->Position();
+        const float apart = Vec3::Distance(Vector3(at.x, 0, at.z), Vector3(stool.x, 0, stool.z));
+        if (c.onStool) EXPECT_LT(apart, 0.3f);
+        else EXPECT_GT(apart, 1.0f);
+    }
 }
 
 }  // namespace
