@@ -25,12 +25,6 @@ using namespace storytest;
 
 namespace {
 
-GameObject* Find(const std::string& name) {
-    for (const auto& o : World::Current().Objects())
-        if (o->Name() == name) return o.get();
-    return nullptr;
-}
-
 // The player as the city has it: a body, a capsule, the character and an animator.
 GameObject* Walker(const Vector3& at) {
     GameObject* p = Player(at);

@@ -28,12 +28,6 @@ using namespace storytest;
 
 namespace {
 
-GameObject* Find(const std::string& name) {
-    for (const auto& o : World::Current().Objects())
-        if (o->Name() == name) return o.get();
-    return nullptr;
-}
-
 // A ride from the fairground's templates with its seat wired as the fairground does it.
 void RideScene(const char* ride, bool tower) {
     content::city::RegisterFairgroundRides();

@@ -18,12 +18,20 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/World.h"
 #include "content/city/flow/FlowKit.h"
 #include "tests/city/flow/FlowFixture.h"
 
 namespace storytest {
 
 // A walker: a kinematic body with a capsule, moved by the test.
+// The first object of the world with that name, active or not.
+inline engine::GameObject* Find(const std::string& name) {
+    for (const auto& o : engine::World::Current().Objects())
+        if (o->Name() == name) return o.get();
+    return nullptr;
+}
+
 inline engine::GameObject* Player(const engine::Vector3& at, const char* tag = "dambul") {
     engine::GameObject* p = engine::GameObject::Create("Player");
     p->SetTag(tag);
