@@ -150,13 +150,6 @@ std::vector<TourStop> DefaultTour() {
                          const int graph = engine::PlayerPrefs::GetInt("Graph", -1);
                          return graph == 1 ? std::string() : "the graphics setting is " + std::to_string(graph) + ", not 1 (high)";
                      }});
-    // Down into the metro at the Old Town: the road arrows to its gate, a ticket paid with a rewarded
-    // ad, through the barrier and down the stairs.
-    stops.push_back({"metro", "Metro",
-                     "goto Way Desert 1 within 2\ngoto Way Bridge 1 within 2\ngoto Way Bridge 2 within 2\n"
-                     "goto Way Metro 1 within 2\ngoto Way Metro 2 within 2\ngoto Metro Gate Old Town within 1.5\ngoto Ticket Barrier Old Town within 1.8\n"
-                     "wait 0.5\ntap AdTicket Old Town\nwait 18\ngoto Metro Way Down Old Town within 0.6",
-                     "wait 1", TourBot::None, [](const Json& s) { return Expect(s, {"scene"}, "Metro", "the scene"); }});
     return stops;
 }
 

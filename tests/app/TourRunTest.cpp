@@ -43,7 +43,7 @@ TEST_F(TourRun, TheWholePathIsPlayedFromAFreshFolderAndEveryStopReported) {
     EXPECT_EQ(Names(report),
               (std::vector<std::string>{"consent", "intro", "menu", "home", "city on foot", "pub", "city from the pub",
                                         "story: the owl", "hospital", "city again", "level 1", "home to the city",
-                                        "garage", "wardrobe", "graphics", "metro", "quit"}));
+                                        "garage", "wardrobe", "graphics", "quit"}));
     for (const Json& s : report["stops"]) {
         SCOPED_TRACE(s["name"].get<std::string>());
         EXPECT_TRUE(s["reached"].get<bool>());

@@ -733,10 +733,6 @@ void BuildWays() {
     RoadArrow("Way Airport 2", {700.0f, 20.0f, 450.0f}, 90.0f);
     RoadArrow("Way Airport 3", {1200.0f, 20.0f, 440.0f}, 90.0f);
     RoadArrow("Way Airport 4", {1655.0f, 20.0f, 440.0f}, 90.0f);  // beside the aeroplane's steps
-    // To the Old Town's metro: from the bridge's second post west along the street at z 1300, then
-    // north up to the station's gate.
-    RoadArrow("Way Metro 1", {1100.0f, 20.0f, 1300.0f}, 270.0f);
-    RoadArrow("Way Metro 2", {750.0f, 20.0f, 1300.0f}, 0.0f);
 }
 
 // ---------------------------------------------------------------- the whole story in the city
