@@ -465,6 +465,7 @@ void TourRunner::FinishStop() {
 std::string TourRunner::ReportJson(const std::vector<StopRecord>& records, double peakMb) {
     Json stops = Json::array();
     std::map<std::string, double> firstVisit;
+    std::map<std::string, std::pair<std::string, double>> lastVisit;  // the stop and its memory
     Json revisits = Json::array();
     for (const StopRecord& r : records) {
         std::vector<double> logic(r.frames.size());
@@ -491,15 +492,23 @@ std::string TourRunner::ReportJson(const std::vector<StopRecord>& records, doubl
         if (!r.botReport.empty()) j["bot"] = Json::parse(r.botReport, nullptr, false);
         stops.push_back(std::move(j));
         if (!r.reached || r.frames.empty()) continue;  // the quit plays no frames
-        if (auto it = firstVisit.find(r.scene); it == firstVisit.end()) {
+        auto it = firstVisit.find(r.scene);
+        if (it == firstVisit.end()) {
             firstVisit[r.scene] = r.memoryMb;
         } else if (it->second > 0) {
-            revisits.push_back({{"scene", r.scene},
-                                {"stop", r.name},
-                                {"firstMb", it->second},
-                                {"laterMb", r.memoryMb},
-                                {"growthPercent", 100.0 * (r.memoryMb - it->second) / it->second}});
+            const auto& [previousStop, previousMb] = lastVisit[r.scene];
+            Json v = {{"scene", r.scene},
+                      {"stop", r.name},
+                      {"firstMb", it->second},
+                      {"laterMb", r.memoryMb},
+                      {"growthPercent", 100.0 * (r.memoryMb - it->second) / it->second},
+                      {"previousStop", previousStop},
+                      {"previousMb", previousMb}};
+            // Growth that builds up visit by visit shows here even when the first visit was larger.
+            if (previousMb > 0) v["growthFromPreviousPercent"] = 100.0 * (r.memoryMb - previousMb) / previousMb;
+            revisits.push_back(std::move(v));
         }
+        lastVisit[r.scene] = {r.name, r.memoryMb};
     }
     return Json{{"stops", stops}, {"peakMemoryMb", peakMb}, {"revisits", revisits}}.dump(2);
 }

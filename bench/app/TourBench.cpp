@@ -3,7 +3,8 @@
 // offscreen driver, drawn by the software rasteriser with its default threads). Per stop: the time
 // to interactive (the loading screen's minimum aside), game logic per frame (mean, 99th
 // percentile), frames per second with the drawing finished, resident memory; over the tour: the
-// peak resident memory and the largest growth between two visits of one scene.
+// peak resident memory and the largest growth between two visits of one scene (from the first and
+// from the visit before).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,7 +37,8 @@ void Tour(benchmark::State& state, bool windowed) {
         state.SkipWithError("the tour wrote no report");
         return;
     }
-    double worstTti = 0, worstLogicMean = 0, worstLogicP99 = 0, lowestFps = 1e9, worstGrowth = -1e9;
+    double worstTti = 0, worstLogicMean = 0, worstLogicP99 = 0, lowestFps = 1e9, worstGrowth = -1e9,
+           worstStepGrowth = -1e9;
     for (const auto& s : report["stops"]) {
         const std::string name = s["name"];
         if (name == "quit") continue;
@@ -50,13 +52,18 @@ void Tour(benchmark::State& state, bool windowed) {
         if (windowed) state.counters[name + "_fps"] = s["fps"].get<double>();
         state.counters[name + "_rss_mb"] = s["memoryMb"].get<double>();
     }
-    for (const auto& r : report["revisits"]) worstGrowth = std::max(worstGrowth, r["growthPercent"].get<double>());
+    for (const auto& r : report["revisits"]) {
+        worstGrowth = std::max(worstGrowth, r["growthPercent"].get<double>());
+        if (r.contains("growthFromPreviousPercent"))
+            worstStepGrowth = std::max(worstStepGrowth, r["growthFromPreviousPercent"].get<double>());
+    }
     state.counters["worst_tti_s"] = worstTti;
     state.counters["worst_logic_mean_ms"] = 1000.0 * worstLogicMean;
     state.counters["worst_logic_p99_ms"] = 1000.0 * worstLogicP99;
     if (windowed) state.counters["lowest_fps"] = lowestFps;
     state.counters["peak_rss_mb"] = report["peakMemoryMb"].get<double>();
     state.counters["worst_revisit_growth_pct"] = worstGrowth;
+    state.counters["worst_growth_from_previous_pct"] = worstStepGrowth;
 }
 
 void BM_TourHeadless(benchmark::State& state) { Tour(state, false); }

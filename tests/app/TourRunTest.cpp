@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,25 @@ TEST_F(TourRun, TheWholePathIsPlayedFromAFreshFolderAndEveryStopReported) {
     // The city was visited again, so its memory is compared with the first visit.
     ASSERT_FALSE(report["revisits"].empty());
     EXPECT_EQ(report["revisits"][0]["scene"], "City");
+    // Each revisit is also compared with the visit just before it in the same scene, as the stops
+    // list gives it.
+    std::map<std::string, Json> lastInScene;
+    std::size_t revisit = 0;
+    for (const Json& s : report["stops"]) {
+        if (!s["reached"].get<bool>() || s["frames"].get<int>() == 0) continue;
+        const std::string scene = s["scene"];
+        if (auto it = lastInScene.find(scene); it != lastInScene.end()) {
+            ASSERT_LT(revisit, report["revisits"].size()) << s["name"];
+            const Json& r = report["revisits"][revisit++];
+            EXPECT_EQ(r["stop"], s["name"]);
+            EXPECT_EQ(r["previousStop"], it->second["name"]) << r.dump();
+            const double before = it->second["memoryMb"], now = s["memoryMb"];
+            EXPECT_DOUBLE_EQ(r["previousMb"].get<double>(), before) << r.dump();
+            EXPECT_NEAR(r["growthFromPreviousPercent"].get<double>(), 100.0 * (now - before) / before, 1e-9) << r.dump();
+        }
+        lastInScene[scene] = s;
+    }
+    EXPECT_EQ(revisit, report["revisits"].size());
     EXPECT_GT(report["peakMemoryMb"].get<double>(), 0.0);
     for (const char* file : {"playerInfo.dat", "prefs.sqlite", "save", "tour-checkpoint.json"})
         EXPECT_TRUE(fs::exists(dir / "data" / file)) << file;
