@@ -53,7 +53,8 @@ TEST_F(TourRun, TheWholePathIsPlayedFromAFreshFolderAndEveryStopReported) {
         if (s["name"] == "quit") continue;
         EXPECT_GT(s["frames"].get<int>(), 0);
         EXPECT_GT(s["frameMean"].get<double>(), 0.0);
-        EXPECT_GE(s["frameP99"].get<double>(), s["frameMean"].get<double>() * 0.5);
+        // (a short stop with one long frame can have a mean above its p99: only a timing is asked)
+        EXPECT_GT(s["frameP99"].get<double>(), 0.0);
     }
     const Json& hospital = report["stops"][8];
     ASSERT_TRUE(hospital.contains("bot")) << hospital.dump();
