@@ -43,13 +43,13 @@ struct Rng {
 bool Near(float a, float b) { return std::fabs(a - b) < 0.5f; }
 
 // Group areas, by trgNumber (1 to 27), with the resource names the streaming zones create.
-struct GroupSpec {
+struct GroupLayout {
     const char* resource;
     DistrictKind kind;
     Rect area;
     float margin;
 };
-const GroupSpec kGroups[27] = {
+const GroupLayout kGroups[27] = {
     {"Buildings1", DistrictKind::Town, {900, 1100, 1100, 1500}, 240},
     {"Double-Block-06(Clone)", DistrictKind::Town, {1300, 700, 1600, 1100}, 240},
     {"Buildings2", DistrictKind::Town, {1100, 1100, 1300, 1500}, 240},
@@ -138,7 +138,7 @@ private:
 
     void Groups() {
         for (int i = 0; i < 27; ++i) {
-            const GroupSpec& g = kGroups[i];
+            const GroupLayout& g = kGroups[i];
             c.groups.push_back({i + 1, g.resource, g.kind, g.area, g.area.Grown(g.margin)});
         }
     }

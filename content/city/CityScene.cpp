@@ -102,12 +102,12 @@ void Zones(const CityLayout& l) {
 Camera* OnFoot(const CityLayout& l) {
     const Anchor& spawn = *l.FindAnchor(CityLayout::kSpawn);
     const Anchor& pad = *l.FindAnchor(CityLayout::kHelipad);
-    onfoot::CityOnFootSpec spec;
-    spec.spawn = spawn.position + Vector3(0, 0.05f, 0);
-    spec.spawnYaw = spawn.yaw;
-    spec.helipad = pad.position;
-    spec.helipadYaw = pad.yaw;
-    Camera* cam = onfoot::BuildCityOnFoot(spec).camera;
+    onfoot::CityOnFootSetup setup;
+    setup.spawn = spawn.position + Vector3(0, 0.05f, 0);
+    setup.spawnYaw = spawn.yaw;
+    setup.helipad = pad.position;
+    setup.helipadYaw = pad.yaw;
+    Camera* cam = onfoot::BuildCityOnFoot(setup).camera;
     // The far clip of the best device tier; lower tiers bring it in.
     cam->farClipPlane = 1500;
     cam->layerCullDistances[static_cast<std::size_t>(PropsLayer())] = kPropsCullDistance;

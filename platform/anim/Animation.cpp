@@ -180,7 +180,7 @@ void Animation::Step(float deltaTime, float) {
     const float to = s.time, len = s.length;
     const bool loops = s.wrapMode == WrapMode::Loop;
     const int first = static_cast<int>(std::floor(from / len)), last = static_cast<int>(std::floor(to / len));
-    for (const AnimationEventSpec& ev : keep->events) {
+    for (const AnimationEventSetup& ev : keep->events) {
         for (int pass = loops ? std::max(first, last - 8) : 0; pass <= (loops ? last : 0); ++pass) {
             const float at = static_cast<float>(pass) * len + ev.time;
             if (at <= from || at > to) {

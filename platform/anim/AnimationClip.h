@@ -35,7 +35,7 @@ struct AnimationClip {
     float length = 1.0f;
     WrapMode wrapMode = WrapMode::Once;
     std::vector<CurveBinding> curves;
-    std::vector<AnimationEventSpec> events;
+    std::vector<AnimationEventSetup> events;
 };
 
 }  // namespace engine

@@ -75,7 +75,7 @@ void AnimatorController::AddEvent(int layer, int state, float time, std::string_
         return;
     }
     layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].events.push_back(
-        AnimationEventSpec{time, std::string(functionName)});
+        AnimationEventSetup{time, std::string(functionName)});
 }
 
 int AnimatorController::StateIndex(int layer, std::string_view name) const {

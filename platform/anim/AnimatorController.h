@@ -39,7 +39,7 @@ struct AnimatorCondition {
 enum class RigMotion : std::uint8_t { Idle, Walk, Run, Locomotion, Sit, Lie, Pick, Custom, Crouch, Jump, Swim };
 
 // A named point of a state's clip, in seconds from its start; raised once per pass.
-struct AnimationEventSpec {
+struct AnimationEventSetup {
     float time = 0.0f;
     std::string functionName;
 };
@@ -52,7 +52,7 @@ struct AnimatorState {
     float speed = 1.0f;
     int speedParameterHash = 0;  // a float parameter multiplying the speed, 0 for none
     RigMotion motion = RigMotion::Idle;
-    std::vector<AnimationEventSpec> events;
+    std::vector<AnimationEventSetup> events;
 };
 
 struct AnimatorTransition {

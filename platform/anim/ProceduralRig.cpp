@@ -74,7 +74,7 @@ constexpr RigPartShape kCat[] = {
 
 // The visible shapes: each a primitive posed in its part's space, with a colour of the palette.
 // Person palette: 0 skin, 1 shirt, 2 trousers, 3 shoes, 4 hair, 5 eyes. Cat: 0 fur, 1 accent, 5 eyes, 6 nose.
-struct ShapeSpec {
+struct ShapeSetup {
     J joint;
     PrimitiveType type;
     Vector3 position;
@@ -82,7 +82,7 @@ struct ShapeSpec {
     Vector3 euler;
     int colour;
 };
-constexpr ShapeSpec kPersonShapes[] = {
+constexpr ShapeSetup kPersonShapes[] = {
     {J::Hips, PrimitiveType::Cube, {0, 0.01f, 0}, {0.34f, 0.18f, 0.21f}, {}, 2},
     {J::Spine, PrimitiveType::Cube, {0, 0.11f, 0}, {0.31f, 0.24f, 0.19f}, {}, 1},
     {J::Chest, PrimitiveType::Cube, {0, 0.12f, 0}, {0.4f, 0.3f, 0.23f}, {}, 1},
@@ -104,7 +104,7 @@ constexpr ShapeSpec kPersonShapes[] = {
     {J::LeftFoot, PrimitiveType::Cube, {0, -0.035f, 0.05f}, {0.11f, 0.07f, 0.24f}, {}, 3},
     {J::RightFoot, PrimitiveType::Cube, {0, -0.035f, 0.05f}, {0.11f, 0.07f, 0.24f}, {}, 3},
 };
-constexpr ShapeSpec kCatShapes[] = {
+constexpr ShapeSetup kCatShapes[] = {
     // One long body from the hips to the chest, a lighter chest, a short neck.
     {J::Spine, PrimitiveType::Capsule, {0, 0.005f, 0}, {0.17f, 0.19f, 0.16f}, {90, 0, 0}, 0},
     {J::Chest, PrimitiveType::Sphere, {0, -0.02f, 0.04f}, {0.12f, 0.12f, 0.09f}, {}, 1},
@@ -221,7 +221,7 @@ void ProceduralRig::AddShapes() {
                                                            nullptr,
                                                            Material::Create("Eyes", eyes),
                                                            Material::Create("Nose", nose)};
-    const ShapeSpec* shapes = kind == RigKind::Person ? kPersonShapes : kCatShapes;
+    const ShapeSetup* shapes = kind == RigKind::Person ? kPersonShapes : kCatShapes;
     const std::size_t count = kind == RigKind::Person ? std::size(kPersonShapes) : std::size(kCatShapes);
     SkinnedMeshRenderer* body = nullptr;
     if (skinnedBody) {
@@ -234,7 +234,7 @@ void ProceduralRig::AddShapes() {
         skin = body;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        const ShapeSpec& s = shapes[i];
+        const ShapeSetup& s = shapes[i];
         if (kind == RigKind::Cat && ((!catEars && s.joint == J::Head && s.type == PrimitiveType::Cube) ||
                                      (!catTail && (s.joint == J::Tail || s.joint == J::TailTip)))) {
             continue;

@@ -62,11 +62,11 @@ GameObject* PauseMenu(But* hub) {
 
 }  // namespace
 
-CityOnFoot BuildCityOnFoot(const CityOnFootSpec& spec) {
+CityOnFoot BuildCityOnFoot(const CityOnFootSetup& setup) {
     CityOnFoot out;
-    PlayerSpec walker;
-    walker.at = spec.spawn;
-    walker.yaw = spec.spawnYaw;
+    PlayerSetup walker;
+    walker.at = setup.spawn;
+    walker.yaw = setup.spawnYaw;
     walker.vehicles = true;
     walker.skinned = true;  // the garage's wardrobe dresses it
     walker.canvasName = "OnFoot Canvas";
@@ -78,8 +78,8 @@ CityOnFoot BuildCityOnFoot(const CityOnFootSpec& spec) {
 
     // The helicopter on its pad, its follow camera off until the player flies.
     GameObject* pad = GameObject::Create("Helipad");
-    pad->transform()->SetPosition(spec.helipad);
-    pad->transform()->SetEulerAngles({0, spec.helipadYaw, 0});
+    pad->transform()->SetPosition(setup.helipad);
+    pad->transform()->SetEulerAngles({0, setup.helipadYaw, 0});
     // Paint on the ground, not a step: a walker's capsule could not climb even a low slab's edge.
     flow::Box(pad->transform(), "Pad", {0, 0.02f, 0}, {9, 0.04f, 9}, 0x4A5568, false);
     flow::Part(pad->transform(), PrimitiveType::Cylinder, {0, 0.045f, 0}, {6.0f, 0.01f, 6.0f}, 0xFFFFFF);
@@ -94,10 +94,10 @@ CityOnFoot BuildCityOnFoot(const CityOnFootSpec& spec) {
     signBoard->transform()->SetLocalPosition({0, 2.7f, 0});
     flow::WallSign(signBoard->transform(), "HELICOPTER", {0, 0, 0}, 2.4f, 0xFF7F50);
     signBoard->AddComponent<LookAtCamera>();
-    out.helicopter = BuildHelicopter(spec.helipad + Vector3(0, kitslab::kHelicopterRestHeight, 0), spec.helipadYaw,
+    out.helicopter = BuildHelicopter(setup.helipad + Vector3(0, kitslab::kHelicopterRestHeight, 0), setup.helipadYaw,
                                      "Player1", false);
     Camera* follow = BuildHelicopterCamera("Helicopter Camera", false);
-    follow->gameObject()->transform()->SetPosition(spec.helipad + Vector3(0, 4, -6));
+    follow->gameObject()->transform()->SetPosition(setup.helipad + Vector3(0, 4, -6));
 
     // The HUD's own buttons: the pause menu (left of the map's), the controls switch, the helicopter's.
     auto* hub = camObject->AddComponent<But>();

@@ -12,7 +12,7 @@ class GameObject;
 
 namespace content::onfoot {
 
-struct CityOnFootSpec {
+struct CityOnFootSetup {
     engine::Vector3 spawn{0.0f};
     float spawnYaw = 0.0f;
     engine::Vector3 helipad{0.0f};  // the pad's centre on the ground
@@ -26,6 +26,6 @@ struct CityOnFoot {
     engine::GameObject* hud = nullptr;
 };
 
-CityOnFoot BuildCityOnFoot(const CityOnFootSpec& spec);
+CityOnFoot BuildCityOnFoot(const CityOnFootSetup& setup);
 
 }  // namespace content::onfoot

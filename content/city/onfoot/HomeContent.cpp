@@ -231,13 +231,13 @@ GameObject* BuildHomeFlat() {
     flow::LightIndoors(0xA89F92, {{-2, kFloor + 2.6f, -2.5f}, {-8.5f, kFloor + 2.6f, 6}, {4, kFloor + 2.6f, 6}, {15, kFloor + 2.6f, -6}});
 
     // The player, in front of the armchair, with clothes the bath takes off.
-    PlayerSpec spec;
-    spec.at = {4.6f, kFloor, -4.9f};
-    spec.yaw = 180.0f;
-    spec.cameraDistance = 8.5f;
-    spec.cameraPitch = 55.0f;
-    spec.canvasName = "Home Controls";
-    OnFootPlayer p = BuildPlayer(spec);
+    PlayerSetup setup;
+    setup.at = {4.6f, kFloor, -4.9f};
+    setup.yaw = 180.0f;
+    setup.cameraDistance = 8.5f;
+    setup.cameraPitch = 55.0f;
+    setup.canvasName = "Home Controls";
+    OnFootPlayer p = BuildPlayer(setup);
     GameObject* player = p.player;
     // Seen from over the low walls: nothing to pull the camera in for.
     p.orbit->collisionMask = 0;

@@ -264,11 +264,11 @@ void BuildIntro() {
     Rock(world);
 
     // The player on the boat's bench, facing the bow, and the camera that follows them.
-    PlayerSpec spec;
-    spec.at = kBoat + Vector3(0, kDeck, 1.0f);
-    spec.yaw = 180.0f;
-    spec.canvasName = "Intro Controls";
-    OnFootPlayer p = BuildPlayer(spec);
+    PlayerSetup setup;
+    setup.at = kBoat + Vector3(0, kDeck, 1.0f);
+    setup.yaw = 180.0f;
+    setup.canvasName = "Intro Controls";
+    OnFootPlayer p = BuildPlayer(setup);
     GameObject* mard = p.player;
     mard->GetComponent<ThirdPersonCharacter>()->m_MoveSpeed = 3.6f;
     GameObject* camObject = p.camera->gameObject();

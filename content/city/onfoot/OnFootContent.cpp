@@ -188,14 +188,14 @@ void GivePersonBody(GameObject* go, float mass, float radius, float height) {
     capsule->center = {0, height * 0.5f, 0};
 }
 
-OnFootPlayer BuildPlayer(const PlayerSpec& spec) {
+OnFootPlayer BuildPlayer(const PlayerSetup& setup) {
     OnFootPlayer out;
     GameObject* player = GameObject::Create("Player (On Foot)");
     player->SetTag("dambul");
-    player->transform()->SetPosition(spec.at);
-    player->transform()->SetEulerAngles({0, spec.yaw, 0});
+    player->transform()->SetPosition(setup.at);
+    player->transform()->SetEulerAngles({0, setup.yaw, 0});
     GivePersonBody(player, 70.0f, 0.3f, 1.8f);
-    MakePerson(player, spec.look, spec.skinned);
+    MakePerson(player, setup.look, setup.skinned);
     auto* steps = player->AddComponent<AudioSource>();
     steps->playOnAwake = false;
     steps->volume = 0.5f;
@@ -209,7 +209,7 @@ OnFootPlayer BuildPlayer(const PlayerSpec& spec) {
     DefineCityControls();
     control->runAction = kRunAction;
     player->AddComponent<ScriptSteered>();
-    if (spec.vehicles) player->AddComponent<VehicleEntry>()->disableWhileDriving = {control, character};
+    if (setup.vehicles) player->AddComponent<VehicleEntry>()->disableWhileDriving = {control, character};
     out.player = player;
 
     GameObject* camObject = GameObject::Create("Main Camera");
@@ -222,10 +222,10 @@ OnFootPlayer BuildPlayer(const PlayerSpec& spec) {
     auto* orbit = camObject->AddComponent<OrbitCamera>();
     orbit->SetTarget(player->transform());
     orbit->targetOffset = {0.0f, 1.55f, 0.0f};
-    orbit->distance = spec.cameraDistance;
+    orbit->distance = setup.cameraDistance;
     orbit->maxDistance = 12.0f;
-    orbit->yaw = spec.yaw;
-    orbit->pitch = spec.cameraPitch;
+    orbit->yaw = setup.yaw;
+    orbit->pitch = setup.cameraPitch;
     // When nobody turns the view, it swings back behind the walker.
     orbit->alignBehindTarget = true;
     orbit->alignDelay = 2.0f;
@@ -237,7 +237,7 @@ OnFootPlayer BuildPlayer(const PlayerSpec& spec) {
     out.camera = cam;
     out.orbit = orbit;
 
-    ui::Canvas* canvas = ui::UIBuilder::CreateCanvas(spec.canvasName, 6);
+    ui::Canvas* canvas = ui::UIBuilder::CreateCanvas(setup.canvasName, 6);
     out.canvas = canvas->gameObject();
     canvas->gameObject()->AddComponent<GameControl>();
     out.controls = OnScreenControls::Build(canvas)->gameObject();

@@ -42,7 +42,7 @@ void GivePersonBody(engine::GameObject* go, float mass, float radius, float heig
 inline constexpr PersonLook kPlayerLook{};
 inline constexpr PersonLook kGirlLook{0xFF6F91, 0xFFFFFF, 0x3B2314, 0.93f};
 
-struct PlayerSpec {
+struct PlayerSetup {
     engine::Vector3 at{0.0f};
     float yaw = 0.0f;
     PersonLook look = kPlayerLook;
@@ -61,7 +61,7 @@ struct OnFootPlayer {
 };
 // The player on foot: a rigid body with a capsule, the person rig, the character and its input,
 // footsteps, the script's steering mark; the main camera orbiting it; the on-screen controls.
-OnFootPlayer BuildPlayer(const PlayerSpec& spec);
+OnFootPlayer BuildPlayer(const PlayerSetup& setup);
 
 // The flyable helicopter, "Drone", tagged "Player", its rotor spinning; its cabin is tagged
 // `followTag` for its follow camera. With `flying` false it stands with its controls off.

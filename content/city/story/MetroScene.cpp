@@ -212,13 +212,13 @@ void BuildMetro() {
 
     // The player comes down the stairs at the hall's east end, the camera behind and above.
     // The player on foot, tagged "dambul" (the one a script's goto steers), with its orbit camera.
-    onfoot::PlayerSpec spec;
-    spec.at = {17.0f, 0.05f, -2.5f};
-    spec.yaw = 270.0f;
-    spec.cameraDistance = 7.0f;
-    spec.cameraPitch = 33.0f;
-    spec.canvasName = "Metro Controls";
-    Camera* camera = onfoot::BuildPlayer(spec).camera;
+    onfoot::PlayerSetup setup;
+    setup.at = {17.0f, 0.05f, -2.5f};
+    setup.yaw = 270.0f;
+    setup.cameraDistance = 7.0f;
+    setup.cameraPitch = 33.0f;
+    setup.canvasName = "Metro Controls";
+    Camera* camera = onfoot::BuildPlayer(setup).camera;
     camera->clearFlags = CameraClearFlags::SolidColor;  // the dark of the underground round the station
     camera->backgroundColor = Hex(0x1B222C);
     camera->gameObject()->AddComponent<ColorFilter>()->SetEnabled(false);

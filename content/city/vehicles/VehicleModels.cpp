@@ -60,7 +60,7 @@ Model Body(GameObject& root, unsigned paint, bool playersCar) {
 }
 
 // Tyres on the rig's wheel pivots: a dark tyre, a bright rim and a spoke, so the spin shows.
-void AddWheels(GameObject& root, const CarRigSpec& rig, float width) {
+void AddWheels(GameObject& root, const CarRigSetup& rig, float width) {
     for (const char* name : {"Wheel FL", "Wheel FR", "Wheel RL", "Wheel RR"}) {
         Transform* pivot = root.transform()->Find(name);
         if (!pivot) continue;
@@ -204,15 +204,15 @@ void Bus(const Model& m) {
 
 struct Design {
     const char* name;
-    CarRigSpec rig;
+    CarRigSetup rig;
     float wheelWidth;
     unsigned paint;
     void (*shape)(const Model&);
 };
 
-CarRigSpec Rig(float mass, Vector3 size, float bottom, float radius, float track, float wheelbase,
+CarRigSetup Rig(float mass, Vector3 size, float bottom, float radius, float track, float wheelbase,
                CarController::Drive drive, float maxSpeed, float pull) {
-    CarRigSpec s;
+    CarRigSetup s;
     s.mass = mass;
     s.bodySize = size;
     s.bodyBottom = bottom;

@@ -12,7 +12,7 @@ namespace engine {
 class AIVehicle;
 class GameObject;
 
-struct CarRigSpec {
+struct CarRigSetup {
     float mass = 1200.0f;
     Vector3 bodySize{1.8f, 1.0f, 4.2f};  // the collision box
     float bodyBottom = 0.35f;             // ground clearance of the box
@@ -27,6 +27,6 @@ struct CarRigSpec {
 };
 
 // Adds the gear to `root` and returns its AIVehicle (parked: EmptyOff).
-AIVehicle* BuildCarRig(GameObject& root, const CarRigSpec& spec);
+AIVehicle* BuildCarRig(GameObject& root, const CarRigSetup& setup);
 
 }  // namespace engine

@@ -22,10 +22,10 @@ class CityOnFootTest : public OnFootFixture {
 protected:
     content::onfoot::CityOnFoot Build() {
         Floor({0, -0.5f, 0}, {400, 1, 400});
-        content::onfoot::CityOnFootSpec spec;
-        spec.spawn = {0, 0, 0};
-        spec.helipad = {0, 0, 12};
-        return content::onfoot::BuildCityOnFoot(spec);
+        content::onfoot::CityOnFootSetup setup;
+        setup.spawn = {0, 0, 0};
+        setup.helipad = {0, 0, 12};
+        return content::onfoot::BuildCityOnFoot(setup);
     }
 };
 

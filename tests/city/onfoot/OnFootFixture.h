@@ -32,9 +32,9 @@ protected:
     }
     // The player standing at `at`; the camera held still at `cameraYaw` (its orbit off).
     content::onfoot::OnFootPlayer Player(const engine::Vector3& at = {0, 0, 0}, float cameraYaw = 0.0f) {
-        content::onfoot::PlayerSpec spec;
-        spec.at = at;
-        content::onfoot::OnFootPlayer p = content::onfoot::BuildPlayer(spec);
+        content::onfoot::PlayerSetup setup;
+        setup.at = at;
+        content::onfoot::OnFootPlayer p = content::onfoot::BuildPlayer(setup);
         p.orbit->SetEnabled(false);
         p.camera->transform()->SetPosition(at + engine::Vector3(0, 2, -4));
         p.camera->transform()->SetEulerAngles({10, cameraYaw, 0});

@@ -44,10 +44,10 @@ protected:
     void TearDown() override { GameControl::Reset(); }
 
     // A car parked at `pos` facing `yaw` degrees (0 along +z).
-    AIVehicle* Car(const std::string& name, Vector3 pos, float yaw = 0.0f, CarRigSpec spec = {}) {
+    AIVehicle* Car(const std::string& name, Vector3 pos, float yaw = 0.0f, CarRigSetup setup = {}) {
         GameObject* go = GameObject::Create(name);
         go->transform()->SetPositionAndRotation(pos, Quat::Euler(0, yaw, 0));
-        return BuildCarRig(*go, spec);
+        return BuildCarRig(*go, setup);
     }
     // A car whose input the test sets itself: no driver component in the way.
     CarController* Driven(const std::string& name, Vector3 pos, float yaw = 0.0f) {
