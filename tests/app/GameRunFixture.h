@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <csignal>
 #include <optional>
@@ -103,6 +104,16 @@ protected:
         return file.string();
     }
     nlohmann::json State(const char* name) const { return ReadJsonFile(dir / name); }
+    // The events of one kind in the folder's trace.jsonl (a run with --trace trace.jsonl).
+    std::vector<nlohmann::json> Trace(const std::string& kind) const {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(dir / "trace.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            auto j = nlohmann::json::parse(line, nullptr, false);
+            if (!j.is_discarded() && j["event"] == kind) events.push_back(j);
+        }
+        return events;
+    }
 
     std::filesystem::path dir;
 };

@@ -18,15 +18,6 @@ protected:
     int Play(const char* scene, const std::string& script, std::string& out) {
         return RunGame(std::string("--scene ") + scene + " --trace trace.jsonl --script " + WriteScript(script), out);
     }
-    std::vector<nlohmann::json> Trace(const std::string& kind) const {
-        std::vector<nlohmann::json> events;
-        std::ifstream in(dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            auto j = nlohmann::json::parse(line, nullptr, false);
-            if (!j.is_discarded() && j["event"] == kind) events.push_back(j);
-        }
-        return events;
-    }
 };
 
 TEST_F(StoryRun, FromAFreshHomeToTheHospitalsDoorAndOnToTheFirstLevel) {
